@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,10 +17,17 @@ using engine::TimeSpan;
 
 class ClockTest : public ::testing::Test {
 protected:
+    void StartEngine() {
+        engine::EngineConfig config;
+        config.dataDir = data_.path();
+        engine::Engine::Init(config);
+    }
     void TearDown() override {
         Clock::ResetSource();
         if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     }
+
+    engine::test::TempFolder data_;
 };
 
 TEST_F(ClockTest, SystemClockFollowsTheWallClock) {
@@ -50,7 +58,7 @@ TEST_F(ClockTest, FixedClockIsTheOnlySourceWhileSet) {
 }
 
 TEST_F(ClockTest, SteppedClockMovesOncePerFrame) {
-    engine::Engine::Init({});
+    StartEngine();
     const DateTime start(2024, 1, 1, DateTimeKind::Utc);
     auto stepped = std::make_shared<engine::SteppedClock>(start, TimeSpan::FromMinutes(10));
     Clock::SetSource(stepped);
@@ -59,7 +67,7 @@ TEST_F(ClockTest, SteppedClockMovesOncePerFrame) {
 
     // The clock outlives the engine: it must let go of the frame hook when the engine ends.
     engine::Engine::Shutdown();
-    engine::Engine::Init({});
+    StartEngine();
     engine::Engine::Get().RunFrames(3);
     EXPECT_EQ(Clock::UtcNow(), start.AddHours(1));
     Clock::ResetSource();
@@ -70,7 +78,7 @@ TEST_F(ClockTest, SteppedClockMovesOncePerFrame) {
 TEST_F(ClockTest, SteppedClockWithoutAnEngineStandsStill) {
     engine::SteppedClock stepped(DateTime(2024, 1, 1, DateTimeKind::Utc), TimeSpan::FromSeconds(1));
     EXPECT_EQ(stepped.UtcNow(), DateTime(2024, 1, 1));
-    engine::Engine::Init({});
+    StartEngine();
     engine::Engine::Get().RunFrames(2);
     EXPECT_EQ(stepped.UtcNow(), DateTime(2024, 1, 1));
 }

@@ -29,7 +29,9 @@ protected:
         config.dataDir = temp_ / "data";
         engine::Engine::Init(config);
     }
-    void TearDown() override { engine::Engine::Shutdown(); }
+    void TearDown() override {
+        if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
+    }
 
     fs::path data() const { return temp_ / "data"; }
     std::vector<std::string> Temporaries(const fs::path& folder) const {
@@ -131,7 +133,6 @@ TEST_F(DataFolderTest, WithoutAnEngineTheFolderFollowsXdg) {
         setenv("HOME", savedHome.c_str(), 1);
     else
         unsetenv("HOME");
-    engine::Engine::Init({});
 }
 
 TEST_F(DataFolderTest, AKilledWriterLeavesTheOldOrTheNewFile) {
@@ -160,7 +161,6 @@ TEST_F(DataFolderTest, AKilledWriterLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(bytes->find_first_not_of((*bytes)[0]), std::string::npos);
     }
     unsetenv("XDG_DATA_HOME");
-    engine::Engine::Init({});
 }
 
 }  // namespace

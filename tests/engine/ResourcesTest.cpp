@@ -28,6 +28,7 @@ protected:
     }
 
     engine::test::TempFolder root_;
+    engine::test::TempFolder data_;
 };
 
 TEST_F(ResourcesTest, FindsTheNameThenEachExtensionInOrder) {
@@ -59,6 +60,7 @@ TEST_F(ResourcesTest, EngineConfigGivesTheDefaultRoot) {
     configured.Write("Table/LevelData.txt", "from config");
     engine::EngineConfig config;
     config.resourcesDir = configured.path();
+    config.dataDir = data_.path();
     engine::Engine::Init(config);
     EXPECT_EQ(Resources::Root(), configured.path());
     EXPECT_EQ(Resources::LoadText("Table/LevelData"), "from config");
@@ -67,7 +69,9 @@ TEST_F(ResourcesTest, EngineConfigGivesTheDefaultRoot) {
 TEST_F(ResourcesTest, UnloadCompletesOnTheNextFrame) {
     EXPECT_TRUE(Resources::UnloadUnusedAssets()->isDone());  // no engine: nothing to wait for
 
-    engine::Engine::Init({});
+    engine::EngineConfig config;
+    config.dataDir = data_.path();
+    engine::Engine::Init(config);
     const auto unload = Resources::UnloadUnusedAssets();
     EXPECT_FALSE(unload->isDone());
     int completions = 0;

@@ -1,0 +1,238 @@
+#include "engine/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using engine::PlayerPrefs;
+
+// Reads the committed value of a key straight from the file, as a second process would.
+std::optional<std::string> Committed(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (sqlite3_step(select) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEchoEnabled(false);
+        ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
+    }
+    // The engine keeps its settings in the same folder, whether or not it opens them itself.
+    void StartEngine() {
+        engine::EngineConfig config;
+        config.dataDir = temp_.path();
+        engine::Engine::Init(config);
+    }
+    void Reopen() {
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    }
+    fs::path store() const { return temp_ / "prefs.sqlite"; }
+
+    engine::test::TempFolder temp_;
+};
+
+TEST_F(PlayerPrefsTest, TypedValuesSurviveAReopen) {
+    const std::string tricky = "it's \"quoted\"; DROP TABLE prefs; --";
+    PlayerPrefs::SetInt("int", -123456);
+    PlayerPrefs::SetLong("long", INT64_MIN);
+    PlayerPrefs::SetFloat("float", 0.1f);
+    PlayerPrefs::SetBool("bool", true);
+    PlayerPrefs::SetString("string", std::string("with\0nul and \xc3\xa9", 14));
+    PlayerPrefs::SetString(tricky, tricky);
+    PlayerPrefs::SetInt("replaced", 1);
+    PlayerPrefs::SetString("replaced", "now text");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("int"), -123456);
+    EXPECT_EQ(PlayerPrefs::GetLong("long"), INT64_MIN);
+    EXPECT_EQ(PlayerPrefs::GetFloat("float"), 0.1f);
+    EXPECT_TRUE(PlayerPrefs::GetBool("bool"));
+    EXPECT_EQ(PlayerPrefs::GetString("string"), std::string("with\0nul and \xc3\xa9", 14));
+    EXPECT_EQ(PlayerPrefs::GetString(tricky), tricky);
+    EXPECT_EQ(PlayerPrefs::GetString("replaced"), "now text");
+    EXPECT_EQ(PlayerPrefs::GetInt("replaced", -1), -1);
+}
+
+TEST_F(PlayerPrefsTest, AbsentKeysAndOtherTypesGiveTheDefault) {
+    PlayerPrefs::SetFloat("f", 1.5f);
+    PlayerPrefs::SetInt("i", 3);
+    PlayerPrefs::SetString("s", "12");
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 42), 42);
+    EXPECT_EQ(PlayerPrefs::GetString("missing", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("f", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("f", "d"), "d");
+    EXPECT_EQ(PlayerPrefs::GetFloat("i", 2.5f), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetLong("i", 9), 9);
+    EXPECT_EQ(PlayerPrefs::GetBool("i", false), false);
+    EXPECT_EQ(PlayerPrefs::GetInt("s", 0), 0);
+    EXPECT_TRUE(PlayerPrefs::HasKey("f"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
+}
+
+TEST_F(PlayerPrefsTest, DeletionsAreStoredToo) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::DeleteKey("a");
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("c", 3);
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
+}
+
+TEST_F(PlayerPrefsTest, ChangesAreCommittedAtTheEndOfTheFrame) {
+    StartEngine();
+    PlayerPrefs::SetInt("score", 10);
+    EXPECT_EQ(Committed(store(), "score"), std::nullopt);
+    engine::Engine::Get().Step();
+    EXPECT_EQ(Committed(store(), "score"), "10");
+
+    PlayerPrefs::SetInt("score", 20);
+    engine::Engine::Get().SendApplicationPause(false);
+    EXPECT_EQ(Committed(store(), "score"), "10");
+    engine::Engine::Get().SendApplicationPause(true);
+    EXPECT_EQ(Committed(store(), "score"), "20");
+
+    PlayerPrefs::SetInt("score", 30);
+    engine::Engine::Get().SendApplicationQuit();
+    EXPECT_EQ(Committed(store(), "score"), "30");
+
+    PlayerPrefs::SetInt("score", 40);
+    engine::Engine::Shutdown();
+    EXPECT_EQ(Committed(store(), "score"), "40");
+
+    // The store stays usable without an engine, and a new engine is hooked on first change.
+    PlayerPrefs::SetInt("score", 50);
+    EXPECT_EQ(Committed(store(), "score"), "40");
+    StartEngine();
+    PlayerPrefs::SetInt("score", 60);
+    engine::Engine::Get().Step();
+    EXPECT_EQ(Committed(store(), "score"), "60");
+}
+
+TEST_F(PlayerPrefsTest, ValuesSetBeforeOpeningAreKept) {
+    PlayerPrefs::SetInt("stored", 1);
+    PlayerPrefs::SetInt("overridden", 1);
+    PlayerPrefs::Close();
+    engine::LogCapture log;
+    PlayerPrefs::SetInt("overridden", 2);
+    PlayerPrefs::SetInt("early", 3);
+    EXPECT_EQ(log.Count("memory only", engine::LogType::Warning), 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("stored"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("overridden"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("early"), 3);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(Committed(store(), "early"), "3");
+}
+
+TEST_F(PlayerPrefsTest, ACorruptStoreIsMovedAsideAndStartsEmpty) {
+    PlayerPrefs::SetInt("lost", 1);
+    PlayerPrefs::Close();
+    temp_.Write("prefs.sqlite", std::string(4096, 'x'));
+    fs::remove(temp_ / "prefs.sqlite-wal");
+
+    engine::LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << log.Dump();
+    EXPECT_EQ(temp_.Read("prefs.sqlite.broken"), std::string(4096, 'x'));
+    EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
+    PlayerPrefs::SetInt("fresh", 2);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 2);
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatIsNotAFileIsMovedAside) {
+    PlayerPrefs::Close();
+    fs::remove(store());
+    fs::create_directories(store() / "inside");
+    engine::LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << log.Dump();
+    EXPECT_TRUE(fs::is_directory(temp_ / "prefs.sqlite.broken"));
+    PlayerPrefs::SetBool("ok", true);
+    EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+TEST_F(PlayerPrefsTest, AKilledWriterLeavesTheOldOrTheNewValues) {
+    PlayerPrefs::SetInt("counter", 0);
+    PlayerPrefs::SetLong("pair", 0);
+    PlayerPrefs::Close();
+
+    int last = 0;
+    for (int round = 0; round < 4; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // No engine in the child: only Save() commits.
+            PlayerPrefs::Open(temp_.path());
+            for (int i = PlayerPrefs::GetInt("counter") + 1;; ++i) {
+                PlayerPrefs::SetInt("counter", i);
+                PlayerPrefs::SetString("text", std::string(2000 + i % 500, static_cast<char>('a' + i % 26)));
+                PlayerPrefs::SetLong("pair", i);
+                PlayerPrefs::Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + 20 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        engine::LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+        EXPECT_EQ(log.CountOf(engine::LogType::Error), 0) << log.Dump();
+        EXPECT_FALSE(fs::exists(temp_ / "prefs.sqlite.broken"));
+        const int counter = PlayerPrefs::GetInt("counter", -1);
+        EXPECT_GE(counter, last);
+        // The three keys change in one transaction, so they always agree.
+        EXPECT_EQ(PlayerPrefs::GetLong("pair", -1), counter);
+        if (counter > 0) {
+            EXPECT_EQ(PlayerPrefs::GetString("text"),
+                      std::string(2000 + counter % 500, static_cast<char>('a' + counter % 26)));
+        }
+        last = counter;
+        PlayerPrefs::Close();
+    }
+    EXPECT_GT(last, 0);
+}
+
+}  // namespace
