@@ -339,7 +339,9 @@ void World::DestroyGameObjectNow(GameObject* object) {
 
 void World::DeleteGameObject(GameObject* object) {
     for (const auto& c : object->components_) ReleaseComponentSlots(c.get());
-    // Children still listed belong to the same deletion; unlink so nothing dangles.
+    // Post-order deletion: the parent is still alive and must forget this child.
+    if (Transform* parent = object->transform_->parent_) parent->RemoveChild(object->transform_);
+    object->transform_->parent_ = nullptr;
     for (Transform* child : object->transform_->children_) child->parent_ = nullptr;
     object->transform_->children_.clear();
     const std::size_t index = object->worldIndex_;
