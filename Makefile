@@ -1,0 +1,32 @@
+# Thin wrapper over the CMake presets.
+.PHONY: all deps build run test asan bench fuzz clean
+
+ARGS ?=
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+# Builds and starts the game in a window (ARGS="--headless --frames 100" for no window).
+run: build
+	./build/default/app/match3 $(ARGS)
+
+# Builds and runs every test.
+test: build
+	@ctest --preset default
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+bench: build
+	./build/default/bench/match3_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,95 @@
+// The game executable.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneRegistry.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    std::string dataDir;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string scene;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: match3 [--headless] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME]\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* flag) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", flag);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            const char* v = value("--frames");
+            if (!v) return false;
+            o.frames = std::atoi(v);
+        } else if (arg == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return false;
+            o.dataDir = v;
+        } else if (arg == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return false;
+            o.seed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
+            o.seedGiven = true;
+        } else if (arg == "--scene") {
+            const char* v = value("--scene");
+            if (!v) return false;
+            o.scene = v;
+        } else if (arg == "--help" || arg == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", arg.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        Usage();
+        return 2;
+    }
+    engine::EngineConfig config;
+    config.headless = options.headless;
+    config.dataDir = options.dataDir;
+    config.seed = options.seedGiven ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+    engine::Engine& eng = engine::Engine::Init(config);
+
+    // The empty first scene until the game's scenes are registered.
+    const std::string first = options.scene.empty() ? "FirstLoad" : options.scene;
+    if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
+    engine::SceneRegistry::LoadScene(first);
+
+    if (options.frames >= 0) {
+        eng.RunFrames(options.frames);
+    } else if (options.headless) {
+        std::fprintf(stderr, "--headless needs --frames N\n");
+    } else {
+        while (!eng.quitRequested()) eng.Step();
+    }
+    eng.SendApplicationQuit();
+    engine::Engine::Shutdown();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Application-wide settings and facts.
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, LinuxHeadless };
+
+class Application {
+public:
+    // Frames per second the loop aims for; <= 0 means 60.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static bool isPlaying();
+    static bool isHeadless();
+    static RuntimePlatform platform();
+    static std::string persistentDataPath();
+    static void Quit();
+    static bool runInBackground() { return true; }
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/Random.h"
+
+#include <random>
+
+namespace engine {
+namespace {
+std::mt19937& Generator() {
+    static std::mt19937 generator(0u);
+    return generator;
+}
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(Generator()()); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive == minInclusive) return minInclusive;
+    // A reversed range draws from (max, min], as the engine the game was written for does.
+    const bool reversed = maxExclusive < minInclusive;
+    const std::int64_t lo = reversed ? std::int64_t(maxExclusive) + 1 : minInclusive;
+    const std::uint64_t span =
+        reversed ? std::uint64_t(std::int64_t(minInclusive) - maxExclusive) : std::uint64_t(std::int64_t(maxExclusive) - minInclusive);
+    // Rejection sampling keeps every value equally likely (and independent of the library's distributions).
+    const std::uint64_t limit = (std::uint64_t(1) << 32) - ((std::uint64_t(1) << 32) % span);
+    std::uint64_t r;
+    do {
+        r = NextUInt();
+    } while (r >= limit);
+    return static_cast<int>(lo + std::int64_t(r % span));
+}
+
+float Random::value() {
+    // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
+    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "tests/support/HeadlessFixture.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    std::random_device rd;
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        path_ = base / ("match3-test-" + std::to_string(rd()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(path_, ec)) break;
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+// One temporary folder per test, kept as long as the test runs.
+std::unique_ptr<TempDir>& CurrentDir() {
+    static std::unique_ptr<TempDir> dir;
+    return dir;
+}
+}  // namespace
+
+void HeadlessFixture::SetUp() {
+    engine::Debug::SetEchoLevel(engine::LogType::Warning);
+    CurrentDir() = std::make_unique<TempDir>();
+    dataDir_ = CurrentDir()->path();
+    config.headless = true;
+    if (config.dataDir.empty()) config.dataDir = dataDir_;
+    log = std::make_unique<engine::LogCapture>();
+    engine_ = &engine::Engine::Init(config);
+    engine_->AddPhaseHandler(engine::FramePhase::Input, [this] {
+        if (inputScript_) inputScript_();
+    });
+}
+
+void HeadlessFixture::TearDown() {
+    engine::Engine::Shutdown();
+    engine_ = nullptr;
+    log.reset();
+    CurrentDir().reset();
+}
+
+void HeadlessFixture::OnInput(std::function<void()> script) { inputScript_ = std::move(script); }
+
+}  // namespace testing_support

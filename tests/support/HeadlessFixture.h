@@ -1,0 +1,50 @@
+#pragma once
+// The fixture of every scenario test: a headless engine with a temporary data folder, a
+// fixed seed and frame stepping, and a capture of the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+
+namespace testing_support {
+
+class HeadlessFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Adjust before SetUp (e.g. in the derived constructor).
+    engine::EngineConfig config;
+
+    engine::Engine& engine() { return *engine_; }
+    void Step(int frames = 1) { engine_->RunFrames(frames); }
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600) { return engine_->RunUntil(pred, maxFrames); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Called at the start of every frame's input phase, for scripted input.
+    void OnInput(std::function<void()> script);
+
+    std::unique_ptr<engine::LogCapture> log;
+
+private:
+    engine::Engine* engine_ = nullptr;
+    std::filesystem::path dataDir_;
+    std::function<void()> inputScript_;
+};
+
+// A fresh temporary folder removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testing_support
