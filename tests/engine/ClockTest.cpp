@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
         if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     }
 
-    engine::test::TempFolder data_;
+    testing_support::TempDir data_;
 };
 
 TEST_F(ClockTest, SystemClockFollowsTheWallClock) {

@@ -12,7 +12,8 @@
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -20,29 +21,30 @@ namespace {
 
 using engine::DataFolder;
 
-// The data folder is the engine's configured one, inside a fresh temp folder.
-class DataFolderTest : public ::testing::Test {
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// The data folder is the headless engine's configured one, a fresh temp folder.
+class DataFolderTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
+        HeadlessFixture::SetUp();
         engine::Debug::SetEchoEnabled(false);
-        engine::EngineConfig config;
-        config.dataDir = temp_ / "data";
-        engine::Engine::Init(config);
     }
     void TearDown() override {
-        if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
+        HeadlessFixture::TearDown();
+        engine::Debug::SetEchoEnabled(true);
     }
 
-    fs::path data() const { return temp_ / "data"; }
-    std::vector<std::string> Temporaries(const fs::path& folder) const {
+    const fs::path& data() const { return dataDir(); }
+    std::vector<std::string> Temporaries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& entry : fs::directory_iterator(data()))
             if (entry.path().filename().string().find(".tmp-") != std::string::npos)
                 names.push_back(entry.path().filename().string());
         return names;
     }
-
-    engine::test::TempFolder temp_;
 };
 
 TEST_F(DataFolderTest, WritesReadsAndDeletesInsideTheFolder) {
@@ -52,10 +54,10 @@ TEST_F(DataFolderTest, WritesReadsAndDeletesInsideTheFolder) {
 
     const std::string bytes("binary\0data", 11);
     ASSERT_TRUE(DataFolder::WriteAll("save.dat", bytes));
-    EXPECT_EQ(temp_.Read("data/save.dat"), bytes);
+    EXPECT_EQ(ReadFile(data() / "save.dat"), bytes);
     EXPECT_EQ(DataFolder::ReadAll("save.dat"), bytes);
     ASSERT_TRUE(DataFolder::WriteAll("cache/tables/levels.json", "{}"));
-    EXPECT_EQ(temp_.Read("data/cache/tables/levels.json"), "{}");
+    EXPECT_EQ(ReadFile(data() / "cache/tables/levels.json"), "{}");
     EXPECT_EQ(DataFolder::FullPath("cache/./tables/levels.json"), data() / "cache/tables/levels.json");
 
     EXPECT_TRUE(DataFolder::Delete("save.dat"));
@@ -67,19 +69,19 @@ TEST_F(DataFolderTest, ReplacingLeavesNoTemporaryBehind) {
     ASSERT_TRUE(DataFolder::WriteAll("save.dat", "old"));
     ASSERT_TRUE(DataFolder::WriteAll("save.dat", "new"));
     EXPECT_EQ(DataFolder::ReadAll("save.dat"), "new");
-    EXPECT_TRUE(Temporaries(data()).empty());
+    EXPECT_TRUE(Temporaries().empty());
 
     // The rename fails when a folder holds the name: the old state stays and the temporary goes.
     fs::create_directories(data() / "taken");
     EXPECT_FALSE(DataFolder::WriteAll("taken", "bytes"));
     EXPECT_TRUE(fs::is_directory(data() / "taken"));
-    EXPECT_TRUE(Temporaries(data()).empty());
+    EXPECT_TRUE(Temporaries().empty());
 }
 
 TEST_F(DataFolderTest, TemporariesOfAKilledWriterAreClearedLater) {
-    temp_.Write("data/save.dat.tmp-deadbeef", "half");
-    temp_.Write("data/save.dat.tmp-recent", "in use");
-    temp_.Write("data/other.dat.tmp-deadbeef", "not ours");
+    WriteFile(data() / "save.dat.tmp-deadbeef", "half");
+    WriteFile(data() / "save.dat.tmp-recent", "in use");
+    WriteFile(data() / "other.dat.tmp-deadbeef", "not ours");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
     fs::last_write_time(data() / "save.dat.tmp-deadbeef", old);
     fs::last_write_time(data() / "other.dat.tmp-deadbeef", old);
@@ -90,8 +92,8 @@ TEST_F(DataFolderTest, TemporariesOfAKilledWriterAreClearedLater) {
 }
 
 TEST_F(DataFolderTest, NamesThatLeaveTheFolderAreRefused) {
-    engine::test::TempFolder outside;
-    outside.Write("secret", "outside");
+    TempDir outside;
+    WriteFile(outside.path() / "secret", "outside");
     fs::create_directories(data() / "inner");
     fs::create_symlink(outside.path(), data() / "out");
     fs::create_symlink(outside.path() / "secret", data() / "secret-link");
@@ -109,25 +111,26 @@ TEST_F(DataFolderTest, NamesThatLeaveTheFolderAreRefused) {
         EXPECT_FALSE(DataFolder::Exists(name)) << name;
         EXPECT_EQ(log.CountOf(engine::LogType::Warning), 5) << name;
     }
-    EXPECT_EQ(outside.Read("secret"), "outside");
+    EXPECT_EQ(ReadFile(outside.path() / "secret"), "outside");
     EXPECT_FALSE(fs::exists(outside.path() / "new-file"));
     EXPECT_FALSE(fs::exists(outside.path() / "missing"));
 
     // A link that stays inside is fine.
     EXPECT_TRUE(DataFolder::WriteAll("inside-link/file", "ok"));
-    EXPECT_EQ(temp_.Read("data/inner/file"), "ok");
+    EXPECT_EQ(ReadFile(data() / "inner/file"), "ok");
 }
 
 TEST_F(DataFolderTest, WithoutAnEngineTheFolderFollowsXdg) {
     engine::Engine::Shutdown();
+    TempDir xdg;
     const char* home = std::getenv("HOME");
     const std::string savedHome = home ? home : "";
-    setenv("XDG_DATA_HOME", temp_.path().c_str(), 1);
-    EXPECT_EQ(DataFolder::Path(), temp_ / "match3");
-    EXPECT_TRUE(fs::is_directory(temp_ / "match3"));
+    setenv("XDG_DATA_HOME", xdg.path().c_str(), 1);
+    EXPECT_EQ(DataFolder::Path(), xdg.path() / "match3");
+    EXPECT_TRUE(fs::is_directory(xdg.path() / "match3"));
     setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    setenv("HOME", temp_.path().c_str(), 1);
-    EXPECT_EQ(DataFolder::Path(), temp_ / ".local/share/match3");
+    setenv("HOME", xdg.path().c_str(), 1);
+    EXPECT_EQ(DataFolder::Path(), xdg.path() / ".local/share/match3");
     unsetenv("XDG_DATA_HOME");
     if (home)
         setenv("HOME", savedHome.c_str(), 1);
@@ -139,9 +142,10 @@ TEST_F(DataFolderTest, AKilledWriterLeavesTheOldOrTheNewFile) {
     const std::size_t size = 4 << 20;
     ASSERT_TRUE(DataFolder::WriteAll("big.dat", std::string(size, 'a')));
     engine::Engine::Shutdown();
-    setenv("XDG_DATA_HOME", temp_.path().c_str(), 1);
-    fs::create_directories(temp_ / "match3");
-    fs::copy_file(data() / "big.dat", temp_ / "match3/big.dat");
+    TempDir xdg;
+    setenv("XDG_DATA_HOME", xdg.path().c_str(), 1);
+    fs::create_directories(xdg.path() / "match3");
+    fs::copy_file(data() / "big.dat", xdg.path() / "match3/big.dat");
 
     for (int round = 0; round < 5; ++round) {
         const pid_t child = fork();

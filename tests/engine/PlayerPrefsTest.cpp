@@ -14,7 +14,8 @@
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -39,29 +40,39 @@ std::optional<std::string> Committed(const fs::path& file, const std::string& ke
     return value;
 }
 
+// The store on its own, with no engine: only Save() and Close() commit.
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEchoEnabled(false);
-        ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+        ASSERT_TRUE(PlayerPrefs::Open(folder()));
     }
     void TearDown() override {
         PlayerPrefs::Close();
-        if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
-    }
-    // The engine keeps its settings in the same folder, whether or not it opens them itself.
-    void StartEngine() {
-        engine::EngineConfig config;
-        config.dataDir = temp_.path();
-        engine::Engine::Init(config);
+        engine::Debug::SetEchoEnabled(true);
     }
     void Reopen() {
         PlayerPrefs::Close();
-        ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+        ASSERT_TRUE(PlayerPrefs::Open(folder()));
     }
-    fs::path store() const { return temp_ / "prefs.sqlite"; }
+    const fs::path& folder() const { return temp_.path(); }
+    fs::path store() const { return folder() / "prefs.sqlite"; }
 
-    engine::test::TempFolder temp_;
+    testing_support::TempDir temp_;
+};
+
+// The store as the running game uses it: committed by the frame loop and life events.
+class PlayerPrefsInFrames : public testing_support::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        ASSERT_TRUE(PlayerPrefs::Open(dataDir()));
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        HeadlessFixture::TearDown();
+    }
+    fs::path store() const { return dataDir() / "prefs.sqlite"; }
 };
 
 TEST_F(PlayerPrefsTest, TypedValuesSurviveAReopen) {
@@ -117,21 +128,20 @@ TEST_F(PlayerPrefsTest, DeletionsAreStoredToo) {
     EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
 }
 
-TEST_F(PlayerPrefsTest, ChangesAreCommittedAtTheEndOfTheFrame) {
-    StartEngine();
+TEST_F(PlayerPrefsInFrames, ChangesAreCommittedAtTheEndOfTheFrame) {
     PlayerPrefs::SetInt("score", 10);
     EXPECT_EQ(Committed(store(), "score"), std::nullopt);
-    engine::Engine::Get().Step();
+    Step();
     EXPECT_EQ(Committed(store(), "score"), "10");
 
     PlayerPrefs::SetInt("score", 20);
-    engine::Engine::Get().SendApplicationPause(false);
+    engine().SendApplicationPause(false);
     EXPECT_EQ(Committed(store(), "score"), "10");
-    engine::Engine::Get().SendApplicationPause(true);
+    engine().SendApplicationPause(true);
     EXPECT_EQ(Committed(store(), "score"), "20");
 
     PlayerPrefs::SetInt("score", 30);
-    engine::Engine::Get().SendApplicationQuit();
+    engine().SendApplicationQuit();
     EXPECT_EQ(Committed(store(), "score"), "30");
 
     PlayerPrefs::SetInt("score", 40);
@@ -141,10 +151,20 @@ TEST_F(PlayerPrefsTest, ChangesAreCommittedAtTheEndOfTheFrame) {
     // The store stays usable without an engine, and a new engine is hooked on first change.
     PlayerPrefs::SetInt("score", 50);
     EXPECT_EQ(Committed(store(), "score"), "40");
-    StartEngine();
+    engine::Engine::Init(config);
     PlayerPrefs::SetInt("score", 60);
     engine::Engine::Get().Step();
     EXPECT_EQ(Committed(store(), "score"), "60");
+}
+
+TEST_F(PlayerPrefsInFrames, QuietFramesDoNotWrite) {
+    PlayerPrefs::SetInt("score", 1);
+    Step();
+    const auto written = fs::last_write_time(dataDir() / "prefs.sqlite-wal");
+    const auto size = fs::file_size(dataDir() / "prefs.sqlite-wal");
+    Step(10);
+    EXPECT_EQ(fs::last_write_time(dataDir() / "prefs.sqlite-wal"), written);
+    EXPECT_EQ(fs::file_size(dataDir() / "prefs.sqlite-wal"), size);
 }
 
 TEST_F(PlayerPrefsTest, ValuesSetBeforeOpeningAreKept) {
@@ -156,7 +176,7 @@ TEST_F(PlayerPrefsTest, ValuesSetBeforeOpeningAreKept) {
     PlayerPrefs::SetInt("early", 3);
     EXPECT_EQ(log.Count("memory only", engine::LogType::Warning), 1);
     EXPECT_FALSE(PlayerPrefs::Save());
-    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    ASSERT_TRUE(PlayerPrefs::Open(folder()));
     EXPECT_EQ(PlayerPrefs::GetInt("stored"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("overridden"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("early"), 3);
@@ -167,13 +187,13 @@ TEST_F(PlayerPrefsTest, ValuesSetBeforeOpeningAreKept) {
 TEST_F(PlayerPrefsTest, ACorruptStoreIsMovedAsideAndStartsEmpty) {
     PlayerPrefs::SetInt("lost", 1);
     PlayerPrefs::Close();
-    temp_.Write("prefs.sqlite", std::string(4096, 'x'));
-    fs::remove(temp_ / "prefs.sqlite-wal");
+    testing_support::WriteFile(store(), std::string(4096, 'x'));
+    fs::remove(folder() / "prefs.sqlite-wal");
 
     engine::LogCapture log;
-    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    ASSERT_TRUE(PlayerPrefs::Open(folder()));
     EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << log.Dump();
-    EXPECT_EQ(temp_.Read("prefs.sqlite.broken"), std::string(4096, 'x'));
+    EXPECT_EQ(testing_support::ReadFile(folder() / "prefs.sqlite.broken"), std::string(4096, 'x'));
     EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
     PlayerPrefs::SetInt("fresh", 2);
     Reopen();
@@ -185,9 +205,9 @@ TEST_F(PlayerPrefsTest, AStoreThatIsNotAFileIsMovedAside) {
     fs::remove(store());
     fs::create_directories(store() / "inside");
     engine::LogCapture log;
-    ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+    ASSERT_TRUE(PlayerPrefs::Open(folder()));
     EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << log.Dump();
-    EXPECT_TRUE(fs::is_directory(temp_ / "prefs.sqlite.broken"));
+    EXPECT_TRUE(fs::is_directory(folder() / "prefs.sqlite.broken"));
     PlayerPrefs::SetBool("ok", true);
     EXPECT_TRUE(PlayerPrefs::Save());
 }
@@ -203,7 +223,7 @@ TEST_F(PlayerPrefsTest, AKilledWriterLeavesTheOldOrTheNewValues) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             // No engine in the child: only Save() commits.
-            PlayerPrefs::Open(temp_.path());
+            PlayerPrefs::Open(folder());
             for (int i = PlayerPrefs::GetInt("counter") + 1;; ++i) {
                 PlayerPrefs::SetInt("counter", i);
                 PlayerPrefs::SetString("text", std::string(2000 + i % 500, static_cast<char>('a' + i % 26)));
@@ -218,9 +238,9 @@ TEST_F(PlayerPrefsTest, AKilledWriterLeavesTheOldOrTheNewValues) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         engine::LogCapture log;
-        ASSERT_TRUE(PlayerPrefs::Open(temp_.path()));
+        ASSERT_TRUE(PlayerPrefs::Open(folder()));
         EXPECT_EQ(log.CountOf(engine::LogType::Error), 0) << log.Dump();
-        EXPECT_FALSE(fs::exists(temp_ / "prefs.sqlite.broken"));
+        EXPECT_FALSE(fs::exists(folder() / "prefs.sqlite.broken"));
         const int counter = PlayerPrefs::GetInt("counter", -1);
         EXPECT_GE(counter, last);
         // The three keys change in one transaction, so they always agree.

@@ -4,22 +4,25 @@
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace {
 
 using engine::Resources;
+using testing_support::TempDir;
+using testing_support::WriteFile;
 
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEchoEnabled(false);
-        root_.Write("Table/LevelData.json", R"({"levels": 3})");
-        root_.Write("Table/LevelData.csv", "shadowed by .json");
-        root_.Write("GoogleSheet/Language/CommonLocalized.csv", "\xEF\xBB\xBFkey,en\nok,OK\n");
-        root_.Write("Raw", "exact name");
-        root_.Write("Raw.txt", "shadowed by the exact name");
-        root_.Write("Blob.bytes", std::string("\0\1\2", 3));
+        WriteFile(root_.path() / "Table/LevelData.json", R"({"levels": 3})");
+        WriteFile(root_.path() / "Table/LevelData.csv", "shadowed by .json");
+        WriteFile(root_.path() / "GoogleSheet/Language/CommonLocalized.csv", "\xEF\xBB\xBFkey,en\nok,OK\n");
+        WriteFile(root_.path() / "Raw", "exact name");
+        WriteFile(root_.path() / "Raw.txt", "shadowed by the exact name");
+        WriteFile(root_.path() / "Blob.bytes", std::string("\0\1\2", 3));
         Resources::SetRoot(root_.path());
     }
     void TearDown() override {
@@ -27,8 +30,8 @@ protected:
         if (engine::Engine::IsRunning()) engine::Engine::Shutdown();
     }
 
-    engine::test::TempFolder root_;
-    engine::test::TempFolder data_;
+    TempDir root_;
+    TempDir data_;
 };
 
 TEST_F(ResourcesTest, FindsTheNameThenEachExtensionInOrder) {
@@ -43,8 +46,8 @@ TEST_F(ResourcesTest, FindsTheNameThenEachExtensionInOrder) {
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
-    engine::test::TempFolder outside;
-    outside.Write("secret.txt", "outside");
+    TempDir outside;
+    WriteFile(outside.path() / "secret.txt", "outside");
     const std::string escape = "../" + outside.path().filename().string() + "/secret";
     for (const std::string& path : {escape, std::string("Table/../../x"), (outside.path() / "secret").string(),
                                     std::string("/etc/passwd"), std::string()}) {
@@ -56,8 +59,8 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
 
 TEST_F(ResourcesTest, EngineConfigGivesTheDefaultRoot) {
     Resources::SetRoot({});
-    engine::test::TempFolder configured;
-    configured.Write("Table/LevelData.txt", "from config");
+    TempDir configured;
+    WriteFile(configured.path() / "Table/LevelData.txt", "from config");
     engine::EngineConfig config;
     config.resourcesDir = configured.path();
     config.dataDir = data_.path();

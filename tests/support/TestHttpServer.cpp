@@ -1,6 +1,6 @@
 #include "tests/support/TestHttpServer.h"
 
-namespace engine::test {
+namespace testing_support {
 
 TestHttpServer::TestHttpServer() = default;
 
@@ -37,4 +37,4 @@ void TestHttpServer::SleepUnlessStopping(std::chrono::milliseconds duration) con
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-}  // namespace engine::test
+}  // namespace testing_support

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-namespace engine::test {
+namespace testing_support {
 
 class TestHttpServer {
 public:
@@ -49,4 +49,4 @@ private:
     std::atomic<bool> stopping_{false};
 };
 
-}  // namespace engine::test
+}  // namespace testing_support
