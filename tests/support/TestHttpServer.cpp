@@ -2,7 +2,11 @@
 
 namespace testing_support {
 
-TestHttpServer::TestHttpServer() = default;
+TestHttpServer::TestHttpServer() {
+    // One request per connection: a kept-alive connection would hold Stop() for the whole
+    // keep-alive time-out.
+    server_.set_keep_alive_max_count(1);
+}
 
 TestHttpServer::~TestHttpServer() { Stop(); }
 
