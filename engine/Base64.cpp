@@ -48,7 +48,8 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     for (std::size_t i = 0; i < clean.size(); ++i) {
         const char c = clean[i];
         if (c == '=') {
-            if (i + 2 < clean.size() || (i + 2 == clean.size() && clean.back() != '=')) return Reject("padding in the middle");
+            if (i + 2 < clean.size() || (i + 2 == clean.size() && clean.back() != '='))
+                return Reject("padding in the middle");
             ++padding;
         } else if (!InAlphabet(c)) {
             return Reject(fmt::format("invalid character 0x{:02x}", static_cast<unsigned char>(c)));

@@ -297,7 +297,8 @@ std::string Render(const Decimal& d, std::string_view s, const Picture& p, bool 
     const int minWhole = p.firstWholeZero >= 0 ? p.wholePlaceholders - p.firstWholeZero : 0;
     const int total = std::max(static_cast<int>(whole.size()), minWhole);
     const std::string padded = std::string(total - whole.size(), '0') + whole;
-    const int fraction = std::max(p.lastFractionZero + 1, std::min(p.fractionPlaceholders, SignificantFractionDigits(d)));
+    const int fraction =
+        std::max(p.lastFractionZero + 1, std::min(p.fractionPlaceholders, SignificantFractionDigits(d)));
 
     std::string out = withSign && d.negative ? "-" : "";
     // r counts whole-number digits from the right (0 is the units digit).
@@ -503,7 +504,8 @@ bool FormatNumber(const FormatArg& a, std::string_view format, std::string& out,
             return true;
         default: break;
     }
-    reason = fmt::format("format \"{}\" does not apply to {}", format, integer ? "an integer" : "a floating-point number");
+    reason = fmt::format("format \"{}\" does not apply to {}", format,
+                         integer ? "an integer" : "a floating-point number");
     return false;
 }
 

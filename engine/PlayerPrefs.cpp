@@ -157,7 +157,8 @@ void MoveAside(const fs::path& file) {
         if (!fs::exists(fs::symlink_status(from, error))) continue;
         fs::remove_all(to, error);
         fs::rename(from, to, error);
-        if (error) Debug::LogError(fmt::format("PlayerPrefs: cannot move {} aside ({})", from.string(), error.message()));
+        if (error)
+            Debug::LogError(fmt::format("PlayerPrefs: cannot move {} aside ({})", from.string(), error.message()));
     }
     fs::path shm = file;
     shm += "-shm";

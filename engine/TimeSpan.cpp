@@ -85,7 +85,8 @@ std::string TimeSpan::ToString() const {
     const std::uint64_t rest = t % TicksPerDay;
     std::string text = negative ? "-" : "";
     if (days > 0) text += fmt::format("{}.", days);
-    text += fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, rest / TicksPerMinute % 60, rest / TicksPerSecond % 60);
+    text += fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, rest / TicksPerMinute % 60,
+                        rest / TicksPerSecond % 60);
     if (const std::uint64_t fraction = rest % TicksPerSecond; fraction != 0) text += fmt::format(".{:07}", fraction);
     return text;
 }

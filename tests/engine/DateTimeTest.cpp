@@ -225,8 +225,10 @@ TEST_F(LocalOffset, SameCalendarDayIsJudgedOnTheLocalCalendar) {
 
     UseOffset(2);
     const DateTime localJustAfterMidnight(2024, 1, 2, 0, 10, 0, DateTimeKind::Local);
-    EXPECT_TRUE(DateTime::IsSameCalendarDay(localJustAfterMidnight, DateTime(2024, 1, 1, 22, 30, 0, DateTimeKind::Utc)));
-    EXPECT_FALSE(DateTime::IsSameCalendarDay(localJustAfterMidnight, DateTime(2024, 1, 1, 21, 30, 0, DateTimeKind::Utc)));
+    const DateTime utcSameLocalDay(2024, 1, 1, 22, 30, 0, DateTimeKind::Utc);    // 00:30 local
+    const DateTime utcLocalDayBefore(2024, 1, 1, 21, 30, 0, DateTimeKind::Utc);  // 23:30 local
+    EXPECT_TRUE(DateTime::IsSameCalendarDay(localJustAfterMidnight, utcSameLocalDay));
+    EXPECT_FALSE(DateTime::IsSameCalendarDay(localJustAfterMidnight, utcLocalDayBefore));
 }
 
 TEST_F(LocalOffset, ConversionsUseTheClockOffset) {
