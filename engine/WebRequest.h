@@ -10,7 +10,8 @@
 //
 // TLS certificates and host names are always verified; only http and https are spoken,
 // redirects included. Nothing throws: every failure ends the operation with a result and an
-// error text.
+// error text. Like the rest of the frame loop, requests are made and read on the thread that
+// runs the frames.
 #include <cstdint>
 #include <memory>
 #include <optional>
