@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ RuntimePlatform Application::platform() {
     return isHeadless() ? RuntimePlatform::LinuxHeadless : RuntimePlatform::LinuxPlayer;
 }
 std::string Application::persistentDataPath() {
-    return Engine::IsRunning() ? Engine::Get().config().dataDir.string() : std::string();
+    return DataFolder::Path().string();
 }
 void Application::Quit() {
     if (Engine::IsRunning()) Engine::Get().RequestQuit();

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneRegistry.h"
@@ -42,6 +43,7 @@ Engine& Engine::Init(const EngineConfig& config) {
     Application::SetTargetFrameRate(config.targetFrameRate);
     SceneRegistry::ClearPendingLoads();
     g_engine.reset(new Engine(config));
+    PlayerPrefs::Open(config.dataDir);
     return *g_engine;
 }
 
@@ -49,6 +51,7 @@ void Engine::Shutdown() {
     if (!g_engine) return;
     g_engine->shuttingDown.Invoke();
     g_engine->world_->DestroyAll();
+    PlayerPrefs::Close();
     g_engine->routines_->StopAll();
     g_engine->timing_->StopAll();
     SceneRegistry::ClearPendingLoads();
