@@ -7,9 +7,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/SceneRegistry.h"
 #include "engine/Time.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace engine;
 
@@ -43,12 +42,10 @@ public:
     }
 };
 
-class InputTest : public testing_support::HeadlessFixture {
+class InputTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
-        SceneRegistry::Register("Empty", [](Scene&) {});
-        SceneRegistry::LoadScene("Empty");
+        SceneFixture::SetUp();
         probe = GameObject::Create("Probe")->AddComponent<PointerProbe>();
     }
     PointerProbe* probe = nullptr;

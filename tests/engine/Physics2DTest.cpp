@@ -9,21 +9,14 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
-#include "engine/SceneRegistry.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/SceneFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class Physics2DTest : public testing_support::HeadlessFixture {
+class Physics2DTest : public testing_support::SceneFixture {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        SceneRegistry::Register("Empty", [](Scene&) {});
-        SceneRegistry::LoadScene("Empty");
-    }
-
     BoxCollider2D* Box(const std::string& name, Vector3 position, Vector2 size = {1, 1}, int layer = 0) {
         auto* go = GameObject::Create(name);
         go->SetLayer(layer);
