@@ -51,9 +51,13 @@ float Triangle(float phase) {
     return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
 }
 
-float Semitones(float base, float steps) { return base * std::pow(2.0f, steps / 12.0f); }
+float Semitones(float base, float steps) {
+    return base * std::pow(2.0f, steps / 12.0f);
+}
 
-std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * RATE), 0.0f); }
+std::vector<float> Silence(float seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * RATE), 0.0f);
+}
 
 void Normalize(std::vector<float>& samples, float peak) {
     float top = 0;
@@ -137,10 +141,18 @@ AudioClipPtr AudioSynth::MakeEffect(const std::string& name) {
     Dice dice(Hash(name));
     std::vector<float> samples;
     switch (dice.Pick(4)) {
-        case 0: samples = Tone(dice); break;
-        case 1: samples = Chirp(dice); break;
-        case 2: samples = NoiseBurst(dice); break;
-        default: samples = Notes(dice); break;
+        case 0:
+            samples = Tone(dice);
+            break;
+        case 1:
+            samples = Chirp(dice);
+            break;
+        case 2:
+            samples = NoiseBurst(dice);
+            break;
+        default:
+            samples = Notes(dice);
+            break;
     }
     Normalize(samples, 0.6f);
     return std::make_shared<AudioClip>(name, SAMPLE_RATE, std::move(samples));

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 constexpr float EPSILON = 1e-6f;
 
-bool Invertible(const Affine2D& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f; }
+bool Invertible(const Affine2D& m) {
+    return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f;
+}
 }  // namespace
 
 bool BoxCollider2D::ContainsPoint(Vector2 worldPoint) const {

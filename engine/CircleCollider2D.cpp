@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Vector2 CircleCollider2D::worldCenter() const { return transform()->TransformPoint(Vector3(offset())); }
+Vector2 CircleCollider2D::worldCenter() const {
+    return transform()->TransformPoint(Vector3(offset()));
+}
 
 float CircleCollider2D::worldRadius() const {
     const Vector3 scale = transform()->lossyScale();

@@ -6,6 +6,7 @@
 namespace engine {
 
 // Unset stands for the tween library's default ease (Tweens::defaultEase()).
+// clang-format off
 ENGINE_ENUM(Ease, int,
             Unset, Linear,
             InSine, OutSine, InOutSine,
@@ -18,6 +19,7 @@ ENGINE_ENUM(Ease, int,
             InElastic, OutElastic, InOutElastic,
             InBack, OutBack, InOutBack,
             InBounce, OutBounce, InOutBounce)
+// clang-format on
 
 // Unset eases like Linear here; tweens resolve Unset to the default ease when they are made.
 float EaseFunction(Ease ease, float t);

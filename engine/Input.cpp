@@ -76,7 +76,9 @@ InputEvent KeyEvent(InputEvent::Kind kind, KeyCode key) {
     return e;
 }
 
-bool ValidKey(KeyCode key) { return key > KeyCode::None && key < KeyCode::Count; }
+bool ValidKey(KeyCode key) {
+    return key > KeyCode::None && key < KeyCode::Count;
+}
 
 void Apply(InputState& s, const InputEvent& e) {
     if (e.hasPosition) s.mouse = e.position;
@@ -141,14 +143,14 @@ const Flags* ButtonFlags(int button) {
     return &State().buttons[button];
 }
 
-const Flags* KeyFlags(KeyCode key) { return ValidKey(key) ? &State().keys[static_cast<int>(key)] : nullptr; }
+const Flags* KeyFlags(KeyCode key) {
+    return ValidKey(key) ? &State().keys[static_cast<int>(key)] : nullptr;
+}
 
 KeyCode FromSdlKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
@@ -156,30 +158,49 @@ KeyCode FromSdlKey(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        default: return KeyCode::None;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
 int FromSdlButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -208,11 +229,17 @@ bool Input::GetMouseButtonUp(int button) {
     return f && f->up;
 }
 
-Vector3 Input::mousePosition() { return Vector3(State().mouse); }
+Vector3 Input::mousePosition() {
+    return Vector3(State().mouse);
+}
 
-Vector2 Input::mouseScrollDelta() { return State().scroll; }
+Vector2 Input::mouseScrollDelta() {
+    return State().scroll;
+}
 
-int Input::touchCount() { return State().touchActive ? 1 : 0; }
+int Input::touchCount() {
+    return State().touchActive ? 1 : 0;
+}
 
 Touch Input::GetTouch(int index) {
     const InputState& s = State();
@@ -235,7 +262,9 @@ bool Input::GetKeyUp(KeyCode key) {
     return f && f->up;
 }
 
-const std::string& Input::inputString() { return State().text; }
+const std::string& Input::inputString() {
+    return State().text;
+}
 
 void Input::ProcessSdlEvent(const void* sdlEvent) {
     if (!sdlEvent) return;
@@ -297,7 +326,9 @@ void Input::BeginFrame() {
     UpdateTouch(s);
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
 void ScriptedInput::PointerDown(Vector2 screenPosition) {
     Enqueue(PointerEvent(InputEvent::Kind::ButtonDown, screenPosition));
@@ -334,9 +365,13 @@ void ScriptedInput::Click(Vector2 screenPosition) {
     PointerUp(screenPosition);
 }
 
-void ScriptedInput::KeyDown(KeyCode key) { Enqueue(KeyEvent(InputEvent::Kind::KeyDown, key)); }
+void ScriptedInput::KeyDown(KeyCode key) {
+    Enqueue(KeyEvent(InputEvent::Kind::KeyDown, key));
+}
 
-void ScriptedInput::KeyUp(KeyCode key) { Enqueue(KeyEvent(InputEvent::Kind::KeyUp, key)); }
+void ScriptedInput::KeyUp(KeyCode key) {
+    Enqueue(KeyEvent(InputEvent::Kind::KeyUp, key));
+}
 
 void ScriptedInput::KeyPress(KeyCode key) {
     KeyDown(key);

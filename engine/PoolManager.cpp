@@ -28,9 +28,13 @@ SpawnPool* Live(const std::string& name) {
 }
 }  // namespace
 
-SpawnPool* PoolManager::Get(const std::string& poolName) { return Live(poolName); }
+SpawnPool* PoolManager::Get(const std::string& poolName) {
+    return Live(poolName);
+}
 
-bool PoolManager::ContainsKey(const std::string& poolName) { return Live(poolName) != nullptr; }
+bool PoolManager::ContainsKey(const std::string& poolName) {
+    return Live(poolName) != nullptr;
+}
 
 std::vector<std::string> PoolManager::names() {
     std::vector<std::string> all;
@@ -41,7 +45,9 @@ std::vector<std::string> PoolManager::names() {
     return out;
 }
 
-int PoolManager::Count() { return static_cast<int>(names().size()); }
+int PoolManager::Count() {
+    return static_cast<int>(names().size());
+}
 
 void PoolManager::Add(SpawnPool* pool) {
     if (!pool) return;
@@ -58,6 +64,8 @@ void PoolManager::Remove(SpawnPool* pool) {
     if (it != pools.end() && it->second.get() == pool) pools.erase(it);
 }
 
-void PoolManager::Remove(const std::string& poolName) { Pools().erase(poolName); }
+void PoolManager::Remove(const std::string& poolName) {
+    Pools().erase(poolName);
+}
 
 }  // namespace engine

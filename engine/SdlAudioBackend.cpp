@@ -86,7 +86,9 @@ SdlAudioBackend::~SdlAudioBackend() {
     if (mixer_->subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioBackend::ok() const { return mixer_->device != 0; }
+bool SdlAudioBackend::ok() const {
+    return mixer_->device != 0;
+}
 
 void SdlAudioBackend::Play(const AudioPlayRequest& r) {
     if (!ok() || !r.clip || r.clip->samples().empty()) return;

@@ -9,7 +9,9 @@ namespace {
 constexpr double TIME_TOLERANCE = 1e-5;
 }
 
-Sequence::Sequence() { ease_ = Ease::Linear; }
+Sequence::Sequence() {
+    ease_ = Ease::Linear;
+}
 
 bool Sequence::CanChange(const char* what) const {
     if (!IsActive() || Locked()) {

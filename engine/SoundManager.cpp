@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/AudioSynth.h"
-#include "engine/Guarded.h"
 #include "engine/Engine.h"
+#include "engine/Guarded.h"
 #include "engine/SdlAudioBackend.h"
 #include "engine/Time.h"
 
@@ -65,7 +65,9 @@ SoundState& S() {
     return state;
 }
 
-double Now() { return Time::unscaledTimeAsDouble(); }
+double Now() {
+    return Time::unscaledTimeAsDouble();
+}
 
 void ResetState() {
     SoundState& s = S();
@@ -94,9 +96,13 @@ void EnsureAttached() {
     engine.shuttingDown.Subscribe([] { ResetState(); });
 }
 
-bool Playing(const Voice& v, double now) { return v.loop || now < v.end; }
+bool Playing(const Voice& v, double now) {
+    return v.loop || now < v.end;
+}
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 float OutputVolume(const Voice& v) {
     const Settings& st = S().settings;
@@ -274,7 +280,9 @@ void SoundManager::AddMusicClip(const std::string& name) {
     if (AudioClipPtr clip = AudioSynth::MakeMusic(name)) S().clips[name] = clip;
 }
 
-bool SoundManager::HasClip(const std::string& name) { return Find(name) != nullptr; }
+bool SoundManager::HasClip(const std::string& name) {
+    return Find(name) != nullptr;
+}
 
 float SoundManager::GetClipLength(const std::string& name) {
     const AudioClipPtr clip = Find(name);
@@ -294,7 +302,9 @@ SoundHandle SoundManager::PlayCappedSFX(const std::string& clipName, const std::
     return PlayEffect(clipName, cap, volume, pitch, delay, loop, std::move(onEnd));
 }
 
-void SoundManager::SetCapLimit(const std::string& capId, int limit) { S().capLimits[capId] = std::max(0, limit); }
+void SoundManager::SetCapLimit(const std::string& capId, int limit) {
+    S().capLimits[capId] = std::max(0, limit);
+}
 
 int SoundManager::GetCapLimit(const std::string& capId) {
     const auto& limits = S().capLimits;
@@ -308,7 +318,9 @@ void SoundManager::SetGroup(const std::string& groupName, const std::vector<std:
     s.groupCaps[groupName] = std::max(0, cap);
 }
 
-std::string SoundManager::GetGroup(const std::string& clipName) { return GroupOf(clipName); }
+std::string SoundManager::GetGroup(const std::string& clipName) {
+    return GroupOf(clipName);
+}
 
 bool SoundManager::IsPlaying(SoundHandle handle) {
     const Voice* v = handle ? FindVoice(handle.id) : nullptr;
@@ -340,8 +352,10 @@ void SoundManager::PlayConnection(const std::string& name) {
     if (name == s.connection && FindVoice(s.musicVoice)) return;
     for (Voice& v : s.voices)
         if (v.music && !v.stopAfterFade) {
-            if (s.settings.crossDuration > 0) FadeMusic(v, 0, true);
-            else v.stopAfterFade = true;
+            if (s.settings.crossDuration > 0)
+                FadeMusic(v, 0, true);
+            else
+                v.stopAfterFade = true;
         }
     // Without a crossfade the old music stops at once.
     StopWhere([](const Voice& v) { return v.music && v.stopAfterFade && !v.fading; });
@@ -357,26 +371,52 @@ void SoundManager::StopMusic() {
     S().musicVoice = 0;
 }
 
-const std::string& SoundManager::currentConnection() { return S().connection; }
+const std::string& SoundManager::currentConnection() {
+    return S().connection;
+}
 
 std::string SoundManager::currentMusicClip() {
     const Voice* v = FindVoice(S().musicVoice);
     return v ? v->clip : std::string();
 }
 
-float SoundManager::crossDuration() { return S().settings.crossDuration; }
-void SoundManager::SetCrossDuration(float seconds) { S().settings.crossDuration = std::max(0.0f, seconds); }
+float SoundManager::crossDuration() {
+    return S().settings.crossDuration;
+}
+void SoundManager::SetCrossDuration(float seconds) {
+    S().settings.crossDuration = std::max(0.0f, seconds);
+}
 
-float SoundManager::masterVolume() { return S().settings.master; }
-void SoundManager::SetMasterVolume(float volume) { ChangeSetting(&Settings::master, Clamp01(volume)); }
-float SoundManager::musicVolume() { return S().settings.music; }
-void SoundManager::SetMusicVolume(float volume) { ChangeSetting(&Settings::music, Clamp01(volume)); }
-float SoundManager::sfxVolume() { return S().settings.sfx; }
-void SoundManager::SetSFXVolume(float volume) { ChangeSetting(&Settings::sfx, Clamp01(volume)); }
-bool SoundManager::musicMuted() { return S().settings.musicMuted; }
-void SoundManager::SetMusicMuted(bool muted) { ChangeSetting(&Settings::musicMuted, muted); }
-bool SoundManager::sfxMuted() { return S().settings.sfxMuted; }
-void SoundManager::SetSFXMuted(bool muted) { ChangeSetting(&Settings::sfxMuted, muted); }
+float SoundManager::masterVolume() {
+    return S().settings.master;
+}
+void SoundManager::SetMasterVolume(float volume) {
+    ChangeSetting(&Settings::master, Clamp01(volume));
+}
+float SoundManager::musicVolume() {
+    return S().settings.music;
+}
+void SoundManager::SetMusicVolume(float volume) {
+    ChangeSetting(&Settings::music, Clamp01(volume));
+}
+float SoundManager::sfxVolume() {
+    return S().settings.sfx;
+}
+void SoundManager::SetSFXVolume(float volume) {
+    ChangeSetting(&Settings::sfx, Clamp01(volume));
+}
+bool SoundManager::musicMuted() {
+    return S().settings.musicMuted;
+}
+void SoundManager::SetMusicMuted(bool muted) {
+    ChangeSetting(&Settings::musicMuted, muted);
+}
+bool SoundManager::sfxMuted() {
+    return S().settings.sfxMuted;
+}
+void SoundManager::SetSFXMuted(bool muted) {
+    ChangeSetting(&Settings::sfxMuted, muted);
+}
 
 const std::vector<RecordingAudioBackend::Record>& SoundManager::Recorder() {
     static const std::vector<RecordingAudioBackend::Record> none;

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool Gone(const Ref<Transform>& t) { return !t || t->IsDestroying() || t->gameObject()->IsDestroying(); }
+bool Gone(const Ref<Transform>& t) {
+    return !t || t->IsDestroying() || t->gameObject()->IsDestroying();
+}
 
 template <typename F>
 void SendToPoolables(Transform* instance, F&& send) {
@@ -49,15 +51,16 @@ void SpawnPool::OnDestroy() {
 }
 
 void SpawnPool::Know(const std::string& templateName) {
-    if (std::find(prefabs_.begin(), prefabs_.end(), templateName) == prefabs_.end())
-        prefabs_.push_back(templateName);
+    if (std::find(prefabs_.begin(), prefabs_.end(), templateName) == prefabs_.end()) prefabs_.push_back(templateName);
 }
 
 void SpawnPool::AddPrefab(const std::string& templateName, int preloadAmount) {
     Know(templateName);
     if (preloadAmount <= 0) return;
-    if (awake_) Preload(templateName, preloadAmount);
-    else preloads_.emplace_back(templateName, preloadAmount);
+    if (awake_)
+        Preload(templateName, preloadAmount);
+    else
+        preloads_.emplace_back(templateName, preloadAmount);
 }
 
 void SpawnPool::Preload(const std::string& templateName, int amount) {
@@ -89,11 +92,13 @@ bool SpawnPool::Tracks(const Transform* instance) const {
 }
 
 void SpawnPool::WarnNotSpawned(const Transform* instance) const {
-    Debug::LogWarning("Pool '" + poolName_ + "' did not spawn " + (instance ? "'" + instance->gameObject()->name() + "'" : "null") +
-                      "; the despawn is ignored.");
+    Debug::LogWarning("Pool '" + poolName_ + "' did not spawn " +
+                      (instance ? "'" + instance->gameObject()->name() + "'" : "null") + "; the despawn is ignored.");
 }
 
-Transform* SpawnPool::Spawn(const std::string& templateName) { return Spawn(templateName, Vector3{}, nullptr); }
+Transform* SpawnPool::Spawn(const std::string& templateName) {
+    return Spawn(templateName, Vector3{}, nullptr);
+}
 
 Transform* SpawnPool::Spawn(const std::string& templateName, Transform* parent) {
     return Spawn(templateName, Vector3{}, parent);
@@ -178,18 +183,23 @@ void SpawnPool::DespawnAll() {
         if (FindSpawned(t)) Despawn(t);
 }
 
-bool SpawnPool::IsSpawned(Transform* instance) const { return FindSpawned(instance) != nullptr; }
+bool SpawnPool::IsSpawned(Transform* instance) const {
+    return FindSpawned(instance) != nullptr;
+}
 
 void SpawnPool::Add(Transform* instance, const std::string& templateName, bool despawn) {
     if (!instance) return;
     if (Tracks(instance)) {
-        Debug::LogWarning("Pool '" + poolName_ + "' already holds '" + instance->gameObject()->name() + "'; it is not added again.");
+        Debug::LogWarning("Pool '" + poolName_ + "' already holds '" + instance->gameObject()->name() +
+                          "'; it is not added again.");
         return;
     }
     Know(templateName);
     Instance inst{instance, templateName, ++nextSerial_};
-    if (despawn) Park(std::move(inst));
-    else spawned_.push_back(std::move(inst));
+    if (despawn)
+        Park(std::move(inst));
+    else
+        spawned_.push_back(std::move(inst));
 }
 
 std::vector<Transform*> SpawnPool::spawned() const {

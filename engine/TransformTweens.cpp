@@ -16,14 +16,30 @@ namespace {
 using Getter = Vector3 (*)(const Transform&);
 using Setter = void (*)(Transform&, Vector3);
 
-Vector3 GetPosition(const Transform& t) { return t.position(); }
-void SetPosition(Transform& t, Vector3 v) { t.SetPosition(v); }
-Vector3 GetLocalPosition(const Transform& t) { return t.localPosition(); }
-void SetLocalPosition(Transform& t, Vector3 v) { t.SetLocalPosition(v); }
-Vector3 GetLocalScale(const Transform& t) { return t.localScale(); }
-void SetLocalScale(Transform& t, Vector3 v) { t.SetLocalScale(v); }
-Vector3 GetLocalRotation(const Transform& t) { return t.localEulerAngles(); }
-void SetLocalRotation(Transform& t, Vector3 v) { t.SetLocalRotationZ(v.z); }
+Vector3 GetPosition(const Transform& t) {
+    return t.position();
+}
+void SetPosition(Transform& t, Vector3 v) {
+    t.SetPosition(v);
+}
+Vector3 GetLocalPosition(const Transform& t) {
+    return t.localPosition();
+}
+void SetLocalPosition(Transform& t, Vector3 v) {
+    t.SetLocalPosition(v);
+}
+Vector3 GetLocalScale(const Transform& t) {
+    return t.localScale();
+}
+void SetLocalScale(Transform& t, Vector3 v) {
+    t.SetLocalScale(v);
+}
+Vector3 GetLocalRotation(const Transform& t) {
+    return t.localEulerAngles();
+}
+void SetLocalRotation(Transform& t, Vector3 v) {
+    t.SetLocalRotationZ(v.z);
+}
 
 Vector3 Snap(Vector3 v, bool snap) {
     return snap ? Vector3{std::round(v.x), std::round(v.y), std::round(v.z)} : v;
@@ -91,7 +107,9 @@ TweenerPtr DriveRotation(const char* what, Transform* transform, bool world, flo
     return Tweens::Create(std::move(driver), duration)->SetTarget(transform);
 }
 
-int Swings(float duration, int vibrato) { return std::max(2, static_cast<int>(std::max(1, vibrato) * duration)); }
+int Swings(float duration, int vibrato) {
+    return std::max(2, static_cast<int>(std::max(1, vibrato) * duration));
+}
 
 // Offsets from the start, one per swing end, from 0 back to 0.
 std::vector<Vector3> PunchOffsets(Vector3 punch, float duration, int vibrato, float elasticity) {
@@ -137,8 +155,8 @@ Vector3 SampleOffsets(const std::vector<Vector3>& offsets, float eased) {
     return Vector3::LerpUnclamped(offsets[k], offsets[k + 1], at - k);
 }
 
-TweenerPtr DriveOffsets(const char* what, Transform* transform, Getter get, Setter set,
-                        std::vector<Vector3> offsets, float duration, bool snapping) {
+TweenerPtr DriveOffsets(const char* what, Transform* transform, Getter get, Setter set, std::vector<Vector3> offsets,
+                        float duration, bool snapping) {
     return Drive(what, transform, get, set, duration, snapping,
                  [offsets = std::move(offsets)](Vector3 start, float eased, int) {
                      return start + SampleOffsets(offsets, eased);
@@ -166,8 +184,8 @@ public:
             auto at = [&](int i) { return points[std::clamp(i, 0, last)]; };
             for (int i = 0; i < last; ++i)
                 for (int s = 0; s < SUBDIVISIONS; ++s)
-                    samples_.push_back(CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2),
-                                                  static_cast<float>(s) / SUBDIVISIONS));
+                    samples_.push_back(
+                        CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), static_cast<float>(s) / SUBDIVISIONS));
             samples_.push_back(points.back());
         }
         lengths_.assign(samples_.size(), 0.0f);
@@ -230,13 +248,13 @@ TweenerPtr DOLocalMove(Transform* transform, Vector3 endValue, float duration, b
 }
 
 TweenerPtr DOLocalMoveX(Transform* transform, float endValue, float duration, bool snapping) {
-    return DriveAxes("DOLocalMoveX", transform, GetLocalPosition, SetLocalPosition, {endValue, 0, 0}, X_AXIS,
-                     duration, snapping);
+    return DriveAxes("DOLocalMoveX", transform, GetLocalPosition, SetLocalPosition, {endValue, 0, 0}, X_AXIS, duration,
+                     snapping);
 }
 
 TweenerPtr DOLocalMoveY(Transform* transform, float endValue, float duration, bool snapping) {
-    return DriveAxes("DOLocalMoveY", transform, GetLocalPosition, SetLocalPosition, {0, endValue, 0}, Y_AXIS,
-                     duration, snapping);
+    return DriveAxes("DOLocalMoveY", transform, GetLocalPosition, SetLocalPosition, {0, endValue, 0}, Y_AXIS, duration,
+                     snapping);
 }
 
 TweenerPtr DOScale(Transform* transform, Vector3 endValue, float duration) {
@@ -281,8 +299,7 @@ TweenerPtr DOPunchRotation(Transform* transform, float punchZ, float duration, i
 
 TweenerPtr DOShakePosition(Transform* transform, float duration, float strength, int vibrato, float randomness,
                            bool snapping, bool fadeOut) {
-    return DOShakePosition(transform, duration, Vector3{strength, strength, 0}, vibrato, randomness, snapping,
-                           fadeOut);
+    return DOShakePosition(transform, duration, Vector3{strength, strength, 0}, vibrato, randomness, snapping, fadeOut);
 }
 
 TweenerPtr DOShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
@@ -326,8 +343,7 @@ TweenerPtr DOPath(Transform* transform, std::vector<Vector3> path, float duratio
 }
 
 TweenerPtr DOLocalPath(Transform* transform, std::vector<Vector3> path, float duration, PathType pathType) {
-    return DrivePath("DOLocalPath", transform, GetLocalPosition, SetLocalPosition, std::move(path), duration,
-                     pathType);
+    return DrivePath("DOLocalPath", transform, GetLocalPosition, SetLocalPosition, std::move(path), duration, pathType);
 }
 
 }  // namespace engine::TransformTweens

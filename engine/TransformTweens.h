@@ -40,11 +40,10 @@ TweenerPtr DORotate(Transform* transform, float endZ, float duration);
 TweenerPtr DOLocalRotate(Transform* transform, float endZ, float duration);
 
 // Local position, local scale and local z rotation.
-TweenerPtr DOPunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato = 10,
-                           float elasticity = 1, bool snapping = false);
+TweenerPtr DOPunchPosition(Transform* transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1,
+                           bool snapping = false);
 TweenerPtr DOPunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenerPtr DOPunchRotation(Transform* transform, float punchZ, float duration, int vibrato = 10,
-                           float elasticity = 1);
+TweenerPtr DOPunchRotation(Transform* transform, float punchZ, float duration, int vibrato = 10, float elasticity = 1);
 
 // A float strength shakes x and y alike; a vector strength per axis.
 TweenerPtr DOShakePosition(Transform* transform, float duration, float strength = 1, int vibrato = 10,
@@ -53,8 +52,8 @@ TweenerPtr DOShakePosition(Transform* transform, float duration, Vector3 strengt
                            float randomness = 90, bool snapping = false, bool fadeOut = true);
 TweenerPtr DOShakeScale(Transform* transform, float duration, float strength = 1, int vibrato = 10,
                         float randomness = 90, bool fadeOut = true);
-TweenerPtr DOShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
-                        float randomness = 90, bool fadeOut = true);
+TweenerPtr DOShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                        bool fadeOut = true);
 TweenerPtr DOShakeRotation(Transform* transform, float duration, float strength = 90, int vibrato = 10,
                            float randomness = 90, bool fadeOut = true);
 

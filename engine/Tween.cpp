@@ -31,7 +31,9 @@ void Tween::Fire(const std::function<void()>& callback) {
     Guard(call);
 }
 
-Object* Tween::target() const { return hasTarget_ ? Object::Resolve(target_) : nullptr; }
+Object* Tween::target() const {
+    return hasTarget_ ? Object::Resolve(target_) : nullptr;
+}
 
 // A target marked for destruction counts as gone: nothing is shown on an object in its last frame.
 bool Tween::TargetAlive() const {
@@ -69,7 +71,9 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
     return static_cast<float>(Elapsed(includeLoops && loops_ >= 0) / length);
 }
 
-bool Tween::Locked() const { return started_ || nested_ || delayElapsed_ > 0; }
+bool Tween::Locked() const {
+    return started_ || nested_ || delayElapsed_ > 0;
+}
 
 void Tween::ApplyTarget(Object* target) {
     hasTarget_ = target != nullptr;
@@ -81,7 +85,9 @@ void Tween::ApplyDelay(float delay) {
     delay_ = delay > 0 ? delay : 0;
 }
 
-void Tween::ApplyEase(Ease ease) { ease_ = ease == Ease::Unset ? Tweens::defaultEase() : ease; }
+void Tween::ApplyEase(Ease ease) {
+    ease_ = ease == Ease::Unset ? Tweens::defaultEase() : ease;
+}
 
 void Tween::ApplyLoops(int loops, LoopType type) {
     if (Locked()) return;

@@ -30,8 +30,8 @@ ENGINE_ENUM(LoopType, int, Restart, Yoyo, Incremental)
 class TweenId {
 public:
     TweenId() = default;
-    TweenId(int id) : value_(id) {}                    // NOLINT
-    TweenId(std::string id) : value_(std::move(id)) {}  // NOLINT
+    TweenId(int id) : value_(id) {}                       // NOLINT
+    TweenId(std::string id) : value_(std::move(id)) {}    // NOLINT
     TweenId(const char* id) : value_(std::string(id)) {}  // NOLINT
     bool empty() const { return std::holds_alternative<std::monostate>(value_); }
     bool operator==(const TweenId&) const = default;

@@ -40,8 +40,10 @@ void TweenComponent::Play(bool forward) {
 }
 
 void TweenComponent::Toggle() {
-    if (factor_ > 0) amountPerDelta_ = -amountPerDelta();
-    else amountPerDelta_ = std::fabs(amountPerDelta());
+    if (factor_ > 0)
+        amountPerDelta_ = -amountPerDelta();
+    else
+        amountPerDelta_ = std::fabs(amountPerDelta());
     SetEnabled(true);
 }
 
@@ -62,7 +64,9 @@ void TweenComponent::FinishAtOnce() {
     SetEnabled(false);
 }
 
-void TweenComponent::Start() { Update(); }
+void TweenComponent::Start() {
+    Update();
+}
 
 void TweenComponent::Update() {
     if (!enabled()) return;
@@ -102,6 +106,8 @@ void TweenComponent::Update() {
     }
 }
 
-void TweenComponent::OnDisable() { started_ = false; }
+void TweenComponent::OnDisable() {
+    started_ = false;
+}
 
 }  // namespace engine

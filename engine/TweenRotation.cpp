@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void TweenRotation::OnUpdate(float factor, bool) { SetValue(Vector3::LerpUnclamped(from, to, factor)); }
+void TweenRotation::OnUpdate(float factor, bool) {
+    SetValue(Vector3::LerpUnclamped(from, to, factor));
+}
 
 TweenRotation* TweenRotation::Begin(GameObject* go, float duration, Vector3 rotation) {
     return BeginTo<TweenRotation>(go, duration, rotation);

@@ -48,9 +48,13 @@ T Register(T tween) {
     return tween;
 }
 
-float Round(float v, bool snap) { return snap ? std::round(v) : v; }
+float Round(float v, bool snap) {
+    return snap ? std::round(v) : v;
+}
 
-float Blend(float from, float to, float t, bool snap) { return Round(from + (to - from) * t, snap); }
+float Blend(float from, float to, float t, bool snap) {
+    return Round(from + (to - from) * t, snap);
+}
 int Blend(int from, int to, float t, bool) {
     return static_cast<int>(std::lround(from + static_cast<double>(to - from) * t));
 }
@@ -88,7 +92,9 @@ std::vector<TweenPtr> Select(F&& filter) {
     return out;
 }
 
-bool HasTarget(const Tween& t, const Object* target) { return target && t.target() == target; }
+bool HasTarget(const Tween& t, const Object* target) {
+    return target && t.target() == target;
+}
 
 int KillAllOf(const std::vector<TweenPtr>& tweens, bool complete) {
     int count = 0;
@@ -130,7 +136,9 @@ TweenerPtr Tweens::Create(Tweener::Driver driver, float duration) {
     return Register(std::make_shared<Tweener>(std::move(driver), duration));
 }
 
-SequencePtr Tweens::Sequence() { return Register(std::make_shared<engine::Sequence>()); }
+SequencePtr Tweens::Sequence() {
+    return Register(std::make_shared<engine::Sequence>());
+}
 
 int Tweens::Kill(Object* target, bool complete) {
     return KillAllOf(Select([&](const Tween& t) { return HasTarget(t, target); }), complete);
@@ -169,9 +177,13 @@ int Tweens::TotalPlayingTweens() {
     return count;
 }
 
-Ease Tweens::defaultEase() { return List().defaultEase; }
+Ease Tweens::defaultEase() {
+    return List().defaultEase;
+}
 
-void Tweens::SetDefaultEase(Ease ease) { List().defaultEase = ease == Ease::Unset ? DEFAULT_EASE : ease; }
+void Tweens::SetDefaultEase(Ease ease) {
+    List().defaultEase = ease == Ease::Unset ? DEFAULT_EASE : ease;
+}
 
 void Tweens::Update() {
     TweenList& list = List();

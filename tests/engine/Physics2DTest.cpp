@@ -1,5 +1,3 @@
-#include "engine/Physics2D.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/Physics2D.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;

@@ -1,5 +1,3 @@
-#include "engine/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/AudioSynth.h"
+#include "engine/SoundManager.h"
 #include "engine/Time.h"
 #include "tests/support/SceneFixture.h"
 
@@ -166,9 +165,9 @@ TEST_F(SoundManagerTest, MusicConnectionsCrossfadeAndPlayTheirLists) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"lobby_a", "lobby_b", "game_loop"}));
     const auto& records = SoundManager::Recorder();
     EXPECT_TRUE(records[0].music);
-    EXPECT_FALSE(records[0].loop);     // a list of two plays each track once in turn
-    EXPECT_TRUE(records[2].loop);      // a one-track list loops it
-    EXPECT_EQ(records[2].volume, 0);   // and fades in
+    EXPECT_FALSE(records[0].loop);    // a list of two plays each track once in turn
+    EXPECT_TRUE(records[2].loop);     // a one-track list loops it
+    EXPECT_EQ(records[2].volume, 0);  // and fades in
 }
 
 TEST_F(SoundManagerTest, EverythingIsResetWithTheEngine) {

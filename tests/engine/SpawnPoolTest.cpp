@@ -1,5 +1,3 @@
-#include "engine/SpawnPool.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/IPoolable.h"
 #include "engine/PoolManager.h"
+#include "engine/SpawnPool.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/World.h"
 #include "tests/support/SceneFixture.h"
@@ -48,9 +47,7 @@ protected:
         pool = MakePool("Blocks");
     }
 
-    static SpawnPool* MakePool(const std::string& name) {
-        return GameObject::Create(name)->AddComponent<SpawnPool>();
-    }
+    static SpawnPool* MakePool(const std::string& name) { return GameObject::Create(name)->AddComponent<SpawnPool>(); }
     static Piece* PieceOf(Transform* t) { return t->gameObject()->GetComponent<Piece>(); }
 
     SpawnPool* pool = nullptr;

@@ -1,5 +1,3 @@
-#include "engine/TransformTweens.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/TransformTweens.h"
 #include "engine/Tweens.h"
 #include "tests/support/SceneFixture.h"
 
@@ -50,28 +49,48 @@ TEST_F(TransformTweensTest, ShortcutsReachTheirEnds) {
     auto scale = [](Transform* x) { return x->localScale(); };
     auto angle = [](Transform* x) { return Vector3{0, 0, Mathf::DeltaAngle(0, x->localRotationZ())}; };
     const std::vector<Case> cases = {
-        {"DOMove", [](Transform* x) { return TransformTweens::DOMove(x, {110, 20, 0}, 1); }, world, {105, 10, 0},
+        {"DOMove",
+         [](Transform* x) {
+             return TransformTweens::DOMove(x, {110, 20, 0}, 1);
+         },
+         world,
+         {105, 10, 0},
          {110, 20, 0}},
-        {"DOMoveX", [](Transform* x) { return TransformTweens::DOMoveX(x, 110, 1); }, world, {105, 0, 0},
-         {110, 0, 0}},
-        {"DOMoveY", [](Transform* x) { return TransformTweens::DOMoveY(x, 20, 1); }, world, {100, 10, 0},
-         {100, 20, 0}},
-        {"DOLocalMove", [](Transform* x) { return TransformTweens::DOLocalMove(x, {10, 20, 0}, 1); }, local,
-         {5, 10, 0}, {10, 20, 0}},
-        {"DOLocalMoveX", [](Transform* x) { return TransformTweens::DOLocalMoveX(x, 10, 1); }, local, {5, 0, 0},
+        {"DOMoveX", [](Transform* x) { return TransformTweens::DOMoveX(x, 110, 1); }, world, {105, 0, 0}, {110, 0, 0}},
+        {"DOMoveY", [](Transform* x) { return TransformTweens::DOMoveY(x, 20, 1); }, world, {100, 10, 0}, {100, 20, 0}},
+        {"DOLocalMove",
+         [](Transform* x) {
+             return TransformTweens::DOLocalMove(x, {10, 20, 0}, 1);
+         },
+         local,
+         {5, 10, 0},
+         {10, 20, 0}},
+        {"DOLocalMoveX",
+         [](Transform* x) { return TransformTweens::DOLocalMoveX(x, 10, 1); },
+         local,
+         {5, 0, 0},
          {10, 0, 0}},
-        {"DOLocalMoveY", [](Transform* x) { return TransformTweens::DOLocalMoveY(x, -10, 1); }, local,
-         {0, -5, 0}, {0, -10, 0}},
+        {"DOLocalMoveY",
+         [](Transform* x) { return TransformTweens::DOLocalMoveY(x, -10, 1); },
+         local,
+         {0, -5, 0},
+         {0, -10, 0}},
         {"DOScale", [](Transform* x) { return TransformTweens::DOScale(x, 3, 1); }, scale, {2, 2, 2}, {3, 3, 3}},
-        {"DOScaleX", [](Transform* x) { return TransformTweens::DOScaleX(x, 3, 1); }, scale, {2, 1, 1},
-         {3, 1, 1}},
-        {"DOScaleY", [](Transform* x) { return TransformTweens::DOScaleY(x, 0, 1); }, scale, {1, 0.5f, 1},
-         {1, 0, 1}},
+        {"DOScaleX", [](Transform* x) { return TransformTweens::DOScaleX(x, 3, 1); }, scale, {2, 1, 1}, {3, 1, 1}},
+        {"DOScaleY", [](Transform* x) { return TransformTweens::DOScaleY(x, 0, 1); }, scale, {1, 0.5f, 1}, {1, 0, 1}},
         // From 0 to 270 the shortest way is backwards through -45.
-        {"DOLocalRotate", [](Transform* x) { return TransformTweens::DOLocalRotate(x, 270, 1); }, angle,
-         {0, 0, -45}, {0, 0, -90}},
-        {"DOJump", [](Transform* x) { return TransformTweens::DOJump(x, {110, 0, 0}, 4, 1, 1); }, world,
-         {105, 4, 0}, {110, 0, 0}},
+        {"DOLocalRotate",
+         [](Transform* x) { return TransformTweens::DOLocalRotate(x, 270, 1); },
+         angle,
+         {0, 0, -45},
+         {0, 0, -90}},
+        {"DOJump",
+         [](Transform* x) {
+             return TransformTweens::DOJump(x, {110, 0, 0}, 4, 1, 1);
+         },
+         world,
+         {105, 4, 0},
+         {110, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +175,9 @@ TEST_F(TransformTweensTest, PathsRunThroughTheirPoints) {
     float nearest = 1e9f;
     TransformTweens::DOPath(t, {{10, 10, 0}, {20, 0, 0}}, 1, PathType::CatmullRom)
         ->SetEase(Ease::Linear)
-        ->OnUpdate([&] { nearest = std::min(nearest, Vector3::Distance(t->position(), {10, 10, 0})); });
+        ->OnUpdate([&] {
+            nearest = std::min(nearest, Vector3::Distance(t->position(), {10, 10, 0}));
+        });
     StepSeconds(1);
     EXPECT_LT(nearest, 0.5f);
     ExpectNear(t->position(), {20, 0, 0});
@@ -173,7 +194,8 @@ TEST_F(TransformTweensTest, VirtualFloatAndDelayedCall) {
     std::vector<float> values;
     DOVirtual::Float(2, 4, 0.5f, [&](float v) { values.push_back(v); })->SetEase(Ease::Linear);
     float calledAt = -1;
-    DOVirtual::DelayedCall(0.25f, [&] { calledAt = Time::time(); }, false);
+    DOVirtual::DelayedCall(
+        0.25f, [&] { calledAt = Time::time(); }, false);
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(values.front(), 2 + 2.0f / 32);
     EXPECT_FLOAT_EQ(values.back(), 4);

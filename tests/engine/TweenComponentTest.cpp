@@ -1,11 +1,10 @@
-#include "engine/TweenComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/TweenComponent.h"
 #include "engine/TweenPosition.h"
 #include "engine/TweenRotation.h"
 #include "engine/TweenScale.h"
@@ -88,10 +87,8 @@ TEST_F(TweenComponentTest, StylesRunTheFactor) {
         bool enabled;
     };
     const std::vector<Case> cases = {
-        {TweenComponent::Style::Once, 0.75f, 0.75f, true},
-        {TweenComponent::Style::Once, 1.25f, 1, false},
-        {TweenComponent::Style::Loop, 1.25f, 0.25f, true},
-        {TweenComponent::Style::PingPong, 1.25f, 0.75f, true},
+        {TweenComponent::Style::Once, 0.75f, 0.75f, true},     {TweenComponent::Style::Once, 1.25f, 1, false},
+        {TweenComponent::Style::Loop, 1.25f, 0.25f, true},     {TweenComponent::Style::PingPong, 1.25f, 0.75f, true},
         {TweenComponent::Style::PingPong, 2.25f, 0.25f, true},
     };
     for (const Case& c : cases) {

@@ -109,9 +109,9 @@ TEST_F(TweenTest, Loops) {
     };
     // A linear 0 -> 10 tween of 1 s, three loops.
     const std::vector<Case> cases = {
-        {LoopType::Restart, 1.25f, 2.5f}, {LoopType::Restart, 3, 10},
-        {LoopType::Yoyo, 1.25f, 7.5f},    {LoopType::Yoyo, 2.25f, 2.5f},  {LoopType::Yoyo, 3, 10},
-        {LoopType::Incremental, 1.25f, 12.5f}, {LoopType::Incremental, 3, 30},
+        {LoopType::Restart, 1.25f, 2.5f}, {LoopType::Restart, 3, 10}, {LoopType::Yoyo, 1.25f, 7.5f},
+        {LoopType::Yoyo, 2.25f, 2.5f},    {LoopType::Yoyo, 3, 10},    {LoopType::Incremental, 1.25f, 12.5f},
+        {LoopType::Incremental, 3, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.type) + " at " + std::to_string(c.at));
@@ -249,10 +249,11 @@ TEST_F(TweenTest, NestedLoopsAndSequenceLoops) {
     // The piece's look-at-me wobble: out to -15, then 4 yoyo swings to +15 and back, then home.
     auto* piece = GameObject::Create("Piece");
     Transform* t = piece->transform();
-    auto seq = Tweens::Sequence()
-                   ->Append(TransformTweens::DOLocalRotate(t, -15, 0.125f)->SetEase(Ease::Linear))
-                   ->Append(TransformTweens::DOLocalRotate(t, 15, 0.25f)->SetEase(Ease::Linear)->SetLoops(4, LoopType::Yoyo))
-                   ->Append(TransformTweens::DOLocalRotate(t, 0, 0.125f)->SetEase(Ease::Linear));
+    auto seq =
+        Tweens::Sequence()
+            ->Append(TransformTweens::DOLocalRotate(t, -15, 0.125f)->SetEase(Ease::Linear))
+            ->Append(TransformTweens::DOLocalRotate(t, 15, 0.25f)->SetEase(Ease::Linear)->SetLoops(4, LoopType::Yoyo))
+            ->Append(TransformTweens::DOLocalRotate(t, 0, 0.125f)->SetEase(Ease::Linear));
     EXPECT_FLOAT_EQ(seq->Duration(), 1.25f);
     StepSeconds(0.25f);
     EXPECT_NEAR(Angle(t), 0, 1e-4f);  // half way of the first swing
@@ -322,10 +323,8 @@ TEST_F(TweenTest, KillingASequenceEndsItsTweensAndCompletingPlaysItsCallbacks) {
 
     calls.clear();
     float b = 0;
-    auto completed = Tweens::Sequence()
-                         ->Append(FloatTween(b, 1, 1))
-                         ->AppendCallback(Note("callback"))
-                         ->OnComplete(Note("complete"));
+    auto completed =
+        Tweens::Sequence()->Append(FloatTween(b, 1, 1))->AppendCallback(Note("callback"))->OnComplete(Note("complete"));
     completed->Complete();
     EXPECT_EQ(b, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"callback", "complete"}));
