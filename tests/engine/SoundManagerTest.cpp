@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/AudioSynth.h"
+#include "engine/SdlAudioBackend.h"
 #include "engine/SoundManager.h"
 #include "engine/Time.h"
 #include "tests/support/SceneFixture.h"
@@ -202,6 +204,33 @@ TEST(AudioSynthTest, EachNameGivesItsOwnRepeatableSound) {
     }
     const auto music = AudioSynth::MakeMusic("BGM");
     EXPECT_GT(music->length(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The mixer runs in SDL's audio thread; the dummy driver runs it without a sound card.
+TEST(SdlAudioBackendTest, MixesVoicesOnTheAudioThread) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SdlAudioBackend backend;
+    if (!backend.ok()) GTEST_SKIP() << "no audio device";
+    AudioPlayRequest request;
+    request.voice = 1;
+    request.clipName = "tick";
+    request.clip = AudioSynth::MakeEffect("tick");
+    request.pitch = 1.5f;
+    request.loop = true;
+    backend.Play(request);
+    request.voice = 2;
+    request.loop = false;
+    request.delay = 0.01f;
+    backend.Play(request);
+    SDL_Delay(60);
+    backend.SetVolume(1, 0.5f);
+    SDL_Delay(20);
+    backend.Stop(1);
+    backend.Stop(3);  // unknown voices are ignored
 }
 
 }  // namespace
