@@ -243,8 +243,11 @@ int Input::touchCount() {
 
 Touch Input::GetTouch(int index) {
     const InputState& s = State();
-    if (index != 0 || !s.touchActive) return {};
-    return s.touch;
+    if (index == 0 && s.touchActive) return s.touch;
+    // No such touch: a neutral touch that no caller takes for a press.
+    Touch none;
+    none.phase = TouchPhase::Canceled;
+    return none;
 }
 
 bool Input::GetKeyDown(KeyCode key) {
