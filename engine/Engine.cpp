@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneRegistry.h"
@@ -40,6 +41,7 @@ Engine& Engine::Init(const EngineConfig& config) {
     if (g_engine) Shutdown();
     Time::Reset();
     Random::InitState(config.seed);
+    Input::Reset();
     Application::SetTargetFrameRate(config.targetFrameRate);
     SceneRegistry::ClearPendingLoads();
     g_engine.reset(new Engine(config));
@@ -103,7 +105,9 @@ void Engine::Step() {
     SceneRegistry::ProcessPendingLoads();
     RunPhase(FramePhase::Load);
 
+    // The window's event pump and test scripts are Input handlers; their events apply right after.
     RunPhase(FramePhase::Input);
+    Input::BeginFrame();
 
     phase_ = FramePhase::Start;
     world_->RunStarts();
