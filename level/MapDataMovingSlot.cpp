@@ -1,12 +1,14 @@
 #include "level/MapDataMovingSlot.h"
 
+#include "level/MarkerEffects.h"
+
 void MapDataMovingSlot::InitForGamePlay() {
     isTrigger = false;
     isMoveReverse_ = false;
     ClearEffects();
 }
 
-void MapDataMovingSlot::ClearEffects() { listEffects.clear(); }
+void MapDataMovingSlot::ClearEffects() { MarkerEffects::ReturnToPool(listEffects); }
 
 void MapDataMovingSlot::CheckTriggerCrushSlot(int x, int y) {
     const int anchorX = isMoveReverse_ ? targetX : startX;

@@ -1,11 +1,13 @@
 #include "level/MapDataRotationSlot.h"
 
+#include "level/MarkerEffects.h"
+
 void MapDataRotationSlot::InitForGamePlay() {
     isTrigger = false;
     ClearEffects();
 }
 
-void MapDataRotationSlot::ClearEffects() { listEffects.clear(); }
+void MapDataRotationSlot::ClearEffects() { MarkerEffects::ReturnToPool(listEffects); }
 
 void MapDataRotationSlot::CheckTriggerCrushSlot(int x, int y) {
     const int left = Left();

@@ -4,7 +4,9 @@
 #include "player/ServerDataTable.h"
 
 void LiteDailyBonusTable::SetTableFromOptionTable() {
-    ServerDataTable& tables = ServerDataTable::Instance();
+    const ServerDataTable* table = ServerDataTable::Instance();
+    if (!table) return;
+    const ServerDataTable& tables = *table;
     tables.SetOptionValue("DailyBonusCoinMin", coinValueMin);
     tables.SetOptionValue("DailyBonusCoinMax", coinValueMax);
     tables.SetOptionValue("DailyBonusHammerMin", boosterHammerValueMin);

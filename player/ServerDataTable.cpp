@@ -50,13 +50,11 @@ TableFile<Row> ReadRows(std::string_view fileName, std::string_view wrapperMembe
 
 }  // namespace
 
-ServerDataTable& ServerDataTable::Instance() {
-    static ServerDataTable instance;
-    return instance;
-}
-
 ServerDataTable::ServerDataTable() {
-    MapData::SetLocalLevelTableLoader([] { return Instance().LoadGameLevelDataFromLocalFile(); });
+    MapData::SetLocalLevelTableLoader([] {
+        ServerDataTable* tables = Instance();
+        return tables && tables->LoadGameLevelDataFromLocalFile();
+    });
 }
 
 bool ServerDataTable::WasLoaded(std::string_view fileName) const {

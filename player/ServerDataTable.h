@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/MonoSingleton.h"
 #include "player/LiteDailyBonusTable.h"
 #include "player/PacketDataLanguageData.h"
 #include "player/PacketDataOption.h"
@@ -20,13 +21,13 @@
 #include "player/ResPacketLoadGameTable.h"
 #include "play/Booster.h"
 
-class ServerDataTable {
+class ServerDataTable : public MonoSingleton<ServerDataTable> {
 public:
     // The placeholders GetLangValueParam fills, by position.
     ENGINE_NESTED_ENUM(LangConvertFormatType, int, LEVEL = 0, POINT, STAR, COUNT, EPISODE, STAGE, NAME, USER_NAME,
                        ITEM_NAME, CURRENCY, TIME, SALE, COIN, TOKEN)
 
-    static ServerDataTable& Instance();
+    ServerDataTable();
 
     static inline int MAX_LEVEL = 40;
     static inline int PRICE_COIN_CONTINUE_GAME = 9;
@@ -84,7 +85,6 @@ public:
     std::optional<std::vector<int>> listEnabledLocalPushIndex;
 
 private:
-    ServerDataTable();
     bool WasLoaded(std::string_view fileName) const;
     void MarkLoaded(std::string_view fileName) { listLoadedTable.emplace_back(fileName); }
 };

@@ -44,7 +44,7 @@ protected:
         MapData::dicServerGameData.clear();
         MapData::dicArrayServerMapData.clear();
     }
-    static ServerDataTable& tables() { return ServerDataTable::Instance(); }
+    static ServerDataTable& tables() { return *ServerDataTable::Instance(); }
 };
 
 TEST_F(GameTables, OptionsSetTheDerivedValues) {

@@ -17,8 +17,8 @@ protected:
         HeadlessFixture::SetUp();
         MapData::dicServerGameData.clear();
         MapData::dicArrayServerMapData.clear();
-        ServerDataTable::Instance().listLoadedTable.clear();
-        ServerDataTable::Instance().LoadTableFromLocalFile();
+        ServerDataTable::Instance()->listLoadedTable.clear();
+        ServerDataTable::Instance()->LoadTableFromLocalFile();
         ASSERT_EQ(log->CountOf(engine::LogType::Warning), 0) << log->Dump();
     }
     void TearDown() override {
