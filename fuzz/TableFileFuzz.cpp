@@ -37,12 +37,13 @@ void ReadTables(std::string_view text) {
 
 }  // namespace
 
+// Reading malformed input warns on every run; the fuzzer's own output is what matters.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    engine::Debug::SetEchoEnabled(false);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Debug::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     if (const auto text = DataEncryption::DecryptString(input)) {
         ReadTables(*text);

@@ -6,6 +6,7 @@
 #include "board/BoardManager.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
 #include "engine/Debug.h"
+#include "engine/Format.h"
 #include "engine/Random.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
@@ -19,14 +20,13 @@ constexpr int kCellCount = kBoardSize * kBoardSize;
 // Redraws of one cell's first colour before the last colour drawn is kept, so that a board whose
 // colours cannot avoid a line (one colour in play) still fills.
 constexpr int kMaxFirstColorRedraws = 100;
+constexpr long long kMaxWeightedListSize = 10000;
 constexpr std::array<int, 4> kFallbackColorWeights{25, 25, 25, 25};
 constexpr std::array<int, 3> kFallbackBringDownWeights{33, 33, 34};
 
 bool Skipped(std::string_view field) { return field.empty() || field == "NULL"; }
 
-std::string Digits(int a, int b) { return std::to_string(a) + std::to_string(b); }
-
-std::string TwoDigits(int value) { return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value); }
+std::string TwoDigits(int value) { return engine::Format("{0:00}", value); }
 
 void DataError(std::string_view what, std::string_view text) {
     engine::Debug::LogWarning(std::string(what) + " data error : " + std::string(text));
@@ -99,8 +99,17 @@ int MapBoardData::GetChipCount() const {
 
 void MapBoardData::GenerateRandomList(std::vector<int>& list, std::span<const int> weights) {
     list.clear();
-    for (std::size_t i = 0; i < weights.size(); ++i)
-        list.insert(list.end(), static_cast<std::size_t>(std::max(weights[i], 0)), static_cast<int>(i));
+    long long total = 0;
+    for (int weight : weights) total += std::max(weight, 0);
+    // Weights from a record are meant as percentages; huge ones are scaled down in proportion
+    // rather than made into a list of billions of entries.
+    const bool scaled = total > kMaxWeightedListSize;
+    if (scaled) engine::Debug::LogWarning("drop weights too large : " + std::to_string(total));
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        long long count = std::max(weights[i], 0);
+        if (scaled && count > 0) count = std::max(1LL, count * kMaxWeightedListSize / total);
+        list.insert(list.end(), static_cast<std::size_t>(count), static_cast<int>(i));
+    }
 }
 
 void MapBoardData::BuildRandomChipList() {
@@ -618,7 +627,7 @@ std::string MapBoardData::GetSlotInfoJsonFormat(int x, int y, GoalTarget goalTar
         group(direction);
         if (MapData::GetBlockLayerNo(block) == 2) group(MapData::GetBlockJsonFormat(block));
         if (const FootprintSize size = SizeOf(rescueGinerManSize[x][y]); size.width > 0)
-            group("RB" + Digits(size.width, size.height));
+            group(engine::Format("RB{0}{1}", size.width, size.height));
     }
     if (rockCandyTile[x][y] > 0) group("B" + std::to_string(rockCandyTile[x][y]));
     if (jellyTile[x][y]) group("J");
@@ -627,7 +636,7 @@ std::string MapBoardData::GetSlotInfoJsonFormat(int x, int y, GoalTarget goalTar
         if (goalTarget == GoalTarget::BringDown || goalTarget == GoalTarget::CollectCracker)
             group(bringDownGenerator[x][y] ? "BDS" : bringDownGoal[x][y] ? "BDE" : "");
         if (const auto next = dicRailNextPosition.find(BoardPosition(x, y)); next != dicRailNextPosition.end())
-            group("RAIL" + Digits(next->second.x, next->second.y) +
+            group(engine::Format("RAIL{0}{1}", next->second.x, next->second.y) +
                   (railImage[x][y] > 0 ? TwoDigits(railImage[x][y]) : ""));
         if (safeObsSlot[x][y]) group("SAFE");
         if (tunnel[x][y] > 0) group("TN" + std::to_string(tunnel[x][y]));
@@ -641,7 +650,7 @@ std::string MapBoardData::GetSlotInfoJsonFormat(int x, int y, GoalTarget goalTar
 }
 
 std::string MapBoardData::GetRoadJsonFormat() const {
-    return Digits(gateEnterX, gateEnterY) + ":" + Digits(gateExitX, gateExitY);
+    return engine::Format("{0}{1}:{2}{3}", gateEnterX, gateEnterY, gateExitX, gateExitY);
 }
 
 std::string MapBoardData::GetGeneratorDropJsonFormat() const {
@@ -677,8 +686,7 @@ std::string MapBoardData::GetRotaitonJsonFormat() const {
 
 std::string MapBoardData::GetMapParamJsonFormat() const {
     if (tutorial1X == -1 || tutorial1Y == -1 || tutorial2X == -1 || tutorial2Y == -1) return {};
-    return "Tutorial:" + std::to_string(tutorial1X) + "," + std::to_string(tutorial1Y) + "," +
-           std::to_string(tutorial2X) + "," + std::to_string(tutorial2Y);
+    return "Tutorial:" + engine::Format("{0},{1},{2},{3}", tutorial1X, tutorial1Y, tutorial2X, tutorial2Y);
 }
 
 // The board record of a board model: what the editor saves. The special-drop lists are written

@@ -4,6 +4,7 @@
 
 #include "editor/MapToolManager.h"
 #include "engine/Debug.h"
+#include "engine/Format.h"
 #include "frame/SceneControlManager.h"
 #include "level/RecordText.h"
 #include "player/ResPacketLoadGameData.h"
@@ -109,8 +110,8 @@ void MapData::MapToolReset() {
 
 MapBoardData& MapData::CurrentMapBoardData() {
     if (currentBoardDataIndex < 0 || currentBoardDataIndex >= SubMapCount()) {
-        engine::Debug::LogWarning("currentBoardDataIndex index error : count = " + std::to_string(SubMapCount()) +
-                                  ", index = " + std::to_string(currentBoardDataIndex));
+        engine::Debug::LogWarning(engine::Format("currentBoardDataIndex index error : count = {0}, index = {1}",
+                                                 SubMapCount(), currentBoardDataIndex));
         if (listBoardData.empty()) {
             listBoardData.emplace_back();
             listBoardData.back().isNewMap = true;
@@ -397,13 +398,12 @@ std::string MapData::GetCollectJsonFormat() const {
 
 std::string MapData::GetParamJsonFormat() const {
     std::string out;
-    if (reducingMoveCount > 0) out += "ReducingMoveCount:" + std::to_string(reducingMoveCount) + ",";
+    if (reducingMoveCount > 0) out += engine::Format("ReducingMoveCount:{0},", reducingMoveCount);
     switch (target) {
         case GoalTarget::BringDown:
         case GoalTarget::CollectCracker:
-            out += "KeepShow:" + std::to_string(keepShowBringDownObjectCount) + ",Prob:" +
-                   std::to_string(dropBringDownProb[0]) + "/" + std::to_string(dropBringDownProb[1]) + "/" +
-                   std::to_string(dropBringDownProb[2]);
+            out += engine::Format("KeepShow:{0},Prob:{1}/{2}/{3}", keepShowBringDownObjectCount, dropBringDownProb[0],
+                                  dropBringDownProb[1], dropBringDownProb[2]);
             break;
         case GoalTarget::RescueVS: {
             std::vector<std::string> weights;
@@ -411,7 +411,7 @@ std::string MapData::GetParamJsonFormat() const {
             out += "ThrowProb:" + RecordText::Join(weights, "/");
             break;
         }
-        case GoalTarget::Digging: out += "Direction:" + std::to_string(diggingScrollDirection); break;
+        case GoalTarget::Digging: out += engine::Format("Direction:{0}", diggingScrollDirection); break;
         default: break;
     }
     return out;

@@ -1,5 +1,6 @@
 #include "level/MapDataMovingSlot.h"
 
+#include "engine/Format.h"
 #include "level/MarkerEffects.h"
 
 void MapDataMovingSlot::InitForGamePlay() {
@@ -17,6 +18,5 @@ void MapDataMovingSlot::CheckTriggerCrushSlot(int x, int y) {
 }
 
 std::string MapDataMovingSlot::GetJsonFormat() const {
-    return std::to_string(startX) + std::to_string(startY) + std::to_string(targetX) + std::to_string(targetY) + ":" +
-           std::to_string(width) + std::to_string(height);
+    return engine::Format("{0}{1}{2}{3}:{4}{5}", startX, startY, targetX, targetY, width, height);
 }

@@ -1,5 +1,6 @@
 #include "level/MapDataRotationSlot.h"
 
+#include "engine/Format.h"
 #include "level/MarkerEffects.h"
 
 void MapDataRotationSlot::InitForGamePlay() {
@@ -16,5 +17,5 @@ void MapDataRotationSlot::CheckTriggerCrushSlot(int x, int y) {
 }
 
 std::string MapDataRotationSlot::GetJsonFormat() const {
-    return std::to_string(centerX) + std::to_string(centerY) + ":" + std::to_string(size) + (isClockwork ? "C" : "R");
+    return engine::Format("{0}{1}:{2}{3}", centerX, centerY, size, isClockwork ? "C" : "R");
 }

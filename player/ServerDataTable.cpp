@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
+#include "frame/GlobalSetting.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 #include "player/GameTableJson.h"
@@ -240,6 +241,23 @@ std::string ServerDataTable::GetLangValueParam(std::string_view key, int level, 
     }
     return text;
 }
+
+std::string ServerDataTable::GetLangCode(engine::SystemLanguage language) {
+    using engine::SystemLanguage;
+    switch (language) {
+        case SystemLanguage::French: return "FR";
+        case SystemLanguage::German: return "GE";
+        case SystemLanguage::Italian: return "IT";
+        case SystemLanguage::Japanese: return "JP";
+        case SystemLanguage::Korean: return "KR";
+        case SystemLanguage::Portuguese: return "PO";
+        case SystemLanguage::Spanish: return "SP";
+        case SystemLanguage::ChineseSimplified: return "CH";
+        default: return "EN";
+    }
+}
+
+std::string ServerDataTable::GetLangCode() { return GetLangCode(GlobalSetting::GetSystemLanguage()); }
 
 const PacketDataSpecCoin* ServerDataTable::FindCoin(int lid) const {
     for (const auto& [key, row] : m_dicTableCoin)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SystemLanguage.h"
 #include "frame/MonoSingleton.h"
 #include "player/LiteDailyBonusTable.h"
 #include "player/PacketDataLanguageData.h"
@@ -63,6 +64,10 @@ public:
                                   int stage, std::string_view name, std::string_view user_name,
                                   std::string_view item_name, std::string_view time, int sale, int coin,
                                   int token) const;
+
+    // The server's code of a device language ("EN" for the languages it has no texts of).
+    static std::string GetLangCode(engine::SystemLanguage language);
+    static std::string GetLangCode();
 
     // A coin-shop row by its lid, or none.
     const PacketDataSpecCoin* FindCoin(int lid) const;

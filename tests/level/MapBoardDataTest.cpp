@@ -116,6 +116,9 @@ TEST_F(WeightDraws, TheListRepeatsEachIndexByItsWeight) {
         {{0, 50, 0, 0, 0, 10}, {{1, 50}, {5, 10}}},
         {{-5, 3, -1}, {{1, 3}}},
         {{0, 0}, {}},
+        // Weights far beyond percentages keep their proportions in a list of bounded size.
+        {{0, 2000000000, 0, 1000000000}, {{1, 6666}, {3, 3333}}},
+        {{2147483647, 2147483647, 1}, {{0, 4999}, {1, 4999}, {2, 1}}},
     };
     for (const auto& c : cases) {
         std::vector<int> list{99};

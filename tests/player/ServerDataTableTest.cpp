@@ -184,6 +184,9 @@ TEST_F(GameTables, ServerTexts) {
     EXPECT_EQ(tables().GetLangValue("GREETING"), "Level [LEVEL]\nhas [COUNT] goals, [NAME] [CURRENCY] [LEVEL]");
     EXPECT_EQ(tables().GetLangValueParam("GREETING", 12, 0, 0, 3, 0, 0, "Ann", "", "", "", 0, 0, 0),
               "Level 12\nhas 3 goals, Ann [CURRENCY] 12");
+    EXPECT_EQ(ServerDataTable::GetLangCode(engine::SystemLanguage::Korean), "KR");
+    EXPECT_EQ(ServerDataTable::GetLangCode(engine::SystemLanguage::ChineseSimplified), "CH");
+    EXPECT_EQ(ServerDataTable::GetLangCode(engine::SystemLanguage::Chinese), "EN");
 }
 
 }  // namespace
