@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "level/EnableEpisodeBlockType.h"
+#include "level/EnableEpisodeChip.h"
+#include "level/EnableEpisodeCollect.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/MapDataCollectBlock.h"
@@ -243,6 +246,21 @@ TEST_F(LevelFields, CollectGoalsAndModeParametersComeBackUnchanged) {
         EXPECT_EQ(written.map_mode, c.mode);
         EXPECT_EQ(written.game_mode, engine::ToUnderlying(c.goal));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstEpisodeTables, EveryListedKindIsAllowedFromTheFirstEpisode) {
+    engine::LogCapture log;
+    EXPECT_TRUE(EnableEpisodeChip::IsEnable(ChipType::OreoCracker, 1));
+    EXPECT_FALSE(EnableEpisodeChip::IsEnable(ChipType::Empty, 1));
+    EXPECT_TRUE(log.Contains("dictEnableEpisode(ChipType) Empty key is null"));
+    EXPECT_TRUE(EnableEpisodeCollect::IsEnable(CollectBlockType::Null, 0));
+    EXPECT_FALSE(EnableEpisodeCollect::IsEnable(CollectBlockType::Max, 3));
+    EXPECT_TRUE(log.Contains("dictEnableEpisode(Collect) Max key is null"));
+    EXPECT_TRUE(EnableEpisodeBlockType::IsEnable(IBlockType::Digging_HP1_Treasure_G1, 1));
 }
 
 }  // namespace

@@ -136,6 +136,23 @@ TEST_F(GameTables, TheServersTablesAreKeptAndTheRestReadFromTheFiles) {
     EXPECT_EQ(MapData(1).collectBlocks[0].GetJsonFormat(), "N3:4");
 }
 
+TEST_F(GameTables, ATableTheAnswerLeavesOutKeepsItsRows) {
+    tables().LoadTableFromLocalFile();
+    const auto answer = engine::json::ReadRecord<ResPacketLoadGameTable>(
+        R"({"m_SPEC_COIN": [{"lid": 9, "coin": 77, "price": "1.5"}], "m_SPEC_GAME": null, "crypt_fail": 0})");
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->m_SPEC_COIN.has_value());
+    EXPECT_FALSE(answer->m_SPEC_GAME.has_value());
+    EXPECT_FALSE(answer->m_SPEC_MAP.has_value());
+    tables().InitTable();
+    tables().SetTable(*answer);
+    EXPECT_EQ(tables().m_dicTableCoin.size(), 1u);
+    EXPECT_FLOAT_EQ(tables().FindCoin(9)->price, 1.5f);
+    EXPECT_EQ(MapData::LevelCount(), 20);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(tables().listLoadedTable, std::vector<std::string>{"SpecCoin.txt"});
+}
+
 TEST_F(GameTables, TheLevelFileMayHoldTheEditorsWrappedAnswer) {
     PacketGameLevelData level;
     level.gid = 5;
