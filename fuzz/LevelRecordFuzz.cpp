@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "fuzz/QuietLog.h"
 #include "engine/Random.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
@@ -37,12 +37,6 @@ Written ReadAndWrite(const PacketGameLevelData& levelRecord, const PacketGameMap
 }
 
 }  // namespace
-
-// Reading malformed input warns on every run; the fuzzer's own output is what matters.
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    engine::Debug::SetEchoEnabled(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Debug.h"
+#include "fuzz/QuietLog.h"
 #include "level/MapData.h"
 #include "player/DataEncryption.h"
 #include "player/GameTableJson.h"
@@ -36,12 +36,6 @@ void ReadTables(std::string_view text) {
 }
 
 }  // namespace
-
-// Reading malformed input warns on every run; the fuzzer's own output is what matters.
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    engine::Debug::SetEchoEnabled(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
