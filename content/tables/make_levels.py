@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Writes LevelData.json and MapData.json, the built-in level set, from the maps below.
+
+Each board is drawn top row first (row 8) down to the bottom row (row 0), one character a cell:
+  .  a random piece          #  no cell
+  S  a bring-down entry      X  a bring-down exit (bottom row)
+  r o y g b p  a piece of that colour (red, orange, yellow, green, blue, purple)
+  any other letter: a special piece named in the level's "specials"
+Every cell whose upper neighbour is missing (the top of each column and of each column part
+below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
+and its "special_drops" make a generator draw every piece from weighted rows.
+
+Run it from this folder after changing a level: python3 make_levels.py
+"""
+import json
+import os
+
+COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
+FOUR = "25,25,25,25,0,0"
+FIVE = "20,20,20,20,20,0"
+SCORE, BRING_DOWN = 0, 1
+
+FULL = ["........."] * 9
+
+LEVELS = [
+    # 1: one colour to collect on a small square board, lots of moves.
+    dict(moves=30, goals=[("N1", 10)], colours=FOUR, easy=True,
+         board=["#########"] + ["#.......#"] * 7 + ["#########"]),
+    # 2: two colours at once.
+    dict(moves=30, goals=[("N2", 12), ("N4", 12)], colours=FOUR, easy=True,
+         board=["#########"] + ["........."] * 7 + ["#########"]),
+    # 3: the full board and three colours.
+    dict(moves=28, goals=[("N1", 15), ("N3", 15), ("N4", 15)], colours=FOUR, easy=True, board=FULL),
+    # 4: line bombs waiting on the board: swap them into a line to set them off.
+    dict(moves=26, goals=[("N2", 20), ("N3", 20)], colours=FOUR, easy=True,
+         specials={"H": "N2H", "V": "N3V"},
+         board=[".........",
+                ".........",
+                "..H...V..",
+                ".........",
+                ".........",
+                ".........",
+                "..V...H..",
+                ".........",
+                "........."]),
+    # 5: four in a row makes a line bomb; make one of each.
+    dict(moves=30, goals=[("N0H", 1), ("N0V", 1), ("N1", 12)], colours=FOUR, easy=True, board=FULL),
+    # 6: the first delivery: bring the object down to the bottom row.
+    dict(moves=25, goals=[("N0D", 2)], goal=BRING_DOWN, mode="KeepShow:1,Prob:33/33/34", colours=FOUR, easy=True,
+         board=["...SSS..."] + ["........."] * 7 + ["XXXXXXXXX"]),
+    # 7: a round board with a hole in the middle; pieces below the hole come from it.
+    dict(moves=28, goals=[("N1", 20), ("N2", 20)], colours=FOUR,
+         board=["###...###",
+                "##.....##",
+                "#.......#",
+                ".........",
+                "....#....",
+                ".........",
+                "#.......#",
+                "##.....##",
+                "###...###"]),
+    # 8: a rainbow bomb in the middle: swap it with a colour to clear them all.
+    dict(moves=25, goals=[("N4", 30), ("N1", 15)], colours=FOUR, specials={"W": "N0W"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                "....W....",
+                ".........",
+                ".........",
+                ".........",
+                "........."]),
+    # 9: gifts from above: two generators start with line bombs in their drop lists.
+    dict(moves=25, goals=[("N1", 25), ("N3", 25)], colours=FOUR, board=FULL,
+         drops={(2, 8): ["N1H", "0", "0", "N3V", "0", "0", "N1V"],
+                (6, 8): ["N3V", "0", "0", "N1H", "0", "0", "N3H"]}),
+    # 10: five colours for the first time.
+    dict(moves=30, goals=[("N5", 15), ("N2", 15)], colours=FIVE, board=FULL),
+    # 11: a delivery around two holes, two objects on the board at a time.
+    dict(moves=28, goals=[("N0D", 3)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FOUR,
+         board=[".S.....S.",
+                ".........",
+                ".........",
+                "...#.#...",
+                "...#.#...",
+                ".........",
+                ".........",
+                ".........",
+                "XXXXXXXXX"]),
+    # 12: a cross.
+    dict(moves=28, goals=[("N1", 20), ("N4", 20), ("N2", 10)], colours=FOUR,
+         board=["###...###",
+                "###...###",
+                "###...###",
+                ".........",
+                ".........",
+                ".........",
+                "###...###",
+                "###...###",
+                "###...###"]),
+    # 13: the middle generator now and then drops a special piece.
+    dict(moves=30, goals=[("N1", 25), ("N2", 25), ("N3", 25)], colours=FOUR, board=FULL,
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 3), ("N2V", 3),
+                                 ("N3B", 2)]}),
+    # 14: bombs: an L or a T of one colour makes one; two bombs wait on the board.
+    dict(moves=30, goals=[("N0B", 2), ("N3", 20)], colours=FOUR, specials={"K": "N1B", "Q": "N4B"},
+         board=[".........",
+                ".........",
+                ".........",
+                "..K......",
+                ".........",
+                "......Q..",
+                ".........",
+                ".........",
+                "........."]),
+    # 15: two halves with a gap between them.
+    dict(moves=30, goals=[("N1", 20), ("N2", 20), ("N3", 20)], colours=FOUR, board=["....#...."] * 9),
+    # 16: a longer delivery through a narrow middle.
+    dict(moves=30, goals=[("N0D", 4)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FOUR,
+         board=["..S...S..",
+                ".........",
+                "#.......#",
+                "##.....##",
+                "##.....##",
+                "#.......#",
+                ".........",
+                ".........",
+                "XXXXXXXXX"]),
+    # 17: five colours and line bombs to make.
+    dict(moves=32, goals=[("N0H", 2), ("N0V", 2), ("N5", 15)], colours=FIVE, board=FULL),
+    # 18: an hourglass.
+    dict(moves=32, goals=[("N1", 25), ("N3", 25), ("N5", 15)], colours=FIVE,
+         board=[".........",
+                "#.......#",
+                "##.....##",
+                "###...###",
+                "###...###",
+                "###...###",
+                "##.....##",
+                "#.......#",
+                "........."]),
+    # 19: deliver while collecting; the entries start with line bombs.
+    dict(moves=32, goals=[("N0D", 3), ("N2", 20)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FIVE,
+         board=["...S.S..."] + ["........."] * 7 + ["XXXXXXXXX"],
+         drops={(3, 8): ["N2H", "0", "0", "0", "N2V", "0", "0"], (5, 8): ["N2V", "0", "0", "0", "N2H", "0", "0"]}),
+    # 20: everything at once.
+    dict(moves=35, goals=[("N1", 30), ("N4", 30), ("N5", 30)], colours=FIVE, specials={"W": "N0W", "H": "N4H"},
+         board=["#.......#",
+                ".........",
+                "...H.H...",
+                "..#...#..",
+                "....W....",
+                "..#...#..",
+                ".........",
+                ".........",
+                "#.......#"],
+         special_drops={(2, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N4H", 2),
+                                 ("N1V", 2)],
+                        (6, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N5V", 2),
+                                 ("N4H", 2)]}),
+]
+
+SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
+                + [f"N{c}B" for c in range(1, 7)] + ["N0W", "N0L", "N0R"])
+
+
+def board_record(gid, level):
+    rows = level["board"]
+    assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
+    grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
+    specials = level.get("specials", {})
+    special_drops = level.get("special_drops", {})
+    cells = []
+    for y in range(9):
+        for x in range(9):
+            c = grid[(x, y)]
+            if c == "#":
+                cells.append("0")
+                continue
+            first = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
+            tokens = [first]
+            if y == 8 or grid[(x, y + 1)] == "#":
+                tokens.append("GS" if (x, y) in special_drops else "G")
+            if c == "S":
+                tokens.append("BDS")
+            if c == "X":
+                tokens.append("BDE")
+            cells.append(":".join(tokens))
+    drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
+                                                                                 key=lambda i: (i[0][1], i[0][0]))]
+    special = []
+    for (x, y), weighted in sorted(special_drops.items(), key=lambda i: (i[0][1], i[0][0])):
+        rows_by_index = sorted(weighted, key=lambda w: SPECIAL_ROWS.index(w[0]))
+        special.append("GS|%d%d=%s" % (x, y, ":".join("%s-%d" % w for w in rows_by_index)))
+    return {
+        "board_data": ",".join(cells),
+        "drop": ",".join(drops + special),
+        "drop_block_prob": level["colours"],
+        "gid": gid,
+        "map_param": "",
+        "mid": 1,
+        "moving": "",
+        "road": "-1-1:-1-1",
+        "rotation": "",
+    }
+
+
+def level_record(gid, level):
+    total = sum(count for _, count in level["goals"])
+    # Every collected goal item scores 4000: one star for reaching the goal, more for the moves left.
+    star1 = int(total * 4000 * 0.9) // 1000 * 1000
+    spare = (10000, 22000) if level.get("easy") else (15000, 32000)
+    return {
+        "ab_test": "a",
+        "arrival_time": 0,
+        "collect_data": ",".join("%s:%d" % goal for goal in level["goals"]),
+        "game_mode": level.get("goal", SCORE),
+        "gid": gid,
+        "map_count": 1,
+        "map_mode": level.get("mode", ""),
+        "move_count": level["moves"],
+        "res_level": 0,
+        "res_star": 0,
+        "star_point_1": star1,
+        "star_point_2": star1 + spare[0],
+        "star_point_3": star1 + spare[1],
+    }
+
+
+def write(name, records):
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), "w") as out:
+        out.write("[\n")
+        out.write(",\n".join("  " + json.dumps(r) for r in records))
+        out.write("\n]\n")
+
+
+write("LevelData.json", [level_record(i + 1, level) for i, level in enumerate(LEVELS)])
+write("MapData.json", [board_record(i + 1, level) for i, level in enumerate(LEVELS)])

@@ -1,0 +1,13 @@
+#include "level/EnableEpisodeCollect.h"
+
+#include "engine/Debug.h"
+#include "engine/EnumNames.h"
+
+bool EnableEpisodeCollect::IsEnable(CollectBlockType kind, int episode) {
+    const int value = engine::ToUnderlying(kind);
+    if (value < -1 || value > 30) {
+        engine::Debug::LogWarning("dictEnableEpisode(Collect) " + engine::EnumName(kind) + " key is null");
+        return false;
+    }
+    return episode >= 0;
+}

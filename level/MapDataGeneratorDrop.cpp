@@ -1,0 +1,19 @@
+#include "level/MapDataGeneratorDrop.h"
+
+#include "level/MapData.h"
+
+bool MapDataGeneratorDrop::IsAllRandomValue() const {
+    for (const auto& entry : dropBlocks)
+        if (!entry.IsRandom()) return false;
+    return true;
+}
+
+std::string MapDataGeneratorDrop::GetJsonFormat() const {
+    std::string out = std::to_string(generatorParseX) + std::to_string(generatorParseY) + "=";
+    for (std::size_t i = 0; i < dropBlocks.size(); ++i) {
+        if (i > 0) out += ':';
+        const auto& entry = dropBlocks[i];
+        out += entry.IsRandom() ? std::string("0") : MapData::GetChipJsonFormat(entry.chipType, entry.chipColor);
+    }
+    return out;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The answer of a table load: each table the request named, absent otherwise.
+#include <optional>
+#include <vector>
+
+#include "player/PacketDataOption.h"
+#include "player/PacketDataSpecCoin.h"
+#include "player/PacketGameLevelData.h"
+#include "player/PacketGameMapData.h"
+#include "player/ResPacketBase.h"
+
+class ResPacketLoadGameTable : public ResPacketBase {
+public:
+    std::optional<std::vector<PacketDataSpecCoin>> m_SPEC_COIN;
+    std::optional<std::vector<PacketGameLevelData>> m_SPEC_GAME;
+    std::optional<std::vector<PacketGameMapData>> m_SPEC_MAP;
+    std::optional<std::vector<PacketDataOption>> m_SPEC_OPTION;
+};

@@ -1,0 +1,209 @@
+// The game tables: options and their derived values, the table load from the server's answer and
+// from the local files, and the text table.
+#include <gtest/gtest.h>
+
+#include "engine/DataFolder.h"
+#include "engine/Random.h"
+#include "level/MapData.h"
+#include "player/GameTableJson.h"
+#include "player/LocalDataManager.h"
+#include "player/ServerDataTable.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+std::vector<PacketDataOption> Options(std::initializer_list<std::pair<const char*, const char*>> rows) {
+    std::vector<PacketDataOption> options;
+    for (const auto& [key, value] : rows) options.push_back({key, value});
+    return options;
+}
+
+class GameTables : public testing_support::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        HeadlessFixture::TearDown();
+    }
+    static void Reset() {
+        ServerDataTable& t = tables();
+        t.m_dicTableCoin.clear();
+        t.m_dicTableOption.clear();
+        t.m_dicTableLang.clear();
+        t.InterstitalGameClearCount = 2;
+        t.SessionTimeMinute = 10;
+        t.TutorialOpenLevel.fill(0);
+        t.dailyBonusTable = {};
+        t.listLoadedTable.clear();
+        t.serverTable.reset();
+        t.listEnabledLocalPushIndex.reset();
+        ServerDataTable::MAX_LEVEL = 40;
+        MapData::dicServerGameData.clear();
+        MapData::dicArrayServerMapData.clear();
+    }
+    static ServerDataTable& tables() { return *ServerDataTable::Instance(); }
+};
+
+TEST_F(GameTables, OptionsSetTheDerivedValues) {
+    tables().LoadTableSpecOption(Options({{"MAX_LEVEL", "60"},
+                                          {"TUTORIAL_LV_1", "3"},
+                                          {"TUTORIAL_LV_2", "7"},
+                                          {"TUTORIAL_LV_3", "3"},
+                                          {"Interstitial_GameClear_Count", "4"},
+                                          {"DailyBonusCoinMin", "5"},
+                                          {"DailyBonusCoinMax", "9"},
+                                          {"DailyBonusPriorityCoin", "1"},
+                                          {"LOCAL_PUSH_ENABLE_INDEX", "2,x,5"}}));
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 60);
+    EXPECT_EQ(tables().SessionTimeMinute, 10);
+    EXPECT_EQ(tables().InterstitalGameClearCount, 4);
+    EXPECT_EQ(tables().GetTutorialIndex(3), 0);
+    EXPECT_EQ(tables().GetTutorialIndex(7), 1);
+    EXPECT_EQ(tables().GetTutorialIndex(8), -1);
+    EXPECT_TRUE(tables().IsEnableLocalPush(5));
+    EXPECT_TRUE(tables().IsEnableLocalPush(0));  // a piece that does not read counts as 0
+    EXPECT_FALSE(tables().IsEnableLocalPush(1));
+    for (int i = 0; i < 50; ++i) {
+        const RewardItemData reward = tables().dailyBonusTable.GetRandRewardItemData();
+        ASSERT_EQ(reward.item_index, ServerItemIndex::Coin);
+        ASSERT_TRUE(reward.value >= 5 && reward.value <= 9);
+    }
+    EXPECT_EQ(tables().listLoadedTable, std::vector<std::string>{"Option.txt"});
+
+    // A later table without a key keeps the value; one whose value is not a number keeps it too.
+    tables().LoadTableSpecOption(Options({{"SESSION_TIME_MINUTE", "15"}, {"MAX_LEVEL", "lots"}}));
+    EXPECT_EQ(tables().SessionTimeMinute, 15);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 60);
+    EXPECT_TRUE(log->Contains("option value is not a number : MAX_LEVEL = lots"));
+    EXPECT_FALSE(tables().IsEnableLocalPush(5));
+    tables().LoadTableSpecOption(Options({{"MAX_LEVEL", "0"}}));
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 1);
+}
+
+TEST_F(GameTables, RewardItemsMapToBoosters) {
+    using Type = Booster::BoosterType;
+    const std::vector<std::pair<int, Type>> cases{{7, Type::Hammer},      {8, Type::CandyPack}, {16, Type::Shuffle},
+                                                  {17, Type::HBomb},      {18, Type::VBomb},    {19, Type::PrePlusMove},
+                                                  {20, Type::PreHBomb},   {21, Type::PreSimpleBomb},
+                                                  {1, Type::NONE},        {31, Type::NONE},     {99, Type::NONE}};
+    for (const auto& [item, type] : cases) EXPECT_EQ(ServerDataTable::GetBoosterTypeFromServerItemIndex(item), type);
+}
+
+TEST_F(GameTables, WithNoLocalFilesTheBuiltInTablesLoad) {
+    tables().LoadTableFromLocalFile();
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(MapData::LevelCount(), ServerDataTable::MAX_LEVEL);
+    EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u);
+    EXPECT_EQ(tables().m_dicTableCoin.size(), 6u);
+    ASSERT_NE(tables().FindCoin(3), nullptr);
+    EXPECT_EQ(tables().FindCoin(3)->coin, 1200);
+    EXPECT_TRUE(tables().listLoadedTable.empty());
+    EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0) << log->Dump();
+}
+
+TEST_F(GameTables, TheServersTablesAreKeptAndTheRestReadFromTheFiles) {
+    ResPacketLoadGameTable answer;
+    answer.m_SPEC_COIN = std::vector<PacketDataSpecCoin>{{10, 7, 0, 1.5f, 0, 1, 0, 0}, {20, 7, 0, 2, 0, 1, 0, 0}};
+    PacketGameLevelData level;
+    level.gid = 1;
+    level.map_count = 1;
+    level.collect_data = "N3:4";
+    answer.m_SPEC_GAME = std::vector<PacketGameLevelData>{level};
+    tables().InitTable();
+    tables().SetTable(answer);
+    tables().LoadTableFromLocalFile();
+
+    // The coin rows (the first of a repeated lid wins) and the level table come from the answer...
+    ASSERT_EQ(tables().m_dicTableCoin.size(), 1u);
+    EXPECT_EQ(tables().FindCoin(7)->coin, 10);
+    EXPECT_EQ(MapData::LevelCount(), 1);
+    // ...and are stored; options and boards come from the built-in copies.
+    EXPECT_TRUE(LocalDataManager::ExistLocalTableFile("coin"));
+    EXPECT_TRUE(LocalDataManager::ExistLocalTableFile("game"));
+    EXPECT_FALSE(LocalDataManager::ExistLocalTableFile("option"));
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(MapData::dicArrayServerMapData.size(), 1u);  // only the boards of the levels held
+    EXPECT_FALSE(tables().serverTable.has_value());
+
+    // Next start: the stored files win over the built-in copies.
+    Reset();
+    tables().LoadTableFromLocalFile();
+    EXPECT_EQ(MapData::LevelCount(), 1);
+    EXPECT_EQ(tables().FindCoin(7)->coin, 10);
+    EXPECT_EQ(MapData(1).collectBlocks[0].GetJsonFormat(), "N3:4");
+}
+
+TEST_F(GameTables, ATableTheAnswerLeavesOutKeepsItsRows) {
+    tables().LoadTableFromLocalFile();
+    const auto answer = engine::json::ReadRecord<ResPacketLoadGameTable>(
+        R"({"m_SPEC_COIN": [{"lid": 9, "coin": 77, "price": "1.5"}], "m_SPEC_GAME": null, "crypt_fail": 0})");
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->m_SPEC_COIN.has_value());
+    EXPECT_FALSE(answer->m_SPEC_GAME.has_value());
+    EXPECT_FALSE(answer->m_SPEC_MAP.has_value());
+    tables().InitTable();
+    tables().SetTable(*answer);
+    EXPECT_EQ(tables().m_dicTableCoin.size(), 1u);
+    EXPECT_FLOAT_EQ(tables().FindCoin(9)->price, 1.5f);
+    EXPECT_EQ(MapData::LevelCount(), 20);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(tables().listLoadedTable, std::vector<std::string>{"SpecCoin.txt"});
+}
+
+TEST_F(GameTables, TheLevelFileMayHoldTheEditorsWrappedAnswer) {
+    PacketGameLevelData level;
+    level.gid = 5;
+    level.map_count = 1;
+    LocalDataManager::SaveFile(false, "LevelData.txt",
+                               R"({"game":)" + engine::json::WriteRecord(std::vector{level}) + R"(,"crypt_fail":0})");
+    ASSERT_TRUE(tables().LoadGameLevelDataFromLocalFile());
+    EXPECT_TRUE(MapData::dicServerGameData.contains(5));
+
+    level.gid = 6;
+    LocalDataManager::SaveFile(false, "LevelData.txt", engine::json::WriteRecord(std::vector{level}));
+    ASSERT_TRUE(tables().LoadGameLevelDataFromLocalFile());
+    EXPECT_TRUE(MapData::dicServerGameData.contains(6));
+    EXPECT_FALSE(MapData::dicServerGameData.contains(5));
+
+    PacketGameMapData board;
+    board.gid = 6;
+    board.mid = 1;
+    LocalDataManager::SaveFile(false, "MapData.txt", R"({"map":)" + engine::json::WriteRecord(std::vector{board}) + "}");
+    ASSERT_TRUE(tables().LoadGameMapDataFromLocalFile());
+    EXPECT_EQ(MapData(6).SubMapCount(), 1);
+
+    // A wrapped file that does not read leaves the level table as it was.
+    LocalDataManager::SaveFile(false, "LevelData.txt", R"({"game": 12, "broken")");
+    EXPECT_TRUE(tables().LoadGameLevelDataFromLocalFile());
+    EXPECT_TRUE(MapData::dicServerGameData.contains(6));
+}
+
+TEST_F(GameTables, BoardsWithoutLevelsReadTheLocalLevelFile) {
+    tables();  // the table store installs the level file reader
+    PacketGameMapData board;
+    board.gid = 2;
+    board.mid = 1;
+    MapData::ReceiveServerMapData({board});
+    EXPECT_EQ(MapData::LevelCount(), 20);
+    EXPECT_TRUE(MapData::dicArrayServerMapData.contains(2));
+}
+
+TEST_F(GameTables, ServerTexts) {
+    EXPECT_EQ(tables().GetLangValue("POPUP_TITLE"), "");
+    EXPECT_TRUE(log->Contains("POPUP_TITLE : is null"));
+    tables().LoadLangTable({{"GREETING", "  Level [LEVEL]\\nhas [COUNT] goals, [NAME] [CURRENCY] [LEVEL]  "},
+                            {"GREETING", "second"},
+                            {"", "no key"}});
+    EXPECT_EQ(tables().m_dicTableLang.size(), 1u);
+    EXPECT_EQ(tables().GetLangValue("GREETING"), "Level [LEVEL]\nhas [COUNT] goals, [NAME] [CURRENCY] [LEVEL]");
+    EXPECT_EQ(tables().GetLangValueParam("GREETING", 12, 0, 0, 3, 0, 0, "Ann", "", "", "", 0, 0, 0),
+              "Level 12\nhas 3 goals, Ann [CURRENCY] 12");
+    EXPECT_EQ(ServerDataTable::GetLangCode(engine::SystemLanguage::Korean), "KR");
+    EXPECT_EQ(ServerDataTable::GetLangCode(engine::SystemLanguage::ChineseSimplified), "CH");
+    EXPECT_EQ(ServerDataTable::GetLangCode(engine::SystemLanguage::Chinese), "EN");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The built-in level set: every level loads from the built-in tables alone, is in the form the
+// editor writes, can be finished with what it has, and starts on a board with no ready line.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/Random.h"
+#include "level/MapData.h"
+#include "player/ServerDataTable.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+class ShippedLevels : public testing_support::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        MapData::dicServerGameData.clear();
+        MapData::dicArrayServerMapData.clear();
+        ServerDataTable::Instance()->listLoadedTable.clear();
+        ServerDataTable::Instance()->LoadTableFromLocalFile();
+        ASSERT_EQ(log->CountOf(engine::LogType::Warning), 0) << log->Dump();
+    }
+    void TearDown() override {
+        MapData::main.reset();
+        HeadlessFixture::TearDown();
+    }
+};
+
+bool HasLine(const MapBoardData& board) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int c = board.chips[x][y];
+            if (c < 0) continue;
+            if (x + 2 < 9 && board.chips[x + 1][y] == c && board.chips[x + 2][y] == c) return true;
+            if (y + 2 < 9 && board.chips[x][y + 1] == c && board.chips[x][y + 2] == c) return true;
+        }
+    }
+    return false;
+}
+
+// The colours (1-6) a board can bring in: its colour weights and its special-drop rows.
+std::set<int> ColoursInPlay(const MapBoardData& board) {
+    std::set<int> colours;
+    for (int c = 0; c < 6; ++c)
+        if (board.dropBlockProb[c] > 0) colours.insert(c + 1);
+    for (const auto& [position, list] : board.dicGeneratorSpecialDropBlock)
+        for (const auto& row : list.dropBlocks)
+            if (row.prob > 0 && row.chipColor > 0) colours.insert(row.chipColor);
+    return colours;
+}
+
+TEST_F(ShippedLevels, OneEpisodeOfTwentyLevels) {
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(MapData::LevelCount(), 20);
+    EXPECT_EQ(MapData::MaxEpisode, 1);
+}
+
+TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
+    for (int gid = 1; gid <= ServerDataTable::MAX_LEVEL; ++gid) {
+        SCOPED_TRACE("level " + std::to_string(gid));
+        const MapData level(gid);
+        ASSERT_EQ(level.SubMapCount(), 1);
+        const PacketGameLevelData& record = MapData::dicServerGameData.at(gid);
+        const PacketGameLevelData written(level);
+        EXPECT_EQ(written.collect_data, record.collect_data);
+        EXPECT_EQ(written.map_mode, record.map_mode);
+        EXPECT_EQ(written.move_count, record.move_count);
+        const PacketGameMapData& board = *MapData::dicArrayServerMapData.at(gid)[0];
+        const PacketGameMapData rewritten(gid, 1, level.target, level.listBoardData[0]);
+        EXPECT_EQ(rewritten.board_data, board.board_data);
+        EXPECT_EQ(rewritten.drop, board.drop);
+        EXPECT_EQ(rewritten.drop_block_prob, board.drop_block_prob);
+        EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0) << log->Dump();
+    }
+}
+
+TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
+    for (int gid = 1; gid <= ServerDataTable::MAX_LEVEL; ++gid) {
+        SCOPED_TRACE("level " + std::to_string(gid));
+        const MapData level(gid);
+        const MapBoardData& board = level.listBoardData[0];
+        EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown);
+        EXPECT_GT(level.moveCount, 0);
+        EXPECT_LT(level.scorePoint[0], level.scorePoint[1]);
+        EXPECT_LT(level.scorePoint[1], level.scorePoint[2]);
+
+        // A level is won when its goal counters reach 0, so every level has a goal it can reach.
+        int goals = 0;
+        const std::set<int> colours = ColoursInPlay(board);
+        for (const auto& goal : level.collectBlocks) {
+            if (goal.count == 0) continue;
+            ++goals;
+            const CollectBlockType kind = goal.GetCollectBlockType();
+            ASSERT_NE(kind, CollectBlockType::Null) << goal.blockType;
+            const int value = engine::ToUnderlying(kind);
+            if (value <= 5) {
+                EXPECT_TRUE(colours.contains(value + 1)) << goal.blockType;
+            }
+            if (kind == CollectBlockType::BringDown) {
+                EXPECT_EQ(level.target, GoalTarget::BringDown);
+            }
+        }
+        EXPECT_GT(goals, 0);
+
+        // Every column part is fed from the top; bring-down entries and exits where the goal needs them.
+        int entries = 0, exits = 0;
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                if (!board.slots[x][y]) continue;
+                const bool fedFromAbove = y < 8 && board.slots[x][y + 1];
+                const BoardPosition cell(x, y);
+                const bool generator =
+                    board.dicGeneratorDropBlock.contains(cell) || board.dicGeneratorSpecialDropBlock.contains(cell);
+                EXPECT_EQ(generator, !fedFromAbove) << x << "," << y;
+                if (board.bringDownGenerator[x][y]) {
+                    ++entries;
+                    EXPECT_TRUE(generator);
+                }
+                if (board.bringDownGoal[x][y]) {
+                    ++exits;
+                    EXPECT_TRUE(y == 0 || !board.slots[x][y - 1]);
+                }
+            }
+        }
+        const bool bringDown = level.target == GoalTarget::BringDown;
+        EXPECT_EQ(entries > 0, bringDown);
+        EXPECT_EQ(exits > 0, bringDown);
+    }
+}
+
+TEST_F(ShippedLevels, EveryFirstBoardStartsWithNoLine) {
+    for (int gid = 1; gid <= ServerDataTable::MAX_LEVEL; ++gid) {
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            engine::Random::InitState(seed * 7919 + gid);
+            MapData::main = std::make_shared<MapData>(gid);
+            MapBoardData& board = MapData::main->CurrentMapBoardData();
+            board.InitForGamePlay();
+            board.FirstChipGeneration();
+            ASSERT_FALSE(HasLine(board)) << "level " << gid << " seed " << seed;
+            for (int x = 0; x < 9; ++x) {
+                for (int y = 0; y < 9; ++y) {
+                    ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y]) << "level " << gid << " " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
