@@ -10,7 +10,7 @@ ENGINE_JSON_RECORD(BuildInfoSettings, packageName, iOSAppID, buildName, buildVer
                    _aosRewardAdID, _iOSAdSDKKey, _iOSBannerAdID, _iOSInterstitialAdID, _iOSRewardAdID,
                    _amazonAdSDKKey, _amazonBannerAdID, _amazonInterstitialAdID, _amazonRewardAdID, _aosDevDefines,
                    _aosReleaseDefines, _iosDevDefines, _iosReleaseDefines, _amazonDevDefines, _amazonReleaseDefines,
-                   _testServerDefines, tableCipherKey)
+                   _testServerDefines)
 
 std::unique_ptr<BuildInfoSettings>& BuildInfoSettings::Cached() {
     static std::unique_ptr<BuildInfoSettings> cached;
@@ -42,9 +42,7 @@ void BuildInfoSettings::Unload() { Cached().reset(); }
 
 void BuildInfoSettings::Reset() {
     const std::string keepIOSAppID = iOSAppID;
-    const std::string keepCipherKey = tableCipherKey;
     *this = BuildInfoSettings{};
     bundleVersion = 0;
     iOSAppID = keepIOSAppID;
-    tableCipherKey = keepCipherKey;
 }

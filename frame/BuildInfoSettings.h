@@ -65,8 +65,6 @@ public:
     const std::string& AmazonDevDefines() const { return _amazonDevDefines; }
     const std::string& AmazonReleaseDefines() const { return _amazonReleaseDefines; }
     const std::string& TestServerDefines() const { return _testServerDefines; }
-    // The pass phrase of the enciphered table files (a setting, so stored files still read).
-    const std::string& TableCipherKey() const { return Instance()->tableCipherKey; }
 
     // The build tooling's reset: the defaults, but bundle version 0 and the iOS id kept.
     void Reset();
@@ -95,7 +93,6 @@ public:
     std::string _amazonAdSDKKey, _amazonBannerAdID, _amazonInterstitialAdID, _amazonRewardAdID;
     std::string _aosDevDefines, _aosReleaseDefines, _iosDevDefines, _iosReleaseDefines, _amazonDevDefines,
         _amazonReleaseDefines, _testServerDefines;
-    std::string tableCipherKey = "Qm#4vLr9Xt!2wZb8Nd%6yKe3Hs7Fg5Jc";
 
 private:
     static std::unique_ptr<BuildInfoSettings>& Cached();
