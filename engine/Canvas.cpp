@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/GraphicRaycaster.h"
-#include "engine/ILayoutController.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/Mask.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
@@ -109,23 +109,6 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
         base.colorWrite = false;
         maskGraphic->Render(ctx, alpha, base);
     }
-}
-
-void LayoutNode(Transform* t, bool advanceFades) {
-    GameObject* go = t->gameObject();
-    if (!go->activeSelf() || go->IsDestroying()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->ForceUpdateRectTransforms();
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& c : go->components()) {
-            if (!c->enabled() || c->IsDestroying()) continue;
-            if (auto* lc = dynamic_cast<ILayoutController*>(c.get()); lc && lc->isSelfController() == (pass == 0))
-                lc->SetLayout();
-        }
-    }
-    if (advanceFades)
-        if (auto* g = go->GetComponent<Graphic>()) g->AdvanceFade();
-    const std::vector<Transform*> children = t->children();
-    for (Transform* child : children) LayoutNode(child, advanceFades);
 }
 
 }  // namespace
@@ -235,7 +218,7 @@ void Canvas::UpdateCanvases(bool advanceFades) {
         if (!c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
         c->FitRootToScreen();
-        LayoutNode(c->transform(), advanceFades);
+        LayoutRebuilder::Rebuild(c->transform(), advanceFades);
     }
 }
 

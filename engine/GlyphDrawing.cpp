@@ -26,8 +26,6 @@ void GlyphDrawing::Draw(const DrawContext& ctx, const Affine2D& m, const std::ve
     }
 }
 
-float GlyphDrawing::PixelScale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
-
 float GlyphDrawing::QuantizeScale(float scale, int fontSize) {
     if (fontSize <= 0 || !(scale > 0)) return 1;
     float px = scale * float(fontSize);

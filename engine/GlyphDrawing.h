@@ -15,8 +15,6 @@ public:
     // tint multiplies every glyph's colour.
     static void Draw(const DrawContext& ctx, const Affine2D& localToPixel, const std::vector<GlyphQuad>& quads,
                      Color tint, const DrawState& base);
-    // The pixels one local unit spans under the map (the square root of its area scale).
-    static float PixelScale(const Affine2D& localToPixel);
     // A pixel size near the asked one from a short ladder, so that a scaling text does not
     // open a new face every frame.
     static float QuantizeScale(float scale, int fontSize);

@@ -45,7 +45,7 @@ void Text::Render(const DrawContext& ctx, float groupAlpha, const DrawState& bas
     const Canvas* c = canvas();
     const float scale = c && c->drawMode() != RenderMode::WorldSpace
                             ? c->scaleFactor()
-                            : GlyphDrawing::QuantizeScale(GlyphDrawing::PixelScale(m), settings_.fontSize);
+                            : GlyphDrawing::QuantizeScale(DrawContext::PixelScale(m), settings_.fontSize);
     generator_.Populate(text_, SettingsAt(scale), rt->rect());
     Color tint = canvasRendererColor();
     tint.a *= groupAlpha;

@@ -40,7 +40,7 @@ void TextMesh::Render(DrawContext& ctx) {
     Affine2D toUnits;
     toUnits.a = toUnits.d = unit;
     const Affine2D m = local * toUnits;
-    const float scale = GlyphDrawing::QuantizeScale(GlyphDrawing::PixelScale(m), fontSize_);
+    const float scale = GlyphDrawing::QuantizeScale(DrawContext::PixelScale(m), fontSize_);
     const TextGenerationSettings s = Settings(scale);
     // The block in font pixels, placed by the anchor around the origin.
     const float w = TextGenerator::GetPreferredWidth(text_, s);
