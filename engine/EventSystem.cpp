@@ -91,12 +91,13 @@ void EventSystem::Update() {
     const Vector2 position(mouse.x, mouse.y);
     const bool pressed = Input::GetMouseButtonDown(0);
     const bool released = Input::GetMouseButtonUp(0);
+    const bool firstSight = !hasPosition_;
     pointer_.delta = hasPosition_ ? position - pointer_.position : Vector2::zero();
     pointer_.position = position;
     pointer_.scrollDelta = Input::mouseScrollDelta();
     pointer_.button = PointerEventData::InputButton::Left;
     hasPosition_ = true;
-    const bool active = pressed || released || pointer_.IsPointerMoving() || pointer_.pointerPress ||
+    const bool active = firstSight || pressed || released || pointer_.IsPointerMoving() || pointer_.pointerPress ||
                         pointer_.pointerDrag || pointer_.scrollDelta != Vector2::zero();
     if (!active && !pointer_.pointerEnter) return;
     // Layout runs in the Render phase; objects made or moved since then must be in place.

@@ -23,6 +23,16 @@ struct QueuedEvent {
 };
 
 struct InputState {
+    // Queued events are applied every frame, whether anything reads the input or not.
+    InputState() {
+        Engine::Get().AddPhaseHandler(FramePhase::Input, [this] { Sync(); });
+    }
+    void Sync() {
+        if (frame != Time::frameCount()) {
+            frame = Time::frameCount();
+            BeginFrame();
+        }
+    }
     std::deque<QueuedEvent> queue;
     int waitRemaining = 0;
     std::int64_t frame = -1;
@@ -96,10 +106,7 @@ EngineLocal<InputState>& Local() {
 
 InputState& State() {
     InputState& s = Local().Get();
-    if (s.frame != Time::frameCount()) {
-        s.frame = Time::frameCount();
-        s.BeginFrame();
-    }
+    s.Sync();
     return s;
 }
 
@@ -182,7 +189,12 @@ void Input::ProcessSdlEvent(const void* sdlEvent) {
 }
 
 void Input::BeginFrame() { State(); }
-void Input::Reset() { Local().Get() = InputState{}; }
+void Input::Reset() {
+    InputState& s = Local().Get();
+    s.queue.clear();
+    s.waitRemaining = 0;
+    s.held = s.down = s.up = false;
+}
 
 void ScriptedInput::PointerDown(Vector2 p) { Queue({QueuedEvent::Down, p}); }
 void ScriptedInput::PointerMove(Vector2 p) { Queue({QueuedEvent::Move, p}); }

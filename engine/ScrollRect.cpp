@@ -50,6 +50,9 @@ RectTransform* ScrollRect::viewRect() const {
     return dynamic_cast<RectTransform*>(transform());
 }
 
+Scrollbar* ScrollRect::horizontalScrollbar() const { return horizontalScrollbar_.get(); }
+Scrollbar* ScrollRect::verticalScrollbar() const { return verticalScrollbar_.get(); }
+
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
     if (Scrollbar* old = horizontalScrollbar_.get()) old->onValueChanged.Unsubscribe(horizontalToken_);
     horizontalScrollbar_ = s;

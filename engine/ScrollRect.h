@@ -50,9 +50,9 @@ public:
     void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
-    Scrollbar* horizontalScrollbar() const { return horizontalScrollbar_.get(); }
+    Scrollbar* horizontalScrollbar() const;
     void SetHorizontalScrollbar(Scrollbar* s);
-    Scrollbar* verticalScrollbar() const { return verticalScrollbar_.get(); }
+    Scrollbar* verticalScrollbar() const;
     void SetVerticalScrollbar(Scrollbar* s);
     bool dragging() const { return dragging_; }
 
