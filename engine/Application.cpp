@@ -1,11 +1,16 @@
 #include "engine/Application.h"
 
+#include <cstdlib>
+#include <optional>
+
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 
 namespace engine {
 namespace {
 int g_targetFrameRate = 60;
-}
+std::optional<SystemLanguage> g_language;
+}  // namespace
 
 int Application::targetFrameRate() { return g_targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }
@@ -15,8 +20,23 @@ RuntimePlatform Application::platform() {
     return isHeadless() ? RuntimePlatform::LinuxHeadless : RuntimePlatform::LinuxPlayer;
 }
 std::string Application::persistentDataPath() {
-    return Engine::IsRunning() ? Engine::Get().config().dataDir.string() : std::string();
+    return DataFolder::Path().string();
 }
+SystemLanguage Application::systemLanguage() {
+    if (g_language) return *g_language;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string_view locale(value);
+        if (locale == "C" || locale == "POSIX" || locale.substr(0, 2) == "C.") return SystemLanguage::English;
+        return LanguageFromLocale(locale);
+    }
+    return SystemLanguage::English;
+}
+
+void Application::SetSystemLanguage(SystemLanguage language) { g_language = language; }
+void Application::ResetSystemLanguage() { g_language.reset(); }
+
 void Application::Quit() {
     if (Engine::IsRunning()) Engine::Get().RequestQuit();
 }

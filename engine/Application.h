@@ -2,6 +2,8 @@
 // Application-wide settings and facts.
 #include <string>
 
+#include "engine/SystemLanguage.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, LinuxHeadless };
@@ -17,6 +19,10 @@ public:
     static std::string persistentDataPath();
     static void Quit();
     static bool runInBackground() { return true; }
+    // From LC_ALL, LC_MESSAGES or LANG ("C"/"POSIX" count as English) unless set.
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
+    static void ResetSystemLanguage();
 };
 
 }  // namespace engine

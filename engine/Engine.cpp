@@ -5,6 +5,8 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneRegistry.h"
@@ -39,9 +41,11 @@ Engine& Engine::Init(const EngineConfig& config) {
     if (g_engine) Shutdown();
     Time::Reset();
     Random::InitState(config.seed);
+    Input::Reset();
     Application::SetTargetFrameRate(config.targetFrameRate);
     SceneRegistry::ClearPendingLoads();
     g_engine.reset(new Engine(config));
+    PlayerPrefs::Open(config.dataDir);
     return *g_engine;
 }
 
@@ -49,6 +53,7 @@ void Engine::Shutdown() {
     if (!g_engine) return;
     g_engine->shuttingDown.Invoke();
     g_engine->world_->DestroyAll();
+    PlayerPrefs::Close();
     g_engine->routines_->StopAll();
     g_engine->timing_->StopAll();
     SceneRegistry::ClearPendingLoads();
@@ -100,7 +105,9 @@ void Engine::Step() {
     SceneRegistry::ProcessPendingLoads();
     RunPhase(FramePhase::Load);
 
+    // The window's event pump and test scripts are Input handlers; their events apply right after.
     RunPhase(FramePhase::Input);
+    Input::BeginFrame();
 
     phase_ = FramePhase::Start;
     world_->RunStarts();

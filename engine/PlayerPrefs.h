@@ -1,0 +1,51 @@
+#pragma once
+// Typed settings kept between runs (volume, progress flags, the last login date...), stored
+// in "prefs.sqlite" in the data folder.
+//
+// Values live in memory; changes reach the store in one transaction at Save(), at the end
+// of every frame that changed something, when the application is paused or quits, and at
+// Close(). A crash at any moment leaves the store as of the last commit.
+//
+// Reading a key that is absent, or that was stored with another type (GetInt of a float),
+// gives the default passed in. Before Open() (or when the store cannot be opened) values
+// are kept in memory only.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Opens the store in `dataDir` (empty: DataFolder::Path()) and loads it; changes made
+    // before are kept on top. An unreadable or corrupt store is logged as an error, moved
+    // aside to "prefs.sqlite.broken", and replaced by an empty one. Works without an
+    // engine (then only Save() and Close() commit); with one running, it also commits at
+    // the end of frames.
+    static bool Open(const std::filesystem::path& dataDir = {});
+    // Commits and closes; the values are forgotten until the next Open().
+    static void Close();
+    static bool IsOpen();
+
+    static void SetInt(std::string_view key, std::int32_t value);
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static void SetLong(std::string_view key, std::int64_t value);
+    static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetBool(std::string_view key, bool value);
+    static bool GetBool(std::string_view key, bool defaultValue = false);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Commits pending changes now. True when the store holds every change (false when it
+    // is not open or the commit failed; the changes stay pending and are retried).
+    static bool Save();
+};
+
+}  // namespace engine

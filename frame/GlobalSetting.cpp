@@ -1,0 +1,57 @@
+#include "frame/GlobalSetting.h"
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Json.h"
+#include "engine/Resources.h"
+#include "frame/BuildInfoSettings.h"
+#include "frame/StringUtil.h"
+
+StoreMarket GlobalSetting::storeMarket = StoreMarket::GooglePlay;
+// Loopback until configured: with no game server the game runs on its built-in tables.
+std::string GlobalSetting::GameServerURL = "https://127.0.0.1:8443/";
+std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
+std::string GlobalSetting::OneSignalAppID;
+std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
+    "https://127.0.0.1:8443/promo?pid=crosspromo&is_retargeting=true&c={0}&af_adset=match3";
+
+namespace {
+struct GlobalSettingRecord {
+    std::string GameServerURL;
+    std::string CROSS_PROMOTION_ID;
+    std::string OneSignalAppID;
+    std::string CROSS_PROMOTION_URL_FORMAT;
+    int storeMarket = -1;
+};
+ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, CROSS_PROMOTION_ID, OneSignalAppID, CROSS_PROMOTION_URL_FORMAT,
+                   storeMarket)
+bool g_loaded = false;
+}  // namespace
+
+void GlobalSetting::Load(bool force) {
+    if (g_loaded && !force) return;
+    g_loaded = true;
+    const auto text = engine::Resources::LoadText("GlobalSetting");
+    if (!text) return;
+    const auto record = engine::json::ReadRecord<GlobalSettingRecord>(*text);
+    if (!record) {
+        engine::Debug::LogWarning("GlobalSetting resource is unreadable; using the built-in values");
+        return;
+    }
+    if (!record->GameServerURL.empty()) {
+        GameServerURL = record->GameServerURL;
+        if (GameServerURL.back() != '/') GameServerURL += '/';
+    }
+    if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
+    if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
+    if (!record->CROSS_PROMOTION_URL_FORMAT.empty()) CROSS_PROMOTION_URL_FORMAT = record->CROSS_PROMOTION_URL_FORMAT;
+    if (record->storeMarket >= 0 && engine::EnumHasName(static_cast<StoreMarket>(record->storeMarket)))
+        storeMarket = static_cast<StoreMarket>(record->storeMarket);
+}
+
+std::string GlobalSetting::GetFullVersion() {
+    const BuildInfoSettings* settings = BuildInfoSettings::Instance();
+    return StringUtil::Format("{0}_{1}", {settings->BuildVersion(), settings->BundleVersion()});
+}
+
+engine::SystemLanguage GlobalSetting::GetSystemLanguage() { return engine::Application::systemLanguage(); }

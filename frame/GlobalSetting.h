@@ -1,0 +1,29 @@
+#pragma once
+// Values compiled into the game, and the few that are configuration ("GlobalSetting" resource).
+#include <string>
+
+#include "engine/EnumNames.h"
+#include "engine/SystemLanguage.h"
+
+ENGINE_ENUM(StoreMarket, int, Unknown = 0, GooglePlay = 1, AppStore = 2, AmazonStore = 3, OneStore = 4, Canvas = 5)
+
+class GlobalSetting {
+public:
+    static constexpr int FPS = 50;
+    static constexpr int LOW_FPS = 30;
+    static StoreMarket storeMarket;
+    // The game server's base address, ending with a slash.
+    static std::string GameServerURL;
+    static std::string CROSS_PROMOTION_ID;
+    static std::string OneSignalAppID;
+    // One "{0}" placeholder: where the click came from ("banner", "front_popup").
+    static std::string CROSS_PROMOTION_URL_FORMAT;
+
+    // Reads the configurable values from the built-in resource "GlobalSetting" (once; later
+    // calls do nothing unless forced). Missing values keep their built-in defaults.
+    static void Load(bool force = false);
+
+    // The application version, an underscore, and the bundle version: "2.3.4_1000".
+    static std::string GetFullVersion();
+    static engine::SystemLanguage GetSystemLanguage();
+};

@@ -1,0 +1,28 @@
+#pragma once
+// All visible texts by key, in the device's language, filled once from three built-in tables.
+#include <string>
+#include <unordered_map>
+
+#include "engine/SystemLanguage.h"
+#include "frame/MonoSingleton.h"
+
+class LocalizingStringManager : public MonoSingleton<LocalizingStringManager> {
+public:
+    static constexpr const char* TablePaths[3] = {"GoogleSheet/Language/CommonLocalized",
+                                                  "GoogleSheet/Language/CorvelLocalized",
+                                                  "GoogleSheet/Language/AgeGateLocalized"};
+
+    void Awake() override;
+
+    // The text of the key; a missing key logs "key is null : <key>" and gives the empty text.
+    std::string GetLangValue(const std::string& key) const;
+    bool HasKey(const std::string& key) const { return dicStringByKey.count(key) > 0; }
+
+    // The table column of a device language ("en" for any language without a column).
+    static const char* ColumnOf(engine::SystemLanguage language);
+
+    std::unordered_map<std::string, std::string> dicStringByKey;
+
+private:
+    void LoadTable(const char* path, int column);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A headless engine with an empty scene loaded and a frame rate of 64: every frame lasts
+// exactly 1/64 s, so times in tests add up without rounding.
+#include "tests/support/HeadlessFixture.h"
+
+namespace testing_support {
+
+class SceneFixture : public HeadlessFixture {
+protected:
+    static constexpr int FPS = 64;
+    SceneFixture() { config.targetFrameRate = FPS; }
+    void SetUp() override;
+    // Steps as many frames as make the seconds.
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * FPS + 0.5f)); }
+};
+
+}  // namespace testing_support
