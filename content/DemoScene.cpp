@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/DemoSpinner.h"
 #include "content/art/ContentArt.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -19,6 +18,8 @@
 #include "engine/ScrollRect.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/TransformTweens.h"
+#include "engine/Tweener.h"
 #include "engine/VerticalLayoutGroup.h"
 
 namespace content {
@@ -87,7 +88,13 @@ void BuildWorld() {
     auto* spinnerRenderer = spinner->AddComponent<SpriteRenderer>();
     spinnerRenderer->SetSprite(ContentArt::Get("piece_yellow"));
     spinnerRenderer->SetSortingOrder(1);
-    spinner->AddComponent<DemoSpinner>();
+    // A quarter turn a second, adding up loop after loop, while it bobs up and down.
+    TransformTweens::DOLocalRotate(spinner->transform(), -90, 1)
+        ->SetEase(Ease::Linear)
+        ->SetLoops(-1, LoopType::Incremental);
+    TransformTweens::DOLocalMoveY(spinner->transform(), 372, 0.75f)
+        ->SetEase(Ease::InOutSine)
+        ->SetLoops(-1, LoopType::Yoyo);
 }
 
 void BuildUi() {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ColorTarget.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
 
 namespace engine {
 namespace {
@@ -19,22 +18,6 @@ Transform* Resolve(GameObject* root, const std::string& path) {
     return path.empty() ? root->transform() : root->transform()->Find(path);
 }
 
-// The colour an animation drives on an object: its UI graphic, sprite renderer or text mesh.
-bool ReadColor(GameObject* go, Color& out) {
-    if (auto* g = go->GetComponent<Graphic>()) return out = g->color(), true;
-    if (auto* s = go->GetComponent<SpriteRenderer>()) return out = s->color(), true;
-    if (auto* t = go->GetComponent<TextMesh>()) return out = t->color(), true;
-    return false;
-}
-
-void WriteColor(GameObject* go, Color c) {
-    if (auto* g = go->GetComponent<Graphic>())
-        g->SetColor(c);
-    else if (auto* s = go->GetComponent<SpriteRenderer>())
-        s->SetColor(c);
-    else if (auto* t = go->GetComponent<TextMesh>())
-        t->SetColor(c);
-}
 }  // namespace
 
 const AnimationEvent* AnimationEvent::current() { return g_current; }
@@ -134,7 +117,7 @@ void AnimationClip::Apply(const Pose& pose) {
         float rotation = target->localRotationZ();
         bool moved = false, scaled = false, rotated = false, colored = false;
         Color color;
-        const bool hasColor = ReadColor(target->gameObject(), color);
+        const bool hasColor = ColorTarget::Read(target->gameObject(), color);
         int active = -1;
         for (; i < pose.values.size() && pose.values[i].target == target; ++i) {
             const float v = pose.values[i].value;
@@ -156,7 +139,7 @@ void AnimationClip::Apply(const Pose& pose) {
         if (moved) target->SetLocalPosition(pos);
         if (scaled) target->SetLocalScale(scale);
         if (rotated) target->SetLocalRotationZ(rotation);
-        if (colored && hasColor) WriteColor(target->gameObject(), color);
+        if (colored && hasColor) ColorTarget::Write(target->gameObject(), color);
         if (active >= 0) target->gameObject()->SetActive(active == 1);
     }
     for (const PoseSprite& s : pose.sprites) {
