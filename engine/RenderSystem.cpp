@@ -168,7 +168,13 @@ void RenderSystem::RenderFrame() {
     target_.ClearStencil();
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    if (cameras.empty()) target_.Clear(Color::black());
+    // What no camera clears shows black, not the last frame.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [this](Camera* c) {
+        const PixelRect v = ToPixels(c->pixelRect(), height_);
+        return c->clearFlags() == CameraClearFlags::SolidColor && v.x0 <= 0 && v.y0 <= 0 && v.x1 >= width_ &&
+               v.y1 >= height_;
+    });
+    if (!covered) target_.Clear(Color::black());
 
     for (Camera* camera : cameras) {
         const PixelRect viewport = ToPixels(camera->pixelRect(), height_);
