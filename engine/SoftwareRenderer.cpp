@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
 constexpr std::uint32_t kRB = 0x00FF00FFu;
+
+// The per-pixel helpers must inline into the span loops, which are the renderer's whole cost.
+#define ENGINE_PIXEL_INLINE inline __attribute__((always_inline))
 
 std::uint32_t PackPremultiplied(Color c) {
     const float a = Mathf::Clamp01(c.a);
@@ -15,7 +22,7 @@ std::uint32_t PackPremultiplied(Color c) {
 }
 
 // dst * (255 - alpha) / 255 + src, two channels at a time.
-inline std::uint32_t BlendOver(std::uint32_t src, std::uint32_t dst) {
+ENGINE_PIXEL_INLINE std::uint32_t BlendOver(std::uint32_t src, std::uint32_t dst) {
     const std::uint32_t sa = src >> 24;
     if (sa == 255) return src;
     if (sa == 0) return dst;
@@ -28,7 +35,7 @@ inline std::uint32_t BlendOver(std::uint32_t src, std::uint32_t dst) {
 }
 
 // a + (b - a) * w / 256 for the two channel pairs; w in 0..256.
-inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+ENGINE_PIXEL_INLINE std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     const std::uint32_t iw = 256 - w;
     const std::uint32_t rb = (((a & kRB) * iw + (b & kRB) * w) >> 8) & kRB;
     const std::uint32_t ag = ((((a >> 8) & kRB) * iw + ((b >> 8) & kRB) * w) >> 8) & kRB;
@@ -36,7 +43,7 @@ inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 }
 
 // Multiplies a premultiplied texel by a premultiplied tint given as 0..256 factors.
-inline std::uint32_t Modulate(std::uint32_t p, const std::uint32_t t[4]) {
+ENGINE_PIXEL_INLINE std::uint32_t Modulate(std::uint32_t p, const std::uint32_t t[4]) {
     const std::uint32_t r = ((p & 0xFF) * t[0]) >> 8;
     const std::uint32_t g = (((p >> 8) & 0xFF) * t[1]) >> 8;
     const std::uint32_t b = (((p >> 16) & 0xFF) * t[2]) >> 8;
@@ -44,22 +51,26 @@ inline std::uint32_t Modulate(std::uint32_t p, const std::uint32_t t[4]) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
+// Texture lookups on 16.16 fixed-point texel coordinates, stepped per pixel without floats.
 struct Sampler {
     const std::uint32_t* texels = nullptr;
     int width = 0, height = 0;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive clamp bounds
 
-    inline std::uint32_t Nearest(float u, float v) const {
-        const int x = std::clamp(static_cast<int>(std::floor(u * width)), x0, x1);
-        const int y = std::clamp(static_cast<int>(std::floor(v * height)), y0, y1);
+    // Texture coordinates to fixed texels; far-off values are clamped so they cannot overflow.
+    static std::int32_t Fixed(float texels) {
+        return static_cast<std::int32_t>(Mathf::Clamp(texels, -16000.0f, 16000.0f) * 65536.0f);
+    }
+    ENGINE_PIXEL_INLINE std::uint32_t Nearest(std::int32_t fu, std::int32_t fv) const {
+        const int x = std::clamp(fu >> 16, x0, x1);
+        const int y = std::clamp(fv >> 16, y0, y1);
         return texels[static_cast<std::size_t>(y) * width + x];
     }
-    inline std::uint32_t Bilinear(float u, float v) const {
-        // 8 fractional bits; floor by arithmetic shift.
-        const int fu = static_cast<int>(std::floor((u * width - 0.5f) * 256.0f));
-        const int fv = static_cast<int>(std::floor((v * height - 0.5f) * 256.0f));
-        const int ix = fu >> 8, iy = fv >> 8;
-        const std::uint32_t wx = static_cast<std::uint32_t>(fu & 255), wy = static_cast<std::uint32_t>(fv & 255);
+    // fu, fv are already offset by half a texel, so texel centres blend exactly.
+    ENGINE_PIXEL_INLINE std::uint32_t Bilinear(std::int32_t fu, std::int32_t fv) const {
+        const int ix = fu >> 16, iy = fv >> 16;
+        const std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 255);
+        const std::uint32_t wy = static_cast<std::uint32_t>((fv >> 8) & 255);
         const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
         const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
         const std::uint32_t* ra = texels + static_cast<std::size_t>(ya) * width;
@@ -68,7 +79,7 @@ struct Sampler {
     }
 };
 
-inline void TintFactors(float r, float g, float b, float a, std::uint32_t out[4]) {
+ENGINE_PIXEL_INLINE void TintFactors(float r, float g, float b, float a, std::uint32_t out[4]) {
     a = Mathf::Clamp01(a);
     out[0] = static_cast<std::uint32_t>(Mathf::Clamp01(r) * a * 256.0f + 0.5f);
     out[1] = static_cast<std::uint32_t>(Mathf::Clamp01(g) * a * 256.0f + 0.5f);
@@ -105,7 +116,15 @@ struct SpanSetup {
 
 template <bool Textured, bool BilinearFilter, bool Gouraud, StencilMode Stencil>
 void FillSpan(SpanSetup s, const Sampler& sampler) {
-    float u = s.u, v = s.v;
+    // Texel coordinates in fixed point; bilinear sampling centres on texel middles.
+    const float half = BilinearFilter ? 0.5f : 0.0f;
+    std::int32_t fu = 0, fv = 0, dfu = 0, dfv = 0;
+    if constexpr (Textured) {
+        fu = Sampler::Fixed(s.u * sampler.width - half);
+        fv = Sampler::Fixed(s.v * sampler.height - half);
+        dfu = Sampler::Fixed(s.du * sampler.width);
+        dfv = Sampler::Fixed(s.dv * sampler.height);
+    }
     float c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
     const bool flatWhite = !Gouraud && s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 &&
                            s.flatTint[3] == 256;
@@ -119,7 +138,7 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
         if (pass) {
             std::uint32_t src;
             if constexpr (Textured) {
-                src = BilinearFilter ? sampler.Bilinear(u, v) : sampler.Nearest(u, v);
+                src = BilinearFilter ? sampler.Bilinear(fu, fv) : sampler.Nearest(fu, fv);
                 if constexpr (Gouraud) {
                     std::uint32_t t[4];
                     TintFactors(c0, c1, c2, c3, t);
@@ -142,8 +161,8 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
             }
         }
         if constexpr (Textured) {
-            u += s.du;
-            v += s.dv;
+            fu += dfu;
+            fv += dfv;
         }
         if constexpr (Gouraud) {
             c0 += s.dc[0];
@@ -153,6 +172,57 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
         }
     }
 }
+
+#if defined(__SSE2__)
+// The common case, sprites and images: bilinear texels times one tint, blended over. Channels
+// go through 16-bit lanes, four at a time.
+template <StencilMode Stencil>
+void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
+    std::int32_t fu = Sampler::Fixed(s.u * sampler.width - 0.5f);
+    std::int32_t fv = Sampler::Fixed(s.v * sampler.height - 0.5f);
+    const std::int32_t dfu = Sampler::Fixed(s.du * sampler.width);
+    const std::int32_t dfv = Sampler::Fixed(s.dv * sampler.height);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, short(s.flatTint[3]), short(s.flatTint[2]), short(s.flatTint[1]),
+                                       short(s.flatTint[0]));
+    const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i c255 = _mm_set1_epi16(255);
+    for (int x = s.x0; x < s.x1; ++x, fu += dfu, fv += dfv) {
+        if constexpr (Stencil == StencilMode::Test) {
+            if (s.stencilRow[x] != s.ref) continue;
+        }
+        const int ix = fu >> 16, iy = fv >> 16;
+        const int xa = std::clamp(ix, sampler.x0, sampler.x1), xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
+        const int ya = std::clamp(iy, sampler.y0, sampler.y1), yb = std::clamp(iy + 1, sampler.y0, sampler.y1);
+        const std::uint32_t* ra = sampler.texels + static_cast<std::size_t>(ya) * sampler.width;
+        const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
+        const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
+        if ((a | b | c | d) == 0) continue;  // transparent around a shape
+        const int wx = (fu >> 8) & 255, wy = (fv >> 8) & 255;
+        // Rows blended by wy, then the left and right texels by wx.
+        const __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
+        const __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
+        const __m128i column = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - wy))), _mm_mullo_epi16(bottom, _mm_set1_epi16(short(wy)))), 8);
+        const short l = short(256 - wx), r = short(wx);
+        __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
+        mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
+        __m128i src = _mm_srli_epi16(mixed, 8);
+        if (!white) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint), 8);
+        const int alpha = _mm_extract_epi16(src, 3);
+        if (alpha == 0) continue;
+        if (alpha < 255) {
+            // dst * (255 - alpha) / 255, rounded, plus src.
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(s.row[x])), zero);
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, _mm_set1_epi16(short(alpha)))), c128);
+            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            src = _mm_add_epi16(src, t);
+        }
+        s.row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
+    }
+}
+#endif
 
 using SpanFn = void (*)(SpanSetup, const Sampler&);
 
@@ -167,6 +237,10 @@ SpanFn PickStencil(StencilMode mode) {
 }
 
 SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
+#if defined(__SSE2__)
+    if (textured && bilinear && !gouraud && mode == StencilMode::Off) return &FillSpanBilinearFlat<StencilMode::Off>;
+    if (textured && bilinear && !gouraud && mode == StencilMode::Test) return &FillSpanBilinearFlat<StencilMode::Test>;
+#endif
     if (textured) {
         if (bilinear) return gouraud ? PickStencil<true, true, true>(mode) : PickStencil<true, true, false>(mode);
         return gouraud ? PickStencil<true, false, true>(mode) : PickStencil<true, false, false>(mode);
