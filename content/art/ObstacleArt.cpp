@@ -29,20 +29,18 @@ std::shared_ptr<engine::Sprite> ObstacleArt::Tile(int kind, int level) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_stroke(cr);
 
+    // The kind number in strokes: a dark rim under white.
     const std::string number = std::to_string(kind);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, number.size() > 2 ? 36 : 46);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, number.c_str(), &ext);
-    const double x = kSize / 2.0 - ext.width / 2 - ext.x_bearing, y = 62 - ext.height / 2 - ext.y_bearing;
-    cairo_move_to(cr, x, y);
-    cairo_text_path(cr, number.c_str());
-    cairo_set_line_width(cr, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double height = number.size() > 2 ? 30 : 40;
+    Paint::Digits(cr, number.c_str(), kSize / 2.0, 56, height);
+    cairo_set_line_width(cr, 13);
     Paint::Source(cr, base.Mix(-0.7));
     cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 7);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
+    cairo_stroke(cr);
 
     const double spacing = 17, start = kSize / 2.0 - spacing * (level - 1) / 2.0;
     for (int i = 0; i < level; ++i) {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace content {
 
@@ -103,6 +104,30 @@ void Paint::Outline(cairo_t* cr, Rgb color, double width) {
     cairo_set_line_width(cr, width);
     Source(cr, color);
     cairo_stroke(cr);
+}
+
+void Paint::Digits(cairo_t* cr, const char* digits, double cx, double cy, double height) {
+    // Segments a (top), b, c (right), d (bottom), e, f (left), g (middle), by digit.
+    static const unsigned char kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const double h = height / 2, w = height * 0.5, gap = height * 0.28;
+    const int n = static_cast<int>(std::strlen(digits));
+    double x = cx - (n * w + (n - 1) * gap) / 2;
+    for (int i = 0; i < n; ++i, x += w + gap) {
+        if (digits[i] < '0' || digits[i] > '9') continue;
+        const unsigned char seg = kSegments[digits[i] - '0'];
+        const double l = x, r = x + w, t = cy - h, m = cy, b = cy + h;
+        auto line = [&](double x0, double y0, double x1, double y1) {
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+        };
+        if (seg & 0x01) line(l, t, r, t);
+        if (seg & 0x02) line(r, t, r, m);
+        if (seg & 0x04) line(r, m, r, b);
+        if (seg & 0x08) line(l, b, r, b);
+        if (seg & 0x10) line(l, m, l, b);
+        if (seg & 0x20) line(l, t, l, m);
+        if (seg & 0x40) line(l, m, r, m);
+    }
 }
 
 void Paint::ArrowPath(cairo_t* cr, double length, double thickness, double head) {

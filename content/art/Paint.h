@@ -30,6 +30,9 @@ public:
     static void Shadow(cairo_t* cr, double offset, double alpha);
     // Outlines the current path and clears it.
     static void Outline(cairo_t* cr, Rgb color, double width);
+    // A number in seven-segment strokes centred on (cx, cy), `height` tall; the path is left
+    // for the caller to stroke (round caps and joins look best).
+    static void Digits(cairo_t* cr, const char* digits, double cx, double cy, double height);
     // A double-headed arrow along +x through the origin, length and thickness given.
     static void ArrowPath(cairo_t* cr, double length, double thickness, double head);
 };
