@@ -6,7 +6,6 @@
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
-#include "engine/Debug.h"
 #include "engine/DrawContext.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -123,9 +122,7 @@ int Canvas::sortingLayerID() const { return sortingLayerID_; }
 std::string Canvas::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
 
 void Canvas::SetSortingLayerName(const std::string& name) {
-    const int id = SortingLayer::NameToID(name);
-    if (id == 0 && name != "Default") Debug::LogWarning("Sorting layer '" + name + "' does not exist.");
-    sortingLayerID_ = id;
+    sortingLayerID_ = SortingLayer::IDForSetting(name);
 }
 
 float Canvas::scaleFactor() const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/DrawContext.h"
+
 namespace engine {
 
 void PolylineMesh::Append(std::vector<RenderVertex>& out, const std::vector<Point>& input, bool loop) {
@@ -41,6 +43,30 @@ void PolylineMesh::Append(std::vector<RenderVertex>& out, const std::vector<Poin
         const RenderVertex d{left[i + 1].x, left[i + 1].y, 0, 0, pts[i + 1].color};
         out.insert(out.end(), {a, b, c, a, c, d});
     }
+}
+
+void PolylineMesh::Draw(DrawContext& ctx, const Affine2D& toPixel, const std::vector<Vector3>& chain, float startWidth,
+                        float endWidth, Color startColor, Color endColor, bool loop) {
+    if (chain.size() < 2 || !ctx.target) return;
+    std::vector<float> along(chain.size(), 0);
+    for (std::size_t i = 1; i < chain.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(chain[i], chain[i - 1]);
+    const float total = along.back() > 0 ? along.back() : 1.0f;
+    const float pixelScale = DrawContext::PixelScale(toPixel);
+    std::vector<Point> points;
+    points.reserve(chain.size());
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const float t = along[i] / total;
+        const Vector3 p = toPixel.Apply(chain[i]);
+        points.push_back({{p.x, p.y}, Mathf::Lerp(startWidth, endWidth, t) * pixelScale,
+                          Color::Lerp(startColor, endColor, t)});
+    }
+    thread_local std::vector<RenderVertex> vertices;
+    vertices.clear();
+    Append(vertices, points, loop);
+    DrawState state;
+    state.stencil = ctx.stencilTest();
+    state.stencilRef = ctx.stencilRef;
+    ctx.target->DrawTriangles(vertices, state);
 }
 
 }  // namespace engine

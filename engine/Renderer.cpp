@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
 #include "engine/RenderSystem.h"
 #include "engine/SortingLayer.h"
 
@@ -22,9 +21,7 @@ void Renderer::SetSortingLayerID(int id) { sortingLayerID_ = SortingLayer::IsVal
 std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
-    const int id = SortingLayer::NameToID(name);
-    if (id == 0 && name != "Default") Debug::LogWarning("Sorting layer '" + name + "' does not exist.");
-    sortingLayerID_ = id;
+    sortingLayerID_ = SortingLayer::IDForSetting(name);
 }
 
 void Renderer::OnEnable() {

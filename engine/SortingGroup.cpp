@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SortingLayer.h"
 
@@ -27,9 +26,7 @@ SortingGroup::~SortingGroup() {
 std::string SortingGroup::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
 
 void SortingGroup::SetSortingLayerName(const std::string& name) {
-    const int id = SortingLayer::NameToID(name);
-    if (id == 0 && name != "Default") Debug::LogWarning("Sorting layer '" + name + "' does not exist.");
-    sortingLayerID_ = id;
+    sortingLayerID_ = SortingLayer::IDForSetting(name);
 }
 
 void SortingGroup::OnEnable() { Enabled()[transform()] = this; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Debug.h"
+
 namespace engine {
 namespace {
 struct Layer {
@@ -47,6 +49,12 @@ int SortingLayer::Insert(const std::string& name, int index) {
 int SortingLayer::NameToID(const std::string& name) {
     auto it = FindByName(name);
     return it != Layers().end() ? it->id : 0;
+}
+
+int SortingLayer::IDForSetting(const std::string& name) {
+    const int id = NameToID(name);
+    if (id == 0 && name != "Default") Debug::LogWarning("Sorting layer '" + name + "' does not exist.");
+    return id;
 }
 
 std::string SortingLayer::IDToName(int id) {

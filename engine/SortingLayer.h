@@ -15,6 +15,8 @@ public:
     static int Insert(const std::string& name, int index);
     // 0 ("Default") for an unknown name.
     static int NameToID(const std::string& name);
+    // NameToID for a renderer or canvas being set up: an unknown name also logs a warning.
+    static int IDForSetting(const std::string& name);
     // Empty for an unknown id.
     static std::string IDToName(int id);
     static bool IsValid(int id);

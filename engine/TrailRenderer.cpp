@@ -19,30 +19,12 @@ void TrailRenderer::LateUpdate() {
 }
 
 void TrailRenderer::Render(DrawContext& ctx) {
+    // Head first: the start width and colour belong to the object's end of the trail.
     std::vector<Vector3> chain;
-    for (const TrailPoint& p : points_) chain.push_back(p.position);
-    // The head follows the object between points.
-    if (emitting_ && !chain.empty()) chain.push_back(transform()->position());
-    if (chain.size() < 2) return;
-    std::vector<float> fromHead(chain.size(), 0);
-    for (std::size_t i = chain.size() - 1; i-- > 0;)
-        fromHead[i] = fromHead[i + 1] + Vector3::Distance(chain[i], chain[i + 1]);
-    const float total = fromHead.front() > 0 ? fromHead.front() : 1.0f;
-    const float pixelScale = DrawContext::PixelScale(ctx.worldToPixel);
-    std::vector<PolylineMesh::Point> points;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const float t = fromHead[i] / total;  // 0 at the head, 1 at the tail
-        const Vector3 p = ctx.worldToPixel.Apply(chain[i]);
-        points.push_back({{p.x, p.y}, Mathf::Lerp(startWidth_, endWidth_, t) * widthMultiplier_ * pixelScale,
-                          Color::Lerp(startColor_, endColor_, t)});
-    }
-    thread_local std::vector<RenderVertex> vertices;
-    vertices.clear();
-    PolylineMesh::Append(vertices, points, false);
-    DrawState state;
-    state.stencil = ctx.stencilTest();
-    state.stencilRef = ctx.stencilRef;
-    ctx.target->DrawTriangles(vertices, state);
+    if (emitting_ && !points_.empty()) chain.push_back(transform()->position());
+    for (auto it = points_.rbegin(); it != points_.rend(); ++it) chain.push_back(it->position);
+    PolylineMesh::Draw(ctx, ctx.worldToPixel, chain, startWidth_ * widthMultiplier_, endWidth_ * widthMultiplier_,
+                       startColor_, endColor_, false);
 }
 
 }  // namespace engine

@@ -76,6 +76,24 @@ std::shared_ptr<engine::Sprite> UiArt::Star(bool filled) {
 
 namespace {
 
+// The round, lit, glossy disc under several icons.
+void Badge(cairo_t* cr, std::uint32_t light, std::uint32_t base, std::uint32_t dark, std::uint32_t rim) {
+    Paint::Circle(cr, 48, 48, 40);
+    Paint::Shadow(cr, 3, 0.3);
+    Paint::FillLit(cr, Rgb::Hex(light), Rgb::Hex(base), Rgb::Hex(dark), 48, 48, 80);
+    Paint::Gloss(cr, 48, 48, 80);
+    Paint::Outline(cr, Rgb::Hex(rim), 4);
+}
+
+// A thick white mark with round ends.
+void WhiteStroke(cairo_t* cr, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, width);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_stroke(cr);
+}
+
 void Coin(cairo_t* cr) {
     Paint::Circle(cr, 48, 48, 40);
     Paint::Shadow(cr, 3, 0.3);
@@ -105,9 +123,7 @@ void Heart(cairo_t* cr) {
 
 // Two arrows chasing each other: a move.
 void Moves(cairo_t* cr) {
-    Paint::Circle(cr, 48, 48, 40);
-    Paint::FillLit(cr, Rgb::Hex(0x9FD3FF), Rgb::Hex(0x1E88E5), Rgb::Hex(0x0D3C78), 48, 48, 80);
-    Paint::Outline(cr, Rgb::Hex(0x08264D), 4);
+    Badge(cr, 0x9FD3FF, 0x1E88E5, 0x0D3C78, 0x08264D);
     for (int i = 0; i < 2; ++i) {
         cairo_save(cr);
         cairo_translate(cr, 48, 48);
@@ -153,19 +169,12 @@ void Gear(cairo_t* cr) {
 }
 
 void Close(cairo_t* cr) {
-    Paint::Circle(cr, 48, 48, 40);
-    Paint::Shadow(cr, 3, 0.3);
-    Paint::FillLit(cr, Rgb::Hex(0xFF8A80), Rgb::Hex(0xE53935), Rgb::Hex(0x8E1010), 48, 48, 80);
-    Paint::Gloss(cr, 48, 48, 80);
-    Paint::Outline(cr, Rgb::Hex(0x6A0A0A), 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 12);
+    Badge(cr, 0xFF8A80, 0xE53935, 0x8E1010, 0x6A0A0A);
     cairo_move_to(cr, 33, 33);
     cairo_line_to(cr, 63, 63);
     cairo_move_to(cr, 63, 33);
     cairo_line_to(cr, 33, 63);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_stroke(cr);
+    WhiteStroke(cr, 12);
 }
 
 void Lock(cairo_t* cr) {
@@ -188,19 +197,11 @@ void Lock(cairo_t* cr) {
 }
 
 void Check(cairo_t* cr) {
-    Paint::Circle(cr, 48, 48, 40);
-    Paint::Shadow(cr, 3, 0.3);
-    Paint::FillLit(cr, Rgb::Hex(0xB2E2A4), Rgb::Hex(0x43A047), Rgb::Hex(0x1B5E20), 48, 48, 80);
-    Paint::Gloss(cr, 48, 48, 80);
-    Paint::Outline(cr, Rgb::Hex(0x0F3D13), 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 11);
+    Badge(cr, 0xB2E2A4, 0x43A047, 0x1B5E20, 0x0F3D13);
     cairo_move_to(cr, 29, 50);
     cairo_line_to(cr, 43, 64);
     cairo_line_to(cr, 68, 34);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_stroke(cr);
+    WhiteStroke(cr, 11);
 }
 
 }  // namespace
