@@ -2,7 +2,6 @@
 
 #include "engine/DrawContext.h"
 #include "engine/GameObject.h"
-#include "engine/PolylineMesh.h"
 
 namespace engine {
 
@@ -15,8 +14,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 void LineRenderer::Render(DrawContext& ctx) {
-    PolylineMesh::Draw(ctx, useWorldSpace_ ? ctx.worldToPixel : ctx.LocalToPixel(*transform()), positions_,
-                       startWidth_ * widthMultiplier_, endWidth_ * widthMultiplier_, startColor_, endColor_, loop_);
+    DrawStrip(ctx, useWorldSpace_ ? ctx.worldToPixel : ctx.LocalToPixel(*transform()), positions_, loop_);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/DrawContext.h"
 #include "engine/GameObject.h"
-#include "engine/PolylineMesh.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -23,8 +22,7 @@ void TrailRenderer::Render(DrawContext& ctx) {
     std::vector<Vector3> chain;
     if (emitting_ && !points_.empty()) chain.push_back(transform()->position());
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) chain.push_back(it->position);
-    PolylineMesh::Draw(ctx, ctx.worldToPixel, chain, startWidth_ * widthMultiplier_, endWidth_ * widthMultiplier_,
-                       startColor_, endColor_, false);
+    DrawStrip(ctx, ctx.worldToPixel, chain, false);
 }
 
 }  // namespace engine

@@ -4,24 +4,15 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/Renderer.h"
+#include "engine/StripRenderer.h"
 
 namespace engine {
 
-class TrailRenderer : public Renderer {
+class TrailRenderer : public StripRenderer {
 public:
+    TrailRenderer() : StripRenderer(0, Color::white().WithAlpha(0)) {}
     float time() const { return time_; }
     void SetTime(float seconds) { time_ = seconds; }
-    float startWidth() const { return startWidth_; }
-    void SetStartWidth(float w) { startWidth_ = w; }
-    float endWidth() const { return endWidth_; }
-    void SetEndWidth(float w) { endWidth_ = w; }
-    float widthMultiplier() const { return widthMultiplier_; }
-    void SetWidthMultiplier(float m) { widthMultiplier_ = m; }
-    Color startColor() const { return startColor_; }
-    void SetStartColor(Color c) { startColor_ = c; }
-    Color endColor() const { return endColor_; }
-    void SetEndColor(Color c) { endColor_ = c; }
     float minVertexDistance() const { return minVertexDistance_; }
     void SetMinVertexDistance(float d) { minVertexDistance_ = d; }
     // While off, no new points are left (the old ones still fade away).
@@ -41,8 +32,6 @@ private:
     };
     std::vector<TrailPoint> points_;  // oldest first
     float time_ = 5;
-    float startWidth_ = 1, endWidth_ = 0, widthMultiplier_ = 1;
-    Color startColor_ = Color::white(), endColor_ = Color::white().WithAlpha(0);
     float minVertexDistance_ = 0.1f;
     bool emitting_ = true;
 };
