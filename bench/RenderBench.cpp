@@ -60,7 +60,8 @@ void BuildScene() {
     canvasObject->AddComponent<Canvas>();
     canvasObject->AddComponent<CanvasScaler>();
     for (int i = 0; i < 25; ++i) {
-        auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Button", canvasObject->transform())->transform());
+        auto* rt = static_cast<RectTransform*>(
+            GameObject::Create<RectTransform>("Button", canvasObject->transform())->transform());
         rt->SetAnchors({0, 1}, {0, 1});
         rt->SetSizeDelta({130, 60});
         rt->SetAnchoredPosition({80.0f + 140.0f * (i % 5), -80.0f - 70.0f * (i / 5)});

@@ -8,7 +8,9 @@
 namespace engine {
 
 Animation::Animation() = default;
-Animation::~Animation() { AnimationSystem::Unregister(this); }
+Animation::~Animation() {
+    AnimationSystem::Unregister(this);
+}
 
 void Animation::SetClip(std::shared_ptr<AnimationClip> clip) {
     clip_ = clip;
@@ -37,7 +39,9 @@ std::shared_ptr<AnimationClip> Animation::GetClip(const std::string& name) const
     return nullptr;
 }
 
-bool Animation::Play() { return clip_ ? Play(clip_->name()) : false; }
+bool Animation::Play() {
+    return clip_ ? Play(clip_->name()) : false;
+}
 
 bool Animation::Play(const std::string& name) {
     auto clip = GetClip(name);

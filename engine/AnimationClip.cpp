@@ -20,7 +20,9 @@ Transform* Resolve(GameObject* root, const std::string& path) {
 
 }  // namespace
 
-const AnimationEvent* AnimationEvent::current() { return g_current; }
+const AnimationEvent* AnimationEvent::current() {
+    return g_current;
+}
 
 AnimationClip::AnimationClip(std::string name) : name_(std::move(name)) {}
 
@@ -79,7 +81,8 @@ void AnimationClip::AddSpriteKey(const std::string& path, float time, std::share
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
-    auto it = std::find_if(events_.begin(), events_.end(), [&](const AnimationEvent& e) { return e.time > event.time; });
+    auto it =
+        std::find_if(events_.begin(), events_.end(), [&](const AnimationEvent& e) { return e.time > event.time; });
     events_.insert(it, std::move(event));
 }
 
@@ -122,18 +125,42 @@ void AnimationClip::Apply(const Pose& pose) {
         for (; i < pose.values.size() && pose.values[i].target == target; ++i) {
             const float v = pose.values[i].value;
             switch (pose.values[i].property) {
-                case AnimatedProperty::PositionX: pos.x = v, moved = true; break;
-                case AnimatedProperty::PositionY: pos.y = v, moved = true; break;
-                case AnimatedProperty::PositionZ: pos.z = v, moved = true; break;
-                case AnimatedProperty::ScaleX: scale.x = v, scaled = true; break;
-                case AnimatedProperty::ScaleY: scale.y = v, scaled = true; break;
-                case AnimatedProperty::ScaleZ: scale.z = v, scaled = true; break;
-                case AnimatedProperty::RotationZ: rotation = v, rotated = true; break;
-                case AnimatedProperty::ColorR: color.r = v, colored = true; break;
-                case AnimatedProperty::ColorG: color.g = v, colored = true; break;
-                case AnimatedProperty::ColorB: color.b = v, colored = true; break;
-                case AnimatedProperty::ColorA: color.a = v, colored = true; break;
-                case AnimatedProperty::Active: active = v >= 0.5f ? 1 : 0; break;
+                case AnimatedProperty::PositionX:
+                    pos.x = v, moved = true;
+                    break;
+                case AnimatedProperty::PositionY:
+                    pos.y = v, moved = true;
+                    break;
+                case AnimatedProperty::PositionZ:
+                    pos.z = v, moved = true;
+                    break;
+                case AnimatedProperty::ScaleX:
+                    scale.x = v, scaled = true;
+                    break;
+                case AnimatedProperty::ScaleY:
+                    scale.y = v, scaled = true;
+                    break;
+                case AnimatedProperty::ScaleZ:
+                    scale.z = v, scaled = true;
+                    break;
+                case AnimatedProperty::RotationZ:
+                    rotation = v, rotated = true;
+                    break;
+                case AnimatedProperty::ColorR:
+                    color.r = v, colored = true;
+                    break;
+                case AnimatedProperty::ColorG:
+                    color.g = v, colored = true;
+                    break;
+                case AnimatedProperty::ColorB:
+                    color.b = v, colored = true;
+                    break;
+                case AnimatedProperty::ColorA:
+                    color.a = v, colored = true;
+                    break;
+                case AnimatedProperty::Active:
+                    active = v >= 0.5f ? 1 : 0;
+                    break;
             }
         }
         if (moved) target->SetLocalPosition(pos);

@@ -29,8 +29,9 @@ struct Hook {
             std::vector<Ref<Animator>> animators(Animators().begin(), Animators().end());
             for (const Ref<Animator>& a : animators)
                 if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled())
-                    animator->Step(animator->updateMode() == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                                                : Time::deltaTime());
+                    animator->Step(animator->updateMode() == Animator::UpdateMode::UnscaledTime
+                                       ? Time::unscaledDeltaTime()
+                                       : Time::deltaTime());
             std::vector<Ref<Animation>> animations(Animations().begin(), Animations().end());
             for (const Ref<Animation>& a : animations)
                 if (Animation* animation = a.get(); animation && animation->isActiveAndEnabled())
@@ -52,9 +53,17 @@ void Add(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-void AnimationSystem::Register(Animator* animator) { Add(Animators(), animator); }
-void AnimationSystem::Unregister(Animator* animator) { std::erase(Animators(), animator); }
-void AnimationSystem::Register(Animation* animation) { Add(Animations(), animation); }
-void AnimationSystem::Unregister(Animation* animation) { std::erase(Animations(), animation); }
+void AnimationSystem::Register(Animator* animator) {
+    Add(Animators(), animator);
+}
+void AnimationSystem::Unregister(Animator* animator) {
+    std::erase(Animators(), animator);
+}
+void AnimationSystem::Register(Animation* animation) {
+    Add(Animations(), animation);
+}
+void AnimationSystem::Unregister(Animation* animation) {
+    std::erase(Animations(), animation);
+}
 
 }  // namespace engine

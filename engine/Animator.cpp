@@ -11,7 +11,9 @@
 namespace engine {
 
 Animator::Animator() = default;
-Animator::~Animator() { AnimationSystem::Unregister(this); }
+Animator::~Animator() {
+    AnimationSystem::Unregister(this);
+}
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -56,7 +58,9 @@ float Animator::GetFloat(const std::string& name) const {
 void Animator::SetInteger(const std::string& name, int value) {
     if (ParameterExists(name, "Animator.SetInteger")) values_[name] = float(value);
 }
-int Animator::GetInteger(const std::string& name) const { return static_cast<int>(std::lround(GetFloat(name))); }
+int Animator::GetInteger(const std::string& name) const {
+    return static_cast<int>(std::lround(GetFloat(name)));
+}
 
 bool Animator::HasState(int, const std::string& stateName) const {
     return controller_ && controller_->FindState(stateName);
@@ -112,7 +116,8 @@ bool Animator::TryTransition(bool afterAdvance) {
         if (t->hasExitTime) {
             if (loop && t->exitTime < 1) {
                 // Each run of a looping clip passes the exit time once.
-                if (!afterAdvance || std::floor(prevNormalized_ - t->exitTime) >= std::floor(now - t->exitTime)) continue;
+                if (!afterAdvance || std::floor(prevNormalized_ - t->exitTime) >= std::floor(now - t->exitTime))
+                    continue;
             } else if (now < t->exitTime) {
                 continue;
             }
@@ -122,12 +127,24 @@ bool Animator::TryTransition(bool afterAdvance) {
         for (const auto& c : t->conditions) {
             const float v = GetFloat(c.parameter);
             switch (c.mode) {
-                case AnimatorConditionMode::If: pass = v != 0; break;
-                case AnimatorConditionMode::IfNot: pass = v == 0; break;
-                case AnimatorConditionMode::Greater: pass = v > c.threshold; break;
-                case AnimatorConditionMode::Less: pass = v < c.threshold; break;
-                case AnimatorConditionMode::Equals: pass = v == c.threshold; break;
-                case AnimatorConditionMode::NotEqual: pass = v != c.threshold; break;
+                case AnimatorConditionMode::If:
+                    pass = v != 0;
+                    break;
+                case AnimatorConditionMode::IfNot:
+                    pass = v == 0;
+                    break;
+                case AnimatorConditionMode::Greater:
+                    pass = v > c.threshold;
+                    break;
+                case AnimatorConditionMode::Less:
+                    pass = v < c.threshold;
+                    break;
+                case AnimatorConditionMode::Equals:
+                    pass = v == c.threshold;
+                    break;
+                case AnimatorConditionMode::NotEqual:
+                    pass = v != c.threshold;
+                    break;
             }
             if (!pass) break;
         }
@@ -170,6 +187,8 @@ void Animator::OnEnable() {
     Rebind();
 }
 
-void Animator::OnDisable() { AnimationSystem::Unregister(this); }
+void Animator::OnDisable() {
+    AnimationSystem::Unregister(this);
+}
 
 }  // namespace engine

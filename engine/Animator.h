@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/AnimatorStateInfo.h"
+#include "engine/Component.h"
 #include "engine/EnumNames.h"
 
 namespace engine {

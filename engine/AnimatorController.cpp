@@ -69,7 +69,9 @@ Transition& AnimatorController::AddTransition(const std::string& from, const std
     return *transitions_.back();
 }
 
-Transition& AnimatorController::AddAnyStateTransition(const std::string& to) { return AddTransition("", to); }
+Transition& AnimatorController::AddAnyStateTransition(const std::string& to) {
+    return AddTransition("", to);
+}
 
 const AnimatorController::State* AnimatorController::FindState(const std::string& name) const {
     for (const State& s : states_)
@@ -77,7 +79,9 @@ const AnimatorController::State* AnimatorController::FindState(const std::string
     return nullptr;
 }
 
-const AnimatorController::State* AnimatorController::defaultState() const { return FindState(defaultState_); }
+const AnimatorController::State* AnimatorController::defaultState() const {
+    return FindState(defaultState_);
+}
 
 const AnimatorController::Parameter* AnimatorController::FindParameter(const std::string& name) const {
     for (const Parameter& p : parameters_)

@@ -16,14 +16,18 @@ std::vector<Camera*>& Enabled() {
 }  // namespace
 
 Camera::Camera() = default;
-Camera::~Camera() { std::erase(Enabled(), this); }
+Camera::~Camera() {
+    std::erase(Enabled(), this);
+}
 
 void Camera::OnEnable() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
     RenderSystem::Get();
 }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled())
@@ -31,8 +35,12 @@ Camera* Camera::main() {
     return Enabled().empty() ? nullptr : Enabled().front();
 }
 
-std::vector<Camera*> Camera::allCameras() { return Enabled(); }
-int Camera::allCamerasCount() { return static_cast<int>(Enabled().size()); }
+std::vector<Camera*> Camera::allCameras() {
+    return Enabled();
+}
+int Camera::allCamerasCount() {
+    return static_cast<int>(Enabled().size());
+}
 
 Rect Camera::pixelRect() const {
     const float w = float(Screen::width()), h = float(Screen::height());
@@ -41,8 +49,12 @@ Rect Camera::pixelRect() const {
     return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     const Rect r = pixelRect();
@@ -92,7 +104,9 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
             screen.z};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     return Ray(ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane_}), {0, 0, 1});

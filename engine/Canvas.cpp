@@ -92,7 +92,8 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
 
     const PixelRect savedClip = ctx.target->clip();
     if (parts.rectMask) {
-        if (auto* rt = dynamic_cast<RectTransform*>(t)) ctx.target->SetClip(savedClip.Intersect(PixelBounds(*rt, ctx.worldToPixel)));
+        if (auto* rt = dynamic_cast<RectTransform*>(t))
+            ctx.target->SetClip(savedClip.Intersect(PixelBounds(*rt, ctx.worldToPixel)));
     }
     if (!ctx.target->clip().empty()) {
         // Children may be re-ordered by what they do; walk a copy.
@@ -113,13 +114,23 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
 }  // namespace
 
 Canvas::Canvas() = default;
-Canvas::~Canvas() { std::erase(Enabled(), this); }
+Canvas::~Canvas() {
+    std::erase(Enabled(), this);
+}
 
-RenderMode Canvas::renderMode() const { return renderMode_; }
+RenderMode Canvas::renderMode() const {
+    return renderMode_;
+}
 
-int Canvas::sortingOrder() const { return sortingOrder_; }
-int Canvas::sortingLayerID() const { return sortingLayerID_; }
-std::string Canvas::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+int Canvas::sortingOrder() const {
+    return sortingOrder_;
+}
+int Canvas::sortingLayerID() const {
+    return sortingLayerID_;
+}
+std::string Canvas::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
 
 void Canvas::SetSortingLayerName(const std::string& name) {
     sortingLayerID_ = SortingLayer::IDForSetting(name);
@@ -143,9 +154,13 @@ Canvas* Canvas::rootCanvas() const {
     return const_cast<Canvas*>(root);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-bool Canvas::drawsSeparately() const { return overrideSorting_ || isRootCanvas(); }
+bool Canvas::drawsSeparately() const {
+    return overrideSorting_ || isRootCanvas();
+}
 
 RenderMode Canvas::drawMode() const {
     const Canvas* root = rootCanvas();
@@ -157,9 +172,12 @@ RenderMode Canvas::drawMode() const {
 Camera* Canvas::drawCamera() const {
     const Canvas* root = rootCanvas();
     switch (drawMode()) {
-        case RenderMode::ScreenSpaceCamera: return root->worldCamera_.get();
-        case RenderMode::WorldSpace: return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
-        default: return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera_.get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+        default:
+            return nullptr;
     }
 }
 
@@ -176,9 +194,13 @@ void Canvas::OnEnable() {
     }
 }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return Enabled(); }
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+    return Enabled();
+}
 
 void Canvas::FitRootToScreen() {
     RectTransform* rt = rectTransform();

@@ -13,8 +13,10 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     const float w = screen.x / referenceResolution_.x, h = screen.y / referenceResolution_.y;
     switch (screenMatchMode_) {
-        case ScreenMatchMode::Expand: return std::min(w, h);
-        case ScreenMatchMode::Shrink: return std::max(w, h);
+        case ScreenMatchMode::Expand:
+            return std::min(w, h);
+        case ScreenMatchMode::Shrink:
+            return std::max(w, h);
         default: {
             // Blended in log space, so that 0.5 halfway between a doubled width and height is neutral.
             const float lw = std::log2(w), lh = std::log2(h);

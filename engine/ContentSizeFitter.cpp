@@ -11,8 +11,8 @@ void ContentSizeFitter::SetLayout() {
     for (int axis = 0; axis < 2; ++axis) {
         const FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
         if (mode == FitMode::Unconstrained) continue;
-        const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
-                                                    : LayoutUtility::GetPreferredSize(rt, axis);
+        const float size =
+            mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
         const float current = axis == 0 ? rt->rect().width : rt->rect().height;
         if (current != size)
             rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,

@@ -35,9 +35,15 @@ public:
     void RefreshShownValue();
 
     Text* captionText() const { return captionText_.get(); }
-    void SetCaptionText(Text* t) { captionText_ = t; RefreshShownValue(); }
+    void SetCaptionText(Text* t) {
+        captionText_ = t;
+        RefreshShownValue();
+    }
     Image* captionImage() const { return captionImage_.get(); }
-    void SetCaptionImage(Image* i) { captionImage_ = i; RefreshShownValue(); }
+    void SetCaptionImage(Image* i) {
+        captionImage_ = i;
+        RefreshShownValue();
+    }
     float itemHeight() const { return itemHeight_; }
     void SetItemHeight(float h) { itemHeight_ = h > 0 ? h : 1; }
 

@@ -50,9 +50,13 @@ Camera* PointerEventData::pressEventCamera() const {
 }
 
 EventSystem::EventSystem() = default;
-EventSystem::~EventSystem() { std::erase(Enabled(), this); }
+EventSystem::~EventSystem() {
+    std::erase(Enabled(), this);
+}
 
-EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().front(); }
+EventSystem* EventSystem::current() {
+    return Enabled().empty() ? nullptr : Enabled().front();
+}
 
 void EventSystem::OnEnable() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
@@ -74,7 +78,9 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     if (selected) ExecuteEvents::Execute<ISelectHandler>(selected, [&](ISelectHandler* h) { h->OnSelect(data); });
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return pointer_.pointerEnter.get() != nullptr; }
+bool EventSystem::IsPointerOverGameObject() const {
+    return pointer_.pointerEnter.get() != nullptr;
+}
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
@@ -134,8 +140,8 @@ void EventSystem::ProcessPress(bool pressed, bool released, GameObject* over) {
         DeselectIfSelectionChanged(over);
         // Touch-style: the pressed element is entered first.
         HandlePointerExitAndEnter(over);
-        GameObject* newPressed =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler* h) { h->OnPointerDown(p); });
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler* h) { h->OnPointerDown(p); });
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         const float now = Time::unscaledTime();
         if (newPressed && newPressed == p.lastPress.get() && now - p.clickTime < 0.3f)

@@ -13,7 +13,8 @@ std::map<std::string, std::shared_ptr<Font>>& Families() {
     static std::map<std::string, std::shared_ptr<Font>> families = [] {
         std::map<std::string, std::shared_ptr<Font>> f;
         const std::string dir = kDejaVuFolder;
-        f[Font::kDefaultName] = std::make_shared<Font>(Font::kDefaultName, dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf");
+        f[Font::kDefaultName] =
+            std::make_shared<Font>(Font::kDefaultName, dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf");
         return f;
     }();
     return families;
@@ -48,11 +49,17 @@ std::shared_ptr<Font> Font::Find(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<Font> Font::GetDefault() { return Families()[kDefaultName]; }
+std::shared_ptr<Font> Font::GetDefault() {
+    return Families()[kDefaultName];
+}
 
-void Font::SetFallbackFamilies(std::vector<std::string> names) { Fallbacks() = std::move(names); }
+void Font::SetFallbackFamilies(std::vector<std::string> names) {
+    Fallbacks() = std::move(names);
+}
 
-const std::vector<std::string>& Font::fallbackFamilies() { return Fallbacks(); }
+const std::vector<std::string>& Font::fallbackFamilies() {
+    return Fallbacks();
+}
 
 FontFace* Font::Face(int pixelSize, bool bold, bool italic) {
     pixelSize = std::max(pixelSize, 1);

@@ -17,7 +17,9 @@ bool EnsureTtf() {
     return ready;
 }
 
-TTF_Font* AsFont(void* f) { return static_cast<TTF_Font*>(f); }
+TTF_Font* AsFont(void* f) {
+    return static_cast<TTF_Font*>(f);
+}
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int pixelSize, bool bold, bool italic) {
@@ -44,7 +46,9 @@ FontFace::~FontFace() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(AsFont(font_));
 }
 
-bool FontFace::HasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(AsFont(font_), c) != 0; }
+bool FontFace::HasGlyph(char32_t c) const {
+    return TTF_GlyphIsProvided32(AsFont(font_), c) != 0;
+}
 
 float FontFace::Kerning(char32_t previous, char32_t c) const {
     if (!previous) return 0;
@@ -81,8 +85,8 @@ const FontFace::Glyph& FontFace::GetGlyph(char32_t c) {
         const int w = x1 - x0 + 1, h = y1 - y0 + 1;
         std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
         for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y + y0) * surface->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                     static_cast<std::size_t>(y + y0) * surface->pitch);
             for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = std::uint8_t(row[x + x0] >> 24);
         }
         glyph.offsetX = float(std::min(0, minx) + x0);

@@ -16,13 +16,13 @@ class Texture;
 class FontFace {
 public:
     struct Glyph {
-        bool provided = false;   // the font has this character
-        float advance = 0;       // pixels the pen moves
+        bool provided = false;  // the font has this character
+        float advance = 0;      // pixels the pen moves
         // The bitmap: its top-left corner relative to the pen on the baseline (y down) and size.
         float offsetX = 0, offsetY = 0;
         int width = 0, height = 0;
         const Texture* texture = nullptr;
-        Rect texels;             // within texture (origin bottom left)
+        Rect texels;  // within texture (origin bottom left)
     };
 
     // Null when the file cannot be opened.

@@ -9,7 +9,7 @@
 namespace engine {
 
 void GlyphDrawing::Draw(const DrawContext& ctx, const Affine2D& m, const std::vector<GlyphQuad>& quads, Color tint,
-                           const DrawState& base) {
+                        const DrawState& base) {
     thread_local std::vector<RenderVertex> vertices;
     std::size_t start = 0;
     while (start < quads.size()) {

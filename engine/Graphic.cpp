@@ -10,9 +10,13 @@ namespace engine {
 Graphic::Graphic() = default;
 Graphic::~Graphic() = default;
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 void Graphic::SetCanvasRendererColor(Color color) {
     fade_.running = false;

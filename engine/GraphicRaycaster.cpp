@@ -65,7 +65,9 @@ void Visit(Transform* t, bool blocked, Walk& w) {
 
 }  // namespace
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 Camera* GraphicRaycaster::eventCamera() const {
     const Canvas* c = canvas();

@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : 0;
+}
 
 int FitCount(float space, float pad, float cell, float spacing) {
     if (cell + spacing <= 0) return INT_MAX;

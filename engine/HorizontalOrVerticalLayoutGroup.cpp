@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-float SizeOn(const RectTransform* rt, int axis) { return axis == 0 ? rt->rect().width : rt->rect().height; }
+float SizeOn(const RectTransform* rt, int axis) {
+    return axis == 0 ? rt->rect().width : rt->rect().height;
+}
 }  // namespace
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform* child,
@@ -94,7 +96,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
             flexibleMultiplier = surplus / totals.flexible;
     }
     float minMaxLerp = 0;
-    if (totals.min != totals.preferred) minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
+    if (totals.min != totals.preferred)
+        minMaxLerp = Mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min));
     for (RectTransform* child : children) {
         const Sizes s = ChildSizes(child, axis);
         const float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;

@@ -126,11 +126,15 @@ float Image::minWidth() const {
     if (type_ == Type::Sliced && sprite_) return (sprite_->border().left + sprite_->border().right) / pixelsPerUnit();
     return 0;
 }
-float Image::preferredWidth() const { return sprite_ ? sprite_->rect().width / pixelsPerUnit() : 0; }
+float Image::preferredWidth() const {
+    return sprite_ ? sprite_->rect().width / pixelsPerUnit() : 0;
+}
 float Image::minHeight() const {
     if (type_ == Type::Sliced && sprite_) return (sprite_->border().bottom + sprite_->border().top) / pixelsPerUnit();
     return 0;
 }
-float Image::preferredHeight() const { return sprite_ ? sprite_->rect().height / pixelsPerUnit() : 0; }
+float Image::preferredHeight() const {
+    return sprite_ ? sprite_->rect().height / pixelsPerUnit() : 0;
+}
 
 }  // namespace engine

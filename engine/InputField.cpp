@@ -11,7 +11,9 @@
 
 namespace engine {
 namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // Removes the last UTF-8 character.
 void PopCharacter(std::string& s) {
@@ -58,8 +60,12 @@ void InputField::Apply(const std::string& text, bool notify) {
     if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(const std::string& text) { Apply(text, true); }
-void InputField::SetTextWithoutNotify(const std::string& text) { Apply(text, false); }
+void InputField::SetText(const std::string& text) {
+    Apply(text, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    Apply(text, false);
+}
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = limit < 0 ? 0 : limit;

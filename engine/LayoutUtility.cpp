@@ -41,7 +41,8 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return Opinion(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); });
+    return Opinion(rect,
+                   [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); });
 }
 
 bool LayoutUtility::TakesPart(const RectTransform* rect) {

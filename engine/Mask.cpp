@@ -5,6 +5,8 @@
 
 namespace engine {
 
-Graphic* Mask::graphic() const { return GetComponent<Graphic>(); }
+Graphic* Mask::graphic() const {
+    return GetComponent<Graphic>();
+}
 
 }  // namespace engine

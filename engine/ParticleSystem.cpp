@@ -20,9 +20,13 @@ Vector3 Rotate(Vector3 v, float degrees) {
 }
 }  // namespace
 
-float ParticleSystem::MinMax::Draw() const { return min == max ? min : Random::Range(min, max); }
+float ParticleSystem::MinMax::Draw() const {
+    return min == max ? min : Random::Range(min, max);
+}
 
-Color ParticleSystem::MinMaxColor::Draw() const { return min == max ? min : Color::Lerp(min, max, Random::value()); }
+Color ParticleSystem::MinMaxColor::Draw() const {
+    return min == max ? min : Color::Lerp(min, max, Random::value());
+}
 
 ParticleSystem::ParticleSystem() = default;
 ParticleSystem::~ParticleSystem() = default;
@@ -214,10 +218,17 @@ void ParticleSystem::Finish() {
     state_ = State::Stopped;
     emitting_ = false;
     switch (stopAction_) {
-        case StopAction::Destroy: Object::Destroy(gameObject()); break;
-        case StopAction::Disable: gameObject()->SetActive(false); break;
-        case StopAction::Callback: gameObject()->SendMessage("OnParticleSystemStopped"); break;
-        default: break;
+        case StopAction::Destroy:
+            Object::Destroy(gameObject());
+            break;
+        case StopAction::Disable:
+            gameObject()->SetActive(false);
+            break;
+        case StopAction::Callback:
+            gameObject()->SendMessage("OnParticleSystemStopped");
+            break;
+        default:
+            break;
     }
 }
 

@@ -187,9 +187,9 @@ private:
 
     State state_ = State::Stopped;
     bool emitting_ = false;
-    float time_ = 0;        // within the cycle
+    float time_ = 0;  // within the cycle
     float delayLeft_ = 0;
-    float emitCarry_ = 0;   // fractional particles owed by the rate
+    float emitCarry_ = 0;  // fractional particles owed by the rate
     std::vector<Particle> particles_;
 };
 

@@ -31,7 +31,7 @@ public:
     Ref<GameObject> pointerPress;     // the element that took the press
     Ref<GameObject> rawPointerPress;  // the element under the pointer at the press
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;      // the element being dragged
+    Ref<GameObject> pointerDrag;  // the element being dragged
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     std::vector<Ref<GameObject>> hovered;

@@ -57,8 +57,8 @@ void PolylineMesh::Draw(DrawContext& ctx, const Affine2D& toPixel, const std::ve
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const float t = along[i] / total;
         const Vector3 p = toPixel.Apply(chain[i]);
-        points.push_back({{p.x, p.y}, Mathf::Lerp(startWidth, endWidth, t) * pixelScale,
-                          Color::Lerp(startColor, endColor, t)});
+        points.push_back(
+            {{p.x, p.y}, Mathf::Lerp(startWidth, endWidth, t) * pixelScale, Color::Lerp(startColor, endColor, t)});
     }
     thread_local std::vector<RenderVertex> vertices;
     vertices.clear();

@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 }  // namespace
 
 RectTransform::~RectTransform() = default;
@@ -62,8 +64,12 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     Transform::SetLocalPosition({lp.x, lp.y, v.z});
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 anchored = anchoredPosition();
@@ -86,9 +92,13 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     RectChanged();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
@@ -181,6 +191,8 @@ void RectTransform::RectChanged() {
         if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->Reconcile();
 }
 
-void RectTransform::ForceUpdateRectTransforms() { Reconcile(); }
+void RectTransform::ForceUpdateRectTransforms() {
+    Reconcile();
+}
 
 }  // namespace engine

@@ -60,14 +60,14 @@ public:
     explicit DrawList(const Camera& camera) : cameraZ_(camera.transform()->position().z) {}
 
     void AddRenderer(Renderer* r) {
-        SortItem* item = NewItem(r->transform(), SortingLayer::GetLayerValueFromID(r->sortingLayerID()),
-                                 r->sortingOrder());
+        SortItem* item =
+            NewItem(r->transform(), SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder());
         item->renderer = r;
         Place(item, r->transform());
     }
     void AddCanvas(Canvas* c, float distance) {
-        SortItem* item = NewItem(c->transform(), SortingLayer::GetLayerValueFromID(c->sortingLayerID()),
-                                 c->sortingOrder());
+        SortItem* item =
+            NewItem(c->transform(), SortingLayer::GetLayerValueFromID(c->sortingLayerID()), c->sortingOrder());
         item->canvas = c;
         item->distance = distance;
         roots_.push_back(item);
@@ -122,8 +122,12 @@ PixelRect ToPixels(const Rect& screenRect, int screenHeight) {
 
 }  // namespace
 
-RenderSystem& RenderSystem::Get() { return Local().Get(); }
-RenderSystem* RenderSystem::Find() { return Local().Find(); }
+RenderSystem& RenderSystem::Get() {
+    return Local().Get();
+}
+RenderSystem* RenderSystem::Find() {
+    return Local().Find();
+}
 
 RenderSystem::RenderSystem() : width_(Screen::kDefaultWidth), height_(Screen::kDefaultHeight) {
     Engine& eng = Engine::Get();
@@ -155,7 +159,9 @@ void RenderSystem::OnWindowResized(int width, int height) {
     height_ = height;
 }
 
-bool RenderSystem::renderedThisFrame() const { return renderedFrame_ == Time::frameCount(); }
+bool RenderSystem::renderedThisFrame() const {
+    return renderedFrame_ == Time::frameCount();
+}
 
 void RenderSystem::OnRenderPhase() {
     Canvas::UpdateCanvases(true);

@@ -14,11 +14,17 @@ std::vector<Renderer*>& Enabled() {
 }  // namespace
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() { std::erase(Enabled(), this); }
+Renderer::~Renderer() {
+    std::erase(Enabled(), this);
+}
 
-void Renderer::SetSortingLayerID(int id) { sortingLayerID_ = SortingLayer::IsValid(id) ? id : 0; }
+void Renderer::SetSortingLayerID(int id) {
+    sortingLayerID_ = SortingLayer::IsValid(id) ? id : 0;
+}
 
-std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
 
 void Renderer::SetSortingLayerName(const std::string& name) {
     sortingLayerID_ = SortingLayer::IDForSetting(name);
@@ -29,8 +35,12 @@ void Renderer::OnEnable() {
     RenderSystem::Get();
 }
 
-void Renderer::OnDisable() { std::erase(Enabled(), this); }
+void Renderer::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
-const std::vector<Renderer*>& Renderer::enabledRenderers() { return Enabled(); }
+const std::vector<Renderer*>& Renderer::enabledRenderers() {
+    return Enabled();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ int Screen::height() {
     return rs ? rs->height() : kDefaultHeight;
 }
 
-float Screen::dpi() { return 96.0f; }
+float Screen::dpi() {
+    return 96.0f;
+}
 
 Rect Screen::safeArea() {
     const Rect full(0, 0, float(width()), float(height()));

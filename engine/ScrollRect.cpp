@@ -12,8 +12,12 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // Critically damped spring toward target (the engine the game was written for has the same).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
@@ -50,8 +54,12 @@ RectTransform* ScrollRect::viewRect() const {
     return dynamic_cast<RectTransform*>(transform());
 }
 
-Scrollbar* ScrollRect::horizontalScrollbar() const { return horizontalScrollbar_.get(); }
-Scrollbar* ScrollRect::verticalScrollbar() const { return verticalScrollbar_.get(); }
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return horizontalScrollbar_.get();
+}
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return verticalScrollbar_.get();
+}
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
     if (Scrollbar* old = horizontalScrollbar_.get()) old->onValueChanged.Unsubscribe(horizontalToken_);
@@ -214,9 +222,9 @@ void ScrollRect::LateUpdate() {
             for (int axis = 0; axis < 2; ++axis) {
                 if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(velocity_, axis);
-                    At(position, axis) = SmoothDamp(At(c->anchoredPosition(), axis),
-                                                    At(c->anchoredPosition(), axis) + At(offset, axis), speed,
-                                                    elasticity_, dt);
+                    At(position, axis) =
+                        SmoothDamp(At(c->anchoredPosition(), axis), At(c->anchoredPosition(), axis) + At(offset, axis),
+                                   speed, elasticity_, dt);
                     if (std::fabs(speed) < 1) speed = 0;
                     At(velocity_, axis) = speed;
                 } else if (inertia_) {
@@ -259,14 +267,16 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
         Scrollbar* bar = axis == 0 ? horizontalScrollbar_.get() : verticalScrollbar_.get();
         if (!bar) continue;
         const float contentSize = At(contentBounds_.size(), axis);
-        bar->SetSize(contentSize > 0 ? Mathf::Clamp01((At(viewBounds_.size(), axis) - std::fabs(At(offset, axis))) /
-                                                      contentSize)
-                                     : 1);
+        bar->SetSize(contentSize > 0
+                         ? Mathf::Clamp01((At(viewBounds_.size(), axis) - std::fabs(At(offset, axis))) / contentSize)
+                         : 1);
         bar->SetValueWithoutNotify(axis == 0 ? horizontalNormalizedPosition() : verticalNormalizedPosition());
     }
 }
 
-Vector2 ScrollRect::normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+Vector2 ScrollRect::normalizedPosition() {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
     SetNormalizedPosition(p.x, 0);
@@ -305,7 +315,9 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-void ScrollRect::OnEnable() { hasPrev_ = false; }
+void ScrollRect::OnEnable() {
+    hasPrev_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -75,7 +75,9 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
     SetValue(v);
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Scrollbar::OnEnable() {
     Selectable::OnEnable();

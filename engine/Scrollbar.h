@@ -8,7 +8,10 @@
 
 namespace engine {
 
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     ENGINE_NESTED_ENUM(Direction, int, LeftToRight = 0, RightToLeft, BottomToTop, TopToBottom)
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Graphic* Selectable::targetGraphic() const {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
@@ -31,11 +33,21 @@ void Selectable::ApplyState(bool instant) {
     if (transition_ != Transition::ColorTint || !g) return;
     Color c;
     switch (state) {
-        case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-        case SelectionState::Pressed: c = colors_.pressedColor; break;
-        case SelectionState::Selected: c = colors_.selectedColor; break;
-        case SelectionState::Disabled: c = colors_.disabledColor; break;
-        default: c = colors_.normalColor; break;
+        case SelectionState::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors_.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors_.disabledColor;
+            break;
+        default:
+            c = colors_.normalColor;
+            break;
     }
     g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
 }
@@ -75,14 +87,19 @@ void Selectable::OnDeselect(PointerEventData&) {
 }
 
 // Interactable changes (own flag or a canvas group) show without any event.
-void Selectable::Update() { ApplyState(false); }
+void Selectable::Update() {
+    ApplyState(false);
+}
 
-void Selectable::OnEnable() { ApplyState(true); }
+void Selectable::OnEnable() {
+    ApplyState(true);
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = hasSelection_ = false;
     shownValid_ = false;
-    if (Graphic* g = targetGraphic(); g && transition_ == Transition::ColorTint) g->SetCanvasRendererColor(Color::white());
+    if (Graphic* g = targetGraphic(); g && transition_ == Transition::ColorTint)
+        g->SetCanvasRendererColor(Color::white());
 }
 
 }  // namespace engine

@@ -7,8 +7,12 @@
 
 namespace engine {
 namespace {
-RectTransform* ParentRect(RectTransform* rt) { return rt ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr; }
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+RectTransform* ParentRect(RectTransform* rt) {
+    return rt ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
+}
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 float Slider::ClampValue(float v) const {
@@ -17,7 +21,9 @@ float Slider::ClampValue(float v) const {
     return v;
 }
 
-float Slider::value() const { return wholeNumbers_ ? std::round(value_) : value_; }
+float Slider::value() const {
+    return wholeNumbers_ ? std::round(value_) : value_;
+}
 
 float Slider::normalizedValue() const {
     if (Mathf::Approximately(minValue_, maxValue_)) return 0;
@@ -104,8 +110,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     offset_ = Vector2::zero();
     RectTransform* handle = handleRect_.get();
     // A press on the handle keeps the handle under the finger instead of jumping to it.
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position,
-                                                                     eventData.pressEventCamera())) {
+    if (handle &&
+        RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position, eventData.pressEventCamera())) {
         Vector2 local;
         if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position,
                                                                      eventData.pressEventCamera(), local))
@@ -120,7 +126,9 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

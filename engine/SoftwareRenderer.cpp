@@ -126,8 +126,8 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
         dfv = Sampler::Fixed(s.dv * sampler.height);
     }
     float c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
-    const bool flatWhite = !Gouraud && s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 &&
-                           s.flatTint[3] == 256;
+    const bool flatWhite =
+        !Gouraud && s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
     for (int x = s.x0; x < s.x1; ++x) {
         bool pass = true;
         if constexpr (Stencil == StencilMode::Test || Stencil == StencilMode::Increment) {
@@ -201,10 +201,13 @@ void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
         if ((a | b | c | d) == 0) continue;  // transparent around a shape
         const int wx = (fu >> 8) & 255, wy = (fv >> 8) & 255;
         // Rows blended by wy, then the left and right texels by wx.
-        const __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
-        const __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
-        const __m128i column = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - wy))), _mm_mullo_epi16(bottom, _mm_set1_epi16(short(wy)))), 8);
+        const __m128i top =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
+        const __m128i bottom =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
+        const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - wy))),
+                                                            _mm_mullo_epi16(bottom, _mm_set1_epi16(short(wy)))),
+                                              8);
         const short l = short(256 - wx), r = short(wx);
         __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
         mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
@@ -229,10 +232,14 @@ using SpanFn = void (*)(SpanSetup, const Sampler&);
 template <bool Textured, bool BilinearFilter, bool Gouraud>
 SpanFn PickStencil(StencilMode mode) {
     switch (mode) {
-        case StencilMode::Test: return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Test>;
-        case StencilMode::Increment: return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Increment>;
-        case StencilMode::Decrement: return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Decrement>;
-        default: return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Off>;
+        case StencilMode::Test:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Test>;
+        case StencilMode::Increment:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Increment>;
+        case StencilMode::Decrement:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Decrement>;
+        default:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Off>;
     }
 }
 
@@ -248,7 +255,9 @@ SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
     return gouraud ? PickStencil<false, false, true>(mode) : PickStencil<false, false, false>(mode);
 }
 
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 }  // namespace
 
@@ -268,7 +277,9 @@ void SoftwareRenderer::Resize(int width, int height) {
     clip_ = bounds();
 }
 
-void SoftwareRenderer::Clear(Color color) { Clear(color, bounds()); }
+void SoftwareRenderer::Clear(Color color) {
+    Clear(color, bounds());
+}
 
 void SoftwareRenderer::Clear(Color color, const PixelRect& area) {
     const PixelRect r = area.Intersect(bounds());
@@ -280,9 +291,13 @@ void SoftwareRenderer::Clear(Color color, const PixelRect& area) {
     }
 }
 
-void SoftwareRenderer::ClearStencil() { std::fill(stencil_.begin(), stencil_.end(), 0); }
+void SoftwareRenderer::ClearStencil() {
+    std::fill(stencil_.begin(), stencil_.end(), 0);
+}
 
-void SoftwareRenderer::SetClip(const PixelRect& clip) { clip_ = clip.Intersect(bounds()); }
+void SoftwareRenderer::SetClip(const PixelRect& clip) {
+    clip_ = clip.Intersect(bounds());
+}
 
 void SoftwareRenderer::DrawTriangles(const RenderVertex* vertices, std::size_t count, const DrawState& state) {
     for (std::size_t i = 0; i + 2 < count; i += 3) RasterTriangle(vertices[i], vertices[i + 1], vertices[i + 2], state);

@@ -23,13 +23,17 @@ SortingGroup::~SortingGroup() {
     }
 }
 
-std::string SortingGroup::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+std::string SortingGroup::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
 
 void SortingGroup::SetSortingLayerName(const std::string& name) {
     sortingLayerID_ = SortingLayer::IDForSetting(name);
 }
 
-void SortingGroup::OnEnable() { Enabled()[transform()] = this; }
+void SortingGroup::OnEnable() {
+    Enabled()[transform()] = this;
+}
 
 void SortingGroup::OnDisable() {
     auto it = Enabled().find(transform());

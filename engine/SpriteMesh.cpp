@@ -51,8 +51,8 @@ void SpriteMesh::AppendSliced(std::vector<RenderVertex>& out, const Affine2D& m,
     }
     const float xs[4] = {local.xMin(), local.xMin() + l, local.xMax() - r, local.xMax()};
     const float ys[4] = {local.yMin(), local.yMin() + bo, local.yMax() - t, local.yMax()};
-    const float us[4] = {uv.xMin(), uv.xMin() + uv.width * (b.left / px.width), uv.xMax() - uv.width * (b.right / px.width),
-                         uv.xMax()};
+    const float us[4] = {uv.xMin(), uv.xMin() + uv.width * (b.left / px.width),
+                         uv.xMax() - uv.width * (b.right / px.width), uv.xMax()};
     const float vs[4] = {uv.yMin(), uv.yMin() + uv.height * (b.bottom / px.height),
                          uv.yMax() - uv.height * (b.top / px.height), uv.yMax()};
     for (int j = 0; j < 3; ++j) {
@@ -72,7 +72,8 @@ void SpriteMesh::AppendPolygon(std::vector<RenderVertex>& out, const Affine2D& m
         return Vertex(m, p.x, p.y, uv.x + fu * uv.width, uv.y + fv * uv.height, color);
     };
     const RenderVertex first = vertex(points[0]);
-    for (std::size_t i = 1; i + 1 < count; ++i) out.insert(out.end(), {first, vertex(points[i]), vertex(points[i + 1])});
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        out.insert(out.end(), {first, vertex(points[i]), vertex(points[i + 1])});
 }
 
 DrawState SpriteMesh::StateFor(const Sprite* sprite, const DrawContext& ctx) {

@@ -4,15 +4,19 @@
 #include "engine/DrawContext.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/GlyphDrawing.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 
-Text::Text() { SetColor(Color(0.196f, 0.196f, 0.196f, 1)); }
+Text::Text() {
+    SetColor(Color(0.196f, 0.196f, 0.196f, 1));
+}
 Text::~Text() = default;
 
-std::shared_ptr<Font> Text::font() const { return settings_.font ? settings_.font : Font::GetDefault(); }
+std::shared_ptr<Font> Text::font() const {
+    return settings_.font ? settings_.font : Font::GetDefault();
+}
 
 float Text::CanvasScale() const {
     const Canvas* c = canvas();
@@ -30,7 +34,9 @@ void Text::Rebuild() {
     if (RectTransform* rt = rectTransform()) generator_.Populate(text_, SettingsAt(CanvasScale()), rt->rect());
 }
 
-float Text::preferredWidth() const { return TextGenerator::GetPreferredWidth(text_, SettingsAt(CanvasScale())); }
+float Text::preferredWidth() const {
+    return TextGenerator::GetPreferredWidth(text_, SettingsAt(CanvasScale()));
+}
 
 float Text::preferredHeight() const {
     const RectTransform* rt = rectTransform();

@@ -225,7 +225,7 @@ private:
 
 float MaxWidth(const TextGenerationSettings& s, float rectWidth) {
     return s.horizontalOverflow == HorizontalWrapMode::Wrap ? rectWidth * s.scaleFactor
-                                                             : std::numeric_limits<float>::infinity();
+                                                            : std::numeric_limits<float>::infinity();
 }
 
 bool Fits(Layout& layout, const std::vector<StyledChar>& chars, const TextGenerationSettings& s, const Rect& rect) {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-std::shared_ptr<Font> TextMesh::font() const { return font_ ? font_ : Font::GetDefault(); }
+std::shared_ptr<Font> TextMesh::font() const {
+    return font_ ? font_ : Font::GetDefault();
+}
 
 TextGenerationSettings TextMesh::Settings(float pixelScale) const {
     TextGenerationSettings s;

@@ -6,14 +6,18 @@
 
 namespace engine {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 
 std::uint32_t Premultiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     auto mul = [a](std::uint8_t c) -> std::uint32_t { return (std::uint32_t(c) * a + 127) / 255; };
     return mul(r) | (mul(g) << 8) | (mul(b) << 16) | (std::uint32_t(a) << 24);
 }
 
-int BytesPerPixel(TextureFormat format) { return format == TextureFormat::Alpha8 ? 1 : 4; }
+int BytesPerPixel(TextureFormat format) {
+    return format == TextureFormat::Alpha8 ? 1 : 4;
+}
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
@@ -63,7 +67,9 @@ void Texture::Fill(Color color) {
         for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
 }
 
-void Texture::Apply() { Apply(0, 0, width_, height_); }
+void Texture::Apply() {
+    Apply(0, 0, width_, height_);
+}
 
 void Texture::Apply(int x, int y, int width, int height) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -83,6 +89,8 @@ void Texture::Apply(int x, int y, int width, int height) {
     ++version_;
 }
 
-std::uint8_t* Texture::rawData() { return raw_.data(); }
+std::uint8_t* Texture::rawData() {
+    return raw_.data();
+}
 
 }  // namespace engine

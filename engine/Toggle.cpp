@@ -44,7 +44,9 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!isOn_);
 }
 
-void Toggle::Start() { PlayEffect(true); }
+void Toggle::Start() {
+    PlayEffect(true);
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();

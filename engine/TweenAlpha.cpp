@@ -20,7 +20,9 @@ void TweenAlpha::SetValue(float alpha) {
         g->SetAlpha(alpha);
 }
 
-void TweenAlpha::OnUpdate(float factor, bool) { SetValue(Mathf::LerpUnclamped(from, to, factor)); }
+void TweenAlpha::OnUpdate(float factor, bool) {
+    SetValue(Mathf::LerpUnclamped(from, to, factor));
+}
 
 TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha) {
     return BeginTo<TweenAlpha>(go, duration, alpha);

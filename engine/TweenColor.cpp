@@ -10,7 +10,9 @@ Color TweenColor::value() const {
     return c;
 }
 
-void TweenColor::SetValue(Color color) { ColorTarget::Write(gameObject(), color); }
+void TweenColor::SetValue(Color color) {
+    ColorTarget::Write(gameObject(), color);
+}
 
 void TweenColor::OnUpdate(float factor, bool) {
     SetValue({Mathf::LerpUnclamped(from.r, to.r, factor), Mathf::LerpUnclamped(from.g, to.g, factor),

@@ -53,7 +53,10 @@ TweenerPtr DOAnchorPos(RectTransform* rt, Vector2 endValue, float duration, bool
 TweenerPtr DOAnchorPosX(RectTransform* rt, float endValue, float duration, bool snapping) {
     if (!rt) return TweenShortcuts::Nothing("UiTweens::DOAnchorPosX", duration);
     return Tweens::To([rt] { return rt->anchoredPosition().x; },
-                      [rt](float x) { rt->SetAnchoredPosition({x, rt->anchoredPosition().y}); }, endValue, duration)
+                      [rt](float x) {
+                          rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
+                      },
+                      endValue, duration)
         ->SetTarget(rt)
         ->SetSnapping(snapping);
 }
@@ -61,7 +64,10 @@ TweenerPtr DOAnchorPosX(RectTransform* rt, float endValue, float duration, bool 
 TweenerPtr DOAnchorPosY(RectTransform* rt, float endValue, float duration, bool snapping) {
     if (!rt) return TweenShortcuts::Nothing("UiTweens::DOAnchorPosY", duration);
     return Tweens::To([rt] { return rt->anchoredPosition().y; },
-                      [rt](float y) { rt->SetAnchoredPosition({rt->anchoredPosition().x, y}); }, endValue, duration)
+                      [rt](float y) {
+                          rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+                      },
+                      endValue, duration)
         ->SetTarget(rt)
         ->SetSnapping(snapping);
 }

@@ -57,7 +57,9 @@ int Window::drawableHeight() const {
     return h;
 }
 
-void Window::SetSize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(impl_->window, width, height);
+}
 
 void Window::PumpEvents(RenderSystem& system) {
     Engine& eng = Engine::Get();
@@ -67,8 +69,12 @@ void Window::PumpEvents(RenderSystem& system) {
             eng.RequestQuit();
         } else if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: eng.SendApplicationFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: eng.SendApplicationFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    eng.SendApplicationFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    eng.SendApplicationFocus(false);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     impl_->minimised = true;
                     eng.SendApplicationPause(true);
@@ -82,7 +88,8 @@ void Window::PumpEvents(RenderSystem& system) {
                     if (w > 0 && h > 0) system.OnWindowResized(w, h);
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         // Screen size first, so that Input flips the pointer with the new height.

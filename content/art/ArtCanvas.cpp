@@ -21,8 +21,8 @@ ArtCanvas::~ArtCanvas() {
     cairo_surface_destroy(surface_);
 }
 
-std::shared_ptr<engine::Sprite> ArtCanvas::ToSprite(const std::string& name, float pixelsPerUnit,
-                                                    engine::Vector2 pivot, engine::SpriteBorder border) const {
+std::shared_ptr<engine::Sprite> ArtCanvas::ToSprite(const std::string& name, float pixelsPerUnit, engine::Vector2 pivot,
+                                                    engine::SpriteBorder border) const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);

@@ -61,7 +61,8 @@ void ContentArt::Initialize() {
     Put(UiArt::Button("grey", Rgb::Hex(0x9E9E9E)));
     Put(UiArt::Star(true));
     Put(UiArt::Star(false));
-    for (const char* icon : {"icon_coin", "icon_heart", "icon_moves", "icon_gear", "icon_close", "icon_lock", "icon_check"})
+    for (const char* icon :
+         {"icon_coin", "icon_heart", "icon_moves", "icon_gear", "icon_close", "icon_lock", "icon_check"})
         Put(UiArt::Icon(icon));
 }
 

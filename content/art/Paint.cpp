@@ -13,7 +13,9 @@ Rgb Rgb::Mix(double amount) const {
     return {r + (t - r) * k, g + (t - g) * k, b + (t - b) * k};
 }
 
-void Paint::Source(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void Paint::Source(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void Paint::RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min(r, std::min(w, h) / 2);
@@ -48,7 +50,8 @@ void Paint::Circle(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void Paint::FillLit(cairo_t* cr, Rgb light, Rgb base, Rgb dark, double cx, double cy, double size) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - size * 0.22, cy - size * 0.25, size * 0.04, cx, cy, size * 0.62);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(cx - size * 0.22, cy - size * 0.25, size * 0.04, cx, cy, size * 0.62);
     cairo_pattern_add_color_stop_rgb(g, 0.0, light.r, light.g, light.b);
     cairo_pattern_add_color_stop_rgb(g, 0.5, base.r, base.g, base.b);
     cairo_pattern_add_color_stop_rgb(g, 1.0, dark.r, dark.g, dark.b);

@@ -9,19 +9,29 @@
 namespace content {
 namespace {
 constexpr double kC = PieceArt::kSize / 2.0;  // centre
-constexpr double kR = 52;                      // outer radius of a piece
+constexpr double kR = 52;                     // outer radius of a piece
 
 void ShapePath(cairo_t* cr, PieceShape shape, double scale = 1.0) {
     const double r = kR * scale;
     switch (shape) {
-        case PieceShape::Circle: Paint::Circle(cr, kC, kC, r * 0.96); break;
-        case PieceShape::Hexagon: Paint::Star(cr, kC, kC, r, r, 6, M_PI / 6); break;
-        case PieceShape::Star: Paint::Star(cr, kC, kC + r * 0.06, r * 1.05, r * 0.56, 5); break;
+        case PieceShape::Circle:
+            Paint::Circle(cr, kC, kC, r * 0.96);
+            break;
+        case PieceShape::Hexagon:
+            Paint::Star(cr, kC, kC, r, r, 6, M_PI / 6);
+            break;
+        case PieceShape::Star:
+            Paint::Star(cr, kC, kC + r * 0.06, r * 1.05, r * 0.56, 5);
+            break;
         case PieceShape::RoundedSquare:
             Paint::RoundedRect(cr, kC - r * 0.86, kC - r * 0.86, r * 1.72, r * 1.72, r * 0.36);
             break;
-        case PieceShape::Diamond: Paint::Star(cr, kC, kC, r * 1.02, r * 1.02, 4); break;
-        case PieceShape::Triangle: Paint::Star(cr, kC, kC + r * 0.16, r * 1.1, r * 1.1, 3); break;
+        case PieceShape::Diamond:
+            Paint::Star(cr, kC, kC, r * 1.02, r * 1.02, 4);
+            break;
+        case PieceShape::Triangle:
+            Paint::Star(cr, kC, kC + r * 0.16, r * 1.1, r * 1.1, 3);
+            break;
     }
 }
 
@@ -47,7 +57,9 @@ void DrawArrow(cairo_t* cr, double angle, double length, Rgb rim) {
     Paint::Outline(cr, rim, 3.5);
 }
 
-std::string Name(const char* kind, const PieceColor& c) { return std::string(kind) + "_" + c.name; }
+std::string Name(const char* kind, const PieceColor& c) {
+    return std::string(kind) + "_" + c.name;
+}
 }  // namespace
 
 const std::vector<PieceColor>& PieceArt::colors() {

@@ -1,7 +1,6 @@
-#include "content/art/ContentArt.h"
-
 #include <gtest/gtest.h>
 
+#include "content/art/ContentArt.h"
 #include "engine/Texture.h"
 
 using namespace content;
@@ -38,11 +37,12 @@ TEST(ContentArtTest, EveryPieceKindExistsForEveryColourAtCellSize) {
 TEST(ContentArtTest, ColoursDifferInShapeToo) {
     // The plain pieces cover different amounts of their square: no two shapes alike.
     std::vector<float> coverages;
-    for (const std::string& colour : ContentArt::pieceColors()) coverages.push_back(Coverage(*ContentArt::Get("piece_" + colour)));
+    for (const std::string& colour : ContentArt::pieceColors())
+        coverages.push_back(Coverage(*ContentArt::Get("piece_" + colour)));
     for (std::size_t i = 0; i < coverages.size(); ++i)
         for (std::size_t j = i + 1; j < coverages.size(); ++j)
-            EXPECT_GT(std::fabs(coverages[i] - coverages[j]), 0.01f) << ContentArt::pieceColors()[i] << " vs "
-                                                                     << ContentArt::pieceColors()[j];
+            EXPECT_GT(std::fabs(coverages[i] - coverages[j]), 0.01f)
+                << ContentArt::pieceColors()[i] << " vs " << ContentArt::pieceColors()[j];
 }
 
 TEST(ContentArtTest, UiArtIsSlicedWhereItStretches) {

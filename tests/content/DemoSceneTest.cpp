@@ -1,8 +1,7 @@
-#include "content/DemoScene.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "content/DemoScene.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -20,11 +19,16 @@ enum class Hue { Background, Red, Blue, Green, Cream };
 
 bool Looks(Color c, Hue hue) {
     switch (hue) {
-        case Hue::Background: return std::fabs(c.r - 0.12f) < 0.02f && std::fabs(c.g - 0.16f) < 0.02f && std::fabs(c.b - 0.28f) < 0.02f;
-        case Hue::Red: return c.r > 0.6f && c.g < 0.4f && c.b < 0.4f;
-        case Hue::Blue: return c.b > 0.6f && c.r < 0.4f;
-        case Hue::Green: return c.g > 0.45f && c.r < 0.45f && c.b < 0.45f;
-        case Hue::Cream: return c.r > 0.9f && c.g > 0.85f && c.b > 0.7f;
+        case Hue::Background:
+            return std::fabs(c.r - 0.12f) < 0.02f && std::fabs(c.g - 0.16f) < 0.02f && std::fabs(c.b - 0.28f) < 0.02f;
+        case Hue::Red:
+            return c.r > 0.6f && c.g < 0.4f && c.b < 0.4f;
+        case Hue::Blue:
+            return c.b > 0.6f && c.r < 0.4f;
+        case Hue::Green:
+            return c.g > 0.45f && c.r < 0.45f && c.b < 0.45f;
+        case Hue::Cream:
+            return c.r > 0.9f && c.g > 0.85f && c.b > 0.7f;
     }
     return false;
 }

@@ -1,11 +1,10 @@
-#include "engine/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/SceneRegistry.h"

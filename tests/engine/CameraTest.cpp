@@ -1,7 +1,6 @@
-#include "engine/Camera.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Screen.h"

@@ -1,8 +1,7 @@
-#include "engine/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "tests/support/SceneFixture.h"

@@ -1,5 +1,3 @@
-#include "engine/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Canvas.h"
@@ -10,6 +8,7 @@
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneRegistry.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "tests/support/HeadlessFixture.h"
@@ -48,15 +47,27 @@ protected:
 struct AnchorCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, position, size;
-    float left, bottom, right, top;             // in the 400 × 200 parent
-    float left2, bottom2, right2, top2;         // after the parent grows to 600 × 300
+    float left, bottom, right, top;      // in the 400 × 200 parent
+    float left2, bottom2, right2, top2;  // after the parent grows to 600 × 300
 };
 
 const AnchorCase kCases[] = {
     {"centre point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, -50, -25, 50, 25, -50, -25, 50, 25},
     {"top-left point", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}, -190, 40, -90, 90, -290, 90, -190, 140},
-    {"full stretch with margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, -190, -90, 190, 90, -290, -140,
-     290, 140},
+    {"full stretch with margin",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-20, -20},
+     -190,
+     -90,
+     190,
+     90,
+     -290,
+     -140,
+     290,
+     140},
     {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}, -200, 65, 200, 95, -300, 115, 300, 145},
     {"bottom-right point", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {40, 40}, 155, -95, 195, -55, 255, -145, 295, -105},
 };
@@ -167,8 +178,8 @@ TEST_F(RectTransformTest, GridFillsRowsOfFixedColumnsAndHorizontalLayoutSharesTh
     for (int i = 0; i < 5; ++i) Make("Cell" + std::to_string(i), grid);
     LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
     // Cell 4 is in the second row, second column, from the top-left corner.
-    ExpectRect(Bounds(static_cast<RectTransform*>(grid->Find("Cell4"))), -200 + 60, 100 - 45 - 40, -200 + 110,
-               100 - 45, "cell 4");
+    ExpectRect(Bounds(static_cast<RectTransform*>(grid->Find("Cell4"))), -200 + 60, 100 - 45 - 40, -200 + 110, 100 - 45,
+               "cell 4");
     EXPECT_FLOAT_EQ(g->preferredHeight(), 40 * 2 + 5);
 
     RectTransform* bar = Make("Bar", parent);

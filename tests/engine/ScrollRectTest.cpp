@@ -1,5 +1,3 @@
-#include "engine/ScrollRect.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "tests/support/UiFixture.h"
 
 using namespace engine;
@@ -25,7 +24,8 @@ protected:
         Image* view = MakeImage("View", canvas->transform(), 100, 100, 300, 400);
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         scroll->SetHorizontal(false);
-        content = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Content", view->transform())->transform());
+        content =
+            static_cast<RectTransform*>(GameObject::Create<RectTransform>("Content", view->transform())->transform());
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0.5f, 1});
         content->SetSizeDelta({0, 1000});

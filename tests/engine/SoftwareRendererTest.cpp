@@ -1,14 +1,15 @@
-#include "engine/SoftwareRenderer.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/SoftwareRenderer.h"
 #include "engine/Texture.h"
 
 using namespace engine;
 
 namespace {
 
-RenderVertex V(float x, float y, Color c = Color::white(), float u = 0, float v = 0) { return {x, y, u, v, c}; }
+RenderVertex V(float x, float y, Color c = Color::white(), float u = 0, float v = 0) {
+    return {x, y, u, v, c};
+}
 
 void ExpectColor(const SoftwareRenderer& r, int x, int y, Color expected, float tolerance = 0.02f) {
     const Color c = r.GetPixel(x, y);

@@ -1,5 +1,3 @@
-#include "engine/Text.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
@@ -8,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
 #include "engine/SceneRegistry.h"
+#include "engine/Text.h"
 #include "engine/TextGenerator.h"
 #include "engine/TextMesh.h"
 #include "tests/support/HeadlessFixture.h"

@@ -1,5 +1,3 @@
-#include "engine/UiTweens.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/CanvasGroup.h"
@@ -11,6 +9,7 @@
 #include "engine/TweenAlpha.h"
 #include "engine/TweenColor.h"
 #include "engine/Tweens.h"
+#include "engine/UiTweens.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;

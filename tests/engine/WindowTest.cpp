@@ -1,5 +1,3 @@
-#include "engine/Window.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
+#include "engine/Window.h"
 #include "tests/support/HeadlessFixture.h"
 
 using namespace engine;
