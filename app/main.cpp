@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/DemoScene.h"
+#include "content/art/ContentArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RenderSystem.h"
 #include "engine/SceneRegistry.h"
+#include "engine/Screenshot.h"
 
 namespace {
 
@@ -16,11 +20,13 @@ struct Options {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::string scene;
+    std::string screenshot;
 };
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: match3 [--headless] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME]\n");
+                 "usage: match3 [--headless] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
+                 "[--screenshot FILE]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -52,6 +58,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--scene");
             if (!v) return false;
             o.scene = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return false;
+            o.screenshot = v;
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             std::exit(0);
@@ -76,20 +86,32 @@ int main(int argc, char** argv) {
     config.dataDir = options.dataDir;
     config.seed = options.seedGiven ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
     engine::Engine& eng = engine::Engine::Init(config);
+    // The window (when not headless) opens now, before any scene draws.
+    engine::RenderSystem::Get();
+    content::ContentArt::Initialize();
+    content::RegisterDemoScene();
 
     // The empty first scene until the game's scenes are registered.
     const std::string first = options.scene.empty() ? "FirstLoad" : options.scene;
     if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
     engine::SceneRegistry::LoadScene(first);
 
+    int status = 0;
+    auto capture = [&] {
+        if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) status = 1;
+    };
     if (options.frames >= 0) {
         eng.RunFrames(options.frames);
+        capture();
     } else if (options.headless) {
         std::fprintf(stderr, "--headless needs --frames N\n");
     } else {
+        // Without a frame count the screenshot shows the first frame.
+        eng.Step();
+        capture();
         while (!eng.quitRequested()) eng.Step();
     }
     eng.SendApplicationQuit();
     engine::Engine::Shutdown();
-    return 0;
+    return status;
 }

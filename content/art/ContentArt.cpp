@@ -1,0 +1,103 @@
+#include "content/art/ContentArt.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/art/ObstacleArt.h"
+#include "content/art/PieceArt.h"
+#include "content/art/UiArt.h"
+#include "engine/Debug.h"
+
+namespace content {
+namespace {
+
+std::map<std::string, std::shared_ptr<engine::Sprite>>& Catalogue() {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> sprites;
+    return sprites;
+}
+
+void Put(std::shared_ptr<engine::Sprite> sprite) {
+    if (sprite) Catalogue()[sprite->name()] = std::move(sprite);
+}
+
+// "obstacle_<kind>_<level>" -> kind and level.
+bool ParseObstacle(const std::string& name, int& kind, int& level) {
+    static const std::string prefix = "obstacle_";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const std::size_t sep = name.find('_', prefix.size());
+    if (sep == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        kind = std::stoi(name.substr(prefix.size(), sep - prefix.size()), &used);
+        if (used != sep - prefix.size()) return false;
+        const std::string rest = name.substr(sep + 1);
+        level = std::stoi(rest, &used);
+        return used == rest.size() && level >= 1 && level <= ObstacleArt::kMaxLevel && kind >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void ContentArt::Initialize() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const PieceColor& c : PieceArt::colors()) {
+        Put(PieceArt::Plain(c));
+        for (LineDirection d : {LineDirection::Horizontal, LineDirection::Vertical, LineDirection::DiagonalUp,
+                                LineDirection::DiagonalDown})
+            Put(PieceArt::LineBomb(c, d));
+        Put(PieceArt::Bomb(c));
+        Put(PieceArt::CrossBomb(c));
+    }
+    Put(PieceArt::Rainbow());
+    Put(UiArt::Panel(false));
+    Put(UiArt::Panel(true));
+    Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
+    Put(UiArt::Button("blue", Rgb::Hex(0x1E88E5)));
+    Put(UiArt::Button("red", Rgb::Hex(0xE53935)));
+    Put(UiArt::Button("grey", Rgb::Hex(0x9E9E9E)));
+    Put(UiArt::Star(true));
+    Put(UiArt::Star(false));
+    for (const char* icon :
+         {"icon_coin", "icon_heart", "icon_moves", "icon_gear", "icon_close", "icon_lock", "icon_check"})
+        Put(UiArt::Icon(icon));
+}
+
+std::shared_ptr<engine::Sprite> ContentArt::Get(const std::string& name) {
+    Initialize();
+    auto it = Catalogue().find(name);
+    if (it != Catalogue().end()) return it->second;
+    int kind = 0, level = 0;
+    if (ParseObstacle(name, kind, level)) return Obstacle(kind, level);
+    engine::Debug::LogWarning("ContentArt: no sprite named '" + name + "'");
+    return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> ContentArt::Obstacle(int kind, int level) {
+    level = std::clamp(level, 1, ObstacleArt::kMaxLevel);
+    static std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> tiles;
+    auto& tile = tiles[{kind, level}];
+    if (!tile) tile = ObstacleArt::Tile(kind, level);
+    return tile;
+}
+
+std::vector<std::string> ContentArt::names() {
+    Initialize();
+    std::vector<std::string> out;
+    for (const auto& [name, sprite] : Catalogue()) out.push_back(name);
+    return out;
+}
+
+const std::vector<std::string>& ContentArt::pieceColors() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const PieceColor& c : PieceArt::colors()) n.push_back(c.name);
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+// What a renderer or a UI graphic needs to draw itself: the target, the map from world units
+// to framebuffer pixels of the camera (or overlay canvas) being drawn, and the mask state.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/SoftwareRenderer.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Camera;
+
+struct DrawContext {
+    SoftwareRenderer* target = nullptr;
+    Affine2D worldToPixel;
+    const Camera* camera = nullptr;  // null for screen-space overlay canvases
+    std::uint8_t stencilRef = 0;     // nesting depth of the open stencil masks
+
+    Affine2D LocalToPixel(const Transform& t) const { return worldToPixel * t.localToWorldMatrix(); }
+    // The pixels one unit spans under the map (the square root of its area scale).
+    static float PixelScale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+    // The stencil mode a plain draw uses inside the open masks.
+    StencilMode stencilTest() const { return stencilRef > 0 ? StencilMode::Test : StencilMode::Off; }
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/Slider.h"
+
+#include <cmath>
+
+#include "engine/PointerEventData.h"
+#include "engine/RectTransformUtility.h"
+
+namespace engine {
+namespace {
+RectTransform* ParentRect(RectTransform* rt) {
+    return rt ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
+}
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+}  // namespace
+
+float Slider::ClampValue(float v) const {
+    v = Mathf::Clamp(v, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
+    if (wholeNumbers_) v = std::round(v);
+    return v;
+}
+
+float Slider::value() const {
+    return wholeNumbers_ ? std::round(value_) : value_;
+}
+
+float Slider::normalizedValue() const {
+    if (Mathf::Approximately(minValue_, maxValue_)) return 0;
+    return Mathf::InverseLerp(minValue_, maxValue_, value());
+}
+
+void Slider::SetMinValue(float v) {
+    minValue_ = v;
+    Set(value_, false);
+}
+
+void Slider::SetMaxValue(float v) {
+    maxValue_ = v;
+    Set(value_, false);
+}
+
+void Slider::SetWholeNumbers(bool whole) {
+    wholeNumbers_ = whole;
+    Set(value_, false);
+}
+
+void Slider::SetDirection(Direction d) {
+    direction_ = d;
+    UpdateVisuals();
+}
+
+void Slider::SetFillRect(RectTransform* r) {
+    fillRect_ = r;
+    UpdateVisuals();
+}
+
+void Slider::SetHandleRect(RectTransform* r) {
+    handleRect_ = r;
+    UpdateVisuals();
+}
+
+void Slider::Set(float v, bool notify) {
+    const float clamped = ClampValue(v);
+    const bool changed = clamped != value_;
+    value_ = clamped;
+    UpdateVisuals();
+    if (changed && notify) onValueChanged.Invoke(value_);
+}
+
+void Slider::UpdateVisuals() {
+    const int a = axis();
+    const float nv = normalizedValue();
+    if (RectTransform* fill = fillRect_.get()) {
+        Vector2 min = Vector2::zero(), max = Vector2::one();
+        if (reversed())
+            (a == 0 ? min.x : min.y) = 1 - nv;
+        else
+            (a == 0 ? max.x : max.y) = nv;
+        if (fill->anchorMin() != min || fill->anchorMax() != max) fill->SetAnchors(min, max);
+    }
+    if (RectTransform* handle = handleRect_.get()) {
+        Vector2 min = Vector2::zero(), max = Vector2::one();
+        const float at = reversed() ? 1 - nv : nv;
+        (a == 0 ? min.x : min.y) = at;
+        (a == 0 ? max.x : max.y) = at;
+        if (handle->anchorMin() != min || handle->anchorMax() != max) handle->SetAnchors(min, max);
+    }
+}
+
+void Slider::UpdateDrag(const PointerEventData& eventData) {
+    RectTransform* area = ParentRect(handleRect_.get());
+    if (!area) area = ParentRect(fillRect_.get());
+    if (!area) return;
+    const Rect r = area->rect();
+    const float size = Axis(r.size(), axis());
+    if (size <= 0) return;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position,
+                                                                  eventData.pressEventCamera(), local))
+        return;
+    local = local - Vector2(r.x, r.y) - offset_;
+    const float v = Mathf::Clamp01(Axis(local, axis()) / size);
+    SetNormalizedValue(reversed() ? 1 - v : v);
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    Selectable::OnPointerDown(eventData);
+    offset_ = Vector2::zero();
+    RectTransform* handle = handleRect_.get();
+    // A press on the handle keeps the handle under the finger instead of jumping to it.
+    if (handle &&
+        RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position, eventData.pressEventCamera())) {
+        Vector2 local;
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position,
+                                                                     eventData.pressEventCamera(), local))
+            offset_ = local - handle->rect().center();
+    } else {
+        UpdateDrag(eventData);
+    }
+}
+
+void Slider::OnDrag(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    UpdateDrag(eventData);
+}
+
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
+
+void Slider::OnEnable() {
+    Selectable::OnEnable();
+    Set(value_, false);
+}
+
+}  // namespace engine

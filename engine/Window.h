@@ -1,0 +1,34 @@
+#pragma once
+// The SDL window that shows the software renderer's framebuffer, portrait 540 × 960 by
+// default and resizable. It pumps the SDL events in the Input phase: each goes to Input, and
+// quit, focus, minimise and resize reach the engine and the screen size.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class RenderSystem;
+class SoftwareRenderer;
+
+class Window {
+public:
+    // Null (and an error logged) when no window can be opened.
+    static std::unique_ptr<Window> Open(int width, int height, const std::string& title);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    int drawableWidth() const;
+    int drawableHeight() const;
+    void SetSize(int width, int height);
+    void PumpEvents(RenderSystem& system);
+    // Streams the framebuffer to the window.
+    void Present(const SoftwareRenderer& frame);
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
