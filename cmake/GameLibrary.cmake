@@ -6,4 +6,7 @@ function(match3_library name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Game libraries call each other both ways (the frame opens popups, popups use the frame);
+  # repeating the cycle on the link line resolves such references between static libraries.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizationTable.h"
 
@@ -61,4 +62,27 @@ std::string LocalizingStringManager::GetLangValue(const std::string& key) const 
         return {};
     }
     return it->second;
+}
+
+void LocalizingStringManager::SetFont(engine::Text* text) const {
+    if (!text) return;
+    switch (GlobalSetting::GetSystemLanguage()) {
+        case SystemLanguage::Japanese:
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified:
+        case SystemLanguage::ChineseTraditional:
+            if (FontJapanese) text->SetFont(FontJapanese);
+            break;
+        case SystemLanguage::Korean:
+            if (FontKorean) text->SetFont(FontKorean);
+            break;
+        default:
+            break;
+    }
+}
+
+void LocalizingStringManager::SetLangValue(engine::Text* text, const std::string& key) const {
+    if (!text) return;
+    SetFont(text);
+    text->SetText(GetLangValue(key));
 }

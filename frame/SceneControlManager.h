@@ -6,12 +6,12 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "frame/MonoSingleton.h"
+#include "frame/SceneClass.h"
 #include "frame/SceneType.h"
 
 namespace engine {
 class EventSystem;
 }
-class SceneClass;
 class UISceneLoading;
 
 class SceneControlManager : public MonoSingleton<SceneControlManager> {

@@ -1,5 +1,34 @@
 #pragma once
-// The popup kinds the level data opens; the popup framework declares the full list.
 #include "engine/EnumNames.h"
 
-ENGINE_ENUM(PopupType, int, PopupNone = -1, PopupCommonYesNo = 0, PopupCommonInfo = 1, PopupCommonAlarm = 2)
+// The popup kinds; a kind opens the popup class of the same name where one exists.
+ENGINE_ENUM(PopupType, int,
+            PopupNone = -1, PopupCommonYesNo = 0, PopupCommonInfo = 1, PopupCommonAlarm = 2, PopupGameStart = 3,
+            PopupInviteFriends = 4, PopupGameMessageStart = 5, PopupInAppPurchaseFailed = 6, PopupGameOver = 7,
+            PopupGameQuit = 8, PopupTutorial = 9, PopupShopLife = 10, PopupShopCoin = 11, PopupInGameItemStore = 12,
+            PopupFriendPermission = 13, PopupUpdate = 14, PopupUpdateForce = 15, PopupConnectionLost = 16,
+            PopupComingSoon = 17, PopupAppQuit = 18, PopupRequest = 19, PopupEventDailyReward = 20,
+            PopupSetting = 21, PopupDebugRevisionLog = 22, PopupBonusLevel = 23, PopupEventSpecificLevelBonus = 24,
+            PopupRating = 25, PopupRecvGetHelp = 26, PopupGetHelpFail = 27, PopupBonusLevelClear = 28,
+            PopupOneCoinChallengeEntrance = 29, PopupOneCoinChallengeStart = 30, PopupOneCoinChallengeFail = 31,
+            PopupOneCoinChallengeExit = 32, PopupInductFacebookLogin = 33, PopupStarterPack = 34,
+            PopupTutorialBlockerMessage = 35, PopupCohortSale = 36, PopupAskFBLoginByGetHelp = 37,
+            PopupStoryTellingMessage = 38, PopupRatingReward = 39, PopupEventDailySpinReward = 40,
+            PopupRewardItems = 41, PopupGameOverCollectInfo = 42, PopupInviteAddressBookFriends = 43,
+            PopupVideoLife = 44, PopupOxbriteCrossPromotion = 45, PopupConnectionLostRetry = 46, PopupVideoCoin = 47,
+            PopupMaintenance = 48, PopupBonusLevelStart = 49, PopupGetWaterByTime = 50, PopupVideoPackage = 51,
+            PopupLuckyLetter = 52, PopupTreeList = 53, PopupOneCoinChallengeReward = 54,
+            PopupOneCoinChallengeCaution = 55, PopupFortuneCookie = 56, PopupVideoOneCoin = 57, PopupVideoHelp = 58,
+            PopupGacha = 59, PopupEventStepSpinReward = 60, PopupDailyBonusLevelReward = 61,
+            PopupDailyBonusLevelStart = 62, PopupDailyBonusLevelSeeYouAgain = 63, PopupUpdateNews = 64,
+            PopupShopLife2 = 65, PopupBoosterPack = 66, PopupBuyBack = 67, PopupDailyBonusLevelGameMessageStart = 68,
+            PopupCSReward = 69, PopupSecretSale = 70, PopupBoosterPack2 = 71, PopupCoinShop2 = 72,
+            PopupCoinDoubleShop = 73, PopupLeagueRanking = 74, PopupAppQuitCrossPromotion = 75,
+            PopupLeagueStart = 76, PopupLeagueInfo = 77, PopupRewardLeague = 78, PopupLeagueTutorial = 79,
+            PopupQuestList = 80, PopupQuestReward = 81, PopupQuestTip = 82, PopupCoinSpinTutorial = 83,
+            PopupCoinSaleShop = 84, PopupCoinSale = 85, PopupQuestReset = 86, PopupLiteTutorial = 87,
+            PopupLiteDailyBonusReward = 88, PopupBoosterPackCandyPack = 89, PopupBoosterPackHammer = 90,
+            PopupBoosterPackHBomb = 91, PopupBoosterPackVBomb = 92, PopupBoosterPackCandyPack2 = 93,
+            PopupPeriodEventChristmasPack = 94, PopupBonusLevelClearReward = 95, PopupGameClearNew = 96,
+            PopupBoosterPackCoin9 = 97, PopupSeansonSpinEventBlackFriday = 98, PopupSeansonSpinEventChristmas = 99,
+            PopupBoosterChristmasPack1 = 100, PopupBoosterChristmasPack2 = 101, Max = 102)

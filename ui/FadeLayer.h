@@ -1,0 +1,28 @@
+#pragma once
+// The per-frame fade of a full-screen layer: a canvas group's alpha rises over the fade-in
+// time, falls over the fade-out time; a finished fade-out deactivates the layer's object.
+#include <functional>
+
+#include "engine/Object.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+}  // namespace engine
+
+enum class UIFadeState { None = 0, FadeIn = 1, FadeOut = 2 };
+
+class FadeLayer {
+public:
+    // Advances the fade by dt seconds of game time.
+    void Step(float dt, engine::CanvasGroup* panel, engine::GameObject* layerObject);
+    void BeginFadeIn(engine::CanvasGroup* panel, float duration, std::function<void()> onEnd);
+    void BeginFadeOut(engine::CanvasGroup* panel, float duration, std::function<void()> onEnd);
+
+    UIFadeState state = UIFadeState::None;
+    float fadeDeltaTime = 0;
+    float fadeInTime = 0;
+    float fadeOutTime = 0;
+    std::function<void()> OnCompleteFadeIn;
+    std::function<void()> OnCompleteFadeOut;
+};

@@ -1,0 +1,185 @@
+#include "ui/PopupManager.h"
+
+#include <algorithm>
+
+#include "engine/CanvasScaler.h"
+#include "engine/Debug.h"
+#include "engine/EventTrigger.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Transform.h"
+#include "player/PlayerDataManager.h"
+#include "screens/PopupSeasonSpinEventBase.h"
+#include "services/AppEventManager.h"
+#include "ui/Popup.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupList.h"
+#include "ui/UIManager.h"
+#include "ui/UITweenList.h"
+
+void PopupManager::Awake() {
+    if (!PrefabPopupList.empty())
+        if (engine::GameObject* list = engine::TemplateRegistry::Instantiate(PrefabPopupList, transform()))
+            m_PopupList = list->GetComponent<PopupList>();
+    MonoSingleton<PopupManager>::Awake();
+}
+
+void PopupManager::Start() {
+    ShowBackdrop(false);
+    if (popupCanvasScaler && engine::Screen::height() / 2 >= engine::Screen::width())
+        popupCanvasScaler->SetMatchWidthOrHeight(0);
+}
+
+void PopupManager::RescaleCanvas() {
+    if (!popupCanvasScaler) return;
+    popupCanvasScaler->SetEnabled(false);
+    popupCanvasScaler->SetEnabled(true);
+}
+
+void PopupManager::ShowBackdrop(bool show) {
+    if (ObjBackBlocking) ObjBackBlocking->SetActive(show);
+}
+
+Popup* PopupManager::Open(PopupType type, bool enableBackCloseButton, std::function<void()> actionCloseEvent,
+                          std::function<void()> actionEvent, std::function<void()> actionNegativeEvent,
+                          bool holdEventOK, bool holdEventNegative, bool enableOverlapPopup, bool disableBackKey,
+                          bool enableBlocking) {
+    if (type == CurrentPopupType && CurrentPopup) return CurrentPopup.get();
+    const std::string templateName = m_PopupList ? m_PopupList->GetPopup(type) : std::string();
+    if (templateName.empty()) {
+        engine::Debug::LogError("Popup prefab is null : " + engine::EnumName(type));
+        return nullptr;
+    }
+    engine::GameObject* object = engine::TemplateRegistry::Instantiate(templateName);
+    if (!object) return nullptr;
+    if (!object->activeSelf()) object->SetActive(true);
+    auto* popup = object->GetComponent<Popup>();
+    RescaleCanvas();
+    if (!popup) {
+        engine::Object::Destroy(object);
+        return nullptr;
+    }
+    popup->EnableOverlapPopup = enableOverlapPopup;
+    popup->DisableBackKey = disableBackKey;
+    if (ParentPopupGroup) object->transform()->SetParent(ParentPopupGroup.get(), false);
+    object->transform()->SetLocalPosition({0, 0, 0});
+    popup->Open(type, std::move(actionEvent), std::move(actionNegativeEvent), std::move(actionCloseEvent),
+                holdEventOK, holdEventNegative);
+    IsActive = true;
+    if (enableOverlapPopup && ObjBackBlocking)
+        ObjBackBlocking->transform()->SetSiblingIndex(object->transform()->GetSiblingIndex() - 1);
+    listOpenedPopupObject.push_back(popup);
+    popup->enableBackBlockingClose = enableBackCloseButton;
+    CurrentPopup = popup;
+    CurrentPopupType = popup->m_PopupType;
+    popup->SoundPlayShow();
+    backCloseEventEnabled = popup->enableBackBlockingClose;
+    if (enableBlocking) ShowBackdrop(true);
+    if (auto* tweens = object->GetComponent<UITweenList>()) tweens->PlayTweenListOpen();
+    return popup;
+}
+
+PopupCommon* PopupManager::OpenCommonPopup(PopupType type, const std::string& title, const std::string& message,
+                                           std::function<void()> actionCloseEvent, std::function<void()> actionEvent,
+                                           std::function<void()> actionNegativeEvent, bool enableBackCloseButton,
+                                           bool disableBackKey, bool /*enableBlocking*/) {
+    Popup* popup = Open(type, enableBackCloseButton, std::move(actionCloseEvent), std::move(actionEvent),
+                        std::move(actionNegativeEvent), false, false, false, disableBackKey, true);
+    auto* common = dynamic_cast<PopupCommon*>(popup);
+    if (common) common->SetText(title, message, "");
+    return common;
+}
+
+void PopupManager::DisposePopup(Popup* popup) {
+    popup->SoundPlayHide();
+    // At the end of the frame, after the outcome's callback ran.
+    if (popup->DontDestroy)
+        popup->gameObject()->SetActive(false);
+    else
+        engine::Object::Destroy(popup->gameObject());
+}
+
+void PopupManager::Close() {
+    engine::Debug::Log("ClosePopup : " + engine::EnumName(CurrentPopupType));
+    if (Popup* current = CurrentPopup.get()) {
+        if (current->EnableOverlapPopup && ObjBackBlocking) ObjBackBlocking->transform()->SetAsFirstSibling();
+        DisposePopup(current);
+    }
+    if (!listOpenedPopupObject.empty()) listOpenedPopupObject.pop_back();
+    // Entries destroyed behind the manager's back are skipped.
+    while (!listOpenedPopupObject.empty() && !listOpenedPopupObject.back()) listOpenedPopupObject.pop_back();
+    if (!listOpenedPopupObject.empty()) {
+        Popup* below = listOpenedPopupObject.back().get();
+        below->gameObject()->SetActive(true);
+        CurrentPopup = below;
+        CurrentPopupType = below->m_PopupType;
+        RescaleCanvas();
+        backCloseEventEnabled = below->enableBackBlockingClose;
+        return;
+    }
+    ResetToEmpty();
+}
+
+void PopupManager::Close(Popup* popup) {
+    if (!popup) return;
+    if (popup == CurrentPopup.get()) {
+        Close();
+        return;
+    }
+    auto it = std::find_if(listOpenedPopupObject.begin(), listOpenedPopupObject.end(),
+                           [&](const engine::Ref<Popup>& p) { return p.get() == popup; });
+    if (it == listOpenedPopupObject.end()) return;
+    engine::Debug::Log("ClosePopup : " + engine::EnumName(popup->m_PopupType));
+    listOpenedPopupObject.erase(it);
+    DisposePopup(popup);
+}
+
+void PopupManager::ResetToEmpty() {
+    listOpenedPopupObject.clear();
+    IsActive = false;
+    ShowBackdrop(false);
+    CurrentPopupType = PopupType::PopupNone;
+    CurrentPopup = nullptr;
+}
+
+void PopupManager::CloseAllPopup() {
+    const std::size_t count = listOpenedPopupObject.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            Close();
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("CloseAllPopup: ") + e.what());
+        }
+    }
+    ResetToEmpty();
+}
+
+bool PopupManager::IsOpendPopupObject(PopupType type) const {
+    return std::any_of(listOpenedPopupObject.begin(), listOpenedPopupObject.end(),
+                       [&](const engine::Ref<Popup>& p) { return p && p->m_PopupType == type; });
+}
+
+void PopupManager::OnPressBlocker() {
+    if (!backCloseEventEnabled) return;
+    if (Popup* current = CurrentPopup.get(); current && current->UseClosingByBlocker) current->OnEventClose();
+}
+
+void PopupManager::OnOffBackBlocker(bool isOn) { ShowBackdrop(isOn); }
+
+engine::Transform* PopupManager::GetBackBlockingTransform() const {
+    return ObjBackBlocking ? ObjBackBlocking->transform() : nullptr;
+}
+
+void PopupManager::OpenPopupShopCoin() {
+    if (CurrentPopupType == PopupType::PopupSeansonSpinEventChristmas &&
+        PopupSeasonSpinEventBase::CheckOpenChristmasPackage())
+        return;
+    StarterPackCloseEventAfterShopCoinButtonPress();
+}
+
+void PopupManager::StarterPackCloseEventAfterShopCoinButtonPress() {
+    if (PlayerDataManager::Instance()->EnabledDoubleShopCoin)
+        AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Automatic_Popup;
+    Open(PopupType::PopupShopCoin, true, [] { UIManager::Instance()->OffPopupShopCoin(); });
+}

@@ -1,0 +1,41 @@
+#include "ui/UISceneLoading.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Time.h"
+
+void UISceneLoading::Awake() {
+    for (const auto& panel : PanelsGroupChangeEffect)
+        if (panel) panel->gameObject()->SetActive(false);
+}
+
+void UISceneLoading::Update() {
+    fade_.Step(engine::Time::deltaTime(), currentPanel.get(), gameObject());
+    CurFadeState = fade_.state;
+}
+
+engine::Routine UISceneLoading::FadeIn(SceneType, SceneChangeEffect effect, std::function<void()> onEventFadeInEnd,
+                                       engine::Color fadeColor) {
+    engine::Ref<UISceneLoading> self(this);
+    if (!self) co_return;
+    currentChangeEffect = effect;
+    const int index = static_cast<int>(effect);
+    currentPanel = index >= 0 && index < static_cast<int>(PanelsGroupChangeEffect.size())
+                       ? PanelsGroupChangeEffect[static_cast<std::size_t>(index)]
+                       : engine::Ref<engine::CanvasGroup>();
+    for (const auto& panel : PanelsGroupChangeEffect)
+        if (panel) panel->gameObject()->SetActive(false);
+    if (currentPanel) currentPanel->gameObject()->SetActive(true);
+    gameObject()->SetActive(true);
+    if (ImageColorFade) ImageColorFade->SetColor(fadeColor);
+    fade_.fadeOutTime = FadeOutDefaultTimes;
+    fade_.BeginFadeIn(currentPanel.get(), FadeInDefaultTimes, std::move(onEventFadeInEnd));
+    CurFadeState = fade_.state;
+}
+
+void UISceneLoading::FadeOut(std::function<void()> onEventFadeOutEnd) {
+    fade_.BeginFadeOut(currentPanel.get(), FadeOutDefaultTimes, std::move(onEventFadeOutEnd));
+    if (!currentPanel) fade_.state = UIFadeState::None;
+    CurFadeState = fade_.state;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The scene switcher's curtain: fades a coloured panel in over everything before a scene
+// change and out after it.
+#include <functional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "frame/SceneType.h"
+#include "ui/FadeLayer.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class Image;
+}  // namespace engine
+
+class UISceneLoading : public engine::Component {
+public:
+    using FadeState = UIFadeState;
+
+    static inline float FadeOutDefaultTimes = 0.8f;
+    float FadeInDefaultTimes = 0.6f;
+    SceneChangeEffect currentChangeEffect = SceneChangeEffect::None;
+    engine::Ref<engine::CanvasGroup> currentPanel;
+    engine::Ref<engine::Image> ImageColorFade;
+    // One panel per SceneChangeEffect value.
+    std::vector<engine::Ref<engine::CanvasGroup>> PanelsGroupChangeEffect;
+    engine::Ref<engine::Camera> currentCamera, OverlayCameraBlank;
+    FadeState CurFadeState = FadeState::None;
+
+    void Awake() override;
+    void Update() override;
+    // Sets the curtain up and ends at once; the fade runs in the per-frame step.
+    engine::Routine FadeIn(SceneType newSceneType, SceneChangeEffect effect, std::function<void()> onEventFadeInEnd,
+                           engine::Color fadeColor);
+    void FadeOut(std::function<void()> onEventFadeOutEnd);
+    float fadeDeltaTime() const { return fade_.fadeDeltaTime; }
+
+private:
+    FadeLayer fade_;
+};
