@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/DemoScene.h"
+#include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -90,9 +91,10 @@ int main(int argc, char** argv) {
     engine::RenderSystem::Get();
     content::ContentArt::Initialize();
     content::RegisterDemoScene();
+    content::RegisterSwitcherDemo();
 
-    // The empty first scene until the game's scenes are registered.
-    const std::string first = options.scene.empty() ? "FirstLoad" : options.scene;
+    // Until the game's own first scene exists, the scene-switcher demo opens by default.
+    const std::string first = options.scene.empty() ? "SwitcherDemo" : options.scene;
     if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
     engine::SceneRegistry::LoadScene(first);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -25,41 +26,6 @@
 namespace content {
 namespace {
 using namespace engine;
-
-RectTransform* UiObject(const std::string& name, Transform* parent) {
-    return static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
-}
-
-void Place(RectTransform* rt, Vector2 anchor, Vector2 position, Vector2 size) {
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-}
-
-void Stretch(RectTransform* rt, float inset = 0) {
-    rt->SetAnchors(Vector2::zero(), Vector2::one());
-    rt->SetSizeDelta({-2 * inset, -2 * inset});
-    rt->SetAnchoredPosition(Vector2::zero());
-}
-
-Text* Label(Transform* parent, const std::string& text, int size, Color color) {
-    RectTransform* rt = UiObject("Label", parent);
-    Stretch(rt);
-    auto* label = rt->gameObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Image* SlicedImage(GameObject* go, const std::string& sprite) {
-    auto* image = go->AddComponent<Image>();
-    image->SetSprite(ContentArt::Get(sprite));
-    image->SetType(Image::Type::Sliced);
-    return image;
-}
 
 void BuildWorld() {
     auto* cameraObject = GameObject::Create("Main Camera");

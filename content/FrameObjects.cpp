@@ -1,0 +1,250 @@
+#include "content/FrameObjects.h"
+
+#include <filesystem>
+#include <map>
+
+#include "content/UiBuild.h"
+#include "content/art/ContentArt.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
+#include "engine/EventTrigger.h"
+#include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Text.h"
+#include "frame/LocalizingStringManager.h"
+#include "frame/SceneControlManager.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupList.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIModalLoading.h"
+#include "ui/UIOverlayEffectManager.h"
+#include "ui/UISceneLoading.h"
+
+namespace content {
+using namespace engine;
+
+namespace {
+
+std::map<PopupType, std::string>& PopupTemplates() {
+    static std::map<PopupType, std::string> templates;
+    return templates;
+}
+
+// Drawing order of the first scene's canvases, over every scene's own canvases.
+constexpr int kPopupOrder = 500;
+constexpr int kOverlayEffectOrder = 700;
+constexpr int kLoadingOrder = 800;
+constexpr int kCurtainOrder = 1000;
+
+Image* FullScreenImage(const std::string& name, Transform* parent, Color color) {
+    RectTransform* rt = UiObject(name, parent);
+    Stretch(rt);
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
+}
+
+UISceneLoading* BuildCurtain() {
+    RectTransform* canvas = OverlayCanvas("SceneChangeCurtain", kCurtainOrder);
+    auto* curtain = canvas->gameObject()->AddComponent<UISceneLoading>();
+    RectTransform* panel = UiObject("PanelColor", canvas);
+    Stretch(panel);
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    curtain->PanelsGroupChangeEffect.push_back(group);
+    curtain->ImageColorFade = FullScreenImage("ImageColorFade", panel, Color::black());
+    // Active, so that its creation hides the panels; it shows nothing until a fade-in.
+    return curtain;
+}
+
+PopupManager* BuildPopupLayer() {
+    RectTransform* canvas = OverlayCanvas("PopupCanvas", kPopupOrder);
+    auto* manager = canvas->gameObject()->AddComponent<PopupManager>();
+    manager->PrefabPopupList = "PopupList";
+    manager->popupCanvasScaler = canvas->gameObject()->GetComponent<CanvasScaler>();
+    RectTransform* group = UiObject("PopupGroup", canvas);
+    Stretch(group);
+    manager->ParentPopupGroup = group;
+    Image* backdrop = FullScreenImage("BackBlocking", group, Color(0, 0, 0, 0.6f));
+    manager->ObjBackBlocking = backdrop->gameObject();
+    auto* trigger = backdrop->gameObject()->AddComponent<EventTrigger>();
+    Ref<PopupManager> managerRef(manager);
+    trigger->AddListener(EventTriggerType::PointerClick, [managerRef](PointerEventData&) {
+        if (managerRef) managerRef->OnPressBlocker();
+    });
+    manager->EventTriggerBackBlocking = trigger;
+    return manager;
+}
+
+UIModalLoading* BuildLoadingOverlay() {
+    RectTransform* canvas = OverlayCanvas("ModalLoading", kLoadingOrder);
+    auto* loading = canvas->gameObject()->AddComponent<UIModalLoading>();
+    auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    loading->PanelObject = group;
+    FullScreenImage("Dim", canvas, Color(0, 0, 0, 0.55f));
+    RectTransform* box = UiObject("Box", canvas);
+    Place(box, {0.5f, 0.5f}, {0, 0}, {360, 140});
+    SlicedImage(box->gameObject(), "panel_dark");
+    Label(box, "Loading...", 40, Color::white());
+    canvas->gameObject()->SetActive(false);
+    return loading;
+}
+
+UIOverlayEffectManager* BuildOverlayEffects() {
+    RectTransform* canvas = OverlayCanvas("OverlayEffects", kOverlayEffectOrder);
+    auto* effects = canvas->gameObject()->AddComponent<UIOverlayEffectManager>();
+    effects->posParent = canvas;
+    effects->PrefabEffectRibbonFireworks = "EffectRibbonFireworks";
+    return effects;
+}
+
+// Fonts of the machine that cover Japanese, Chinese and Korean, when it has any.
+void FindScriptFonts(LocalizingStringManager* strings) {
+    const char* candidates[] = {
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+        "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+        "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+        "/usr/share/fonts/truetype/unfonts-core/UnDotum.ttf",
+    };
+    for (const char* path : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        const std::string name = std::filesystem::path(path).stem().string();
+        if (!Font::Find(name)) Font::RegisterFontFile(name, path);
+        auto font = Font::Find(name);
+        if (!font) continue;
+        const bool korean = name.find("Nanum") != std::string::npos || name.find("Un") == 0;
+        const bool cjk = name.find("CJK") != std::string::npos;
+        if ((!korean || cjk) && !strings->FontJapanese) strings->FontJapanese = font;
+        if ((korean || cjk) && !strings->FontKorean) strings->FontKorean = font;
+    }
+}
+
+GameObject* BuildCommonPopup(Transform* parent, PopupType type, bool withNoButton) {
+    RectTransform* root = UiObject("PopupCommon", parent);
+    Stretch(root);
+    GameObject* go = root->gameObject();
+    PopupCommon* popup = nullptr;
+    switch (type) {
+        case PopupType::PopupCommonYesNo: popup = go->AddComponent<PopupCommonYesNo>(); break;
+        case PopupType::PopupCommonInfo: popup = go->AddComponent<PopupCommonInfo>(); break;
+        default: popup = go->AddComponent<PopupCommonAlarm>(); break;
+    }
+    RectTransform* window = UiObject("Window", root);
+    Place(window, {0.5f, 0.5f}, {0, 0}, {600, 460});
+    SlicedImage(window->gameObject(), "panel");
+
+    RectTransform* title = UiObject("Title", window);
+    Place(title, {0.5f, 1}, {0, -60}, {520, 70});
+    popup->TextTitle = Label(title, "", 44, Color(0.36f, 0.2f, 0.12f, 1));
+    popup->TextTitle->SetFontStyle(FontStyle::Bold);
+    RectTransform* message = UiObject("Message", window);
+    Place(message, {0.5f, 0.5f}, {0, 20}, {520, 180});
+    popup->TextMessage = Label(message, "", 32, Color(0.3f, 0.22f, 0.18f, 1));
+
+    Ref<PopupCommon> self(popup);
+    auto button = [&](const std::string& name, const std::string& sprite, const std::string& text, Vector2 at,
+                      std::function<void(PopupCommon*)> action) {
+        RectTransform* rt = UiObject(name, window);
+        Place(rt, {0.5f, 0}, at, {220, 90});
+        SlicedImage(rt->gameObject(), sprite);
+        Text* label = Label(rt, text, 36, Color::white());
+        rt->gameObject()->AddComponent<Button>()->onClick.Subscribe([self, action] {
+            if (self) action(self.get());
+        });
+        popup->DefaultTweeningButtons.push_back(rt->gameObject());
+        return label;
+    };
+    if (withNoButton) {
+        popup->TextButton = button("ButtonOK", "button_green", "Yes", {-125, 80}, [](PopupCommon* p) { p->OnEventOK(); });
+        button("ButtonNo", "button_red", "No", {125, 80}, [](PopupCommon* p) { p->OnEventNegative(); });
+    } else {
+        popup->TextButton = button("ButtonOK", "button_green", "OK", {0, 80}, [](PopupCommon* p) { p->OnEventOK(); });
+    }
+    RectTransform* close = UiObject("ButtonClose", window);
+    Place(close, {1, 1}, {-30, -30}, {72, 72});
+    close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));
+    close->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
+        if (self) self->OnEventClose();
+    });
+    popup->CloseTweeningButtons.push_back(close->gameObject());
+    return go;
+}
+
+}  // namespace
+
+void RegisterPopupTemplate(PopupType type, const std::string& templateName) {
+    PopupTemplates()[type] = templateName;
+}
+
+void RegisterFrameTemplates() {
+    TemplateRegistry::Register("PopupList", [](Transform* parent) {
+        auto* go = GameObject::Create("PopupList", parent);
+        auto* list = go->AddComponent<PopupList>();
+        for (const auto& [type, name] : PopupTemplates()) {
+            list->listPopupType.push_back(type);
+            list->listPopupObject.push_back(name);
+        }
+        return go;
+    });
+    const std::pair<PopupType, const char*> common[] = {{PopupType::PopupCommonYesNo, "PopupCommonYesNo"},
+                                                       {PopupType::PopupCommonInfo, "PopupCommonInfo"},
+                                                       {PopupType::PopupCommonAlarm, "PopupCommonAlarm"}};
+    for (const auto& [type, name] : common) {
+        const PopupType kind = type;
+        TemplateRegistry::Register(name, [kind](Transform* parent) {
+            return BuildCommonPopup(parent, kind, kind == PopupType::PopupCommonYesNo);
+        });
+        RegisterPopupTemplate(type, name);
+    }
+    TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
+        auto* go = GameObject::Create("EffectRibbonFireworks", parent);
+        auto* particles = go->AddComponent<ParticleSystem>();
+        particles->SetSimulationSpace(ParticleSystem::SimulationSpace::Local);
+        particles->SetDuration(3.2f);
+        particles->SetLoop(false);
+        particles->SetStartLifetime({1.2f, 2.4f});
+        particles->SetStartSpeed({300, 700});
+        particles->SetStartSize({14, 28});
+        particles->SetStartRotation({0, 360});
+        particles->SetStartColor({Color(1, 0.3f, 0.45f, 1), Color(0.3f, 0.8f, 1, 1)});
+        particles->SetGravityModifier(250);
+        particles->SetShapeType(ParticleSystem::ShapeType::Circle);
+        particles->SetRateOverTime(0);
+        particles->SetBursts({{0, 60}, {0.6f, 40}, {1.2f, 40}});
+        return go;
+    });
+}
+
+void BuildFrameObjects() {
+    RegisterFrameTemplates();
+    auto* root = GameObject::Create("AppFrame");
+    Object::DontDestroyOnLoad(root);
+    auto* events = GameObject::Create("EventSystem", root->transform());
+    events->AddComponent<EventSystem>();
+
+    auto* managers = GameObject::Create("Managers", root->transform());
+    auto* strings = managers->AddComponent<LocalizingStringManager>();
+    FindScriptFonts(strings);
+    auto* switcher = managers->AddComponent<SceneControlManager>();
+    auto* ui = managers->AddComponent<UIManager>();
+
+    UISceneLoading* curtain = BuildCurtain();
+    curtain->transform()->SetParent(root->transform(), false);
+    switcher->sceneChangeLoading = curtain;
+    BuildPopupLayer()->transform()->SetParent(root->transform(), false);
+    UIModalLoading* loading = BuildLoadingOverlay();
+    loading->transform()->SetParent(root->transform(), false);
+    ui->modalLoading = loading;
+    BuildOverlayEffects()->transform()->SetParent(root->transform(), false);
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// The objects of the first scene that every other scene relies on: the scene switcher with
+// its curtain, the popup manager with its canvas and backdrop, the loading overlay, the
+// overlay effects, the UI manager, the string manager and the UI event system.
+#include <string>
+
+#include "ui/PopupType.h"
+
+namespace content {
+
+// Builds them in the scene being built (or the active one) and keeps them across scene
+// changes. Registers the templates they need.
+void BuildFrameObjects();
+
+// The popup template of a kind; PopupManager opens the kind by it.
+void RegisterPopupTemplate(PopupType type, const std::string& templateName);
+void RegisterFrameTemplates();
+
+}  // namespace content

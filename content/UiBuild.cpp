@@ -1,0 +1,58 @@
+#include "content/UiBuild.h"
+
+#include "content/art/ContentArt.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+
+namespace content {
+using namespace engine;
+
+RectTransform* UiObject(const std::string& name, Transform* parent) {
+    return static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+}
+
+void Place(RectTransform* rt, Vector2 anchor, Vector2 position, Vector2 size) {
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+}
+
+void Stretch(RectTransform* rt, float inset) {
+    rt->SetAnchors(Vector2::zero(), Vector2::one());
+    rt->SetSizeDelta({-2 * inset, -2 * inset});
+    rt->SetAnchoredPosition(Vector2::zero());
+}
+
+Text* Label(Transform* parent, const std::string& text, int size, Color color) {
+    RectTransform* rt = UiObject("Label", parent);
+    Stretch(rt);
+    auto* label = rt->gameObject()->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Image* SlicedImage(GameObject* go, const std::string& sprite) {
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(ContentArt::Get(sprite));
+    image->SetType(Image::Type::Sliced);
+    return image;
+}
+
+RectTransform* OverlayCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+    auto* object = GameObject::Create<RectTransform>(name, parent);
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    if (parent) canvas->SetOverrideSorting(true);
+    object->AddComponent<CanvasScaler>();
+    return static_cast<RectTransform*>(object->transform());
+}
+
+}  // namespace content
