@@ -221,7 +221,7 @@ DateTime DateTime::AddUnits(double value, std::int64_t ticksPerUnit, const char*
     }
     const double ticks = std::round(value * static_cast<double>(ticksPerUnit));
     // Anything this far out leaves the calendar anyway; the bound keeps the cast defined.
-    if (std::fabs(ticks) > 2.0 * MaxTicks) return Clamped(ticks < 0 ? -1 : __int128(MaxTicks) + 1, kind_, what);
+    if (std::fabs(ticks) > 2.0 * static_cast<double>(MaxTicks)) return Clamped(ticks < 0 ? -1 : __int128(MaxTicks) + 1, kind_, what);
     return Clamped(static_cast<__int128>(ticks_) + static_cast<std::int64_t>(ticks), kind_, what);
 }
 

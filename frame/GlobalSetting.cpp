@@ -15,7 +15,7 @@ std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
     "https://127.0.0.1:8443/promo?pid=crosspromo&is_retargeting=true&c={0}&af_adset=match3";
 
-namespace {
+// The configurable values as the resource writes them.
 struct GlobalSettingRecord {
     std::string GameServerURL;
     std::string CROSS_PROMOTION_ID;
@@ -25,6 +25,8 @@ struct GlobalSettingRecord {
 };
 ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, CROSS_PROMOTION_ID, OneSignalAppID, CROSS_PROMOTION_URL_FORMAT,
                    storeMarket)
+
+namespace {
 bool g_loaded = false;
 }  // namespace
 
