@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "frame/BuildInfoSettings.h"
+#include "frame/GlobalSetting.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+class SettingsTest : public testing_support::HeadlessFixture {
+protected:
+    void TearDown() override {
+        engine::Resources::SetRoot({});
+        BuildInfoSettings::Unload();
+        HeadlessFixture::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(SettingsTest, ShippedSettingsLoadAndGiveTheFullVersion) {
+    BuildInfoSettings::Unload();
+    BuildInfoSettings* settings = BuildInfoSettings::Instance();
+    EXPECT_EQ(settings->BuildVersion(), "1.0.0");
+    EXPECT_EQ(log->CountOf(engine::LogType::Error), 0);
+    EXPECT_TRUE(settings->KeystorePass().empty());
+    settings->SetBuildVersion("2.3.4");
+    settings->SetBundleVersion(1000);
+    EXPECT_EQ(GlobalSetting::GetFullVersion(), "2.3.4_1000");
+    GlobalSetting::Load(true);
+    EXPECT_EQ(GlobalSetting::GameServerURL.back(), '/');
+}
+
+TEST_F(SettingsTest, MissingResourceLogsOnceAndServesDefaults) {
+    engine::Resources::SetRoot(dataDir());
+    BuildInfoSettings::Unload();
+    EXPECT_EQ(BuildInfoSettings::Instance()->BuildVersion(), "1.0.0");
+    EXPECT_EQ(BuildInfoSettings::Instance()->BundleVersion(), 1000);
+    EXPECT_EQ(BuildInfoSettings::Instance()->PackageName(), "INPUT_YOUR_PACKAGE_NAME");
+    EXPECT_EQ(log->Count("BuildInfoSettings", engine::LogType::Error), 1);
+}
