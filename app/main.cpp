@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/BoardManager.h"
 #include "content/DemoScene.h"
+#include "content/GameScene.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/Engine.h"
@@ -11,6 +13,9 @@
 #include "engine/RenderSystem.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Screenshot.h"
+#include "engine/TemplateRegistry.h"
+#include "level/MapData.h"
+#include "player/ServerDataTable.h"
 
 namespace {
 
@@ -22,12 +27,13 @@ struct Options {
     bool seedGiven = false;
     std::string scene;
     std::string screenshot;
+    int level = 0;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: match3 [--headless] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-                 "[--screenshot FILE]\n");
+                 "[--screenshot FILE] [--level N]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -63,6 +69,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--screenshot");
             if (!v) return false;
             o.screenshot = v;
+        } else if (arg == "--level") {
+            const char* v = value("--level");
+            if (!v) return false;
+            o.level = std::atoi(v);
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             std::exit(0);
@@ -71,6 +81,24 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    return true;
+}
+
+// The board of a shipped level in the play scene, until the level start of the play session
+// exists: the pools and the play scene are loaded as the scene switcher loads them, and the
+// board is built from the level.
+bool OpenLevelBoard(engine::Engine& eng, int level) {
+    ServerDataTable::Instance()->LoadTableFromLocalFile();
+    if (!MapData::dicServerGameData.contains(level)) {
+        std::fprintf(stderr, "no level %d\n", level);
+        return false;
+    }
+    MapData::main = std::make_shared<MapData>(level);
+    engine::SceneRegistry::LoadScene("GamePool");
+    engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
+    eng.Step();
+    engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
+    BoardManager::main->StartBoard();
     return true;
 }
 
@@ -92,11 +120,19 @@ int main(int argc, char** argv) {
     content::ContentArt::Initialize();
     content::RegisterDemoScene();
     content::RegisterSwitcherDemo();
+    content::RegisterGameScenes();
 
     // Until the game's own first scene exists, the scene-switcher demo opens by default.
     const std::string first = options.scene.empty() ? "SwitcherDemo" : options.scene;
     if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
-    engine::SceneRegistry::LoadScene(first);
+    if (options.level > 0) {
+        if (!OpenLevelBoard(eng, options.level)) {
+            engine::Engine::Shutdown();
+            return 2;
+        }
+    } else {
+        engine::SceneRegistry::LoadScene(first);
+    }
 
     int status = 0;
     auto capture = [&] {

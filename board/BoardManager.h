@@ -1,16 +1,182 @@
 #pragma once
-// The board of the running level. It comes with the board; the level data only reads the special
-// drops of the board in play.
+// The single owner of the board being played: builds the board of the current sub-board of the
+// level from its board model as a grid of slots 68 world units apart, keeps the slot table and the
+// obstacle lists the play controller drives, crushes and scores cells, makes pieces, and tears the
+// board down again.
+#include <array>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "board/BoardPosition.h"
+#include "board/Side.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
+#include "pieces/Powerup.h"
+#include "play/ScoreType.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+class Transform;
+}  // namespace engine
+class BlockInterface;
+class CandyFactory;
+class Chip;
+class Crow;
+class GreenSlimeParent;
+class MapBoardData;
+class MapData;
+class MilkCarton;
+class NumberChocolateBlock;
+class PastryBag;
+class Slot;
+class Wall;
 
 class BoardManager : public engine::Component {
 public:
     static inline engine::Ref<BoardManager> main;
+    static constexpr float slotoffset = 68.0f;
+    static constexpr float MOVING_SLOT_TIME = 1.0f;
 
+    float outlineRectObjectOffset = 15;
+    float outlineRoundObjectOffset = 20;
+    float outlineStraightHOffsetX = 34, outlineStraightHOffsetY = 34;
+    float outlineStraightVOffsetX = 34, outlineStraightVOffsetY = 34;
+    float arrowOffset = 68;
+    // The board model being played (owned by the level model held in level_).
+    MapBoardData* boardData = nullptr;
+    engine::Ref<engine::GameObject> BoardOutlineGroup;
+    std::vector<std::vector<bool>> bringDownGenerator;
+    const std::array<std::string, 6> chipTypes{"Red", "Orange", "Yellow", "Green", "Blue", "Purple"};
+    const std::array<std::string, 6> chipTypesSimple{"R", "O", "Y", "G", "B", "P"};
+    int CurrentMapIndex = 0;
+    float defaultMutekiTime = 0.4f;
+    std::map<BoardPosition, MapDataGeneratorDrop> dicGeneratorDrop;
     std::map<BoardPosition, MapDataGeneratorSpecialDrop> dicGeneratorSpecialDrop;
+    engine::Vector3 dragLineRotationVector45_1, dragLineRotationVector45_2;
+    engine::Vector3 dragLineRotationVectorM45_1, dragLineRotationVectorM45_2;
+    bool enabledTutorialOutlineEffect = false;
+    bool IsMovingNextLine = false;
+    std::vector<engine::Ref<CandyFactory>> listCandyFactory;
+    std::vector<engine::Ref<Crow>> listCrowBlock;
+    std::vector<engine::Ref<PastryBag>> listPastryBag;
+    std::vector<engine::Ref<Slot>> listRailStartSlot;
+    std::vector<engine::Ref<GreenSlimeParent>> listSlime;
+    std::vector<engine::Ref<MilkCarton>> listMilkCarton;
+    std::vector<engine::Ref<engine::GameObject>> listCowBell;
+    std::vector<engine::Ref<NumberChocolateBlock>> listNumberChocolate;
+    std::vector<engine::Ref<Wall>> listWall;
+    engine::Ref<engine::GameObject> mask;
+    std::map<std::string, engine::Ref<engine::GameObject>> ObjRescueGingerMan;
+    engine::Ref<engine::GameObject> objGumtrailGateEnter, objGumtrailGateExit, objGumtrailGateExitArrow;
+    engine::Ref<engine::GameObject> objGumtrailSomething;
+    std::vector<engine::Ref<engine::GameObject>> objTutorialEffects;
+    engine::Ref<engine::GameObject> objTutorialGuideCursor;
+    engine::Ref<engine::GameObject> oldSlotGroup;
+    std::array<std::string, 18> PrefabBoardOutlines{};
+    int remainRescueFriendInBoard = 0;
+    engine::Ref<engine::GameObject> rescueGingerManGroup;
+    engine::Vector3 retPosition{};
+    engine::Ref<engine::GameObject> slotGroup;
+    std::map<int, engine::Ref<Slot>> slots;
+    // Scene data: the two slot backgrounds, by (x + y) mod 2.
+    std::array<std::shared_ptr<engine::Sprite>, 2> SpritesSlotBackground{};
+    bool isProcessDigBoard = false;
+
+    // The board limits (9 by 9), not the board model's own size.
+    int width() const;
+    int height() const;
+
+    // Publishes the board owner and sets the diagonal drag vectors.
+    void Awake() override;
+    void OnDestroy() override;
+
+    void StartBoard();
+    void CreateBoard();
+    void RemoveBoard();
+    Slot* GetSlot(int x, int y) const;
+    Slot* GetNearSlot(int x, int y, Side side) const;
+    BlockInterface* GetBlock(int x, int y) const;
+    // The world position of cell (x, y), also outside the board.
+    engine::Vector3 GetSlotPosition(int x, int y);
+    Slot* GetSlotFromSlotPosition(int x, int y) const;
+    // True when 0 <= x < W and 0 <= y < H, whatever the name says.
+    bool IsInvalidCoordi(int x, int y) const;
+
+    // Pieces.
+    Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position, int id);
+    Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position);
+    Chip* GetNewPlusMoveChip(int x, int y, engine::Vector3 position, int id);
+    Chip* GetNewBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
+    Chip* GetNewColorHBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
+    Chip* GetNewColorVBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
+    Chip* GetNewRainbowBomb(int x, int y, engine::Vector3 position, bool isCombination);
+    Chip* GetNewCandyChip(int x, int y, engine::Vector3 position, bool isCombination);
+    Chip* GetBringDownChip(int x, int y, engine::Vector3 position);
+    Chip* GetOreoCrackerChip(int x, int y, engine::Vector3 position);
+    Chip* GetNewStone(int, int, engine::Vector3) { return nullptr; }
+    static bool IsInvalidChipID(int id) { return id >= 0 && id <= 5; }
+    Chip* AddPowerup(int x, int y, Powerup p, int setChipId);
+    Chip* AddPowerup(Powerup p);
+    void SetChipPositionNextDownChip(int x, int y);
+
+    // Crush and score.
+    bool SlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
+                   int fromCrushId, Side crushDir, bool doPaintJelly, int subId);
+    void DelaySlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
+                        int fromCrushId, float delay, Side crushDir, bool doPaintJelly, int subId);
+    bool BlockCrush(int x, int y, bool radius, int fromCrushId, int subId);
+    void SetScore(int x, int y, ScoreType scoreType, int colorId, int addScoreBlockCount);
+
+    // Board-wide tiles.
+    void GenerateJellyFirst();
+    void GenerateEmptyTile();
+    void GenerateMilkTileRow(int row);
+    void StartEffectGumtrailGateFillMilk(bool isEnterGate);
+
+    // Board steps that come with the obstacles, walls, tunnels, yarn, rails, road gates, rescue
+    // figures, outline and tutorial highlight; they change nothing yet.
+    void GenerateBlocks() {}
+    void SetYarnBlocks() {}
+    void RefreshTunnelWall() {}
+    void GenerateWalls() {}
+    void GenerateDropWalls() {}
+    void SetRailSlot() {}
+    void GenerateGumtrailGate() {}
+    void GenerateJelly() {}
+    void GenerateMilkTileFirst() {}
+    void GenerateRescueGingerMan() {}
+    void DrawTutorialOutlineEffect() {}
+    void RemoveTutorialOutlineEffect() {}
+    void DrawBoardOutline() {}
+    Side GetGateDirection(bool) const { return Side::Null; }
+
+    void GenerateChips();
+    void GeneratePowerups();
+
+private:
+    void GenerateSlots();
+    void ShiftSlotGroup();
+    void MakeSlot(int x, int y);
+    // Places a mark object of the catalogue under the slot by its drop direction.
+    void PlaceBringDownMark(Slot* slot, const char* name, bool isExit);
+    // Spawns a piece of the block kind at the position, names it and puts it into the cell.
+    Chip* SpawnChip(int kind, int x, int y, engine::Vector3 position, const std::string& objectName);
+    // The special-piece creators' common end: creation effect and, from a combination, the
+    // short invulnerability.
+    Chip* FinishSpecial(Chip* chip, bool isCombination);
+    // Despawns every pooled object under the slot group, of all three pools.
+    void ReturnPooledObjectsUnder(engine::Transform* group);
+    engine::Routine DelaySlotCrushRoutine(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip,
+                                          int addScoreBlockCount, int fromCrushId, float delay, Side crushDir,
+                                          bool doPaintJelly, int subId);
+
+    // Keeps the level whose board model is played alive while the board stands.
+    std::shared_ptr<MapData> level_;
 };

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "frame/StringUtil.h"
@@ -11,8 +13,7 @@
 const std::array<Side, 8> QbUtils::allSides = {Side::Top,     Side::Bottom,   Side::Right,       Side::Left,
                                                Side::TopLeft, Side::TopRight, Side::BottomRight, Side::BottomLeft};
 const std::array<Side, 4> QbUtils::straightSides = {Side::Top, Side::Bottom, Side::Right, Side::Left};
-const std::array<Side, 4> QbUtils::slantedSides = {Side::TopLeft, Side::TopRight, Side::BottomRight,
-                                                   Side::BottomLeft};
+const std::array<Side, 4> QbUtils::slantedSides = {Side::TopLeft, Side::TopRight, Side::BottomRight, Side::BottomLeft};
 const engine::DateTime QbUtils::Epoch(1970, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc);
 
 namespace {
@@ -23,15 +24,14 @@ struct SideRow {
 };
 // Indexed by the Side value; row 0 is Null.
 constexpr SideRow kSides[] = {
-    {Side::Null, 0, 0, Side::Null, Side::Null},
-    {Side::Bottom, 0, 1, Side::Null, Side::Top},              // Top
-    {Side::Top, 0, -1, Side::Null, Side::Bottom},             // Bottom
-    {Side::Left, 1, 0, Side::Right, Side::Null},              // Right
-    {Side::Right, -1, 0, Side::Left, Side::Null},             // Left
-    {Side::BottomLeft, 1, 1, Side::Right, Side::Top},         // TopRight
-    {Side::BottomRight, -1, 1, Side::Left, Side::Top},        // TopLeft
-    {Side::TopLeft, 1, -1, Side::Right, Side::Bottom},        // BottomRight
-    {Side::TopRight, -1, -1, Side::Left, Side::Bottom},       // BottomLeft
+    {Side::Null, 0, 0, Side::Null, Side::Null},         {Side::Bottom, 0, 1, Side::Null, Side::Top},  // Top
+    {Side::Top, 0, -1, Side::Null, Side::Bottom},                                                     // Bottom
+    {Side::Left, 1, 0, Side::Right, Side::Null},                                                      // Right
+    {Side::Right, -1, 0, Side::Left, Side::Null},                                                     // Left
+    {Side::BottomLeft, 1, 1, Side::Right, Side::Top},                                                 // TopRight
+    {Side::BottomRight, -1, 1, Side::Left, Side::Top},                                                // TopLeft
+    {Side::TopLeft, 1, -1, Side::Right, Side::Bottom},                                                // BottomRight
+    {Side::TopRight, -1, -1, Side::Left, Side::Bottom},                                               // BottomLeft
 };
 const SideRow& Row(Side side) {
     const int v = static_cast<int>(side);
@@ -39,11 +39,21 @@ const SideRow& Row(Side side) {
 }
 }  // namespace
 
-Side QbUtils::MirrorSide(Side side) { return Row(side).mirror; }
-int QbUtils::SideOffsetX(Side side) { return Row(side).dx; }
-int QbUtils::SideOffsetY(Side side) { return Row(side).dy; }
-Side QbUtils::SideHorizontal(Side side) { return Row(side).horizontal; }
-Side QbUtils::SideVertical(Side side) { return Row(side).vertical; }
+Side QbUtils::MirrorSide(Side side) {
+    return Row(side).mirror;
+}
+int QbUtils::SideOffsetX(Side side) {
+    return Row(side).dx;
+}
+int QbUtils::SideOffsetY(Side side) {
+    return Row(side).dy;
+}
+Side QbUtils::SideHorizontal(Side side) {
+    return Row(side).horizontal;
+}
+Side QbUtils::SideVertical(Side side) {
+    return Row(side).vertical;
+}
 bool QbUtils::IsDiagonalSide(Side side) {
     return side == Side::TopRight || side == Side::TopLeft || side == Side::BottomRight || side == Side::BottomLeft;
 }
@@ -90,7 +100,9 @@ engine::Routine QbUtils::LookAtTarget(engine::Ref<engine::Transform> objThrowIte
     }
 }
 
-std::string QbUtils::GetCurrencyNumberString(int number) { return StringUtil::Format(strCurrencyHeader, {number}); }
+std::string QbUtils::GetCurrencyNumberString(int number) {
+    return StringUtil::Format(strCurrencyHeader, {number});
+}
 std::string QbUtils::GetCurrencyNumberString(unsigned int number) {
     return StringUtil::Format(strCurrencyHeader, {number});
 }
@@ -101,8 +113,7 @@ std::string QbUtils::GetCurrencyNumberString(double number) {
 std::string QbUtils::GetTimeFormat(int time) {
     if (time < 3600) return StringUtil::Format("{0:00}:{1:00}", {time / 60, time % 60});
     if (time < 86400) return StringUtil::Format("{0:00}:{1:00}:{2:00}", {time / 3600, time / 60 % 60, time % 60});
-    return StringUtil::Format("{0}d:{1:00}:{2:00}:{3:00}",
-                              {time / 86400, time / 3600 % 24, time / 60 % 60, time % 60});
+    return StringUtil::Format("{0}d:{1:00}:{2:00}:{3:00}", {time / 86400, time / 3600 % 24, time / 60 % 60, time % 60});
 }
 
 std::int64_t QbUtils::ConvertToTimestamp(const engine::DateTime& value) {
@@ -134,4 +145,16 @@ std::map<std::string, std::optional<std::string>> QbUtils::JsonToDict(const std:
             members[key] = engine::json::Dump(value);
     }
     return members;
+}
+
+void QbUtils::EnableAllSpriteRenderer(engine::GameObject* obj) {
+    if (!obj) return;
+    for (engine::SpriteRenderer* renderer : obj->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        renderer->SetEnabled(true);
+}
+
+void QbUtils::DisableAllSpriteRenderer(engine::GameObject* obj) {
+    if (!obj) return;
+    for (engine::SpriteRenderer* renderer : obj->GetComponentsInChildren<engine::SpriteRenderer>(false))
+        renderer->SetEnabled(false);
 }

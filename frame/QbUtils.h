@@ -46,6 +46,10 @@ public:
     static engine::Vector3 Bezier(float t, engine::Vector3 startPos, engine::Vector3 pointPos,
                                   engine::Vector3 TargetPos);
 
+    // Every sprite renderer of the object and its children on, inactive children included.
+    static void EnableAllSpriteRenderer(engine::GameObject* obj);
+    // Every sprite renderer of the object and its active children off.
+    static void DisableAllSpriteRenderer(engine::GameObject* obj);
     // Turns a flying object about z so that its up axis follows its motion, for the flight time.
     static engine::Routine LookAtTarget(engine::Ref<engine::Transform> objThrowItem, float throwFlyingTime);
 
@@ -59,7 +63,9 @@ public:
         }
     }
     template <typename T>
-    static void Shuffle(std::vector<T>& list) { Shuffle(&list); }
+    static void Shuffle(std::vector<T>& list) {
+        Shuffle(&list);
+    }
 
     static std::string GetCurrencyNumberString(int number);
     static std::string GetCurrencyNumberString(unsigned int number);

@@ -1,0 +1,542 @@
+#include "board/BoardManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/ContentAssistant.h"
+#include "board/DropFrame.h"
+#include "board/Slot.h"
+#include "board/SlotForChip.h"
+#include "board/SlotGenerator.h"
+#include "board/SlotTeleport.h"
+#include "board/SpawnStringBlock.h"
+#include "engine/Debug.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/PoolManager.h"
+#include "engine/Random.h"
+#include "engine/SpawnPool.h"
+#include "frame/GamePools.h"
+#include "frame/QbUtils.h"
+#include "level/MapBoardData.h"
+#include "level/MapData.h"
+#include "pieces/BlockInterface.h"
+#include "pieces/BringDownChip.h"
+#include "pieces/Chip.h"
+#include "pieces/SimpleChip.h"
+#include "play/GameMain.h"
+#include "ui/CPanelGameUI.h"
+
+namespace {
+using K = SpawnStringBlockType;
+
+int SlotKey(int x, int y) {
+    return x * MapData::MaxHeight + y;
+}
+
+// The pool among the three that has the instance out, or none.
+engine::SpawnPool* PoolHolding(engine::Transform* instance) {
+    for (const char* name : {GamePools::BlocksName, GamePools::GameEffectName, GamePools::GamePlayingName}) {
+        engine::SpawnPool* pool = engine::PoolManager::Get(name);
+        if (pool && pool->IsSpawned(instance)) return pool;
+    }
+    return nullptr;
+}
+}  // namespace
+
+int BoardManager::width() const {
+    return MapData::MaxWidth;
+}
+int BoardManager::height() const {
+    return MapData::MaxHeight;
+}
+
+void BoardManager::Awake() {
+    main = this;
+    dragLineRotationVector45_1 = {slotoffset, slotoffset, 0};
+    dragLineRotationVector45_2 = {-slotoffset, -slotoffset, 0};
+    dragLineRotationVectorM45_1 = {-slotoffset, slotoffset, 0};
+    dragLineRotationVectorM45_2 = {slotoffset, -slotoffset, 0};
+}
+
+void BoardManager::OnDestroy() {
+    if (main.get() == this) main.reset();
+}
+
+// ---- build and teardown --------------------------------------------------------------------
+
+void BoardManager::StartBoard() {
+    CurrentMapIndex = 0;
+    CreateBoard();
+}
+
+void BoardManager::CreateBoard() {
+    RemoveBoard();
+    level_ = MapData::main;
+    if (!level_) {
+        engine::Debug::LogError("CreateBoard without a level");
+        return;
+    }
+    boardData = &level_->CurrentMapBoardData();
+    boardData->InitForGamePlay();
+    GameMain::ResetBoard();
+    if (CurrentMapIndex == 0) GameMain::Reset();
+    GenerateSlots();
+    GenerateBlocks();
+    SetYarnBlocks();
+    RefreshTunnelWall();
+    GenerateWalls();
+    GenerateDropWalls();
+    GenerateChips();
+    GeneratePowerups();
+    SetRailSlot();
+    switch (level_->target) {
+        case GoalTarget::Gumtrail:
+            GenerateGumtrailGate();
+            break;
+        case GoalTarget::Jelly:
+            GenerateJelly();
+            break;
+        case GoalTarget::CollectCracker:
+            GenerateMilkTileFirst();
+            break;
+        default:
+            break;
+    }
+    if (level_->GetRescueGingerManCount() > 0) GenerateRescueGingerMan();
+    if (level_->target == GoalTarget::Digging)
+        if (CPanelGameUI* panel = CPanelGameUI::Instance())
+            panel->InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Digging);
+    DrawTutorialOutlineEffect();
+    if (GameMain* game = GameMain::main.get()) {
+        game->SetEnabled(true);
+        game->EventCounter();
+    }
+}
+
+void BoardManager::RemoveBoard() {
+    RemoveTutorialOutlineEffect();
+    listRailStartSlot.clear();
+    listMilkCarton.clear();
+    listNumberChocolate.clear();
+    listCowBell.clear();
+    if (engine::GameObject* group = slotGroup.get()) {
+        ReturnPooledObjectsUnder(group->transform());
+        if (engine::SpawnPool* effects = engine::PoolManager::Get(GamePools::GameEffectName)) effects->DespawnAll();
+        if (engine::SpawnPool* blocks = engine::PoolManager::Get(GamePools::BlocksName)) blocks->DespawnAll();
+        engine::Object::Destroy(group);
+    }
+    slotGroup.reset();
+    slots.clear();
+    if (engine::GameObject* rescue = rescueGingerManGroup.get()) engine::Object::Destroy(rescue);
+    rescueGingerManGroup.reset();
+}
+
+void BoardManager::ReturnPooledObjectsUnder(engine::Transform* group) {
+    // Deepest first, so that a pooled object carried by another is taken out before its carrier.
+    const std::vector<engine::Transform*> under = group->GetComponentsInChildren<engine::Transform>(true);
+    std::vector<engine::Ref<engine::Transform>> refs(under.rbegin(), under.rend());
+    for (const engine::Ref<engine::Transform>& t : refs) {
+        if (!t || t.get() == group) continue;
+        if (engine::SpawnPool* pool = PoolHolding(t.get())) pool->Despawn(t.get());
+    }
+}
+
+void BoardManager::GenerateSlots() {
+    engine::GameObject* group = engine::GameObject::Create("Slots", transform());
+    slotGroup = group;
+    CPanelGameUI* panel = CPanelGameUI::Instance();
+    group->transform()->SetPosition(panel ? panel->GetBoardPosition() : engine::Vector3::zero());
+    ShiftSlotGroup();
+
+    dicGeneratorDrop = boardData->dicGeneratorDropBlock;
+    dicGeneratorSpecialDrop = boardData->dicGeneratorSpecialDropBlock;
+    bringDownGenerator.assign(static_cast<std::size_t>(boardData->width),
+                              std::vector<bool>(static_cast<std::size_t>(boardData->height), false));
+    slots.clear();
+    for (int x = 0; x < boardData->width; ++x)
+        for (int y = 0; y < boardData->height; ++y) MakeSlot(x, y);
+
+    DrawBoardOutline();
+    // Links need every cell in place.
+    for (Slot* slot : group->GetComponentsInChildren<Slot>(true)) slot->Initialize();
+}
+
+void BoardManager::ShiftSlotGroup() {
+    const int w = boardData->width, h = boardData->height;
+    int present = 0;
+    std::vector<bool> columnHasCell(static_cast<std::size_t>(w), false);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (boardData->slots[x][y]) {
+                ++present;
+                columnHasCell[static_cast<std::size_t>(x)] = true;
+            }
+    engine::Transform* t = slotGroup->transform();
+    if (present % 2 == 0) t->SetPosition(t->position() + engine::Vector3(0, -slotoffset / 2, 0));
+    int b = w;
+    for (int x = 0; x < w; ++x)
+        if (columnHasCell[static_cast<std::size_t>(x)]) {
+            b = x;
+            break;
+        }
+    int r = w;
+    for (int i = 0; i < w; ++i)
+        if (columnHasCell[static_cast<std::size_t>(w - 1 - i)]) {
+            r = i;
+            break;
+        }
+    if (std::abs(r - b) % 2 == 1) {
+        engine::Vector3 p = t->position();
+        p.x = slotoffset / 2;
+        t->SetPosition(p);
+    }
+}
+
+void BoardManager::MakeSlot(int x, int y) {
+    const GoalTarget goal = level_->target;
+    if (goal == GoalTarget::Digging && !boardData->slots[x][y]) {
+        boardData->slots[x][y] = true;
+        boardData->blocks[x][y] = IBlockType::DiggingBlank;
+    }
+    if (!boardData->slots[x][y]) return;
+    ContentAssistant* catalogue = ContentAssistant::main.get();
+    const bool rail = boardData->rail[x][y];
+    engine::GameObject* go =
+        catalogue ? catalogue->GetItem(rail ? "SlotEmptyRail" : "SlotEmpty", slotGroup->transform()) : nullptr;
+    Slot* slot = go ? go->GetComponent<Slot>() : nullptr;
+    if (!slot) return;
+    go->SetName(engine::Format("Slot_{0}x{1}", x, y));
+    const float w = static_cast<float>(boardData->width), h = static_cast<float>(boardData->height);
+    go->transform()->SetLocalPosition(
+        {(static_cast<float>(x) - (w - 1) / 2) * slotoffset, (static_cast<float>(y) - (h - 1) / 2) * slotoffset, 0});
+    slot->x = x;
+    slot->y = y;
+    if (!rail) {
+        slot->SetSlotBackground((x + y) % 2);
+        slot->GenerateRockCandy(boardData->rockCandyTile[x][y]);
+    }
+    slot->SetDropDirection(boardData->dropDirection[x][y]);
+    slot->SetDropLock(boardData->dropLock[x][y]);
+    const BoardPosition key(x, y);
+    const auto special = dicGeneratorSpecialDrop.find(key);
+    if (dicGeneratorDrop.count(key) || special != dicGeneratorSpecialDrop.end()) go->AddComponent<SlotGenerator>();
+    if (special != dicGeneratorSpecialDrop.end()) {
+        int total = 0;
+        for (const MapDataDropProbBlock& row : special->second.dropBlocks) total += row.prob;
+        special->second.totalProb = total;
+    }
+    bringDownGenerator[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = boardData->bringDownGenerator[x][y];
+    if (boardData->teleport[x][y] > 0) go->AddComponent<SlotTeleport>()->targetID = boardData->teleport[x][y];
+    if (goal == GoalTarget::BringDown && boardData->bringDownGoal[x][y]) {
+        slot->bringDownEndSlot = true;
+        PlaceBringDownMark(slot, "BringDownEndInfo", true);
+    }
+    if ((goal == GoalTarget::BringDown || goal == GoalTarget::CollectCracker) && boardData->bringDownGenerator[x][y])
+        PlaceBringDownMark(slot, "BringDownStartInfo", false);
+    if (goal == GoalTarget::CollectCracker && boardData->bringDownGoal[x][y]) {
+        slot->bringDownEndSlot = true;
+        if (GameMain* game = GameMain::main.get()) game->targetOreoMilkHeight = std::max(game->targetOreoMilkHeight, y);
+        if (engine::GameObject* bell = catalogue->GetItem("CowBell", slot->transform())) {
+            bell->transform()->SetLocalPosition({0, 23, 0});
+            listCowBell.push_back(bell);
+        }
+    }
+    slot->isSafeObs = boardData->safeObsSlot[x][y];
+    slots[SlotKey(x, y)] = slot;
+}
+
+void BoardManager::PlaceBringDownMark(Slot* slot, const char* name, bool isExit) {
+    ContentAssistant* catalogue = ContentAssistant::main.get();
+    engine::GameObject* mark = catalogue ? catalogue->GetItem(name, slot->transform()) : nullptr;
+    if (!mark) return;
+    mark->SetName(name);
+    // The exit mark sits past the cell's down side, the entry mark past its up side.
+    const float d = isExit ? 48.0f : -48.0f;
+    engine::Vector3 position;
+    float angle = 0;
+    switch (slot->DropDir()) {
+        case DropDirection::Down:
+            position = {0, -d, 0};
+            break;
+        case DropDirection::Right:
+            position = {d, 0, 0}, angle = 90;
+            break;
+        case DropDirection::Left:
+            position = {-d, 0, 0}, angle = -90;
+            break;
+        case DropDirection::Up:
+            position = {0, d, 0}, angle = 180;
+            break;
+    }
+    mark->transform()->SetLocalPosition(position);
+    mark->transform()->SetLocalRotationZ(angle);
+}
+
+// ---- lookups -------------------------------------------------------------------------------
+
+Slot* BoardManager::GetSlot(int x, int y) const {
+    if (!boardData || !boardData->GetSlot(x, y)) return nullptr;
+    const auto found = slots.find(SlotKey(x, y));
+    return found == slots.end() ? nullptr : found->second.get();
+}
+
+Slot* BoardManager::GetNearSlot(int x, int y, Side side) const {
+    return GetSlot(x + QbUtils::SideOffsetX(side), y + QbUtils::SideOffsetY(side));
+}
+
+BlockInterface* BoardManager::GetBlock(int x, int y) const {
+    const Slot* slot = GetSlot(x, y);
+    return slot ? slot->GetBlock() : nullptr;
+}
+
+engine::Vector3 BoardManager::GetSlotPosition(int x, int y) {
+    const float w = boardData ? static_cast<float>(boardData->width) : static_cast<float>(MapData::MaxWidth);
+    const float h = boardData ? static_cast<float>(boardData->height) : static_cast<float>(MapData::MaxHeight);
+    const engine::Vector3 origin = slotGroup ? slotGroup->transform()->position() : engine::Vector3::zero();
+    retPosition = origin + engine::Vector3((static_cast<float>(x) - (w - 1) / 2) * slotoffset,
+                                           (static_cast<float>(y) - (h - 1) / 2) * slotoffset, 0);
+    return retPosition;
+}
+
+Slot* BoardManager::GetSlotFromSlotPosition(int x, int y) const {
+    for (int cx = 0; cx < MapData::MaxWidth; ++cx)
+        for (int cy = 0; cy < MapData::MaxHeight; ++cy)
+            if (Slot* slot = GetSlot(cx, cy); slot && slot->x == x && slot->y == y) return slot;
+    return nullptr;
+}
+
+bool BoardManager::IsInvalidCoordi(int x, int y) const {
+    return boardData && x >= 0 && x < boardData->width && y >= 0 && y < boardData->height;
+}
+
+// ---- first pieces --------------------------------------------------------------------------
+
+void BoardManager::GenerateChips() {
+    boardData->FirstChipGeneration();
+    for (int x = 0; x < boardData->width; ++x) {
+        for (int y = 0; y < boardData->height; ++y) {
+            const int c = boardData->GetChip(x, y);
+            const IBlockType block = boardData->blocks[x][y];
+            if (c < 0 || c == 9 || c == 10) continue;
+            if (block != IBlockType::None && !MapData::IsBlockTypeIncludingChip(block)) continue;
+            if (Slot* slot = GetSlot(x, y)) GetNewSimpleChip(x, y, slot->transform()->position(), c);
+        }
+    }
+}
+
+void BoardManager::GeneratePowerups() {
+    for (int x = 0; x < boardData->width; ++x)
+        for (int y = 0; y < boardData->height; ++y)
+            if (boardData->powerUps[x][y] != Powerup::None && boardData->GetSlot(x, y))
+                AddPowerup(x, y, boardData->powerUps[x][y], -1);
+}
+
+// ---- piece creation ------------------------------------------------------------------------
+
+Chip* BoardManager::SpawnChip(int kind, int x, int y, engine::Vector3 position, const std::string& objectName) {
+    engine::GameObject* go = SpawnStringBlock::GetSpawnBlockObject(static_cast<K>(kind));
+    Chip* chip = go ? go->GetComponent<Chip>() : nullptr;
+    if (!chip) return nullptr;
+    go->transform()->SetPosition(position);
+    go->SetName(objectName);
+    if (Slot* slot = GetSlot(x, y))
+        slot->SetChip(chip);
+    else
+        engine::Debug::LogWarning(engine::Format("no slot at {0}x{1} for {2}", x, y, objectName));
+    return chip;
+}
+
+Chip* BoardManager::FinishSpecial(Chip* chip, bool isCombination) {
+    if (!chip) return nullptr;
+    chip->ShowCreateEffect();
+    if (isCombination) chip->SetMutekiTime(defaultMutekiTime);
+    return chip;
+}
+
+Chip* BoardManager::GetNewSimpleChip(int x, int y, engine::Vector3 position, int id) {
+    if (id < 0 || id > 5) return nullptr;
+    return SpawnChip(id, x, y, position, "Chip_" + chipTypes[static_cast<std::size_t>(id)]);
+}
+
+Chip* BoardManager::GetNewSimpleChip(int x, int y, engine::Vector3 position) {
+    return boardData ? GetNewSimpleChip(x, y, position, boardData->GetRandomChip()) : nullptr;
+}
+
+Chip* BoardManager::GetNewPlusMoveChip(int x, int y, engine::Vector3 position, int id) {
+    if (id < 0 || id > 5) return nullptr;
+    Chip* chip = SpawnChip(44 + id, x, y, position, "PMChip_" + chipTypes[static_cast<std::size_t>(id)]);
+    if (chip) chip->ShowCreateEffect();
+    return chip;
+}
+
+Chip* BoardManager::GetNewBomb(int x, int y, engine::Vector3 position, int id, bool isCombination) {
+    if (id < 0 || id > 5) return nullptr;
+    return FinishSpecial(SpawnChip(6 + id, x, y, position, "Bomb_" + chipTypes[static_cast<std::size_t>(id)]),
+                         isCombination);
+}
+
+Chip* BoardManager::GetNewColorHBomb(int x, int y, engine::Vector3 position, int id, bool isCombination) {
+    if (id < 0 || id > 5) return nullptr;
+    return FinishSpecial(SpawnChip(12 + id, x, y, position, "ColorHBomb" + chipTypes[static_cast<std::size_t>(id)]),
+                         isCombination);
+}
+
+Chip* BoardManager::GetNewColorVBomb(int x, int y, engine::Vector3 position, int id, bool isCombination) {
+    if (id < 0 || id > 5) return nullptr;
+    return FinishSpecial(SpawnChip(18 + id, x, y, position, "ColorVBomb" + chipTypes[static_cast<std::size_t>(id)]),
+                         isCombination);
+}
+
+Chip* BoardManager::GetNewRainbowBomb(int x, int y, engine::Vector3 position, bool isCombination) {
+    return FinishSpecial(SpawnChip(static_cast<int>(K::RainbowBomb), x, y, position, "RainbowBomb"), isCombination);
+}
+
+Chip* BoardManager::GetNewCandyChip(int x, int y, engine::Vector3 position, bool isCombination) {
+    engine::GameObject* go = SpawnStringBlock::GetSpawnBlockObject(K::SmallCandy);
+    Chip* chip = go ? go->GetComponent<Chip>() : nullptr;
+    Slot* slot = GetSlot(x, y);
+    if (!chip) return nullptr;
+    if (slot) go->transform()->SetParent(slot->transform());
+    go->transform()->SetPosition(position);
+    if (slot) slot->SetChip(chip);
+    return FinishSpecial(chip, isCombination);
+}
+
+Chip* BoardManager::GetBringDownChip(int x, int y, engine::Vector3 position) {
+    Chip* chip = SpawnChip(static_cast<int>(K::BringDownObjectBag), x, y, position, "BringDownObject");
+    if (!chip) return nullptr;
+    if (auto* bringDown = dynamic_cast<BringDownChip*>(chip))
+        bringDown->spriteType = BringDownChip::BringDownSpriteType::Bag;
+    if (GameMain* game = GameMain::main.get()) ++game->createdBringDownCount;
+    return chip;
+}
+
+Chip* BoardManager::GetOreoCrackerChip(int x, int y, engine::Vector3 position) {
+    Chip* chip = SpawnChip(static_cast<int>(K::OreoCracker), x, y, position, "Oreo");
+    if (chip)
+        if (GameMain* game = GameMain::main.get()) ++game->createdBringDownCount;
+    return chip;
+}
+
+Chip* BoardManager::AddPowerup(int x, int y, Powerup p, int setChipId) {
+    Slot* slot = GetSlot(x, y);
+    if (!slot) return nullptr;
+    switch (p) {
+        case Powerup::SimpleBomb:
+        case Powerup::RainbowBomb:
+        case Powerup::ColorHBomb:
+        case Powerup::ColorVBomb:
+        case Powerup::ColorRandomLineBomb:
+        case Powerup::Plus5Move:
+        case Powerup::BringDownObject:
+        case Powerup::Chameleon:
+        case Powerup::OreoCracker:
+            break;
+        // Kinds without a maker leave the cell's piece where it is.
+        default:
+            return nullptr;
+    }
+    Chip* old = slot->GetChip();
+    const int colour = setChipId != -1 ? setChipId : old ? old->id : (boardData ? boardData->GetRandomChip() : 0);
+    if (old) {
+        engine::SpawnPool* blocks = engine::PoolManager::Get(GamePools::BlocksName);
+        if (blocks && blocks->IsSpawned(old->transform())) {
+            old->ParentRemove();
+            slot->SetChip(nullptr);
+            blocks->Despawn(old->transform());
+        }
+    }
+    const engine::Vector3 at = slot->transform()->position();
+    switch (p) {
+        case Powerup::SimpleBomb:
+            return GetNewBomb(x, y, at, colour, false);
+        case Powerup::RainbowBomb:
+            return GetNewRainbowBomb(x, y, at, false);
+        case Powerup::ColorHBomb:
+            return GetNewColorHBomb(x, y, at, colour, false);
+        case Powerup::ColorVBomb:
+            return GetNewColorVBomb(x, y, at, colour, false);
+        case Powerup::ColorRandomLineBomb:
+            return engine::Random::value() > 0.5f ? GetNewColorHBomb(x, y, at, colour, false)
+                                                  : GetNewColorVBomb(x, y, at, colour, false);
+        case Powerup::Plus5Move:
+            return GetNewPlusMoveChip(x, y, at, colour);
+        case Powerup::BringDownObject:
+            return GetBringDownChip(x, y, at);
+        case Powerup::Chameleon: {
+            Chip* chip = GetNewSimpleChip(x, y, at, colour);
+            if (auto* simple = dynamic_cast<SimpleChip*>(chip)) simple->SetPowerupChameleon();
+            return chip;
+        }
+        case Powerup::OreoCracker:
+            return GetOreoCrackerChip(x, y, at);
+        default:
+            return nullptr;
+    }
+}
+
+Chip* BoardManager::AddPowerup(Powerup p) {
+    engine::GameObject* group = slotGroup.get();
+    if (!group) return nullptr;
+    std::vector<SimpleChip*> plain;
+    for (SimpleChip* chip : group->GetComponentsInChildren<SimpleChip>())
+        if (chip->parentSlot && chip->parentSlot->slot) plain.push_back(chip);
+    if (plain.empty()) return nullptr;
+    const SimpleChip* chosen =
+        plain[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
+    const Slot* slot = chosen->parentSlot->slot.get();
+    return AddPowerup(slot->x, slot->y, p, -1);
+}
+
+void BoardManager::SetChipPositionNextDownChip(int x, int y) {
+    Slot* slot = GetSlot(x, y);
+    Chip* chip = slot ? slot->GetChip() : nullptr;
+    Slot* down = slot ? slot->GetNearSlotDropDown() : nullptr;
+    Chip* moving = down ? down->GetChip() : nullptr;
+    if (!chip || !moving || !moving->move) return;
+    const engine::Vector3 m = moving->transform()->position();
+    engine::Vector3 behind = m;
+    switch (slot->DropDir()) {
+        case DropDirection::Down:
+            behind.y = m.y + slotoffset;
+            break;
+        case DropDirection::Right:
+            behind.x = m.x - slotoffset;
+            break;
+        case DropDirection::Left:
+            behind.x = m.x + slotoffset;
+            break;
+        case DropDirection::Up:
+            behind.y = m.y - slotoffset;
+            break;
+    }
+    chip->transform()->SetPosition(behind);
+    chip->velocity = moving->velocity;
+}
+
+// ---- crush and score (the match road) ------------------------------------------------------
+
+bool BoardManager::SlotCrush(int, int, bool, ScoreType, bool, int, int, Side, bool, int) {
+    return false;
+}
+
+void BoardManager::DelaySlotCrush(int, int, bool, ScoreType, bool, int, int, float, Side, bool, int) {}
+
+bool BoardManager::BlockCrush(int, int, bool, int, int) {
+    return false;
+}
+
+void BoardManager::SetScore(int, int, ScoreType, int, int) {}
+
+void BoardManager::GenerateJellyFirst() {}
+
+void BoardManager::GenerateEmptyTile() {}
+
+void BoardManager::GenerateMilkTileRow(int) {}
+
+void BoardManager::StartEffectGumtrailGateFillMilk(bool) {}
+
+engine::Routine BoardManager::DelaySlotCrushRoutine(int, int, bool, ScoreType, bool, int, int, float, Side, bool, int) {
+    co_return;
+}

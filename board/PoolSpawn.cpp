@@ -1,0 +1,23 @@
+#include "board/PoolSpawn.h"
+
+#include "engine/Debug.h"
+#include "engine/SpawnPool.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Transform.h"
+
+std::string PoolSpawn::NameOf(const DictEnumKeyGenericVal<std::string>& table, int kind) {
+    if (const std::string* name = table.TryGet(kind)) return *name;
+    engine::Debug::Log("not set string type");
+    return {};
+}
+
+engine::GameObject* PoolSpawn::Spawn(engine::SpawnPool* pool, const std::string& name) {
+    if (name.empty() || !pool) return nullptr;
+    // A name the scene data has no template for yet gives no object, like a kind without a name.
+    if (!engine::TemplateRegistry::IsRegistered(name)) {
+        engine::Debug::LogWarning("no template for " + name);
+        return nullptr;
+    }
+    engine::Transform* spawned = pool->Spawn(name);
+    return spawned ? spawned->gameObject() : nullptr;
+}

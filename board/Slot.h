@@ -1,0 +1,143 @@
+#pragma once
+// One present cell of the board: its coordinates, its neighbours by side, its walls, its drop
+// direction, the obstacle standing in it and the tile layers drawn under its piece (jelly, milk,
+// the empty tile of a test mode, rock candy). Its piece holder (SlotForChip) and its fall
+// component (SlotGravity) sit on the same object.
+#include <map>
+#include <vector>
+
+#include "board/DropDirection.h"
+#include "board/Side.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+class BlockInterface;
+class Chip;
+class RockCandy;
+class SlotForChip;
+class SlotGravity;
+
+class Slot : public engine::Component {
+public:
+    // The empty-tile test mode; nothing in play changes it.
+    static inline int jellyModeTileTestLogicIndex = 0;
+    // Cleared while the first jelly paint of a jelly level runs; no swap is accepted meanwhile.
+    static inline bool isFirstJellyComplete = true;
+
+    bool gravity = false;
+    bool canBeCrush = true;
+    bool canBeControl = true;
+    bool isPausingGravity = false;
+    bool isInfinityPauseGravity = false;
+    bool generator = false;
+    bool teleportTarget = false;
+    bool isRailRoad = false;
+    bool isSafeObs = false;
+    engine::Ref<Slot> railNextSlot;
+    bool IsControlLock = false;
+    bool bringDownEndSlot = false;
+    bool initialized = false;
+    int x = 0;
+    int y = 0;
+
+    engine::Ref<BlockInterface> block;
+    engine::Ref<SlotForChip> slotForChip;
+    engine::Ref<SlotGravity> slotGravity;
+    engine::Ref<engine::SpriteRenderer> SlotSpriteRenderer;
+    std::map<Side, engine::Ref<Slot>> nearSlot;
+    std::map<Side, bool> wallMask;
+    std::map<Side, bool> dropWallMask;
+    engine::Ref<engine::SpriteRenderer> JellyLayer;
+    engine::Ref<engine::SpriteRenderer> EmptyLayer;
+    engine::Ref<engine::SpriteRenderer> MilkLayer;
+    bool IsPaintedJelly = false;
+    bool isFillSweet = false;
+    bool IsFilledSweet = false;
+    std::vector<Side> fillingSide;
+    int fillMilkFrameCount = 0;
+    float fillingMilkEffectTime = 1.017f;
+    float delayPaintJellyTime = 1.4f;
+    float jellyEffectSpeed = 1.0f;
+    engine::Ref<RockCandy> rockCandy;
+
+    DropDirection DropDir() const { return dropDirection_; }
+    void SetDropDirection(DropDirection dir) { dropDirection_ = dir; }
+    bool DropLock() const { return dropLock_; }
+    void SetDropLock(bool lock) { dropLock_ = lock; }
+
+    // Finds the holder, the fall component and the background renderer on the same object.
+    void Awake() override;
+
+    // Links and walls.
+    void Initialize();
+    Slot* Item(Side side) const;
+    void SetWall(Side side);
+    void SetDropWall(Side side) { dropWallMask[side] = true; }
+    bool IsExistDropWall() const;
+    Slot* GetNearSlotDropUp() const;
+    Slot* GetNearSlotDropDown() const;
+    Slot* GetNearSlotDropLeft() const;
+    Slot* GetNearSlotDropRight() const;
+    Slot* GetNearSlotDropDownLeft() const;
+    Slot* GetNearSlotDropDownRight() const;
+    Side GetSideSlotHead() const;
+    Slot* GetNearSlotDropHead() const;
+    // The board-wide slide permission kept by the fall component.
+    bool GetShadow() const;
+    // Whether a piece can still come down into the cell from above.
+    bool GetChipShadow() const;
+
+    // Contents.
+    Chip* GetChip() const;
+    void SetChip(Chip* c);
+    BlockInterface* GetBlock() const;
+    void SetBlock(BlockInterface* b);
+    void SetSlotBackground(int index);
+    void SetRailImage(int) {}
+    void SetPositionByGrid();
+    void Dig();
+    void MoveGrid() { ++y; }
+
+    // Jelly.
+    void GenerateJellyLayer();
+    void PaintJelly(bool decreaseCollect);
+    void PaintJellyFirst();
+    void GenerateEmptyLayer();
+    void EnableEmptyLayer();
+    void DisableEmptyLayer();
+
+    // Milk.
+    void FillMilkTile();
+    void FillMilk();
+    bool IsEnableContinuousDiagonalFill() const { return fillMilkFrameCount > 0; }
+    void InvokeBubbleEffectDespawn();
+
+    // Rock candy.
+    void GenerateRockCandy(int level);
+    void RockCandyCrush();
+    void RockCandyFill() {}
+    void RockCandyRemove();
+    bool IsExistRockCandy() const;
+
+    // Gravity pause; a paused cell neither gives nor takes pieces.
+    void PauseGravity(float time);
+    void ResumeGravity();
+
+private:
+    engine::Routine ReleaseGravityAfter(float time);
+    engine::Routine PaintJellyFirstRoutine();
+    engine::Routine FillMilkRoutine();
+    engine::Routine MarkFillBegun();
+    // The copy of a catalogue object parented at the cell's centre, and its sprite renderer hidden.
+    engine::SpriteRenderer* MakeHiddenLayer(const char* catalogueName, bool firstInChildren);
+    void ShowMilkLayer(bool show);
+    void SpawnJellyPaintEffect();
+
+    DropDirection dropDirection_ = DropDirection::Down;
+    bool dropLock_ = false;
+    engine::RoutineHandle pauseRoutine_;
+};

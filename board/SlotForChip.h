@@ -1,0 +1,34 @@
+#pragma once
+// The piece holder of a cell. Every move of a piece between cells ends in SetChip, which keeps the
+// holder's piece, the piece's link back to its holder and the board model's chip grid in step.
+// The match scan counts runs of the piece's colour along the row and the column.
+#include <optional>
+
+#include "board/Side.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "play/GameMain.h"
+
+class Chip;
+class Slot;
+
+class SlotForChip : public engine::Component {
+public:
+    engine::Ref<Chip> chip;
+    engine::Ref<Slot> slot;
+
+    // Finds the cell on the same object.
+    void Awake() override;
+
+    Chip* GetChip() const;
+    Slot* Item(Side side) const;
+    void SetChip(Chip* c);
+    // The match at this cell, or none; cpuAI adds the counts of the computer player's search.
+    std::optional<GameMain::Solution> MatchAnaliz(bool cpuAI) const;
+
+private:
+    // Equal, matchable pieces counted from the cell by (dx, dy) steps, and their potentials.
+    int CountRun(int dx, int dy, int color, int& potential) const;
+    // The model's chip grid value of the piece: its colour, or 2 for a bring-down piece.
+    static int GridValue(const Chip* c);
+};

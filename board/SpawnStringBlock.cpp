@@ -1,0 +1,82 @@
+#include "board/SpawnStringBlock.h"
+
+#include <array>
+
+#include "board/PoolSpawn.h"
+#include "frame/GamePools.h"
+
+namespace {
+using K = SpawnStringBlockType;
+constexpr std::array<const char*, 6> kLetters{"R", "O", "Y", "G", "B", "P"};
+
+void AddColours(DictEnumKeyGenericVal<std::string>& table, int first, const std::string& prefix) {
+    for (int c = 0; c < 6; ++c) table.Add(first + c, prefix + kLetters[static_cast<std::size_t>(c)]);
+}
+
+DictEnumKeyGenericVal<std::string> MakeTable() {
+    DictEnumKeyGenericVal<std::string> t;
+    AddColours(t, 0, "EffSimple");
+    AddColours(t, 6, "EffBomb");
+    AddColours(t, 12, "EffHBomb");
+    AddColours(t, 18, "EffVBomb");
+    t.Add(K::RainbowBomb, "EffRainbow");
+    t.Add(K::RainbowBombUse, "EffRainbowUse");
+    t.Add(K::BringDownObjectBag, "BringDownObjectBag");
+    const char* mixes[] = {"SimpleSimpleMixEffect",  "HVBombMixEffect",       "SimpleHBombMixEffect",
+                           "SimpleVBombMixEffect",   "RainbowChipMixEffect",  "RainbowRainbowMixEffect",
+                           "RainbowSimpleMixEffect", "RainbowHBombMixEffect", "RainbowVBombMixEffect"};
+    for (int i = 0; i < 9; ++i) t.Add(28 + i, mixes[i]);
+    AddColours(t, 50, "EffBombMake");
+    AddColours(t, 56, "EffHBombMake");
+    AddColours(t, 62, "EffVBombMake");
+    t.Add(K::RainbowBombMake, "EffRainbowMake");
+    t.Add(K::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
+    return t;
+}
+
+engine::GameObject* ColourKind(int first, int c) {
+    return c >= 0 && c < 6 ? SpawnStringBlock::GetSpawnBlockObject(static_cast<K>(first + c)) : nullptr;
+}
+}  // namespace
+
+const DictEnumKeyGenericVal<std::string>& SpawnStringBlock::dicSpawnStringType() {
+    static const DictEnumKeyGenericVal<std::string> table = MakeTable();
+    return table;
+}
+
+std::string SpawnStringBlock::Get(SpawnStringBlockType kind) {
+    return PoolSpawn::NameOf(dicSpawnStringType(), static_cast<int>(kind));
+}
+
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType kind) {
+    const std::string name = Get(kind);
+    return name.empty() ? nullptr : PoolSpawn::Spawn(GamePools::PoolGameBlocks(), name);
+}
+
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectSimpleChip(int c) {
+    return ColourKind(0, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectSimpleBomb(int c) {
+    return ColourKind(6, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectHBomb(int c) {
+    return ColourKind(12, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectVBomb(int c) {
+    return ColourKind(18, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectPlusMoveChip(int c) {
+    return ColourKind(44, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectBombMake(int c) {
+    return ColourKind(50, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectHBombMake(int c) {
+    return ColourKind(56, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectVBombMake(int c) {
+    return ColourKind(62, c);
+}
+engine::GameObject* SpawnStringBlock::GetSpawnBlockObjectBringDown() {
+    return GetSpawnBlockObject(K::BringDownObjectBag);
+}

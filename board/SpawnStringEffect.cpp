@@ -1,0 +1,119 @@
+#include "board/SpawnStringEffect.h"
+
+#include <array>
+
+#include "board/PoolSpawn.h"
+#include "frame/GamePools.h"
+
+namespace {
+using K = SpawnStringEffectType;
+
+void AddColours(DictEnumKeyGenericVal<std::string>& table, int first, const std::string& prefix,
+                const std::array<const char*, 6>& colours) {
+    for (int c = 0; c < 6; ++c) table.Add(first + c, prefix + colours[static_cast<std::size_t>(c)]);
+}
+
+DictEnumKeyGenericVal<std::string> MakeTable() {
+    static constexpr std::array<const char*, 6> letters{"R", "O", "Y", "G", "B", "P"};
+    static constexpr std::array<const char*, 6> words{"Red", "Orange", "Yellow", "Green", "Blue", "Purple"};
+    DictEnumKeyGenericVal<std::string> t;
+    AddColours(t, 0, "EffSimpleRemove", letters);
+    AddColours(t, 6, "EffBombRemove", letters);
+    AddColours(t, 12, "EffHBombRemove", letters);
+    AddColours(t, 18, "EffVBombRemove", letters);
+    const char* first[] = {"EffRainbowThrow", "EffBombBombMix", "EffHBombBombMix",
+                           "EffVBombBombMix", "EffHVBombMix",   "EffRainbowRainbowMixRemove"};
+    for (int i = 0; i < 6; ++i) t.Add(24 + i, first[i]);
+    t.Add(K::JamShootPurple, "Eff_jam_yellow_attack");
+    t.Add(K::JamSpreadPurple, "Eff_jam_yellow_damage");
+    const char* bringDown[] = {"ScoreEffect", "Eff_bd_light", "Obstacle_bd_bag", "Eff_bd_taillight",
+                               "Eff_Collect_Obastacle"};
+    for (int i = 0; i < 5; ++i) t.Add(80 + i, bringDown[i]);
+    AddColours(t, 89, "Eff_Collect_", words);
+    AddColours(t, 95, "Eff_Collect_block_", words);
+    const char* notices[] = {"CollectMakeSpecialRainbowBlock", "Eff_txt_5move", "Eff_txt_shuffle",
+                             "Eff_txt_sweet_party", "Eff_Jam_make"};
+    for (int i = 0; i < 5; ++i) t.Add(102 + i, notices[i]);
+    t.Add(K::ChocolateJailMake, "Obstacle_chocolatejail_make");
+    t.Add(K::CollectBonusReward, "Eff_gauge_item");
+    t.Add(K::SuccessBuyMove, "Eff_Success_Buy_Move");
+    t.Add(K::SuccessBuyMagicHammer, "Eff_Success_Buy_magic_hammer");
+    t.Add(K::SuccessBuyCandyPack, "Eff_Success_Buy_candy_pack");
+    t.Add(K::SuccessBuyBoosterHBomb, "Eff_Success_Buy_H_Bomb");
+    t.Add(K::SuccessBuyBoosterVBomb, "Eff_Success_Buy_V_Bomb");
+    t.Add(K::TextEffectAddStuffs, "Eff_text_add_stuffs");
+    t.Add(K::UIEffectAddMove, "Eff_move_booster");
+    t.Add(K::RainbowIdleAnimation, "Eff_Rainbow_idle");
+    return t;
+}
+
+engine::GameObject* ColourKind(int first, int c) {
+    return c >= 0 && c < 6 ? SpawnStringEffect::GetSpawnEffectObject(static_cast<K>(first + c)) : nullptr;
+}
+}  // namespace
+
+const DictEnumKeyGenericVal<std::string>& SpawnStringEffect::dicSpawnStringType() {
+    static const DictEnumKeyGenericVal<std::string> table = MakeTable();
+    return table;
+}
+
+std::string SpawnStringEffect::Get(SpawnStringEffectType kind) {
+    return PoolSpawn::NameOf(dicSpawnStringType(), static_cast<int>(kind));
+}
+
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType kind) {
+    const std::string name = Get(kind);
+    return name.empty() ? nullptr : PoolSpawn::Spawn(GamePools::PoolGameEffect(), name);
+}
+
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSimpleChipCrush(int c) {
+    return ColourKind(0, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSimpleBombCrush(int c) {
+    return ColourKind(6, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectHBombCrush(int c) {
+    return ColourKind(12, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectVBombCrush(int c) {
+    return ColourKind(18, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectJamShoot(int c) {
+    return ColourKind(32, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectJamSpread(int c) {
+    return ColourKind(38, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSmallCandyHVMixMake(int c) {
+    return ColourKind(44, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSmallCandyHVMixRemove(int c) {
+    return ColourKind(50, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSmallCandyHVMixLine(int c) {
+    return ColourKind(56, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixMake(int c) {
+    return ColourKind(62, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixRemove(int c) {
+    return ColourKind(68, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixLine(int c) {
+    return ColourKind(74, c);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectRainbowThrow() {
+    return GetSpawnEffectObject(K::RainbowThrow);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectHBombBombMixCrush() {
+    return GetSpawnEffectObject(K::HBombBombMixCrush);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectVBombBombMixCrush() {
+    return GetSpawnEffectObject(K::VBombBombMixCrush);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectHVBombMixCrush() {
+    return GetSpawnEffectObject(K::HVBombMixCrush);
+}
+engine::GameObject* SpawnStringEffect::GetSpawnEffectObjectBringDownSwallow() {
+    return GetSpawnEffectObject(K::BringDownEffectSwallowBag);
+}

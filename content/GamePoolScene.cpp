@@ -1,0 +1,40 @@
+#include "content/GamePoolScene.h"
+
+#include <string>
+
+#include "board/SpawnStringBlock.h"
+#include "content/PieceTemplates.h"
+#include "content/art/ContentArt.h"
+#include "engine/GameObject.h"
+#include "engine/SceneRegistry.h"
+#include "engine/SpawnPool.h"
+#include "engine/TemplateRegistry.h"
+#include "frame/GamePools.h"
+
+namespace content {
+namespace {
+using namespace engine;
+
+SpawnPool* MakePool(const char* name, Transform* parent) {
+    auto* group = GameObject::Create(name, parent);
+    auto* pool = group->AddComponent<SpawnPool>();
+    pool->SetPoolName(name);
+    return pool;
+}
+}  // namespace
+
+void RegisterGamePoolScene() {
+    RegisterPieceTemplates();
+    TemplateRegistry::Register("PrefabGamePlayingPool", [](Transform* parent) {
+        return MakePool(GamePools::GamePlayingName, parent)->gameObject();
+    });
+    SceneRegistry::Register("GamePool", [](Scene&) {
+        auto* root = GameObject::Create("GamePool");
+        SpawnPool* blocks = MakePool(GamePools::BlocksName, root->transform());
+        for (const std::string& name : PieceTemplateNames()) blocks->AddPrefab(name);
+        SpawnPool* effects = MakePool(GamePools::GameEffectName, root->transform());
+        for (const std::string& name : EffectTemplateNames()) effects->AddPrefab(name);
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,187 @@
+#include "content/GameScene.h"
+
+#include <string>
+
+#include "board/AnimationAssistant.h"
+#include "board/BoardManager.h"
+#include "board/ContentAssistant.h"
+#include "board/RockCandy.h"
+#include "board/Slot.h"
+#include "board/SlotForChip.h"
+#include "board/SlotGravity.h"
+#include "content/GamePoolScene.h"
+#include "content/art/ContentArt.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/LineRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SceneRegistry.h"
+#include "engine/SortingLayer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/TweenPosition.h"
+#include "pieces/AnimationBringdownEntry.h"
+#include "pieces/AnimationBringdownExit.h"
+#include "pieces/AnimationController.h"
+#include "pieces/Lightning.h"
+#include "play/GameMain.h"
+#include "ui/CPanelGameUI.h"
+
+namespace content {
+namespace {
+using namespace engine;
+
+// The layer the effect camera draws and the board camera leaves out.
+constexpr int kEffectLayer = 8;
+// Half the height of the portrait reference: one world unit per reference pixel.
+constexpr float kOrthographicSize = 640;
+
+SpriteRenderer* Sprite(GameObject* go, const std::string& sprite, int order) {
+    auto* renderer = go->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(ContentArt::Get(sprite));
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+GameObject* SlotTemplate(Transform* parent, bool rail) {
+    auto* go = GameObject::Create("Slot", parent);
+    if (!rail) Sprite(go, "slot_light", -20);
+    go->AddComponent<BoxCollider2D>()->SetSize({BoardManager::slotoffset, BoardManager::slotoffset});
+    go->AddComponent<Slot>()->gravity = true;
+    go->AddComponent<SlotForChip>();
+    go->AddComponent<SlotGravity>();
+    return go;
+}
+
+// An entry or exit mark that bobs a little along the drop direction when it plays.
+GameObject* MarkTemplate(Transform* parent, bool exit) {
+    auto* go = GameObject::Create(exit ? "BringDownEndInfo" : "BringDownStartInfo", parent);
+    auto* art = GameObject::Create("Arrow", go->transform());
+    Sprite(art, exit ? "mark_exit" : "mark_entry", -5);
+    auto* bob = art->AddComponent<TweenPosition>();
+    bob->from = Vector3::zero();
+    bob->to = {0, -6, 0};
+    bob->duration = 0.5f;
+    bob->style = TweenComponent::Style::PingPong;
+    bob->SetEnabled(false);
+    if (exit)
+        go->AddComponent<AnimationBringdownExit>();
+    else
+        go->AddComponent<AnimationBringdownEntry>();
+    return go;
+}
+
+GameObject* RockCandyTemplate(Transform* parent) {
+    auto* go = GameObject::Create("RockCandy", parent);
+    auto* renderer = Sprite(go, "rock_candy_1", -15);
+    auto* effectObject = GameObject::Create("Hit", go->transform());
+    auto* effect = effectObject->AddComponent<ParticleSystem>();
+    effect->SetPlayOnAwake(false);
+    effect->SetLoop(false);
+    effect->SetDuration(0.3f);
+    effect->SetStartLifetime({0.3f, 0.5f});
+    effect->SetStartSpeed({60, 140});
+    effect->SetStartSize({6, 12});
+    effect->SetStartColor(Color::FromBytes(0xB3, 0xE5, 0xFC));
+    effect->SetRateOverTime(0);
+    effect->SetBursts({{0, 10}});
+    auto* tile = go->AddComponent<RockCandy>();
+    tile->MainSpriteRenderer = renderer;
+    tile->Effect = effect;
+    tile->Sprites = {ContentArt::Get("rock_candy_1"), ContentArt::Get("rock_candy_2")};
+    return go;
+}
+
+GameObject* LayerTemplate(Transform* parent, const char* name, const std::string& sprite, int order) {
+    auto* go = GameObject::Create(name, parent);
+    Sprite(go, sprite, order);
+    GameObject::Create("Shine", go->transform());
+    return go;
+}
+
+GameObject* LightningTemplate(Transform* parent) {
+    auto* go = GameObject::Create("Lightning", parent);
+    auto* line = go->AddComponent<LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetStartWidth(7);
+    line->SetEndWidth(3);
+    auto* bolt = go->AddComponent<Lightning>();
+    bolt->sortingLayer = "GameEffect";
+    bolt->sortingOrder = 10;
+    return go;
+}
+
+void RegisterBoardTemplates() {
+    TemplateRegistry::Register("SlotEmpty", [](Transform* p) { return SlotTemplate(p, false); });
+    TemplateRegistry::Register("SlotEmptyRail", [](Transform* p) { return SlotTemplate(p, true); });
+    TemplateRegistry::Register("BringDownEndInfo", [](Transform* p) { return MarkTemplate(p, true); });
+    TemplateRegistry::Register("BringDownStartInfo", [](Transform* p) { return MarkTemplate(p, false); });
+    TemplateRegistry::Register("CowBell", [](Transform* p) {
+        auto* go = GameObject::Create("CowBell", p);
+        Sprite(go, "cow_bell", 2);
+        return go;
+    });
+    TemplateRegistry::Register("RockCandy", RockCandyTemplate);
+    TemplateRegistry::Register("MilkLayer",
+                               [](Transform* p) { return LayerTemplate(p, "MilkLayer", "milk_tile", -17); });
+    TemplateRegistry::Register("JellyLayer",
+                               [](Transform* p) { return LayerTemplate(p, "JellyLayer", "jelly_tile", -18); });
+    TemplateRegistry::Register("Lightning", LightningTemplate);
+}
+
+Camera* MakeCamera(const char* name, Transform* parent, float depth) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition({0, 0, -10});
+    auto* camera = go->AddComponent<Camera>();
+    camera->SetOrthographicSize(kOrthographicSize);
+    camera->SetDepth(depth);
+    return camera;
+}
+
+void BuildGameScene() {
+    auto* root = GameObject::Create("Game");
+    Transform* r = root->transform();
+
+    Camera* boardCamera = MakeCamera("Main Camera", r, 0);
+    boardCamera->gameObject()->SetTag("MainCamera");
+    boardCamera->SetBackgroundColor(Color(0.14f, 0.22f, 0.38f, 1));
+    boardCamera->SetCullingMask(~(1 << kEffectLayer));
+    Camera* effectCamera = MakeCamera("GameEffectCamera", r, 2);
+    effectCamera->SetClearFlags(CameraClearFlags::Depth);
+    effectCamera->SetCullingMask(1 << kEffectLayer);
+
+    auto* background = GameObject::Create("Background", r);
+    background->transform()->SetPosition({0, 0, 5});
+    Sprite(background, "board_back", -100);
+
+    auto* board = GameObject::Create("Board", r)->AddComponent<BoardManager>();
+    board->SpritesSlotBackground = {ContentArt::Get("slot_light"), ContentArt::Get("slot_dark")};
+
+    auto* controller = GameObject::Create("GameMain", r)->AddComponent<GameMain>();
+    controller->UIGameCamera = boardCamera;
+    controller->GameEffectCamera = effectCamera;
+    controller->SpriteFilledMilk = ContentArt::Get("milk_filled");
+    // Its per-frame work starts when the first board is built.
+    controller->SetEnabled(false);
+
+    GameObject::Create("AnimationAssistant", r)->AddComponent<AnimationAssistant>();
+    auto* catalogue = GameObject::Create("ContentAssistant", r)->AddComponent<ContentAssistant>();
+    for (const char* item : {"SlotEmpty", "SlotEmptyRail", "BringDownEndInfo", "BringDownStartInfo", "CowBell",
+                             "RockCandy", "MilkLayer", "JellyLayer", "Lightning"})
+        catalogue->cItems.push_back({item, "Board"});
+    GameObject::Create("AnimationController", r)->AddComponent<AnimationController>();
+    GameObject::Create("CPanelGameUI", r)->AddComponent<CPanelGameUI>();
+}
+}  // namespace
+
+void RegisterGameScenes() {
+    LayerMask::SetLayerName(kEffectLayer, "GameEffect");
+    SortingLayer::Add("GameEffect");
+    RegisterBoardTemplates();
+    RegisterGamePoolScene();
+    SceneRegistry::Register("Game", [](Scene&) { BuildGameScene(); });
+}
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#include "pieces/AnimationBringdownEntry.h"
+
+#include "engine/TweenComponent.h"
+
+void AnimationBringdownEntry::PlayIdleAnimation(IdleAnimationType, const std::shared_ptr<AnimationProperty>&) {
+    for (engine::TweenComponent* tween : GetComponentsInChildren<engine::TweenComponent>(true)) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}

@@ -1,0 +1,7 @@
+#include "pieces/AnimationGumtrailExit.h"
+
+#include "engine/Animator.h"
+
+void AnimationGumtrailExit::PlayIdleAnimation(IdleAnimationType, const std::shared_ptr<AnimationProperty>&) {
+    if (engine::Animator* a = animator.get()) a->SetTrigger(AnimationController::IdleAnimationName);
+}

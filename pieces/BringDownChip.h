@@ -1,0 +1,15 @@
+#pragma once
+// A bring-down object (hat, bag or shoes): cannot be crushed, and is collected when it comes to
+// rest on an exit cell.
+#include "engine/EnumNames.h"
+#include "engine/Routine.h"
+#include "pieces/Chip.h"
+
+class BringDownChip : public Chip {
+public:
+    ENGINE_NESTED_ENUM(BringDownSpriteType, int, Hat = 0, Bag = 1, Shoes = 2)
+
+    BringDownSpriteType spriteType = BringDownSpriteType::Bag;
+
+    void Awake() override;
+};

@@ -1,0 +1,125 @@
+#pragma once
+// The base of every movable thing in a slot's piece holder: coloured and special pieces, goal
+// pieces and the combination effects while they run. A piece lives in the "Blocks" pool, falls
+// toward its holder by itself, holds the play controller's busy counters while it falls or is
+// destroyed, and is crushed through DestroyChip.
+#include <array>
+
+#include "board/Side.h"
+#include "engine/IPoolable.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "pieces/AnimationObject.h"
+#include "pieces/ChipType.h"
+#include "pieces/SwapDiagonalType.h"
+
+namespace engine {
+class Animator;
+class Transform;
+}  // namespace engine
+class SlotForChip;
+class MagicalCrow;
+
+class Chip : public AnimationObject, public engine::IPoolable {
+public:
+    static constexpr float velocityLimit = 1000.0f;
+    // Red, green, blue, yellow, purple, orange: not in colour-id order.
+    static const std::array<engine::Color, 6> colors;
+    static constexpr engine::Vector3 dropScale{1.05f, 1.2f, 1};
+    static constexpr engine::Vector3 baseScale{1.1f, 1.1f, 1};
+    static constexpr const char* idleAnimationName = "Idle";
+    static constexpr const char* EndOfClickAnimationMethodName = "EndOfClickAnimation";
+
+    float acceleration = 2000.0f;
+    engine::Ref<engine::Animator> aniController;
+    // Optional child that carries the drawn piece.
+    engine::Ref<engine::Transform> baseBlockAnimatedObject;
+    bool canMove = true;
+    ChipType chipType = ChipType::None;
+    bool destroing = false;
+    bool destroyable = true;
+    // Colour id 0-5; negative for none.
+    int id = -1;
+    engine::Vector3 impulse{};
+    // The anchor of a push; z -1 means none.
+    engine::Vector3 impulsParent{0, 0, -1};
+    bool isBouncePlaying = false;
+    bool isCandyMix = false;
+    bool isCombineBomb = false;
+    bool isLockOnCrowMove = false;
+    bool isMuteki = false;
+    bool isPlayingClickAnimation = false;
+    bool isWaitCreateEffect = false;
+    engine::Vector3 lastPosition{};
+    // Falling: holds one unit of the play controller's gravity counter.
+    bool move = false;
+    int movementID = 0;
+    engine::Vector3 moveVector{};
+    float mutekiDurationTime = 0;
+    float mutekiSetTime = 0;
+    engine::Ref<SlotForChip> parentSlot;
+    int powerId = 0;
+    engine::Vector3 startPosition{};
+    SwapDiagonalType swapDirection = SwapDiagonalType::None;
+    engine::Ref<MagicalCrow> targetAttakMagicCrow;
+    float velocity = 0;
+    engine::Vector3 zVector{};
+
+    bool IsMatching() const { return isMatching; }
+    // Always touches the matching counter (never below 0), then stores the flag.
+    void SetIsMatching(bool value);
+    bool IsMuteki() const { return isMuteki; }
+    void SetMutekiTime(float sec);
+    bool IsMatchable() const;
+    int GetPotential() const { return GetPotential(powerId); }
+    static int GetPotential(int i);
+
+    void Swap(Side side);
+    void ParentRemove();
+    void CommonCrush(bool enableCollect);
+    void CombineBomb(int toX, int toY);
+    // The crush entry point: fromCrushId is the colour of what crushed it (-1 for none), crushDir
+    // the direction the crush travelled when it reached the piece.
+    void DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush);
+    void DestroyChip(float delayTime, bool showScoreEffect);
+    void HideChip(bool enableCollect);
+    virtual engine::Routine DestroyChipFunction();
+    virtual void ShowCreateEffect();
+    virtual void OnClick();
+    void EndOfClickAnimation() { isPlayingClickAnimation = false; }
+
+    void Flashing(int eventCount);
+    void LookAtMe(int eventCount);
+    void CloseToYou(int eventCount, engine::Vector3 dir);
+
+    void SetBoundEffect();
+    bool StopBounceEffect();
+
+    // Creation: looks up the animator; subclasses set their kind after calling this.
+    void Awake() override;
+    // The fall step, then the invulnerability timer.
+    void Update() override;
+    void OnSpawned(engine::SpawnPool* pool) override;
+    void OnDespawned(engine::SpawnPool* pool) override;
+
+protected:
+    // The per-frame fall: the push response, or the fall toward the holder.
+    void FallStep();
+    // The holder's world position; the piece's own when it has none.
+    engine::Vector3 HolderPosition() const;
+    // Gives the piece back to the "Blocks" pool when that pool still has it out.
+    void DespawnToBlocks();
+    // Routine of the second scheduler: after the bounce time the bounce counts as over.
+    static engine::Routine ClearBounceAfterTime(engine::Ref<Chip> chip);
+
+private:
+    bool isMatching = false;
+
+    void Landing();
+    static engine::Routine WaitAndHide(engine::Ref<Chip> chip, float delay);
+    static engine::Routine DelayedDestroy(engine::Ref<Chip> chip, float delayTime, bool showScoreEffect);
+    static engine::Routine FlashingRoutine(engine::Ref<Chip> chip, int eventCount);
+    static engine::Routine LookAtMeRoutine(engine::Ref<Chip> chip, int eventCount);
+    engine::Routine CloseToYouRoutine(int eventCount, engine::Vector3 dir);
+};

@@ -1,0 +1,7 @@
+#include "pieces/ColorVBomb.h"
+
+void ColorVBomb::Awake() {
+    Chip::Awake();
+    chipType = ChipType::VBomb;
+    aniType = IdleAnimationType::ColorHVBomb;
+}

@@ -1,0 +1,25 @@
+#include "pieces/NumberChocolateChip.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "frame/QbUtils.h"
+
+void NumberChocolateChip::Awake() {
+    Chip::Awake();
+    chipType = ChipType::NumberChocolate;
+    QbUtils::EnableAllSpriteRenderer(gameObject());
+}
+
+void NumberChocolateChip::Initialize(int newId, int order) {
+    // An order outside 1-9 or a colour outside 0-5 would index past the sprite table.
+    if (newId < 0 || newId > 5 || order < 1 || order > 9) {
+        engine::Debug::LogWarning("number chocolate out of range");
+        return;
+    }
+    id = newId;
+    colorID = newId;
+    inOrder = order;
+    if (engine::SpriteRenderer* r = spriteRenderer.get())
+        r->SetSprite(activeBlockSprites[static_cast<std::size_t>(newId * 9 + order - 1)]);
+}

@@ -1,0 +1,7 @@
+#include "pieces/OreoCracker.h"
+
+void OreoCracker::Awake() {
+    Chip::Awake();
+    chipType = ChipType::OreoCracker;
+    destroyable = false;
+}

@@ -1,0 +1,7 @@
+#include "pieces/SimpleBomb.h"
+
+void SimpleBomb::Awake() {
+    Chip::Awake();
+    chipType = ChipType::SimpleBomb;
+    aniType = IdleAnimationType::SimpleBomb;
+}

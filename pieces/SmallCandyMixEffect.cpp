@@ -1,0 +1,3 @@
+#include "pieces/SmallCandyMixEffect.h"
+
+void SmallCandyMixEffect::Rolling(Side) {}

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "board/SpawnStringBlock.h"
+#include "board/SpawnStringEffect.h"
+#include "board/SpawnStringGamePlaying.h"
+#include "engine/GameObject.h"
+#include "tests/support/game/BoardFixture.h"
+
+namespace {
+
+TEST(SpawnStringTables, NameTheKindsTheTablesList) {
+    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 56u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 64u);
+    EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::HBombCrushBlue), "EffHBombRemoveB");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::CandyCollectTailBlockYellow), "Eff_Collect_block_Yellow");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootPurple), "Eff_jam_yellow_attack");
+    EXPECT_EQ(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::PocketCollect), "Obstacle_Pocket_collect_02");
+}
+
+class SpawnStrings : public testing_support::BoardFixture {};
+
+TEST_F(SpawnStrings, AKindWithoutANameSpawnsNothing) {
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::SmallCandy), "");
+    EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 1);
+    EXPECT_EQ(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::SmallCandy), nullptr);
+    EXPECT_EQ(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::CandyCrush), nullptr);
+    EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 3);
+}
+
+TEST_F(SpawnStrings, ANamedKindComesFromItsPool) {
+    engine::GameObject* piece = SpawnStringBlock::GetSpawnBlockObjectHBomb(4);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->name(), "EffHBombB");
+    EXPECT_TRUE(piece->activeSelf());
+    // A colour outside 0-5 names no piece.
+    EXPECT_EQ(SpawnStringBlock::GetSpawnBlockObjectSimpleChip(6), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "tests/support/game/BoardFixture.h"
+
+#include <memory>
+#include <sstream>
+
+#include "board/BoardManager.h"
+#include "board/Slot.h"
+#include "content/GameScene.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SceneRegistry.h"
+#include "engine/TemplateRegistry.h"
+#include "level/MapBoardData.h"
+#include "level/MapData.h"
+#include "pieces/Chip.h"
+#include "play/GameMain.h"
+#include "player/ServerDataTable.h"
+
+namespace testing_support {
+
+PacketGameMapData BoardRecord(const std::vector<std::string>& rowsTopDown, const std::string& drop) {
+    std::vector<std::vector<std::string>> cells(9, std::vector<std::string>(9, "0"));
+    const int rows = static_cast<int>(rowsTopDown.size());
+    for (int i = 0; i < rows && i < 9; ++i) {
+        std::istringstream row(rowsTopDown[static_cast<std::size_t>(i)]);
+        std::string token;
+        for (int x = 0; row >> token && x < 9; ++x)
+            cells[static_cast<std::size_t>(rows - 1 - i)][static_cast<std::size_t>(x)] = token;
+    }
+    std::string text;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            if (x > 0 || y > 0) text += ',';
+            text += cells[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        }
+    PacketGameMapData record;
+    record.gid = 1;
+    record.mid = 1;
+    record.board_data = text;
+    record.drop = drop;
+    return record;
+}
+
+BoardFixture::BoardFixture() {
+    config.targetFrameRate = FPS;
+    config.seed = 7;
+}
+
+void BoardFixture::SetUp() {
+    HeadlessFixture::SetUp();
+    engine::Random::InitState(config.seed);
+    content::RegisterGameScenes();
+    engine::SceneRegistry::LoadScene("GamePool");
+    engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
+    Step();
+    engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
+    Step();
+}
+
+void BoardFixture::TearDown() {
+    HeadlessFixture::TearDown();
+    MapData::main.reset();
+    MapData::dicServerGameData.clear();
+    MapData::dicArrayServerMapData.clear();
+    Slot::isFirstJellyComplete = true;
+}
+
+MapData& BoardFixture::BuildBoard(const PacketGameMapData& record, GoalTarget goal, int moves) {
+    auto level = std::make_shared<MapData>();
+    level->target = goal;
+    level->moveCount = moves;
+    level->listBoardData = {MapBoardData(record)};
+    level->currentBoardDataIndex = 0;
+    MapData::main = level;
+    Build(*level);
+    return *level;
+}
+
+void BoardFixture::Build(MapData&) {
+    board().StartBoard();
+}
+
+void BoardFixture::BuildShippedLevel(int gid) {
+    ServerDataTable::Instance()->LoadTableFromLocalFile();
+    MapData::main = std::make_shared<MapData>(gid);
+    Build(*MapData::main);
+}
+
+BoardManager& BoardFixture::board() {
+    return *BoardManager::main;
+}
+GameMain& BoardFixture::game() {
+    return *GameMain::main;
+}
+Slot* BoardFixture::SlotAt(int x, int y) {
+    return board().GetSlot(x, y);
+}
+
+Chip* BoardFixture::ChipAt(int x, int y) {
+    Slot* slot = SlotAt(x, y);
+    return slot ? slot->GetChip() : nullptr;
+}
+
+std::string BoardFixture::Colours(int x0, int y0, int x1, int y1) {
+    std::string out;
+    for (int y = y1; y >= y0; --y) {
+        if (y != y1) out += '/';
+        for (int x = x0; x <= x1; ++x) {
+            const Slot* slot = SlotAt(x, y);
+            const Chip* chip = slot ? slot->GetChip() : nullptr;
+            out += !slot ? ' ' : !chip ? '.' : chip->id < 0 ? '*' : static_cast<char>('0' + chip->id);
+        }
+    }
+    return out;
+}
+
+bool BoardFixture::Settle(int maxFrames) {
+    Step();
+    return RunUntil([] { return GameMain::CanIWait(); }, maxFrames);
+}
+
+engine::Vector2 BoardFixture::ScreenOf(int x, int y) {
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(board().GetSlotPosition(x, y));
+    return {p.x, p.y};
+}
+
+}  // namespace testing_support

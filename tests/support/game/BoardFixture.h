@@ -1,0 +1,54 @@
+#pragma once
+// The fixture of the board scenarios: a headless engine at the play scene's 50 frames a second
+// with the "GamePool" and "Game" scenes loaded, and a board built straight from a board record
+// (or a shipped level) through the board owner.
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "level/GoalTarget.h"
+#include "player/PacketGameMapData.h"
+#include "tests/support/HeadlessFixture.h"
+
+class BoardManager;
+class Chip;
+class GameMain;
+class MapData;
+class Slot;
+
+namespace testing_support {
+
+// A board record from rows of cell codes, top row first, separated by spaces: the rows stand on
+// row 0 from column 0; every other cell is absent.
+PacketGameMapData BoardRecord(const std::vector<std::string>& rowsTopDown, const std::string& drop = "");
+
+class BoardFixture : public HeadlessFixture {
+protected:
+    static constexpr int FPS = 50;
+
+    BoardFixture();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A one-board level of that goal and move count, made current and built.
+    MapData& BuildBoard(const PacketGameMapData& record, GoalTarget goal = GoalTarget::Score, int moves = 30);
+    // Makes the level current and builds its first board.
+    void Build(MapData& level);
+    // A level of the built-in level set, made current and built.
+    void BuildShippedLevel(int gid);
+
+    BoardManager& board();
+    GameMain& game();
+    Slot* SlotAt(int x, int y);
+    Chip* ChipAt(int x, int y);
+    // The colour ids of the cells of a rectangle, top row first: a digit per piece, "." for an
+    // empty cell, " " for an absent one, rows joined by "/".
+    std::string Colours(int x0, int y0, int x1, int y1);
+    // Steps until the board has been idle for a frame, at least one frame.
+    bool Settle(int maxFrames = 1500);
+    // The screen point of a cell's centre, through the board camera.
+    engine::Vector2 ScreenOf(int x, int y);
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * FPS + 0.5f)); }
+};
+
+}  // namespace testing_support
