@@ -36,7 +36,7 @@ void SlotForChip::SetChip(Chip* c) {
     chip = c;
     if (c->transform()->parent()) c->transform()->SetParent(transform());
     SlotForChip* other = c->parentSlot.get();
-    if (other && other != this) {
+    if (other && other != this && other->chip.get() == c) {
         other->chip.reset();
         if (const Slot* s = other->slot.get())
             if (MapBoardData* model = Model()) model->chips[s->x][s->y] = -1;

@@ -472,6 +472,9 @@ void Chip::OnSpawned(engine::SpawnPool*) {
 }
 
 void Chip::OnDespawned(engine::SpawnPool*) {
+    // A piece back in the pool belongs to no cell: a stale link would make its next holder
+    // clear a cell of the next board's chip grid.
+    ParentRemove();
     StopBounceEffect();
     if (isMatching) SetIsMatching(false);
     if (move) {

@@ -148,6 +148,16 @@ TEST_F(BoardBuild, RemoveBoardReturnsEveryPooledObjectOfTheBoard) {
     EXPECT_EQ(blocks->spawned().size(), 6u);
 }
 
+TEST_F(BoardBuild, ABoardBuiltFromPiecesBackInThePoolHasEveryPiece) {
+    // Pieces of the first board come back from the pool for the second; none of them still
+    // belongs to a cell of the first.
+    BuildBoard(BoardRecord({"N1 N1 N1"}));
+    ASSERT_TRUE(Settle());
+    BuildBoard(BoardRecord({"N1 N1 N1 N1 N1"}));
+    EXPECT_EQ(Colours(0, 0, 4, 0), "00000");
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(board().boardData->chips[x][0], 0);
+}
+
 TEST_F(BoardBuild, TheFirstBoardResetsTheLevelAndEveryBoardCountsAnEvent) {
     MapData& level = BuildBoard(BoardRecord({"R R R"}), GoalTarget::Score, 17);
     EXPECT_EQ(game().MoveCount(), 17);
