@@ -8,13 +8,17 @@
 #include "content/GameScene.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RenderSystem.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Screenshot.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Timing.h"
+#include "frame/GlobalSetting.h"
 #include "level/MapData.h"
+#include "play/GameMain.h"
 #include "player/ServerDataTable.h"
 
 namespace {
@@ -84,9 +88,9 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-// The board of a shipped level in the play scene, until the level start of the play session
-// exists: the pools and the play scene are loaded as the scene switcher loads them, and the
-// board is built from the level.
+// The board of a shipped level in the play scene, played with the mouse, until the level start
+// of the play session exists: the pools and the play scene are loaded as the scene switcher
+// loads them, the board is built from the level and the match resolution runs.
 bool OpenLevelBoard(engine::Engine& eng, int level) {
     ServerDataTable::Instance()->LoadTableFromLocalFile();
     if (!MapData::dicServerGameData.contains(level)) {
@@ -99,6 +103,8 @@ bool OpenLevelBoard(engine::Engine& eng, int level) {
     eng.Step();
     engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
     BoardManager::main->StartBoard();
+    engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
+    engine::Timing::RunCoroutine(GameMain::FindingSolutionsRoutine());
     return true;
 }
 

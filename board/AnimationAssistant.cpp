@@ -1,18 +1,28 @@
 #include "board/AnimationAssistant.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
 #include "engine/TrailRenderer.h"
 #include "engine/TransformTweens.h"
 #include "engine/Tweens.h"
+#include "frame/SoundSFX.h"
+#include "level/MapBoardData.h"
+#include "level/MapData.h"
 #include "pieces/BombMixEffect.h"
 #include "pieces/Chip.h"
 #include "pieces/Lightning.h"
 #include "play/GameMain.h"
+#include "services/AppEventManager.h"
+#include "services/AppEventTempBox.h"
+#include "ui/PopupManager.h"
 
 void AnimationAssistant::Awake() {
     main = this;
@@ -26,14 +36,158 @@ void AnimationAssistant::OnDestroy() {
     if (main.get() == this) main.reset();
 }
 
-void AnimationAssistant::SwapTwoItem(Chip*, Chip*, Side) {}
+void AnimationAssistant::SwapTwoItem(Chip* a, Chip* b, Side swapDirection) {
+    const GameMain* game = GameMain::main.get();
+    if (game && game->isPlaying) StartRoutine(SwapRoutine(a, b, swapDirection));
+}
 
 std::pair<int, int> AnimationAssistant::MixColors(const Chip& a, const Chip& b) {
+    const bool rainbowA = a.chipType == ChipType::RainbowBomb, rainbowB = b.chipType == ChipType::RainbowBomb;
+    if (rainbowA && !rainbowB) return {b.id, a.id};
+    if (a.chipType == ChipType::CandyChip || b.chipType == ChipType::CandyChip)
+        if (!rainbowA && !rainbowB) return {std::max(a.id, b.id), std::min(a.id, b.id)};
     return {a.id, b.id};
 }
 
-engine::Routine AnimationAssistant::SwapRoutine(engine::Ref<Chip>, engine::Ref<Chip>, Side) {
-    co_return;
+namespace {
+Slot* CellOf(const Chip* chip) {
+    const SlotForChip* holder = chip ? chip->parentSlot.get() : nullptr;
+    return holder ? holder->slot.get() : nullptr;
+}
+
+void GiveFreshMovementId(Chip* a, Chip* b) {
+    if (GameMain* game = GameMain::main.get()) {
+        const int id = game->GetMovementID();
+        a->movementID = id;
+        b->movementID = id;
+    }
+}
+
+// The first move of a level records whether it was the board's tutorial swap.
+void MarkTutorialMove(const Slot* a, const Slot* b) {
+    const GameMain* game = GameMain::main.get();
+    const MapData* level = MapData::main.get();
+    const BoardManager* board = BoardManager::main.get();
+    if (!game || !level || !board || !board->boardData || game->moveCount != level->moveCount) return;
+    AppEventTempBox& record = AppEventManager::m_TempBox;
+    record.didAreaTutorialPlay = 0;
+    const MapBoardData& m = *board->boardData;
+    if (m.tutorial1X == -1 || m.tutorial1Y == -1 || m.tutorial2X == -1 || m.tutorial2Y == -1) return;
+    auto is = [](const Slot* s, int x, int y) { return s->x == x && s->y == y; };
+    const bool tutorial = (is(a, m.tutorial1X, m.tutorial1Y) && is(b, m.tutorial2X, m.tutorial2Y)) ||
+                          (is(b, m.tutorial1X, m.tutorial1Y) && is(a, m.tutorial2X, m.tutorial2Y));
+    record.didAreaTutorialPlay = tutorial ? 1 : -1;
+}
+}  // namespace
+
+engine::Routine AnimationAssistant::SwapRoutine(engine::Ref<Chip> aRef, engine::Ref<Chip> bRef, Side swapDirection) {
+    Chip* a = aRef.get();
+    Chip* b = bRef.get();
+    Slot* cellA = CellOf(a);
+    Slot* cellB = CellOf(b);
+    GameMain* game = GameMain::main.get();
+    const BoardManager* board = BoardManager::main.get();
+    if (swaping_ || !a || !b || !cellA || !cellB || cellA->GetBlock() || cellB->GetBlock()) co_return;
+    if (a->chipType == ChipType::MouseChip || b->chipType == ChipType::MouseChip) co_return;
+    if (cellA->IsControlLock || cellB->IsControlLock || !board || !board->boardData || !game) co_return;
+    if (!GameMain::CanIAnimate() || !MapData::main || game->moveCount < 1) co_return;
+    if (PopupManager::Instance() && PopupManager::Instance()->IsOpenPopupNow()) co_return;
+
+    MarkTutorialMove(cellA, cellB);
+    game->EventCounter();
+    game->TurnStart();
+    const bool mix = BombMixEffect::ContainsPair(a->chipType, b->chipType);
+    int move = 0;
+    ++game->animate;
+    swaping_ = true;
+    const engine::Vector3 posA = cellA->transform()->position();
+    const engine::Vector3 posB = cellB->transform()->position();
+    float progress = 0;
+    const engine::Vector3 normal = cellA->x == cellB->x ? engine::Vector3(1, 0, 0) : engine::Vector3(0, 1, 0);
+    SoundSFX::Play(SFXIndex::BlockSwap);
+
+    // The pieces pass each other on an arc bulging sideways; sign -1 is the way back, on the
+    // other side of the line. The arc runs on 3.14 rather than pi, so it closes a hair early.
+    auto place = [&](float sign) {
+        const float t = engine::Mathf::Clamp01(progress / swapDuration);
+        const float s = std::sin(progress * 3.14f / swapDuration);
+        if (Chip* pa = aRef.get())
+            pa->transform()->SetPosition(engine::Vector3::Lerp(posA, posB, t) + normal * (sign * s * 0.2f));
+        if (Chip* pb = bRef.get(); pb && !mix)
+            pb->transform()->SetPosition(engine::Vector3::Lerp(posB, posA, t) - normal * (sign * s * 0.2f));
+    };
+    auto release = [this] {
+        if (GameMain* g = GameMain::main.get(); g && g->animate > 0) --g->animate;
+        swaping_ = false;
+    };
+    while (progress < swapDuration) {
+        place(1);
+        progress += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    a = aRef.get();
+    b = bRef.get();
+    if (!a || !b) {
+        release();
+        co_return;
+    }
+    a->transform()->SetPosition(posB);
+    if (!mix) b->transform()->SetPosition(posA);
+    GiveFreshMovementId(a, b);
+
+    if (mix) {
+        const auto [targetId, subId] = MixColors(*a, *b);
+        SlotForChip* holderA = a->parentSlot.get();
+        SlotForChip* holderB = b->parentSlot.get();
+        const ChipType kindA = a->chipType, kindB = b->chipType;
+        swaping_ = false;
+        a->HideChip(true);
+        b->HideChip(true);
+        if (game->animate > 0) --game->animate;
+        BombMixEffect::Mix(kindA, kindB, holderB, holderA, targetId, subId, swapDirection);
+        game->TurnEnd(true);
+        co_return;
+    }
+
+    SlotForChip* slotA = a->parentSlot.get();
+    SlotForChip* slotB = b->parentSlot.get();
+    if (!slotA || !slotB) {
+        release();
+        co_return;
+    }
+    a->swapDirection = SwapDiagonalType::None;
+    b->swapDirection = SwapDiagonalType::None;
+    slotB->SetChip(a);
+    slotA->SetChip(b);
+    move = 1;
+    int lines = 0;
+    for (const SlotForChip* holder : {slotA, slotB})
+        if (const auto solution = holder->MatchAnaliz(false)) lines += solution->count + solution->boxCombinationCount;
+
+    if (lines > 0 || forceSwap) {
+        ++game->swapEvent;
+    } else {
+        SoundSFX::Play(SFXIndex::BlockMismatch);
+        ++AppEventManager::m_TempBox.GameUnMatchedMoveBlockCount;
+        while (progress > 0) {
+            place(-1);
+            progress -= engine::Time::deltaTime();
+            co_await engine::NextFrame{};
+        }
+        if ((a = aRef.get())) a->transform()->SetPosition(posA);
+        if ((b = bRef.get())) b->transform()->SetPosition(posB);
+        if (a && b) {
+            GiveFreshMovementId(a, b);
+            slotB->SetChip(b);
+            slotA->SetChip(a);
+        }
+        move = 0;
+    }
+    if ((game = GameMain::main.get())) {
+        game->firstChipGeneration = false;
+        if (move >= 1 && game->CurrentTurn() == GameMain::VSTurn::Player) game->TurnEnd(false);
+    }
+    release();
 }
 
 void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {

@@ -5,6 +5,7 @@
 #include "board/AnimationAssistant.h"
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
+#include "board/ControlAssistant.h"
 #include "board/RockCandy.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
@@ -27,6 +28,7 @@
 #include "pieces/AnimationController.h"
 #include "pieces/Lightning.h"
 #include "play/GameMain.h"
+#include "play/ScoreManager.h"
 #include "ui/CPanelGameUI.h"
 
 namespace content {
@@ -166,7 +168,9 @@ void BuildGameScene() {
     // Its per-frame work starts when the first board is built.
     controller->SetEnabled(false);
 
+    GameObject::Create("ControlAssistant", r)->AddComponent<ControlAssistant>()->controlCamera = boardCamera;
     GameObject::Create("AnimationAssistant", r)->AddComponent<AnimationAssistant>();
+    GameObject::Create("ScoreManager", r)->AddComponent<ScoreManager>();
     auto* catalogue = GameObject::Create("ContentAssistant", r)->AddComponent<ContentAssistant>();
     for (const char* item : {"SlotEmpty", "SlotEmptyRail", "BringDownEndInfo", "BringDownStartInfo", "CowBell",
                              "RockCandy", "MilkLayer", "JellyLayer", "Lightning"})

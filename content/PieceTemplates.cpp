@@ -10,12 +10,16 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/TextMesh.h"
 #include "pieces/BringDownChip.h"
 #include "pieces/ColorHBomb.h"
 #include "pieces/ColorVBomb.h"
+#include "pieces/ParticleEffect.h"
 #include "pieces/RainbowBomb.h"
+#include "pieces/ScoreEffect.h"
 #include "pieces/SimpleBomb.h"
 #include "pieces/SimpleChip.h"
 
@@ -127,6 +131,160 @@ GameObject* MakeEffect(Transform* parent, Color tint) {
     return root;
 }
 
+// The drawing layer of the board's effects, over the pieces.
+constexpr const char* kEffectSortingLayer = "GameEffect";
+// The object layer of what only the effect camera draws.
+constexpr int kEffectCameraLayer = 8;
+
+SpriteRenderer* EffectSprite(GameObject* go, const std::string& sprite, int order) {
+    auto* renderer = go->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(ContentArt::Get(sprite));
+    renderer->SetSortingLayerName(kEffectSortingLayer);
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+// A burst of glints in a colour: played each time the pooled effect is handed out.
+ParticleSystem* Burst(GameObject* go, Color tint, int count, ParticleSystem::MinMax speed, ParticleSystem::MinMax size,
+                      float lifetime) {
+    auto* particles = go->AddComponent<ParticleSystem>();
+    particles->SetSprite(ContentArt::Get("spark"));
+    particles->SetDuration(0.2f);
+    particles->SetLoop(false);
+    particles->SetStartLifetime({lifetime * 0.6f, lifetime});
+    particles->SetStartSpeed(speed);
+    particles->SetStartSize(size);
+    particles->SetStartRotation({0, 360});
+    particles->SetStartColor({tint, Color::white()});
+    particles->SetSizeOverLifetime(1, 0.1f);
+    particles->SetShapeType(ParticleSystem::ShapeType::Circle);
+    particles->SetRadius(6);
+    particles->SetRateOverTime(0);
+    particles->SetBursts({{0, count}});
+    auto* sorting = go->AddComponent<ParticleEffect>();
+    sorting->killAfterLifetime = false;
+    sorting->sortingLayer = kEffectSortingLayer;
+    sorting->sortingOrder = 20;
+    return particles;
+}
+
+// A sprite that swells (or stretches) and fades over length seconds, each time it is handed out.
+void Flash(GameObject* go, Vector3 fromScale, Vector3 toScale, Color tint, float length) {
+    auto clip = Clip("Flash", length, false);
+    clip->AddScaleKey("", 0, fromScale);
+    clip->AddScaleKey("", length, toScale);
+    clip->AddColorKey("", 0, tint);
+    clip->AddColorKey("", length, Color(tint.r, tint.g, tint.b, 0));
+    auto* animation = go->AddComponent<Animation>();
+    animation->SetClip(clip);
+    animation->SetPlayAutomatically(true);
+}
+
+// A crushed piece: a pop of light and glints of its colour.
+GameObject* CrushEffect(Transform* parent, Color tint) {
+    auto* root = GameObject::Create("Crush", parent);
+    auto* pop = GameObject::Create("Pop", root->transform());
+    EffectSprite(pop, "glow", 10);
+    Flash(pop, {0.6f, 0.6f, 1}, {1.5f, 1.5f, 1}, tint, 0.3f);
+    Burst(root, tint, 16, {90, 260}, {12, 24}, 0.5f);
+    return root;
+}
+
+// A bomb going off: a shock ring over its two-step area and a big burst.
+GameObject* BombBlastEffect(Transform* parent, Color tint) {
+    auto* root = GameObject::Create("BombBlast", parent);
+    auto* ring = GameObject::Create("Ring", root->transform());
+    EffectSprite(ring, "ring", 12);
+    Flash(ring, {0.5f, 0.5f, 1}, {4.6f, 4.6f, 1}, tint, 0.45f);
+    auto* core = GameObject::Create("Core", root->transform());
+    EffectSprite(core, "glow", 11);
+    Flash(core, {1.2f, 1.2f, 1}, {4.0f, 4.0f, 1}, Color::white(), 0.35f);
+    Burst(root, tint, 30, {200, 520}, {14, 30}, 0.7f);
+    return root;
+}
+
+// A line bomb going off: a beam shooting out along its line both ways.
+GameObject* LineBlastEffect(Transform* parent, Color tint, bool vertical) {
+    auto* root = GameObject::Create("LineBlast", parent);
+    auto* beam = GameObject::Create("Beam", root->transform());
+    beam->transform()->SetLocalRotationZ(vertical ? 90.0f : 0.0f);
+    EffectSprite(beam, "beam", 12);
+    Flash(beam, {0.6f, 3.6f, 1}, {6.0f, 1.4f, 1}, tint, 0.5f);
+    auto* core = GameObject::Create("Core", beam->transform());
+    EffectSprite(core, "beam", 13);
+    Flash(core, {0.5f, 1.4f, 1}, {5.6f, 0.5f, 1}, Color::white(), 0.4f);
+    Burst(root, tint, 16, {120, 300}, {10, 20}, 0.4f);
+    return root;
+}
+
+// The rainbow's bolt: a white flare with glints of every piece colour.
+GameObject* RainbowThrowEffect(Transform* parent) {
+    auto* root = GameObject::Create("RainbowThrow", parent);
+    auto* flare = GameObject::Create("Flare", root->transform());
+    EffectSprite(flare, "glow", 12);
+    Flash(flare, {0.6f, 0.6f, 1}, {2.4f, 2.4f, 1}, Color::white(), 0.4f);
+    ParticleSystem* particles = Burst(root, Color::FromBytes(0xFF, 0x8A, 0x80), 24, {150, 380}, {10, 24}, 0.6f);
+    particles->SetStartColor({Color::FromBytes(0x80, 0xD8, 0xFF), Color::FromBytes(0xFF, 0xE0, 0x82)});
+    return root;
+}
+
+// The floating score: six digit places, drawn only by the effect camera.
+GameObject* ScoreEffectTemplate(Transform* parent) {
+    auto* root = GameObject::Create("ScoreEffect", parent);
+    root->SetLayer(kEffectCameraLayer);
+    auto* effect = root->AddComponent<ScoreEffect>();
+    for (int k = 0; k < ScoreEffect::kDigitPlaces; ++k) {
+        auto* digit = GameObject::Create("Digit" + std::to_string(k), root->transform());
+        digit->SetLayer(kEffectCameraLayer);
+        effect->ImageScoresDigit[static_cast<std::size_t>(k)] = EffectSprite(digit, "digit_red_0", 50);
+        digit->SetActive(false);
+    }
+    const auto& colours = ContentArt::pieceColors();
+    std::vector<std::shared_ptr<Sprite>>* fonts[6] = {&effect->SpriteImageFontRed,    &effect->SpriteImageFontOrange,
+                                                      &effect->SpriteImageFontYellow, &effect->SpriteImageFontGreen,
+                                                      &effect->SpriteImageFontBlue,   &effect->SpriteImageFontPurple};
+    for (int c = 0; c < 6; ++c)
+        for (int d = 0; d < 10; ++d)
+            fonts[c]->push_back(
+                ContentArt::Get("digit_" + colours[static_cast<std::size_t>(c)] + "_" + std::to_string(d)));
+    return root;
+}
+
+// A banner over the board with a line of text, popping in.
+GameObject* NoticeTemplate(Transform* parent, const std::string& text, Color color) {
+    auto* root = GameObject::Create("Notice", parent);
+    auto* plate = GameObject::Create("Plate", root->transform());
+    auto* renderer = EffectSprite(plate, "panel_dark", 70);
+    renderer->SetDrawMode(SpriteDrawMode::Sliced);
+    renderer->SetSize({560, 150});
+    auto* label = GameObject::Create("Text", root->transform())->AddComponent<TextMesh>();
+    label->SetText(text);
+    label->SetFontSize(64);
+    label->SetCharacterSize(10);
+    label->SetFontStyle(FontStyle::Bold);
+    label->SetAnchor(TextAnchor::MiddleCenter);
+    label->SetAlignment(TextAlignment::Center);
+    label->SetColor(color);
+    label->SetSortingLayerName(kEffectSortingLayer);
+    label->SetSortingOrder(71);
+    auto clip = Clip("Show", 0.25f, false);
+    clip->AddScaleKey("", 0, {0.3f, 0.3f, 1});
+    clip->AddScaleKey("", 0.16f, {1.1f, 1.1f, 1});
+    clip->AddScaleKey("", 0.25f, {1, 1, 1});
+    auto* animation = root->AddComponent<Animation>();
+    animation->SetClip(clip);
+    animation->SetPlayAutomatically(true);
+    return root;
+}
+
+// The pieces' own colours, for effects that must stand out on the pale tiles.
+Color Vivid(int c) {
+    static const std::array<Color, 6> colours{Color::FromBytes(0xF4, 0x43, 0x36), Color::FromBytes(0xFF, 0x98, 0x00),
+                                              Color::FromBytes(0xFF, 0xD6, 0x00), Color::FromBytes(0x4C, 0xAF, 0x50),
+                                              Color::FromBytes(0x21, 0x96, 0xF3), Color::FromBytes(0x9C, 0x27, 0xB0)};
+    return c >= 0 && c < 6 ? colours[static_cast<std::size_t>(c)] : Color::white();
+}
+
 Color Tint(int c) {
     static const std::array<Color, 6> tints{Color::FromBytes(0xFF, 0x8A, 0x80), Color::FromBytes(0xFF, 0xCC, 0x80),
                                             Color::FromBytes(0xFF, 0xF5, 0x9D), Color::FromBytes(0xA5, 0xD6, 0xA7),
@@ -155,6 +313,44 @@ void RegisterPieceTemplates() {
         for (const char* make : {"EffBombMake", "EffHBombMake", "EffVBombMake"})
             Register(pieces, make + letter, [=](Transform* p) { return MakeEffect(p, Tint(c)); });
     }
+    auto& effects = EffectNames();
+    for (int c = 0; c < 6; ++c) {
+        const std::string letter = kLetters[static_cast<std::size_t>(c)];
+        Register(effects, "EffSimpleRemove" + letter, [=](Transform* p) { return CrushEffect(p, Tint(c)); });
+        Register(effects, "EffBombRemove" + letter, [=](Transform* p) { return BombBlastEffect(p, Vivid(c)); });
+        Register(effects, "EffHBombRemove" + letter, [=](Transform* p) { return LineBlastEffect(p, Vivid(c), false); });
+        Register(effects, "EffVBombRemove" + letter, [=](Transform* p) { return LineBlastEffect(p, Vivid(c), true); });
+    }
+    Register(effects, "EffRainbowThrow", RainbowThrowEffect);
+    Register(effects, "ScoreEffect", ScoreEffectTemplate);
+    Register(effects, "Eff_txt_5move",
+             [](Transform* p) { return NoticeTemplate(p, "5 moves left!", Color::FromBytes(0xFF, 0xD5, 0x4F)); });
+    Register(effects, "Eff_txt_shuffle",
+             [](Transform* p) { return NoticeTemplate(p, "Shuffle!", Color::FromBytes(0x80, 0xD8, 0xFF)); });
+    Register(effects, "Eff_txt_sweet_party",
+             [](Transform* p) { return NoticeTemplate(p, "Sweet party!", Color::FromBytes(0xFF, 0x80, 0xAB)); });
+    Register(effects, "Eff_bd_light", [](Transform* p) {
+        auto* go = GameObject::Create("Light", p);
+        EffectSprite(go, "glow", 10);
+        Flash(go, {0.8f, 0.8f, 1}, {2.0f, 2.0f, 1}, Color::FromBytes(0xFF, 0xF1, 0x76), 0.5f);
+        return go;
+    });
+    Register(effects, "Obstacle_bd_bag", [](Transform* p) {
+        auto* go = GameObject::Create("Bag", p);
+        auto* body = GameObject::Create("Body", go->transform());
+        body->transform()->SetLocalScale({kBodyScale, kBodyScale, 1});
+        EffectSprite(body, "bringdown_bag", 30);
+        return go;
+    });
+    Register(effects, "Eff_bd_taillight", [](Transform* p) {
+        auto* go = GameObject::Create("Trail", p);
+        ParticleSystem* particles = Burst(go, Color::FromBytes(0xFF, 0xE0, 0x82), 0, {0, 20}, {8, 14}, 0.4f);
+        particles->SetLoop(true);
+        particles->SetRateOverTime(40);
+        particles->SetSimulationSpace(ParticleSystem::SimulationSpace::World);
+        return go;
+    });
+
     Register(pieces, "EffRainbow", [](Transform* p) { return Piece<RainbowBomb>(p, "rainbow", -1, 2); });
     Register(pieces, "EffRainbowMake", [](Transform* p) { return MakeEffect(p, Color::white()); });
     Register(pieces, "BringDownObjectBag",

@@ -12,4 +12,7 @@ public:
     BringDownSpriteType spriteType = BringDownSpriteType::Bag;
 
     void Awake() override;
+    // The fall, then the exit check.
+    void Update() override;
+    engine::Routine CollectChip();
 };

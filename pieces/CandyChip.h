@@ -5,6 +5,8 @@
 class CandyChip : public Chip {
 public:
     void Awake() override;
+    void ShowCreateEffect() override;
+    void PlayIdleAnimation(IdleAnimationType type, const std::shared_ptr<AnimationProperty>& prop) override;
     // Leaves its holder and goes back to the "Blocks" pool.
     void CrushCandyChip();
 };

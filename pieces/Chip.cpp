@@ -246,6 +246,55 @@ engine::Routine Chip::DestroyChipFunction() {
     co_return;
 }
 
+bool Chip::StandsOnExit(bool mustRest) const {
+    const GameMain* game = GameMain::main.get();
+    const AnimationAssistant* animation = AnimationAssistant::main.get();
+    const SlotForChip* holder = parentSlot.get();
+    const Slot* slot = holder ? holder->slot.get() : nullptr;
+    if (destroing || (mustRest && move) || !slot || !game || !game->isPlaying) return false;
+    return !(animation && animation->Swaping()) && slot->bringDownEndSlot;
+}
+
+void Chip::PlayIdleTriggers(const std::shared_ptr<AnimationProperty>& prop) {
+    engine::Animator* a = aniController.get();
+    if (!a) return;
+    a->SetTrigger(AnimationController::IdleAnimationName);
+    if (prop && !prop->isLoop) StartRoutine(StopIdleAfter(this, prop->time));
+}
+
+engine::Routine Chip::StopIdleAfter(engine::Ref<Chip> chip, float seconds) {
+    co_await engine::Seconds{seconds};
+    if (Chip* c = chip.get(); c && c->aniController)
+        c->aniController->SetTrigger(AnimationController::IdleStopAnimationName);
+}
+
+void Chip::ShowCrushEffect(engine::GameObject* effect, float seconds) {
+    if (!effect) return;
+    effect->transform()->SetPosition(transform()->position());
+    if (engine::SpawnPool* pool = GamePools::PoolGameEffect()) pool->Despawn(effect->transform(), seconds);
+}
+
+void Chip::CarryMakeEffect(engine::GameObject* effect, float lockTime, float holdTime) {
+    makeEffect_ = effect;
+    if (effect) {
+        effect->transform()->SetParent(transform());
+        effect->transform()->SetLocalPosition(engine::Vector3::zero());
+        effect->transform()->SetLocalScale(engine::Vector3::one());
+    }
+    canMove = false;
+    StartRoutine(MakeEffectRoutine(effect, lockTime, holdTime));
+}
+
+engine::Routine Chip::MakeEffectRoutine(engine::Ref<engine::GameObject> effect, float lockTime, float holdTime) {
+    if (lockTime > 0) co_await engine::Seconds{lockTime};
+    canMove = true;
+    co_await engine::Seconds{holdTime - lockTime};
+    if (engine::GameObject* e = effect.get())
+        if (engine::SpawnPool* pool = GamePools::PoolGameBlocks(); pool && pool->IsSpawned(e->transform()))
+            pool->Despawn(e->transform());
+    if (!destroing) QbUtils::EnableAllSpriteRenderer(gameObject());
+}
+
 void Chip::ShowCreateEffect() {
     transform()->SetLocalScale(baseScale);
     QbUtils::DisableAllSpriteRenderer(gameObject());
@@ -475,6 +524,10 @@ void Chip::OnDespawned(engine::SpawnPool*) {
     // A piece back in the pool belongs to no cell: a stale link would make its next holder
     // clear a cell of the next board's chip grid.
     ParentRemove();
+    if (engine::GameObject* effect = makeEffect_.get())
+        if (engine::SpawnPool* blocks = GamePools::PoolGameBlocks(); blocks && blocks->IsSpawned(effect->transform()))
+            blocks->Despawn(effect->transform());
+    makeEffect_.reset();
     StopBounceEffect();
     if (isMatching) SetIsMatching(false);
     if (move) {

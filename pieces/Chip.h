@@ -110,11 +110,24 @@ protected:
     engine::Vector3 HolderPosition() const;
     // Gives the piece back to the "Blocks" pool when that pool still has it out.
     void DespawnToBlocks();
+    // A goal piece's exit check: it is not being destroyed, play runs, no swap is under way and
+    // its holder's cell is an exit; a piece that must rest may not be falling either.
+    bool StandsOnExit(bool mustRest) const;
+    // The idle trigger of the animator; an entry that does not loop fires the stop trigger after
+    // its time.
+    void PlayIdleTriggers(const std::shared_ptr<AnimationProperty>& prop);
+    // A crush effect of the "GameEffect" pool at the piece, given back after seconds.
+    void ShowCrushEffect(engine::GameObject* effect, float seconds);
+    // The make effect of a special piece: a "Blocks" object carried as a child while the piece
+    // cannot move for lockTime, then given back after holdTime in all, and the piece shown.
+    void CarryMakeEffect(engine::GameObject* effect, float lockTime, float holdTime);
     // Routine of the second scheduler: after the bounce time the bounce counts as over.
     static engine::Routine ClearBounceAfterTime(engine::Ref<Chip> chip);
 
 private:
     bool isMatching = false;
+    // The make effect carried as a child, given back with the piece when it goes first.
+    engine::Ref<engine::GameObject> makeEffect_;
 
     void Landing();
     static engine::Routine WaitAndHide(engine::Ref<Chip> chip, float delay);
@@ -122,4 +135,6 @@ private:
     static engine::Routine FlashingRoutine(engine::Ref<Chip> chip, int eventCount);
     static engine::Routine LookAtMeRoutine(engine::Ref<Chip> chip, int eventCount);
     engine::Routine CloseToYouRoutine(int eventCount, engine::Vector3 dir);
+    static engine::Routine StopIdleAfter(engine::Ref<Chip> chip, float seconds);
+    engine::Routine MakeEffectRoutine(engine::Ref<engine::GameObject> effect, float lockTime, float holdTime);
 };

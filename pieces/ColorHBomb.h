@@ -1,8 +1,13 @@
 #pragma once
-// The horizontal line bomb: blasts its row cell by cell, outward both ways.
-#include "pieces/Chip.h"
+// The horizontal line bomb: blasts its row.
+#include "pieces/LineBomb.h"
 
-class ColorHBomb : public Chip {
+class ColorHBomb : public LineBomb {
 public:
     void Awake() override;
+
+protected:
+    bool Horizontal() const override { return true; }
+    engine::GameObject* MakeEffect() const override;
+    engine::GameObject* CrushEffect() const override;
 };

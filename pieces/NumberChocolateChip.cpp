@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "frame/QbUtils.h"
+#include "play/GameMain.h"
 
 void NumberChocolateChip::Awake() {
     Chip::Awake();
@@ -22,4 +23,18 @@ void NumberChocolateChip::Initialize(int newId, int order) {
     inOrder = order;
     if (engine::SpriteRenderer* r = spriteRenderer.get())
         r->SetSprite(activeBlockSprites[static_cast<std::size_t>(newId * 9 + order - 1)]);
+}
+
+engine::Routine NumberChocolateChip::DestroyChipFunction() {
+    canMove = false;
+    SetIsMatching(true);
+    co_await engine::Seconds{0.1f};
+    if (GameMain* game = GameMain::main.get()) {
+        game->ActiveNumberChocolate(inOrder + 1);
+        game->DecreaseCollect(CollectBlockType::NumberChocolate, true);
+    }
+    canMove = true;
+    ParentRemove();
+    SetIsMatching(false);
+    DespawnToBlocks();
 }

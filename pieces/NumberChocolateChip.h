@@ -22,4 +22,5 @@ public:
 
     void Awake() override;
     void Initialize(int id, int inOrder);
+    engine::Routine DestroyChipFunction() override;
 };

@@ -1,7 +1,34 @@
 #include "pieces/OreoCracker.h"
 
+#include "board/AnimationAssistant.h"
+#include "board/Slot.h"
+#include "board/SlotForChip.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "play/GameMain.h"
+
 void OreoCracker::Awake() {
     Chip::Awake();
     chipType = ChipType::OreoCracker;
     destroyable = false;
+}
+
+void OreoCracker::Update() {
+    Chip::Update();
+    if (!StandsOnExit(false)) return;
+    destroing = true;
+    StartRoutine(CollectChip());
+}
+
+engine::Routine OreoCracker::CollectChip() {
+    GameMain* game = GameMain::main.get();
+    const SlotForChip* holder = parentSlot.get();
+    const Slot* slot = holder ? holder->slot.get() : nullptr;
+    if (!game || !slot) co_return;
+    engine::Debug::Log("CollectChip : " + slot->gameObject()->name());
+    --game->targetBringDownRemainCount;
+    ParentRemove();
+    co_await engine::NextFrame{};
+    if ((game = GameMain::main.get())) game->DecreaseCollect(CollectBlockType::OreoCracker, true);
+    DespawnToBlocks();
 }

@@ -7,4 +7,7 @@
 class OreoCracker : public Chip {
 public:
     void Awake() override;
+    // The fall, then the exit check.
+    void Update() override;
+    engine::Routine CollectChip();
 };

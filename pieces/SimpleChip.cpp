@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpawnPool.h"
 #include "frame/GamePools.h"
+#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "play/GameMain.h"
@@ -69,4 +70,22 @@ void SimpleChip::OnDespawned(engine::SpawnPool* pool) {
     }
     ObjChameleonIdle.reset();
     Chip::OnDespawned(pool);
+}
+
+engine::Routine SimpleChip::DestroyChipFunction() {
+    canMove = false;
+    SetIsMatching(true);
+    if (increaseMoveCount)
+        if (GameMain* game = GameMain::main.get()) game->IncreaseMoveCount(5);
+    StopBounceEffect();
+    QbUtils::DisableAllSpriteRenderer(gameObject());
+    if (engine::GameObject* effect = SpawnStringEffect::GetSpawnEffectObjectSimpleChipCrush(id)) {
+        effect->transform()->SetPosition(transform()->position());
+        if (engine::SpawnPool* pool = GamePools::PoolGameEffect()) pool->Despawn(effect->transform(), 1.0f);
+    }
+    co_await engine::Seconds{GameMain::BlockDropDelayTime};
+    canMove = false;
+    ParentRemove();
+    SetIsMatching(false);
+    DespawnToBlocks();
 }

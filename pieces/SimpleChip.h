@@ -26,6 +26,7 @@ public:
     virtual void DoDynamic();
     void PlayIdleAnimation(IdleAnimationType type, const std::shared_ptr<AnimationProperty>& prop) override;
     void OnDespawned(engine::SpawnPool* pool) override;
+    engine::Routine DestroyChipFunction() override;
 
 private:
     engine::Routine ChangeColorRoutine();

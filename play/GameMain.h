@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BoardPosition.h"
+#include "board/SpawnStringEffectType.h"
 #include "engine/Component.h"
 #include "engine/Ease.h"
 #include "engine/EnumNames.h"
@@ -182,6 +183,33 @@ public:
     void PlaySoundBlockRemove();
     void PlaySoundBlockDrop();
     void Continue();
+
+    // Turn cycle: a turn starts with a swap and ends, its move used, when the board is settled
+    // and every after-turn step has run.
+    void TurnStart();
+    void TurnEnd(bool passToBossTurn);
+    engine::Routine WaitPlayResult();
+    engine::Routine WaitDynamicBoard(bool firstMove, float delayTime);
+    engine::Routine WaitDynamicBoardCommon(bool moveBoardForce);
+
+    // After-turn steps of rails, moving and rotating board parts, crows, pastry bags and slimes;
+    // they come with those board parts and obstacles.
+    engine::Routine DoMoveRailBoard();
+    engine::Routine DoMoveBoard(bool moveBoardForce);
+    engine::Routine DoRotationBoard(bool moveBoardForce);
+    engine::Routine DoMoveCrow();
+    engine::Routine DoShotPastryBag();
+    engine::Routine DoBreedingSlime();
+
+    // Match resolution: each frame the match of highest potential (the first found on ties) is
+    // resolved. A routine of the second scheduler, reading GameMain::main every frame.
+    static engine::Routine FindingSolutionsRoutine();
+    // Every match on the board now, in column order from the bottom-left cell.
+    std::vector<Solution> FindSolutions() const;
+    void MatchSolution(const Solution& solution);
+
+    // A text notice over the board; the board counts as busy while it shows.
+    engine::Routine ShowTextEffect(SpawnStringEffectType effectTextType);
 
     // The level reset of the first board and the reset of every board.
     static void Reset();

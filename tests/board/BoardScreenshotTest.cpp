@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "board/BoardManager.h"
 #include "engine/Camera.h"
@@ -39,6 +41,38 @@ TEST_F(BoardPicture, TheFirstLevelsBoardStandsCentredWithItsPieces) {
     // The board is centred: the left and right edges of the cell area mirror each other.
     const engine::Vector2 left = ScreenOf(1, 4), right = ScreenOf(7, 4);
     EXPECT_NEAR(left.x + right.x, static_cast<float>(frame.width()), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+using testing_support::BoardRecord;
+
+// Blasts in the play scene: a row cleared by a line bomb, a bomb's ring, a crushed line, and
+// the floating scores (board_blasts.png beside the tests).
+TEST_F(BoardPicture, BlastsLightUpTheirCells) {
+    std::vector<std::string> rows(7, "N3 N4 N3 N4 N3 N4 N3");
+    rows[1] = rows[3] = rows[5] = "N4 N3 N4 N3 N4 N3 N4";
+    rows[1] = "N4 N3 N4 N3 N5B N3 N4";
+    rows[5] = "N1H N3 N4 N3 N4 N3 N4";
+    rows[3] = "N4 N3 N2 N2 N2 N3 N4";
+    BuildBoard(BoardRecord(rows));
+    ASSERT_TRUE(Settle());
+    const engine::SoftwareRenderer& frame = engine::RenderSystem::Get().framebuffer();
+    engine::RenderSystem::Get().RenderFrame();
+    // The background left of the board, level with the line bomb's row.
+    auto brightness = [&] {
+        const engine::Vector2 p = ScreenOf(0, 1);
+        const engine::Color c = frame.GetPixel(8, frame.height() - 1 - static_cast<int>(p.y));
+        return c.r + c.g + c.b;
+    };
+    const float before = brightness();
+    StartMatchResolution();
+    board().SlotCrush(0, 1, false, ScoreType::ChipCrushByItemBlock, true, 0, -1, Side::Null, false, -1);
+    board().SlotCrush(4, 5, false, ScoreType::ChipCrushByItemBlock, true, 0, -1, Side::Null, false, -1);
+    Step(8);
+    ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / "board_blasts.png"));
+    EXPECT_GT(brightness(), before + 0.5f) << "the beam runs along the row, past the board";
 }
 
 }  // namespace

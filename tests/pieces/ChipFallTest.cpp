@@ -15,13 +15,7 @@ using testing_support::BoardRecord;
 
 class ChipFall : public testing_support::BoardFixture {
 protected:
-    int DropSounds() const {
-        const std::string clip = SoundSFX::dicString().Get(SFXIndex::BlockDrop);
-        int n = 0;
-        for (const auto& r : engine::SoundManager::Recorder())
-            if (r.clipName == clip && r.kind == engine::RecordingAudioBackend::Kind::Play) ++n;
-        return n;
-    }
+    int DropSounds() const { return SoundPlays(SFXIndex::BlockDrop); }
 };
 
 TEST_F(ChipFall, AFallAcceleratesAndCountsAsBusyUntilItLands) {

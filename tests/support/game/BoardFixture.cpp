@@ -8,9 +8,14 @@
 #include "content/GameScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SceneRegistry.h"
+#include "engine/SoundManager.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Timing.h"
+#include "frame/QbUtils.h"
+#include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "pieces/Chip.h"
@@ -123,6 +128,36 @@ bool BoardFixture::Settle(int maxFrames) {
 engine::Vector2 BoardFixture::ScreenOf(int x, int y) {
     const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(board().GetSlotPosition(x, y));
     return {p.x, p.y};
+}
+
+int BoardFixture::SoundPlays(SFXIndex index) {
+    const std::string clip = SoundSFX::dicString().Get(index);
+    int n = 0;
+    for (const auto& r : engine::SoundManager::Recorder())
+        if (r.clipName == clip && r.kind == engine::RecordingAudioBackend::Kind::Play) ++n;
+    return n;
+}
+
+void BoardFixture::StartMatchResolution() {
+    engine::Timing::RunCoroutine(GameMain::FindingSolutionsRoutine());
+}
+
+void BoardFixture::DragFrom(int x, int y, engine::Vector2 pixels, int frames) {
+    const engine::Vector2 from = ScreenOf(x, y);
+    engine::ScriptedInput::Drag(from, from + pixels, frames);
+}
+
+void BoardFixture::DragToward(int x, int y, Side side) {
+    DragFrom(x, y,
+             engine::Vector2(static_cast<float>(QbUtils::SideOffsetX(side)),
+                             static_cast<float>(QbUtils::SideOffsetY(side))) *
+                 50.0f);
+}
+
+void BoardFixture::TapOn(int x, int y) {
+    engine::ScriptedInput::PointerDown(ScreenOf(x, y));
+    engine::ScriptedInput::Wait(1);
+    engine::ScriptedInput::PointerUp(ScreenOf(x, y));
 }
 
 }  // namespace testing_support

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "board/Side.h"
 #include "engine/Math.h"
+#include "frame/SFXIndex.h"
 #include "level/GoalTarget.h"
 #include "player/PacketGameMapData.h"
 #include "tests/support/HeadlessFixture.h"
@@ -48,6 +50,16 @@ protected:
     bool Settle(int maxFrames = 1500);
     // The screen point of a cell's centre, through the board camera.
     engine::Vector2 ScreenOf(int x, int y);
+    // How often the clip of a sound-effect index has been played so far.
+    static int SoundPlays(SFXIndex index);
+    // Starts the per-frame match resolution, as the session start does.
+    void StartMatchResolution();
+    // A mouse drag from the centre of cell (x, y) by (dx, dy) pixels over a few frames.
+    void DragFrom(int x, int y, engine::Vector2 pixels, int frames = 4);
+    // A drag from cell (x, y) toward its neighbour on side (50 pixels).
+    void DragToward(int x, int y, Side side);
+    // A press and release of the mouse on cell (x, y), a frame apart.
+    void TapOn(int x, int y);
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * FPS + 0.5f)); }
 };
 
