@@ -41,6 +41,7 @@ Engine& Engine::Init(const EngineConfig& config) {
     if (g_engine) Shutdown();
     Time::Reset();
     Random::InitState(config.seed);
+    EffectRandom::InitState(config.seed);
     Input::Reset();
     Application::SetTargetFrameRate(config.targetFrameRate);
     SceneRegistry::ClearPendingLoads();

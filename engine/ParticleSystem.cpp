@@ -21,11 +21,11 @@ Vector3 Rotate(Vector3 v, float degrees) {
 }  // namespace
 
 float ParticleSystem::MinMax::Draw() const {
-    return min == max ? min : Random::Range(min, max);
+    return min == max ? min : EffectRandom::Range(min, max);
 }
 
 Color ParticleSystem::MinMaxColor::Draw() const {
-    return min == max ? min : Color::Lerp(min, max, Random::value());
+    return min == max ? min : Color::Lerp(min, max, EffectRandom::value());
 }
 
 ParticleSystem::ParticleSystem() = default;
@@ -132,20 +132,20 @@ void ParticleSystem::EmitOne() {
     Vector3 pos, dir;
     switch (shapeType_) {
         case ShapeType::Point: {
-            const float a = Random::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
+            const float a = EffectRandom::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
             dir = {std::cos(a), std::sin(a), 0};
             break;
         }
         case ShapeType::Circle: {
-            const float a = Random::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
-            const float r = radius_ * std::sqrt(Random::value());
+            const float a = EffectRandom::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
+            const float r = radius_ * std::sqrt(EffectRandom::value());
             dir = {std::cos(a), std::sin(a), 0};
             pos = dir * r;
             break;
         }
         case ShapeType::Cone: {
-            pos = {Random::Range(-radius_, radius_), 0, 0};
-            dir = Rotate({0, 1, 0}, Random::Range(-angle_, angle_));
+            pos = {EffectRandom::Range(-radius_, radius_), 0, 0};
+            dir = Rotate({0, 1, 0}, EffectRandom::Range(-angle_, angle_));
             break;
         }
     }

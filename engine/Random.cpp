@@ -8,6 +8,10 @@ std::mt19937& Generator() {
     static std::mt19937 generator(0u);
     return generator;
 }
+std::mt19937& EffectGenerator() {
+    static std::mt19937 generator(0x9E3779B9u);
+    return generator;
+}
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
@@ -36,6 +40,20 @@ float Random::value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+void EffectRandom::InitState(std::uint32_t seed) { EffectGenerator().seed(seed ^ 0x9E3779B9u); }
+
+int EffectRandom::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const auto span = static_cast<std::uint32_t>(maxExclusive - minInclusive);
+    return minInclusive + static_cast<int>(EffectGenerator()() % span);
+}
+
+float EffectRandom::value() { return static_cast<float>(EffectGenerator()() >> 8) / 16777215.0f; }
+
+float EffectRandom::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 

@@ -16,4 +16,14 @@ public:
     static std::uint32_t NextUInt();
 };
 
+// The generator of visual effects (particles, shakes). Kept apart from Random so that how an
+// effect looks never changes what a seeded game draws.
+class EffectRandom {
+public:
+    static void InitState(std::uint32_t seed);
+    static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+    static float value();
+};
+
 }  // namespace engine

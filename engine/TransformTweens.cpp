@@ -131,14 +131,14 @@ std::vector<Vector3> ShakeOffsets(Vector3 strength, float duration, int vibrato,
     const int n = Swings(duration, vibrato);
     randomness = Mathf::Clamp(randomness, 0.0f, 180.0f);
     std::vector<Vector3> offsets{Vector3{}};
-    float angle = Random::Range(0.0f, 360.0f);
+    float angle = EffectRandom::Range(0.0f, 360.0f);
     for (int i = 0; i < n; ++i) {
         if (i == n - 1) {
             offsets.push_back(Vector3{});
             break;
         }
         // Each swing heads roughly back the way the last one came.
-        if (i > 0) angle = angle - 180.0f + Random::Range(-randomness, randomness);
+        if (i > 0) angle = angle - 180.0f + EffectRandom::Range(-randomness, randomness);
         const float decay = fadeOut ? 1.0f - static_cast<float>(i) / n : 1.0f;
         const float c = std::cos(angle * Mathf::Deg2Rad);
         const float s = std::sin(angle * Mathf::Deg2Rad);

@@ -94,7 +94,7 @@ TEST_F(ParticleSystemTest, WaitsWhenNotPlayingOnAwakeButEmitWorksAnyway) {
 
 TEST_F(ParticleSystemTest, SeededRunsRepeat) {
     auto run = [this] {
-        Random::InitState(42);
+        EffectRandom::InitState(42);
         ParticleSystem* ps = Make([](ParticleSystem& p) {
             p.SetStartSpeed({1, 9});
             p.SetStartLifetime({0.5f, 3});

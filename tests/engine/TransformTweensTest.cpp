@@ -137,7 +137,7 @@ TEST_F(TransformTweensTest, PunchSwingsTowardThePunchFirstAndComesBack) {
 
 TEST_F(TransformTweensTest, ShakeIsSeededFadesAndEndsAtTheStart) {
     auto run = [&](std::uint32_t seed) {
-        Random::InitState(seed);
+        EffectRandom::InitState(seed);
         t->SetLocalPosition({});
         std::vector<Vector3> path;
         TransformTweens::DOShakePosition(t, 1, 20)->SetEase(Ease::Linear)->OnUpdate([&] {

@@ -109,10 +109,10 @@ TEST_F(Determinism, AScriptedPlayOfASeededLevelEndsTheSameEveryTime) {
     SetUp();
     const Outcome second = Play();
     EXPECT_EQ(first, second);
-    // The same on every run and every build. Particle effects draw from the game's one generator
-    // too, so a change to the effects' particles moves these values.
-    EXPECT_EQ(first.hash, 6742685431837088651u) << first.board;
-    EXPECT_EQ(first.score, 1020);
+    // The same on every run and every build. Visual effects draw from their own generator, so
+    // how an effect looks does not move these values.
+    EXPECT_EQ(first.hash, 10172179270376621005u) << first.board;
+    EXPECT_EQ(first.score, 900);
     EXPECT_EQ(first.moves, 22);
 }
 
