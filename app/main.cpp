@@ -1,24 +1,21 @@
 // The game executable.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
-#include "board/BoardManager.h"
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
+#include "content/PlaySceneStart.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/RenderSystem.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Screenshot.h"
-#include "engine/TemplateRegistry.h"
-#include "engine/Timing.h"
-#include "frame/GlobalSetting.h"
+#include "frame/SceneType.h"
 #include "level/MapData.h"
-#include "play/GameMain.h"
 #include "player/ServerDataTable.h"
 
 namespace {
@@ -88,23 +85,15 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-// The board of a shipped level in the play scene, played with the mouse, until the level start
-// of the play session exists: the pools and the play scene are loaded as the scene switcher
-// loads them, the board is built from the level and the match resolution runs.
-bool OpenLevelBoard(engine::Engine& eng, int level) {
+// The play scene on shipped level `level`, started as the lobby's level start will: the first
+// scene's frame objects, then the scene switcher's change to the play scene.
+bool StartPlayScene(int level) {
     ServerDataTable::Instance()->LoadTableFromLocalFile();
     if (!MapData::dicServerGameData.contains(level)) {
         std::fprintf(stderr, "no level %d\n", level);
         return false;
     }
-    MapData::main = std::make_shared<MapData>(level);
-    engine::SceneRegistry::LoadScene("GamePool");
-    engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
-    eng.Step();
-    engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
-    BoardManager::main->StartBoard();
-    engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
-    engine::Timing::RunCoroutine(GameMain::FindingSolutionsRoutine());
+    content::OpenPlayScene(std::make_shared<MapData>(level), SceneType::FirstLoad);
     return true;
 }
 
@@ -128,15 +117,15 @@ int main(int argc, char** argv) {
     content::RegisterSwitcherDemo();
     content::RegisterGameScenes();
 
-    // Until the game's own first scene exists, the scene-switcher demo opens by default.
-    const std::string first = options.scene.empty() ? "SwitcherDemo" : options.scene;
-    if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
-    if (options.level > 0) {
-        if (!OpenLevelBoard(eng, options.level)) {
+    // Until the lobby exists, the play scene opens by default, on level 1 unless --level says.
+    const std::string first = options.scene.empty() ? "Game" : options.scene;
+    if (first == "Game") {
+        if (!StartPlayScene(options.level > 0 ? options.level : 1)) {
             engine::Engine::Shutdown();
             return 2;
         }
     } else {
+        if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
         engine::SceneRegistry::LoadScene(first);
     }
 

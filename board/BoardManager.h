@@ -156,6 +156,8 @@ public:
     void RemoveTutorialOutlineEffect() {}
     void DrawBoardOutline() {}
     Side GetGateDirection(bool) const { return Side::Null; }
+    // The change to the next sub-board of a road level, or its clear.
+    engine::Routine GoNextMapOrClear() { co_return; }
 
     void GenerateChips();
     void GeneratePowerups();

@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "frame/LocalizingStringManager.h"
 #include "frame/SceneControlManager.h"
+#include "player/PlayerDataManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/PopupManager.h"
@@ -236,6 +237,7 @@ void BuildFrameObjects() {
     FindScriptFonts(strings);
     auto* switcher = managers->AddComponent<SceneControlManager>();
     auto* ui = managers->AddComponent<UIManager>();
+    managers->AddComponent<PlayerDataManager>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);

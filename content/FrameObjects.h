@@ -1,7 +1,7 @@
 #pragma once
 // The objects of the first scene that every other scene relies on: the scene switcher with
 // its curtain, the popup manager with its canvas and backdrop, the loading overlay, the
-// overlay effects, the UI manager, the string manager and the UI event system.
+// overlay effects, the UI manager, the player's state, the string manager and the UI event system.
 #include <string>
 
 #include "ui/PopupType.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/SpawnStringBlock.h"
+#include "content/GoalItemTemplates.h"
 #include "content/PieceTemplates.h"
 #include "content/art/ContentArt.h"
 #include "engine/GameObject.h"
@@ -25,6 +26,7 @@ SpawnPool* MakePool(const char* name, Transform* parent) {
 
 void RegisterGamePoolScene() {
     RegisterPieceTemplates();
+    RegisterGoalItemTemplates();
     TemplateRegistry::Register("PrefabGamePlayingPool", [](Transform* parent) {
         return MakePool(GamePools::GamePlayingName, parent)->gameObject();
     });
@@ -34,6 +36,7 @@ void RegisterGamePoolScene() {
         for (const std::string& name : PieceTemplateNames()) blocks->AddPrefab(name);
         SpawnPool* effects = MakePool(GamePools::GameEffectName, root->transform());
         for (const std::string& name : EffectTemplateNames()) effects->AddPrefab(name);
+        for (const std::string& name : GoalItemTemplateNames()) effects->AddPrefab(name);
     });
 }
 

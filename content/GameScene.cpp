@@ -20,9 +20,11 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SceneRegistry.h"
 #include "engine/SortingLayer.h"
+#include "engine/SoundManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/TweenPosition.h"
+#include "frame/SceneGame.h"
 #include "pieces/AnimationBringdownEntry.h"
 #include "pieces/AnimationBringdownExit.h"
 #include "pieces/AnimationController.h"
@@ -142,9 +144,17 @@ Camera* MakeCamera(const char* name, Transform* parent, float depth) {
     return camera;
 }
 
+// The play scene's music: the connection "BGM" the level start plays.
+void RegisterGameMusic() {
+    for (const char* clip : {"GameBGM_1", "GameBGM_2"}) SoundManager::AddMusicClip(clip);
+    SoundManager::AddConnection("BGM", {"GameBGM_1", "GameBGM_2"});
+}
+
 void BuildGameScene() {
     auto* root = GameObject::Create("Game");
     Transform* r = root->transform();
+    root->AddComponent<SceneGame>()->PrefabGamePlayingPool = "PrefabGamePlayingPool";
+    RegisterGameMusic();
 
     Camera* boardCamera = MakeCamera("Main Camera", r, 0);
     boardCamera->gameObject()->SetTag("MainCamera");

@@ -4,7 +4,10 @@
 // counters below while it runs, and every waiting step polls a predicate built from them.
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BoardPosition.h"
@@ -17,6 +20,8 @@
 #include "engine/Routine.h"
 #include "engine/SoundManager.h"
 #include "level/CollectBlockType.h"
+#include "level/GoalTarget.h"
+#include "play/GameFailResultReason.h"
 
 namespace engine {
 class Camera;
@@ -24,6 +29,9 @@ class GameObject;
 class SpawnPool;
 class Sprite;
 }  // namespace engine
+class Chip;
+class MapData;
+class Slot;
 
 class GameMain : public engine::Component {
 public:
@@ -98,6 +106,7 @@ public:
     int score = 0;
     int StarPoint = 0;
     int remainMoveCount = 0;
+    GameFailResultReason failReason = GameFailResultReason::None;
     int eventCount = 0;
     int lastMovementId = 0;
     int swapEvent = 0;
@@ -184,13 +193,80 @@ public:
     void PlaySoundBlockDrop();
     void Continue();
 
+    // Level start: the player started the level from its start popup (a life is taken).
+    static void CompleteGameStart();
+    // Builds the level model of that level number, makes it current and starts it.
+    void StartProto(int level);
+    // Starts a level from a level model: the board, the session routines, the goal message
+    // (none in a test play from the level editor), the goal jingle and the board's scale-in.
+    void StartProto(std::shared_ptr<MapData> mapData);
+    // Stops every routine of both schedulers and starts the session loop, the road routine (road
+    // levels), the hint routine and the per-frame match resolution, in that order.
+    void StartSession(GoalTarget sessionType, int limitationType);
+    // The goal message's close.
+    void OnMessageStartCompleted();
+    void ProcessAfterOnMessageStartCompleted();
+    // The level-start routine: the first dynamic-board step and the bonus pieces of the advert,
+    // the pre-boosters and the losing streak.
+    engine::Routine FirstDyanmicBoard(float delayTime);
+    // Places one bonus piece on a random uncovered plain piece (buff 2 candy, 3 and 4 line bombs,
+    // 5 bomb, 6 rainbow bomb), or with buff 12 gives moveCount moves.
+    engine::Routine PlayWithBuffItems(int buffID, int moveCount);
+    // The session loop: waits while paused; on an idle board wins when every goal counter is 0,
+    // loses when the moves are used up with the goal open, gates the next turn and checks for a
+    // reshuffle after each new event. Only a win ends it.
+    engine::Routine GamePlaySession();
+    engine::Routine GumtrailRoutine();
+    engine::Routine WaitConnectedGumtrail();
+    engine::Routine SoundConnectDelay(float delay);
+    void PlayGameBGM();
+
     // Turn cycle: a turn starts with a swap and ends, its move used, when the board is settled
     // and every after-turn step has run.
     void TurnStart();
     void TurnEnd(bool passToBossTurn);
+    // A booster use is a turn that uses no move.
+    void TurnEndAfterUsingBooster();
     engine::Routine WaitPlayResult();
+    engine::Routine WaitPlayResultAfterUsingBooster(bool firstMove);
     engine::Routine WaitDynamicBoard(bool firstMove, float delayTime);
     engine::Routine WaitDynamicBoardCommon(bool moveBoardForce);
+
+    // The result flows (the end-of-level bonus, saving, the result popups, continue, quit and
+    // retry) come with the result screens. Until then a win or a loss is logged ("ResultGameWin",
+    // "ResultGameLose : " and the reason) and ends play, except in a test play.
+    void ResultGameWin();
+    void ResultGameLose(GameFailResultReason reason);
+    void DoGameContinue();
+    void BackToMapTool() {}
+    // A test play from the level editor: the scene before the play scene was the editor's.
+    static bool IsTestPlay();
+
+    // Road checks; they come with the road levels.
+    bool CheckGumtrail(int, int) { return false; }
+    bool RemainCheckGumtrail() { return false; }
+    bool CheckRemainSlotHaveToFillMilk() { return true; }
+
+    // Move finder and hints.
+    // Every swap of two neighbouring pieces that would make a match or join two combinable
+    // special pieces: horizontal pairs first, then vertical ones.
+    std::vector<Move> FindMoves(bool cpuAI);
+    // Exchanges the move's two pieces between their holders, with nothing moving on screen.
+    void AnalizSwap(const Move& move);
+    bool IsCanMixMoves() const;
+    bool IsExistCandyChipOrRainbowChip() const;
+    // A hint after 0.5 s of unbroken idle board and 7 s of idle frames, once per event count.
+    engine::Routine ShowingHintRoutine();
+    void ShowHint();
+    void ShowHintLookAtMeEffect(int x, int y);
+    void ShowHintFlashingEffect(int x, int y);
+    void ShowHintCloseToYouEffect(int x, int y, engine::Vector3 dir);
+
+    // Reshuffle of a board without moves (f forces one round); loses the level after 1001 rounds
+    // without a board that has a move and no ready match.
+    engine::Routine Shuffle(bool f);
+    // The shuffle booster's reshuffle: always reshuffles, never loses.
+    engine::Routine ShuffleBooster();
 
     // After-turn steps of rails, moving and rotating board parts, crows, pastry bags and slimes;
     // they come with those board parts and obstacles.
@@ -215,13 +291,23 @@ public:
     static void Reset();
     static void ResetBoard();
 
-    // Goal counting; it comes with the goal flights.
+    // Goal counting: each goal kind has a counter and a pending copy that is lowered when a
+    // collected object starts to fly to its goal icon; the counter drops shortly before it lands.
     void PrevThrowCollectItem(CollectBlockType type);
     void DecreaseCollect(CollectBlockType type, bool countPrevValue);
     void DecreaseCollectCandy(engine::Vector3 startPos, int id);
     void DecreaseCollectMakeSpecialBlock(CollectBlockType type, engine::Vector3 startPos, int id);
+    // Flies item to the goal icon of type; without a pool the item is destroyed at the end.
     void ThrowCollectItem(engine::GameObject* item, CollectBlockType type, float startDelay, engine::SpawnPool* pool);
     float CalculateThrowingTime(engine::Vector3 startPos, engine::Vector3 targetPos) const;
+    engine::Routine WaitCompleteThrowCollectItem(float duration, engine::Ref<engine::GameObject> item,
+                                                 CollectBlockType type, engine::Ref<engine::SpawnPool> pool,
+                                                 bool isCollectItem);
+    engine::Routine ResetThrowingTerm();
+    // Back to its pool (its tweens killed, full size and opaque white), or destroyed without one.
+    void RemoveThrowCollectItem(engine::GameObject* item, engine::SpawnPool* pool);
+    // The goal counters above 0, in goal-kind order, joined by ", ".
+    std::string GetGoalCount() const;
     void ActiveNumberChocolate(int order);
     void CheckRescueGingerMan(int x, int y);
 
@@ -232,6 +318,19 @@ public:
     void OnDestroy() override;
 
 private:
+    // Ends play with a result; false in a test play (which goes back to the editor) or when the
+    // level has its result already.
+    bool TakeResult();
+    // One reshuffle round: random exchanges of plain pieces in cells without an obstacle.
+    void ShuffleRound();
+    // Every plain piece in a cell without an obstacle, with its cell.
+    std::vector<std::pair<Chip*, Slot*>> ShufflePieces() const;
+    void ShowMove(const Move& move);
+    // The analysed cell's piece potentials of a move without a match record.
+    std::pair<int, int> PairPotentials(const Move& move) const;
+
     int comboCount_ = 0;
     VSTurn currentTurn_ = VSTurn::Player;
+    // Bonus pieces placed (and extra moves given) by PlayWithBuffItems so far.
+    int buffItemsGiven_ = 0;
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The analytics label tables. The rest of the tables come with the analytics; the goal-kind labels
-// are here already because the level's game-mode text is built from them.
+// are here already because the level's game-mode text is built from them, the booster item codes
+// because the level start records the pre-level boosters by them.
 #include <string>
 
 #include "engine/EnumNames.h"
 #include "level/CollectBlockType.h"
+#include "play/Booster.h"
 
 class AppEventUtil {
 public:
@@ -18,6 +20,23 @@ public:
             case CollectBlockType::ChocolateJail: return "Chains";
             case CollectBlockType::Jelly: return "SpreadTile";
             case CollectBlockType::DiggingCandy: return "CoveredGoal";
+            default: return engine::EnumName(type);
+        }
+    }
+    // The item code of a booster kind.
+    static std::string ToName(Booster::BoosterType type) {
+        using B = Booster::BoosterType;
+        switch (type) {
+            case B::Hammer: return "ITEM_S";
+            case B::CandyPack: return "ITEM_B";
+            case B::Shuffle: return "ITEM_SHUFFLE";
+            case B::HBomb: return "ITEM_H";
+            case B::VBomb: return "ITEM_V";
+            case B::PrePlusMove: return "ITEM_PrePlusMove";
+            case B::PreHBomb: return "ITEM_PreHBomb";
+            case B::PreSimpleBomb: return "ITEM_PreSimpleBomb";
+            case B::Move5: return "ITEM_Move5";
+            case B::Move1: return "ITEM_Move1";
             default: return engine::EnumName(type);
         }
     }

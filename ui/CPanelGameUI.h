@@ -1,12 +1,18 @@
 #pragma once
-// The in-game panel of the play scene. It comes with the in-game HUD; what the board and the play
-// controller call of it is declared here and does nothing yet.
+// The in-game panel of the play scene. It comes with the in-game HUD; what the board, the play
+// controller and the player's state call of it is declared here. Until the panel exists it shows
+// nothing: it keeps the level's goals and star scores, lands goal flights at places along the top
+// of the portrait layout and adds bought moves at once.
+#include <array>
 #include <memory>
+#include <vector>
 
+#include "board/SpawnStringEffectType.h"
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
 #include "engine/Math.h"
 #include "level/CollectBlockType.h"
+#include "level/MapDataCollectBlock.h"
 
 namespace engine {
 class Sprite;
@@ -20,15 +26,32 @@ public:
     // "CPanelGameUI instance is null") when the play scene has none.
     static CPanelGameUI* Instance();
 
+    // Every level start: score, moves, star scores and goals of the level.
+    void Reset(int startScore, int moveCount, const std::array<int, 3>& starPosition,
+               const std::array<MapDataCollectBlock, 4>& collectBlocks, int gid);
     void SetMoveCount(int moveCount);
+    // The score shown counts up to targetScore; the play controller's stars follow the star scores.
     void SetTargetScore(int targetScore);
+    void UpdateStarPoint(int score);
+    void UpdateCollect(CollectBlockType type, int count);
+    void UpdateTextBoosterCount();
+    void ShowUITween();
+    void HideUITween();
     void SetActiveButtonAdBooster(bool active);
+    // Flies a bought item to its place on the panel; bought moves are added when it lands, and a
+    // lost game continued when gameContinue is set.
+    void ThrowPurchasedItemEffect(SpawnStringEffectType type, int count, bool gameContinue);
+    bool IsOrientationPortrait() const { return true; }
     // Where the board's centre belongs, in the main camera's world; zero when unknown.
     engine::Vector3 GetBoardPosition() const;
     // The goal icon's position in the effect camera's world.
     engine::Vector3 GetCollectObjectGameCameraPosition(CollectBlockType type) const;
     std::shared_ptr<engine::Sprite> InitGameCameraMasking(GameCameraMaskingType type);
 
+    // The goal kinds of the level, in the level's order.
+    std::vector<CollectBlockType> dicCollectObjs;
+
 private:
     static inline engine::Ref<CPanelGameUI> instance_;
+    std::array<int, 3> starPosition_{};
 };

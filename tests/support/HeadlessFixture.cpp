@@ -35,10 +35,19 @@ void HeadlessFixture::SetUp() {
     config.headless = true;
     if (config.dataDir.empty()) config.dataDir = dataDir_;
     log = std::make_unique<engine::LogCapture>();
+    StartEngine();
+}
+
+void HeadlessFixture::StartEngine() {
     engine_ = &engine::Engine::Init(config);
     engine_->AddPhaseHandler(engine::FramePhase::Input, [this] {
         if (inputScript_) inputScript_();
     });
+}
+
+void HeadlessFixture::Restart() {
+    engine::Engine::Shutdown();
+    StartEngine();
 }
 
 void HeadlessFixture::TearDown() {

@@ -27,10 +27,14 @@ protected:
 
     // Called at the start of every frame's input phase, for scripted input.
     void OnInput(std::function<void()> script);
+    // Shuts the engine down and starts a new one on the same data folder, as a restart of the game.
+    void Restart();
 
     std::unique_ptr<engine::LogCapture> log;
 
 private:
+    void StartEngine();
+
     engine::Engine* engine_ = nullptr;
     std::filesystem::path dataDir_;
     std::function<void()> inputScript_;

@@ -56,6 +56,10 @@ void BoardFixture::SetUp() {
     HeadlessFixture::SetUp();
     engine::Random::InitState(config.seed);
     content::RegisterGameScenes();
+    LoadPlayScenes();
+}
+
+void BoardFixture::LoadPlayScenes() {
     engine::SceneRegistry::LoadScene("GamePool");
     engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
     Step();

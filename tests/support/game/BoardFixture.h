@@ -31,6 +31,8 @@ protected:
     BoardFixture();
     void SetUp() override;
     void TearDown() override;
+    // Loads "GamePool" and "Game" and makes the "GamePlaying" pool, as the scene switcher would.
+    virtual void LoadPlayScenes();
 
     // A one-board level of that goal and move count, made current and built.
     MapData& BuildBoard(const PacketGameMapData& record, GoalTarget goal = GoalTarget::Score, int moves = 30);

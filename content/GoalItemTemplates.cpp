@@ -1,0 +1,97 @@
+#include "content/GoalItemTemplates.h"
+
+#include <array>
+
+#include "content/art/ContentArt.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TemplateRegistry.h"
+#include "pieces/ParticleEffect.h"
+
+namespace content {
+namespace {
+using namespace engine;
+
+constexpr const char* kSortingLayer = "GameEffect";
+// The object layer only the effect camera draws.
+constexpr int kEffectCameraLayer = 8;
+constexpr std::array<const char*, 6> kWords{"Red", "Orange", "Yellow", "Green", "Blue", "Purple"};
+
+std::vector<std::string>& Names() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+GameObject* Flying(Transform* parent, const char* name, const std::string& sprite, float scale) {
+    auto* root = GameObject::Create(name, parent);
+    root->SetLayer(kEffectCameraLayer);
+    auto* body = GameObject::Create("Body", root->transform());
+    body->SetLayer(kEffectCameraLayer);
+    body->transform()->SetLocalScale({scale, scale, 1});
+    auto* renderer = body->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(ContentArt::Get(sprite));
+    renderer->SetSortingLayerName(kSortingLayer);
+    renderer->SetSortingOrder(40);
+    return root;
+}
+
+// A short trail of glints in the colour of what flies; the flight turns its sprites white, so the
+// colour lives in the particles.
+void Trail(GameObject* root, Color tint) {
+    auto* go = GameObject::Create("Trail", root->transform());
+    go->SetLayer(kEffectCameraLayer);
+    auto* particles = go->AddComponent<ParticleSystem>();
+    particles->SetSprite(ContentArt::Get("spark"));
+    particles->SetLoop(true);
+    particles->SetDuration(1);
+    particles->SetStartLifetime({0.25f, 0.4f});
+    particles->SetStartSpeed({0, 30});
+    particles->SetStartSize({10, 18});
+    particles->SetStartColor({tint, Color::white()});
+    particles->SetSizeOverLifetime(1, 0.1f);
+    particles->SetRateOverTime(50);
+    particles->SetSimulationSpace(ParticleSystem::SimulationSpace::World);
+    auto* sorting = go->AddComponent<ParticleEffect>();
+    sorting->killAfterLifetime = false;
+    sorting->sortingLayer = kSortingLayer;
+    sorting->sortingOrder = 39;
+}
+
+void Register(const std::string& name, TemplateRegistry::Builder builder) {
+    TemplateRegistry::Register(name, std::move(builder));
+    Names().push_back(name);
+}
+}  // namespace
+
+void RegisterGoalItemTemplates() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const auto& colours = ContentArt::pieceColors();
+    static const std::array<Color, 6> tints{Color::FromBytes(0xF4, 0x43, 0x36), Color::FromBytes(0xFF, 0x98, 0x00),
+                                            Color::FromBytes(0xFF, 0xD6, 0x00), Color::FromBytes(0x4C, 0xAF, 0x50),
+                                            Color::FromBytes(0x21, 0x96, 0xF3), Color::FromBytes(0x9C, 0x27, 0xB0)};
+    for (std::size_t c = 0; c < 6; ++c) {
+        const std::string word = kWords[c];
+        const std::string piece = "piece_" + colours[c];
+        const Color tint = tints[c];
+        Register("Eff_Collect_block_" + word, [piece](Transform* p) { return Flying(p, "CollectPiece", piece, 0.9f); });
+        Register("Eff_Collect_" + word, [tint](Transform* p) {
+            GameObject* root = Flying(p, "CollectSpecial", "glow", 0.8f);
+            Trail(root, tint);
+            return root;
+        });
+    }
+    Register("CollectMakeSpecialRainbowBlock", [](Transform* p) {
+        GameObject* root = Flying(p, "CollectRainbow", "rainbow", 0.9f);
+        Trail(root, Color::white());
+        return root;
+    });
+}
+
+const std::vector<std::string>& GoalItemTemplateNames() {
+    return Names();
+}
+
+}  // namespace content

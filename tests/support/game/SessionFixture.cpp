@@ -1,0 +1,68 @@
+#include "tests/support/game/SessionFixture.h"
+
+#include "board/Slot.h"
+#include "content/PlaySceneStart.h"
+#include "engine/Time.h"
+#include "frame/SceneControlManager.h"
+#include "level/MapBoardData.h"
+#include "level/MapData.h"
+#include "play/GameMain.h"
+#include "player/ServerDataTable.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+
+namespace testing_support {
+
+MapData& SessionFixture::StartBoardLevel(const PacketGameMapData& record, const Goals& goals, int moves,
+                                         int firstStar) {
+    auto level = std::make_shared<MapData>();
+    level->target = GoalTarget::Score;
+    level->moveCount = level->orgMoveCount = moves;
+    level->scorePoint = {firstStar, firstStar * 2, firstStar * 3};
+    for (std::size_t i = 0; i < goals.size() && i < level->collectBlocks.size(); ++i)
+        level->collectBlocks[i] = MapDataCollectBlock(goals[i].first, goals[i].second);
+    level->listBoardData = {MapBoardData(record)};
+    StartLevel(level);
+    return *level;
+}
+
+void SessionFixture::StartShippedLevel(int gid) {
+    ServerDataTable::Instance()->LoadTableFromLocalFile();
+    StartLevel(std::make_shared<MapData>(gid));
+}
+
+void SessionFixture::StartLevel(std::shared_ptr<MapData> level) {
+    content::OpenPlayScene(std::move(level), SceneType::MapTool);
+    ASSERT_TRUE(RunUntil([&] { return LogCount("StartSession") > 0; }, 600));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const GameMain* game = GameMain::main.get();
+            return game && !game->isFirstBoardSetting && game->isTurnResultEnd &&
+                   !SceneControlManager::Instance()->IsLoadingScene;
+        },
+        600));
+}
+
+void SessionFixture::StepFor(float seconds) {
+    const float end = engine::Time::time() + seconds;
+    RunUntil([end] { return engine::Time::time() >= end - 1e-4f; }, 100000);
+}
+
+bool SessionFixture::WaitReadyForSwap(int maxFrames) {
+    return RunUntil(
+        [] {
+            const GameMain* game = GameMain::main.get();
+            return game && game->isPlaying && game->isTurnResultEnd && !game->isGameResult && GameMain::CanIWait() &&
+                   game->MoveCount() > 0 && Slot::isFirstJellyComplete && !PopupManager::Instance()->CurrentPopup;
+        },
+        maxFrames);
+}
+
+int SessionFixture::LogCount(const std::string& text) const {
+    int n = 0;
+    for (const auto& line : log->lines())
+        if (line.message == text) ++n;
+    return n;
+}
+
+}  // namespace testing_support
