@@ -33,7 +33,11 @@ void HeadlessFixture::SetUp() {
     CurrentDir() = std::make_unique<TempDir>();
     dataDir_ = CurrentDir()->path();
     config.headless = true;
-    if (config.dataDir.empty()) config.dataDir = dataDir_;
+    // A test that tears down and sets up again gets a fresh folder each time, unless it chose its own.
+    if (config.dataDir.empty() || ownDataDir_) {
+        config.dataDir = dataDir_;
+        ownDataDir_ = true;
+    }
     log = std::make_unique<engine::LogCapture>();
     StartEngine();
 }

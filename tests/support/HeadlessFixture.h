@@ -37,6 +37,7 @@ private:
 
     engine::Engine* engine_ = nullptr;
     std::filesystem::path dataDir_;
+    bool ownDataDir_ = false;
     std::function<void()> inputScript_;
 };
 

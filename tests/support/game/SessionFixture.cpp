@@ -14,15 +14,15 @@
 namespace testing_support {
 
 MapData& SessionFixture::StartBoardLevel(const PacketGameMapData& record, const Goals& goals, int moves,
-                                         int firstStar) {
+                                         int firstStar, GoalTarget goal, const BeforeShow& beforeShow) {
     auto level = std::make_shared<MapData>();
-    level->target = GoalTarget::Score;
+    level->target = goal;
     level->moveCount = level->orgMoveCount = moves;
     level->scorePoint = {firstStar, firstStar * 2, firstStar * 3};
     for (std::size_t i = 0; i < goals.size() && i < level->collectBlocks.size(); ++i)
         level->collectBlocks[i] = MapDataCollectBlock(goals[i].first, goals[i].second);
     level->listBoardData = {MapBoardData(record)};
-    StartLevel(level);
+    StartLevel(level, beforeShow);
     return *level;
 }
 
@@ -31,8 +31,10 @@ void SessionFixture::StartShippedLevel(int gid) {
     StartLevel(std::make_shared<MapData>(gid));
 }
 
-void SessionFixture::StartLevel(std::shared_ptr<MapData> level) {
+void SessionFixture::StartLevel(std::shared_ptr<MapData> level, const BeforeShow& beforeShow) {
     content::OpenPlayScene(std::move(level), SceneType::MapTool);
+    Step();
+    if (beforeShow) beforeShow();
     ASSERT_TRUE(RunUntil([&] { return LogCount("StartSession") > 0; }, 600));
     ASSERT_TRUE(RunUntil(
         [] {

@@ -3,6 +3,7 @@
 // of a level through the scene switcher (the previous scene type is the level editor's, so no
 // goal message is shown and the later result popups never block a scenario). Frames last
 // 1 / the frame rate the game sets (30 while the board waits, 50 during a turn).
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,12 +20,17 @@ protected:
 
     void LoadPlayScenes() override {}
 
+    // Runs after the first frame of a start, once the player's state has been read and before the
+    // play scene shows.
+    using BeforeShow = std::function<void()>;
+
     // A one-board level of the record with goals, moves and a first star score, started.
-    MapData& StartBoardLevel(const PacketGameMapData& record, const Goals& goals, int moves, int firstStar = 1000);
+    MapData& StartBoardLevel(const PacketGameMapData& record, const Goals& goals, int moves, int firstStar = 1000,
+                             GoalTarget goal = GoalTarget::Score, const BeforeShow& beforeShow = {});
     // A shipped level, started.
     void StartShippedLevel(int gid);
     // Starts a test play of the level and steps until its level-start routine has ended.
-    void StartLevel(std::shared_ptr<MapData> level);
+    void StartLevel(std::shared_ptr<MapData> level, const BeforeShow& beforeShow = {});
     // Steps for that many seconds of game time, whatever the frame rate.
     void StepFor(float seconds);
     // Steps until the next swap is accepted: play runs, the turn is settled and the board idle.
