@@ -185,7 +185,13 @@ void GameMain::PrevThrowCollectItem(CollectBlockType) {}
 
 void GameMain::DecreaseCollect(CollectBlockType, bool) {}
 
-void GameMain::DecreaseCollectCandy(engine::Vector3, int) {}
+void GameMain::DecreaseCollectCandy(engine::Vector3, int id) {
+    // Only the pending copy so far: the goal item's flight, which counts the goal itself, comes
+    // with the goal flights.
+    if (id < 0 || id > 5) return;
+    int& pending = countOfEachTargetCountPreValue[static_cast<std::size_t>(id)];
+    if (pending > 0) --pending;
+}
 
 void GameMain::DecreaseCollectMakeSpecialBlock(CollectBlockType, engine::Vector3, int) {}
 
