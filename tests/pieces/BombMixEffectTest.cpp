@@ -48,18 +48,6 @@ protected:
             }
         }
     }
-    // Hides the two pieces as the swap does and mixes them into the cell of b.
-    void MixCells(int ax, int ay, int bx, int by) {
-        Chip* a = ChipAt(ax, ay);
-        Chip* b = ChipAt(bx, by);
-        const auto [targetId, subId] = AnimationAssistant::MixColors(*a, *b);
-        SlotForChip* from = a->parentSlot.get();
-        SlotForChip* to = b->parentSlot.get();
-        const ChipType kindA = a->chipType, kindB = b->chipType;
-        a->HideChip(true);
-        b->HideChip(true);
-        BombMixEffect::Mix(kindA, kindB, to, from, targetId, subId, Side::Right);
-    }
 };
 
 TEST_F(Combinations, TheTableNamesTheEffectOfEveryPairInEitherOrder) {
