@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "content/EffectParts.h"
+#include "content/MixEffectTemplates.h"
 #include "content/art/ContentArt.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
@@ -40,13 +42,6 @@ std::vector<std::string>& PieceNames() {
 std::vector<std::string>& EffectNames() {
     static std::vector<std::string> names;
     return names;
-}
-
-std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop) {
-    auto clip = std::make_shared<AnimationClip>(name);
-    clip->SetLength(length);
-    clip->SetLoop(loop);
-    return clip;
 }
 
 // The pieces' animator: a landing squash, a tap wobble, a hint pulse and an idle sway, each on the
@@ -131,54 +126,8 @@ GameObject* MakeEffect(Transform* parent, Color tint) {
     return root;
 }
 
-// The drawing layer of the board's effects, over the pieces.
-constexpr const char* kEffectSortingLayer = "GameEffect";
 // The object layer of what only the effect camera draws.
 constexpr int kEffectCameraLayer = 8;
-
-SpriteRenderer* EffectSprite(GameObject* go, const std::string& sprite, int order) {
-    auto* renderer = go->AddComponent<SpriteRenderer>();
-    renderer->SetSprite(ContentArt::Get(sprite));
-    renderer->SetSortingLayerName(kEffectSortingLayer);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
-// A burst of glints in a colour: played each time the pooled effect is handed out.
-ParticleSystem* Burst(GameObject* go, Color tint, int count, ParticleSystem::MinMax speed, ParticleSystem::MinMax size,
-                      float lifetime) {
-    auto* particles = go->AddComponent<ParticleSystem>();
-    particles->SetSprite(ContentArt::Get("spark"));
-    particles->SetDuration(0.2f);
-    particles->SetLoop(false);
-    particles->SetStartLifetime({lifetime * 0.6f, lifetime});
-    particles->SetStartSpeed(speed);
-    particles->SetStartSize(size);
-    particles->SetStartRotation({0, 360});
-    particles->SetStartColor({tint, Color::white()});
-    particles->SetSizeOverLifetime(1, 0.1f);
-    particles->SetShapeType(ParticleSystem::ShapeType::Circle);
-    particles->SetRadius(6);
-    particles->SetRateOverTime(0);
-    particles->SetBursts({{0, count}});
-    auto* sorting = go->AddComponent<ParticleEffect>();
-    sorting->killAfterLifetime = false;
-    sorting->sortingLayer = kEffectSortingLayer;
-    sorting->sortingOrder = 20;
-    return particles;
-}
-
-// A sprite that swells (or stretches) and fades over length seconds, each time it is handed out.
-void Flash(GameObject* go, Vector3 fromScale, Vector3 toScale, Color tint, float length) {
-    auto clip = Clip("Flash", length, false);
-    clip->AddScaleKey("", 0, fromScale);
-    clip->AddScaleKey("", length, toScale);
-    clip->AddColorKey("", 0, tint);
-    clip->AddColorKey("", length, Color(tint.r, tint.g, tint.b, 0));
-    auto* animation = go->AddComponent<Animation>();
-    animation->SetClip(clip);
-    animation->SetPlayAutomatically(true);
-}
 
 // A crushed piece: a pop of light and glints of its colour.
 GameObject* CrushEffect(Transform* parent, Color tint) {
@@ -214,17 +163,6 @@ GameObject* LineBlastEffect(Transform* parent, Color tint, bool vertical) {
     EffectSprite(core, "beam", 13);
     Flash(core, {0.5f, 1.4f, 1}, {5.6f, 0.5f, 1}, Color::white(), 0.4f);
     Burst(root, tint, 16, {120, 300}, {10, 20}, 0.4f);
-    return root;
-}
-
-// The rainbow's bolt: a white flare with glints of every piece colour.
-GameObject* RainbowThrowEffect(Transform* parent) {
-    auto* root = GameObject::Create("RainbowThrow", parent);
-    auto* flare = GameObject::Create("Flare", root->transform());
-    EffectSprite(flare, "glow", 12);
-    Flash(flare, {0.6f, 0.6f, 1}, {2.4f, 2.4f, 1}, Color::white(), 0.4f);
-    ParticleSystem* particles = Burst(root, Color::FromBytes(0xFF, 0x8A, 0x80), 24, {150, 380}, {10, 24}, 0.6f);
-    particles->SetStartColor({Color::FromBytes(0x80, 0xD8, 0xFF), Color::FromBytes(0xFF, 0xE0, 0x82)});
     return root;
 }
 
@@ -277,20 +215,6 @@ GameObject* NoticeTemplate(Transform* parent, const std::string& text, Color col
     return root;
 }
 
-// The pieces' own colours, for effects that must stand out on the pale tiles.
-Color Vivid(int c) {
-    static const std::array<Color, 6> colours{Color::FromBytes(0xF4, 0x43, 0x36), Color::FromBytes(0xFF, 0x98, 0x00),
-                                              Color::FromBytes(0xFF, 0xD6, 0x00), Color::FromBytes(0x4C, 0xAF, 0x50),
-                                              Color::FromBytes(0x21, 0x96, 0xF3), Color::FromBytes(0x9C, 0x27, 0xB0)};
-    return c >= 0 && c < 6 ? colours[static_cast<std::size_t>(c)] : Color::white();
-}
-
-Color Tint(int c) {
-    static const std::array<Color, 6> tints{Color::FromBytes(0xFF, 0x8A, 0x80), Color::FromBytes(0xFF, 0xCC, 0x80),
-                                            Color::FromBytes(0xFF, 0xF5, 0x9D), Color::FromBytes(0xA5, 0xD6, 0xA7),
-                                            Color::FromBytes(0x90, 0xCA, 0xF9), Color::FromBytes(0xCE, 0x93, 0xD8)};
-    return c >= 0 && c < 6 ? tints[static_cast<std::size_t>(c)] : Color::white();
-}
 }  // namespace
 
 void RegisterPieceTemplates() {
@@ -321,7 +245,6 @@ void RegisterPieceTemplates() {
         Register(effects, "EffHBombRemove" + letter, [=](Transform* p) { return LineBlastEffect(p, Vivid(c), false); });
         Register(effects, "EffVBombRemove" + letter, [=](Transform* p) { return LineBlastEffect(p, Vivid(c), true); });
     }
-    Register(effects, "EffRainbowThrow", RainbowThrowEffect);
     Register(effects, "ScoreEffect", ScoreEffectTemplate);
     Register(effects, "Eff_txt_5move",
              [](Transform* p) { return NoticeTemplate(p, "5 moves left!", Color::FromBytes(0xFF, 0xD5, 0x4F)); });
@@ -355,6 +278,15 @@ void RegisterPieceTemplates() {
     Register(pieces, "EffRainbowMake", [](Transform* p) { return MakeEffect(p, Color::white()); });
     Register(pieces, "BringDownObjectBag",
              [](Transform* p) { return Piece<BringDownChip>(p, "bringdown_bag", -1, 4); });
+    RegisterMixEffectTemplates();
+}
+
+void RegisterPieceTemplate(const std::string& name, engine::TemplateRegistry::Builder builder) {
+    Register(PieceNames(), name, std::move(builder));
+}
+
+void RegisterEffectTemplate(const std::string& name, engine::TemplateRegistry::Builder builder) {
+    Register(EffectNames(), name, std::move(builder));
 }
 
 const std::vector<std::string>& PieceTemplateNames() {

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/TemplateRegistry.h"
+
 namespace content {
 
 void RegisterPieceTemplates();
+// One more template of the "Blocks" pool, or of the "GameEffect" pool.
+void RegisterPieceTemplate(const std::string& name, engine::TemplateRegistry::Builder builder);
+void RegisterEffectTemplate(const std::string& name, engine::TemplateRegistry::Builder builder);
 const std::vector<std::string>& PieceTemplateNames();
 const std::vector<std::string>& EffectTemplateNames();
 

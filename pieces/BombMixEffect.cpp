@@ -1,5 +1,19 @@
 #include "pieces/BombMixEffect.h"
 
+#include <array>
+
+#include "board/BoardManager.h"
+#include "board/Slot.h"
+#include "board/SlotForChip.h"
+#include "board/SpawnStringBlock.h"
+#include "engine/GameObject.h"
+#include "engine/SpawnPool.h"
+#include "frame/SoundSFX.h"
+#include "level/MapBoardData.h"
+#include "level/MapData.h"
+#include "pieces/LargeCandyMixEffect.h"
+#include "pieces/SmallCandyMixEffect.h"
+
 void BombMixEffect::Initialize() {
     if (isInit) return;
     isInit = true;
@@ -17,6 +31,7 @@ void BombMixEffect::Initialize() {
         {{C::RainbowBomb, C::SimpleBomb}, K::RainbowSimpleMixEffect},
         {{C::RainbowBomb, C::HBomb}, K::RainbowHBombMixEffect},
         {{C::RainbowBomb, C::VBomb}, K::RainbowVBombMixEffect},
+        // The candy's effects come with the candy; until then their kinds spawn nothing.
         {{C::CandyChip, C::CandyChip}, K::LargeCandyMixEffect},
         {{C::CandyChip, C::HBomb}, K::SmallCandyHVBombMixEffect},
         {{C::CandyChip, C::VBomb}, K::SmallCandyHVBombMixEffect},
@@ -34,4 +49,120 @@ void BombMixEffect::Mix(ChipType a, ChipType b, SlotForChip* slot, SlotForChip* 
     Mix(BombPair(a, b), slot, slotFrom, targetId, subId, swapDirection);
 }
 
-void BombMixEffect::Mix(const BombPair&, SlotForChip*, SlotForChip*, int, int, Side) {}
+void BombMixEffect::Mix(const BombPair& pair, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
+                        Side swapDirection) {
+    const auto entry = data.find(pair);
+    if (entry == data.end() || !slot) return;
+    Slot* cell = slot->slot.get();
+    Slot* cellFrom = slotFrom ? slotFrom->slot.get() : nullptr;
+
+    if (const MapData* level = MapData::main.get(); level && level->target == GoalTarget::Jelly && cell && cellFrom)
+        if (cell->IsPaintedJelly || cellFrom->IsPaintedJelly) {
+            cell->PaintJelly(true);
+            cellFrom->PaintJelly(true);
+        }
+
+    engine::GameObject* go = SpawnStringBlock::GetSpawnBlockObject(entry->second);
+    auto* effect = go ? go->GetComponent<BombMixEffect>() : nullptr;
+    // Without an effect nothing would ever resume the cells, so none is paused.
+    if (!effect) return;
+    effect->lockGravitySlot = cell;
+    effect->lockGravitySlotFrom = cellFrom;
+    if (cell) cell->PauseGravity(0);
+    if (cellFrom) cellFrom->PauseGravity(0);
+
+    slot->SetChip(effect);
+    effect->transform()->SetLocalPosition(engine::Vector3::zero());
+    effect->id = targetId;
+    effect->targetId = targetId;
+    effect->subId = subId;
+    effect->StartMixEffect();
+
+    if (pair == BombPair(ChipType::SimpleBomb, ChipType::CandyChip))
+        SoundSFX::PlayCapDelay(effect, 0.2f, SFXIndex::Fusion);
+    else
+        SoundSFX::PlayCap(SFXIndex::Fusion);
+
+    if (auto* large = dynamic_cast<LargeCandyMixEffect*>(effect)) {
+        large->transform()->SetPosition(slot->transform()->position());
+        large->Rolling(swapDirection, cell, cellFrom);
+    } else if (auto* small = dynamic_cast<SmallCandyMixEffect*>(effect)) {
+        small->ResumeLockedCells();
+        small->transform()->SetPosition(slot->transform()->position());
+        small->CreateMix(swapDirection);
+    } else if (cellFrom) {
+        cellFrom->PauseGravity(0.24f);
+    }
+}
+
+void BombMixEffect::OnSpawned(engine::SpawnPool* pool) {
+    Chip::OnSpawned(pool);
+    destroingLock = true;
+    lockGravitySlot.reset();
+    lockGravitySlotFrom.reset();
+}
+
+engine::Routine BombMixEffect::DestroyChipFunction() {
+    while (destroingLock) co_await engine::NextFrame{};
+    ResumeLockedCells();
+    if (!isCandyMix) ParentRemove();
+    DespawnToBlocks();
+}
+
+void BombMixEffect::ResumeLockedCells() {
+    if (Slot* cell = lockGravitySlot.get()) cell->ResumeGravity();
+    if (Slot* cell = lockGravitySlotFrom.get()) cell->ResumeGravity();
+    lockGravitySlot.reset();
+    lockGravitySlotFrom.reset();
+}
+
+engine::Routine BombMixEffect::WaitForHolder() {
+    while (!parentSlot) co_await engine::NextFrame{};
+    transform()->SetPosition(parentSlot->transform()->position());
+}
+
+Slot* BombMixEffect::HolderCell() const {
+    const SlotForChip* holder = parentSlot.get();
+    return holder ? holder->slot.get() : nullptr;
+}
+
+void BombMixEffect::CrushCell(int x, int y, Side crushDir, bool doPaintJelly) {
+    BoardManager* board = BoardManager::main.get();
+    if (!board || !board->boardData) return;
+    if (x < 0 || x >= board->boardData->width || y < 0 || y >= board->boardData->height) return;
+    board->SlotCrush(x, y, false, ScoreType::ChipCrushByItemBlock, true, 0, id, crushDir, doPaintJelly, subId);
+}
+
+void BombMixEffect::CrushOwnCellForObstacles(int x, int y, ScoreType scoreType) {
+    if (BoardManager* board = BoardManager::main.get())
+        board->SlotCrush(x, y, false, scoreType, false, 0, -1, Side::Null, false, -1);
+}
+
+void BombMixEffect::Finish() {
+    destroingLock = false;
+    StartRoutine(DestroyChipFunction());
+}
+
+std::vector<Chip*> BombMixEffect::BoardPieces() {
+    std::vector<Chip*> pieces;
+    const BoardManager* board = BoardManager::main.get();
+    const engine::GameObject* group = board ? board->slotGroup.get() : nullptr;
+    if (!group) return pieces;
+    for (Chip* chip : group->GetComponentsInChildren<Chip>()) {
+        const SlotForChip* holder = chip->parentSlot.get();
+        if (!holder || chip->destroing || chip->IsCombinationEffect()) continue;
+        if (const Slot* cell = holder->slot.get(); cell && !cell->canBeCrush) continue;
+        pieces.push_back(chip);
+    }
+    return pieces;
+}
+
+int BombMixEffect::MostCommonColour(const std::vector<Chip*>& pieces) {
+    std::array<int, 6> counts{};
+    for (const Chip* chip : pieces)
+        if (chip->id >= 0 && chip->id < 6) ++counts[static_cast<std::size_t>(chip->id)];
+    int best = -1;
+    for (int c = 0; c < 6; ++c)
+        if (counts[static_cast<std::size_t>(c)] > (best < 0 ? 0 : counts[static_cast<std::size_t>(best)])) best = c;
+    return best;
+}

@@ -1,14 +1,18 @@
 #pragma once
 // The base of the combination effects set off when two special pieces are swapped together, and
-// the table of which pairs combine. The effects themselves come with the combinations: the table
-// is here because the swap and the input choose their road by it.
+// the table of which pairs combine. An effect is pooled in "Blocks" and stands in its holder like
+// a piece while its routine works; it then gives itself back through the common end routine.
 #include <unordered_map>
+#include <vector>
 
 #include "board/Side.h"
 #include "board/SpawnStringBlockType.h"
+#include "engine/Object.h"
 #include "pieces/BombPair.h"
 #include "pieces/Chip.h"
+#include "play/ScoreType.h"
 
+class Slot;
 class SlotForChip;
 
 class BombMixEffect : public Chip {
@@ -16,7 +20,10 @@ public:
     static inline std::unordered_map<BombPair, SpawnStringBlockType> data;
     static inline bool isInit = false;
 
-    // While set, the common end routine waits.
+    // The cells this effect's mix paused (destination and source); only this effect resumes them.
+    engine::Ref<Slot> lockGravitySlot;
+    engine::Ref<Slot> lockGravitySlotFrom;
+    // While set, the common end routine waits; set again each time the pool hands the effect out.
     bool destroingLock = true;
     int targetId = -1;
     int subId = -1;
@@ -27,8 +34,35 @@ public:
     static bool ContainsPair(const BombPair& pair);
     static void Mix(ChipType a, ChipType b, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
                     Side swapDirection);
+    // slot is the destination holder, slotFrom the holder the other piece came from; both pieces
+    // are already hidden.
     static void Mix(const BombPair& pair, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
                     Side swapDirection);
 
     virtual void StartMixEffect() {}
+    bool IsCombinationEffect() const override { return true; }
+    // The common end routine: waits for the lock, resumes this effect's paused cells, leaves the
+    // holder and goes back to the "Blocks" pool.
+    engine::Routine DestroyChipFunction() override;
+    void OnSpawned(engine::SpawnPool* pool) override;
+
+protected:
+    // Waits frame by frame until the effect has a holder, then stands at the holder's position.
+    engine::Routine WaitForHolder();
+    // The cell of the holder, or none.
+    Slot* HolderCell() const;
+    // The board's crush of one cell by this effect: no radius, the piece included and scored as
+    // crushed by an item, from the effect's colour and sub-id. Cells outside the board are skipped.
+    void CrushCell(int x, int y, Side crushDir, bool doPaintJelly);
+    // The effect's own cell once more, for its obstacles only.
+    void CrushOwnCellForObstacles(int x, int y, ScoreType scoreType);
+    // The lock cleared and the common end routine started.
+    void Finish();
+    // The pieces standing on the board that an effect may aim at, in board order: in a holder
+    // whose cell can be crushed, not being destroyed, and no running combination effect.
+    static std::vector<Chip*> BoardPieces();
+    // The colour id (0-5) with most pieces, the lowest on ties; -1 when no piece has a colour.
+    static int MostCommonColour(const std::vector<Chip*>& pieces);
+    // Resumes the gravity of the cells this effect paused, and forgets them.
+    void ResumeLockedCells();
 };

@@ -98,7 +98,7 @@ engine::Vector3 Chip::HolderPosition() const {
 }
 
 bool Chip::IsMatchable() const {
-    if (id < 0 || destroing || isCombineBomb || !canMove) return false;
+    if (id < 0 || destroing || isCombineBomb || !canMove || IsCombinationEffect()) return false;
     const GameMain* game = GameMain::main.get();
     if (!game) return false;
     if (game->gravity == 0) return true;
@@ -132,7 +132,7 @@ void Chip::ParentRemove() {
 }
 
 void Chip::CommonCrush(bool enableCollect) {
-    if (!enableCollect || id < 0) return;
+    if (!enableCollect || id < 0 || IsCombinationEffect()) return;
     if (GameMain* game = GameMain::main.get()) game->DecreaseCollectCandy(transform()->position(), id);
 }
 
@@ -484,7 +484,7 @@ void Chip::Landing() {
 void Chip::SetBoundEffect() {
     engine::Animator* a = aniController.get();
     if (a && !isBouncePlaying && gameObject()->activeInHierarchy()) {
-        if (!dynamic_cast<BombMixEffect*>(this)) a->SetTrigger("setBounce");
+        if (!IsCombinationEffect()) a->SetTrigger("setBounce");
         engine::Timing::RunCoroutine(ClearBounceAfterTime(this));
         isBouncePlaying = true;
     }

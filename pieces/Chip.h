@@ -71,6 +71,9 @@ public:
     void SetIsMatching(bool value);
     bool IsMuteki() const { return isMuteki; }
     void SetMutekiTime(float sec);
+    // A running combination effect sits in a holder like a piece but is no piece of its colour:
+    // it never matches, is no target and counts toward no goal.
+    virtual bool IsCombinationEffect() const { return false; }
     bool IsMatchable() const;
     int GetPotential() const { return GetPotential(powerId); }
     static int GetPotential(int i);

@@ -1,3 +1,5 @@
 #include "pieces/SmallCandyMixEffect.h"
 
 void SmallCandyMixEffect::Rolling(Side) {}
+
+void SmallCandyMixEffect::CreateMix(Side) {}

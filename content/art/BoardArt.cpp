@@ -22,6 +22,17 @@ void RadialGlow(cairo_t* cr, double c, double r, double coreAlpha) {
     cairo_pattern_destroy(g);
 }
 
+// The soft white band of a shock ring on a 128-texel canvas, brightest at `peak` alpha.
+void PaintRingBand(cairo_t* cr, double peak) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 40, 64, 64, 62);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, peak);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
 // A down-pointing chevron centred at (cx, cy).
 void Chevron(cairo_t* cr, double cx, double cy, double w, double h, double thickness) {
     cairo_move_to(cr, cx - w / 2, cy - h / 2);
@@ -35,22 +46,11 @@ void Chevron(cairo_t* cr, double cx, double cy, double w, double h, double thick
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Sprite>> BoardArt::All() {
-    std::vector<std::shared_ptr<engine::Sprite>> all{Background(),
-                                                     SlotTile(false),
-                                                     SlotTile(true),
-                                                     JellyTile(),
-                                                     MilkTile(false),
-                                                     MilkTile(true),
-                                                     RockCandy(1),
-                                                     RockCandy(2),
-                                                     BringDownBag(),
-                                                     BringDownMark(false),
-                                                     BringDownMark(true),
-                                                     CowBell(),
-                                                     Spark(),
-                                                     Beam(),
-                                                     Ring(),
-                                                     Glow()};
+    std::vector<std::shared_ptr<engine::Sprite>> all{
+        Background(),        SlotTile(false), SlotTile(true), JellyTile(),    MilkTile(false),
+        MilkTile(true),      RockCandy(1),    RockCandy(2),   BringDownBag(), BringDownMark(false),
+        BringDownMark(true), CowBell(),       Spark(),        Beam(),         Ring(),
+        RainbowRing(),       Glow()};
     for (const PieceColor& c : PieceArt::colors())
         for (int d = 0; d < 10; ++d) all.push_back(Digit(c.name, c.base, d));
     return all;
@@ -246,14 +246,26 @@ std::shared_ptr<engine::Sprite> BoardArt::Beam() {
 std::shared_ptr<engine::Sprite> BoardArt::Ring() {
     ArtCanvas canvas(128, 128);
     cairo_t* cr = canvas.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 40, 64, 64, 62);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    PaintRingBand(cr, 0.95);
     return canvas.ToSprite("ring", kPixelsPerUnit);
+}
+
+std::shared_ptr<engine::Sprite> BoardArt::RainbowRing() {
+    ArtCanvas canvas(128, 128);
+    cairo_t* cr = canvas.cr();
+    // Six arcs in the piece colours, blended where they meet, under the ring's soft band.
+    const auto& colors = PieceArt::colors();
+    const double step = 2 * M_PI / static_cast<double>(colors.size());
+    cairo_set_line_width(cr, 18);
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const Rgb c = colors[i].base.Mix(0.25);
+        cairo_arc(cr, 64, 64, 52, static_cast<double>(i) * step - 0.12, static_cast<double>(i + 1) * step + 0.12);
+        Paint::Source(cr, c);
+        cairo_stroke(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    PaintRingBand(cr, 1);
+    return canvas.ToSprite("ring_rainbow", kPixelsPerUnit);
 }
 
 std::shared_ptr<engine::Sprite> BoardArt::Glow() {

@@ -36,6 +36,8 @@ public:
     static std::shared_ptr<engine::Sprite> Beam();
     // A shock ring, scaled out over a bomb's area.
     static std::shared_ptr<engine::Sprite> Ring();
+    // The shock ring in the six piece colours, for the rainbow combinations.
+    static std::shared_ptr<engine::Sprite> RainbowRing();
     // A glow that swells round a special piece when it is made.
     static std::shared_ptr<engine::Sprite> Glow();
 };

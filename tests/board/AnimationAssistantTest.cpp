@@ -88,13 +88,16 @@ TEST_F(Swap, ARainbowBombSwappedWithAColourCombinesInsteadOfMatching) {
     Chip* red = ChipAt(1, 0);
     SwapCells(0, 0, Side::Right);
     StepSeconds(0.5f);
-    // Both pieces leave for the combination, without being exchanged; the pieces above fall in
-    // and the move is used by the turn's end.
+    // Both pieces leave for the combination, without being exchanged: its effect stands in the
+    // red's cell and holds the board still while it works; then the pieces above fall in. The
+    // move is used by the turn's end.
     EXPECT_FALSE(rainbow->gameObject()->activeSelf());
     EXPECT_FALSE(red->gameObject()->activeSelf());
-    EXPECT_EQ(Colours(0, 0, 1, 1), "../12");
+    EXPECT_EQ(Colours(0, 0, 1, 1), "12/.0");
     EXPECT_EQ(game().MoveCount(), 29);
     EXPECT_EQ(Plays(SFXIndex::BlockMismatch), 0);
+    ASSERT_TRUE(RunUntil([&] { return game().isTurnResultEnd; }, 200));
+    EXPECT_EQ(Colours(0, 0, 1, 1), "../12");
 }
 
 TEST_F(Swap, ACombinationIsAimedAtTheColourOfThePlainPiece) {

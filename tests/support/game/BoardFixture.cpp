@@ -3,8 +3,10 @@
 #include <memory>
 #include <sstream>
 
+#include "board/AnimationAssistant.h"
 #include "board/BoardManager.h"
 #include "board/Slot.h"
+#include "board/SlotForChip.h"
 #include "content/GameScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -18,6 +20,7 @@
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "pieces/BombMixEffect.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "player/ServerDataTable.h"
@@ -156,6 +159,20 @@ void BoardFixture::DragToward(int x, int y, Side side) {
              engine::Vector2(static_cast<float>(QbUtils::SideOffsetX(side)),
                              static_cast<float>(QbUtils::SideOffsetY(side))) *
                  50.0f);
+}
+
+Chip* BoardFixture::MixCells(int ax, int ay, int bx, int by) {
+    Chip* a = ChipAt(ax, ay);
+    Chip* b = ChipAt(bx, by);
+    if (!a || !b) return nullptr;
+    const auto [targetId, subId] = AnimationAssistant::MixColors(*a, *b);
+    SlotForChip* from = a->parentSlot.get();
+    SlotForChip* to = b->parentSlot.get();
+    const ChipType kindA = a->chipType, kindB = b->chipType;
+    a->HideChip(true);
+    b->HideChip(true);
+    BombMixEffect::Mix(kindA, kindB, to, from, targetId, subId, Side::Right);
+    return ChipAt(bx, by);
 }
 
 void BoardFixture::TapOn(int x, int y) {

@@ -63,6 +63,9 @@ protected:
     // A press and release of the mouse on cell (x, y), a frame apart.
     void TapOn(int x, int y);
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * FPS + 0.5f)); }
+    // The combination of the pieces of cells a and b, at once: both hidden as the swap hides them,
+    // mixed into the cell of b. Gives the effect.
+    Chip* MixCells(int ax, int ay, int bx, int by);
 };
 
 }  // namespace testing_support

@@ -1,0 +1,3 @@
+#include "pieces/CandyFactory.h"
+
+void CandyFactory::SpewCandyByBooster(Booster::BoosterType) {}

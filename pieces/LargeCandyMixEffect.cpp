@@ -1,0 +1,3 @@
+#include "pieces/LargeCandyMixEffect.h"
+
+void LargeCandyMixEffect::Rolling(Side, Slot*, Slot*) {}

@@ -1,0 +1,46 @@
+#include "pieces/RainbowUseMixEffect.h"
+
+#include "board/SpawnStringBlock.h"
+#include "engine/GameObject.h"
+#include "engine/SpawnPool.h"
+#include "frame/GamePools.h"
+#include "frame/SoundSFX.h"
+
+namespace {
+void StopSound(engine::SoundHandle& handle) {
+    if (handle) engine::SoundManager::Stop(handle);
+    handle = {};
+}
+}  // namespace
+
+void RainbowUseMixEffect::OnDespawned(engine::SpawnPool* pool) {
+    BombMixEffect::OnDespawned(pool);
+    StopSound(loopSound);
+    HideRainbowUse();
+}
+
+void RainbowUseMixEffect::ShowRainbowUse() {
+    engine::GameObject* use = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowBombUse);
+    if (use) {
+        use->transform()->SetPosition(transform()->position());
+        use->transform()->SetLocalScale(baseScale);
+    }
+    rainbowUse_ = use;
+}
+
+void RainbowUseMixEffect::HideRainbowUse() {
+    engine::GameObject* use = rainbowUse_.get();
+    engine::SpawnPool* pool = use ? GamePools::PoolGameBlocks() : nullptr;
+    if (pool && pool->IsSpawned(use->transform())) pool->Despawn(use->transform());
+    rainbowUse_.reset();
+}
+
+void RainbowUseMixEffect::StartRainbowSound() {
+    loopSound = SoundSFX::Play(SFXIndex::RainbowBombLoop, true);
+    SoundSFX::Play(SFXIndex::RainbowBombStart);
+}
+
+void RainbowUseMixEffect::EndRainbowSound() {
+    StopSound(loopSound);
+    SoundSFX::Play(SFXIndex::RainbowBombEnd);
+}

@@ -1,0 +1,7 @@
+#include "pieces/SimpleVBombMixEffect.h"
+
+#include "board/SpawnStringEffect.h"
+
+engine::GameObject* SimpleVBombMixEffect::CrushEffect() const {
+    return SpawnStringEffect::GetSpawnEffectObjectVBombBombMixCrush();
+}

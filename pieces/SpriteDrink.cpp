@@ -1,0 +1,3 @@
+#include "pieces/SpriteDrink.h"
+
+void SpriteDrink::CrushByForce() {}
