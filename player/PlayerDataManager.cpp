@@ -59,10 +59,16 @@ double SecondsSince(const engine::DateTime& since) {
     return (engine::Clock::UtcNow() - since).TotalSeconds();
 }
 
-// Date texts are written in the invariant form; a text that does not read back counts as absent.
+// Stored dates are local times written in the invariant form, whatever the device's culture, so
+// they always read back; a text that does not read counts as absent. A text with a zone (UTC) is
+// brought to local time.
 bool ReadStoredDate(const char* key, engine::DateTime& out) {
     if (!PlayerPrefs::HasKey(key)) return false;
-    return engine::DateTime::TryParse(PlayerPrefs::GetString(key), out);
+    engine::DateTime read;
+    if (!engine::DateTime::TryParse(PlayerPrefs::GetString(key), read)) return false;
+    out = read.Kind() == engine::DateTimeKind::Utc ? read.ToLocalTime()
+                                                   : engine::DateTime::SpecifyKind(read, engine::DateTimeKind::Local);
+    return true;
 }
 
 void WriteStoredDate(const char* key, const engine::DateTime& value) {
@@ -258,9 +264,10 @@ bool PlayerDataManager::CalcLife() {
     const auto elapsed = static_cast<std::int64_t>(SecondsSince(LifeChargeDateTime));
     // A clock set back gives a negative time: nothing is credited (and nothing taken).
     const std::int64_t n = std::max<std::int64_t>(elapsed / ChargingTime, 0);
-    Life += static_cast<int>(std::min<std::int64_t>(n, MaxLIfe));
-    if (Life < MaxLIfe) {
-        LifeChargeDateTime = LifeChargeDateTime.AddSeconds(static_cast<double>(n * ChargingTime));
+    // Compared before adding, so a long absence neither overflows nor falls short from below zero.
+    if (Life + n < MaxLIfe) {
+        Life += static_cast<int>(n);
+        LifeChargeDateTime = LifeChargeDateTime.AddTicks(n * ChargingTime * engine::TimeSpan::TicksPerSecond);
         LifeChargeTime = LifeChargeDateTime.Ticks();
         StoreLifeAndCharge();
         return false;
