@@ -1240,8 +1240,13 @@ void GameMain::ShowHint() {
         return;
     }
 
-    const MapBoardData& model = *board->boardData;
-    if (board->enabledTutorialOutlineEffect) {
+    ShowMove(ChooseBestMove(moves));
+}
+
+const GameMain::Move& GameMain::ChooseBestMove(const std::vector<Move>& moves) {
+    const BoardManager* board = BoardManager::main.get();
+    if (board && board->boardData && board->enabledTutorialOutlineEffect) {
+        const MapBoardData& model = *board->boardData;
         auto isCell = [](int x, int y, int cx, int cy) { return x == cx && y == cy; };
         for (const Move& move : moves) {
             if (!move.solution) continue;
@@ -1294,7 +1299,7 @@ void GameMain::ShowHint() {
         engine::Debug::Log("RANDOM");
         bestMove = moves[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(moves.size())))];
     }
-    ShowMove(*bestMove);
+    return *bestMove;
 }
 
 void GameMain::ShowMove(const Move& move) {

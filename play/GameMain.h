@@ -258,6 +258,10 @@ public:
     // A hint after 0.5 s of unbroken idle board and 7 s of idle frames, once per event count.
     engine::Routine ShowingHintRoutine();
     void ShowHint();
+    // The hint's choice among moves (not empty), kept in bestMove until the turn ends: the
+    // tutorial move, else the move kept from an earlier hint of this turn, else a rainbow maker, a
+    // bomb or line-bomb maker, the move of highest weight, or one drawn at random.
+    const Move& ChooseBestMove(const std::vector<Move>& moves);
     void ShowHintLookAtMeEffect(int x, int y);
     void ShowHintFlashingEffect(int x, int y);
     void ShowHintCloseToYouEffect(int x, int y, engine::Vector3 dir);

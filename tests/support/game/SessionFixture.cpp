@@ -1,15 +1,13 @@
 #include "tests/support/game/SessionFixture.h"
 
-#include "board/Slot.h"
 #include "content/PlaySceneStart.h"
 #include "engine/Time.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "play/AutoPlayer.h"
 #include "play/GameMain.h"
 #include "player/ServerDataTable.h"
-#include "ui/Popup.h"
-#include "ui/PopupManager.h"
 
 namespace testing_support {
 
@@ -51,13 +49,7 @@ void SessionFixture::StepFor(float seconds) {
 }
 
 bool SessionFixture::WaitReadyForSwap(int maxFrames) {
-    return RunUntil(
-        [] {
-            const GameMain* game = GameMain::main.get();
-            return game && game->isPlaying && game->isTurnResultEnd && !game->isGameResult && GameMain::CanIWait() &&
-                   game->MoveCount() > 0 && Slot::isFirstJellyComplete && !PopupManager::Instance()->CurrentPopup;
-        },
-        maxFrames);
+    return RunUntil([] { return AutoPlayer::ReadyForSwap(); }, maxFrames);
 }
 
 int SessionFixture::LogCount(const std::string& text) const {

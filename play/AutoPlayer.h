@@ -1,0 +1,46 @@
+#pragma once
+// Plays the running level headless as a player would: whenever a swap would be accepted, it drags
+// the piece of the hint's chosen move toward its partner through scripted input. It follows the
+// level's end through the log lines of the win and loss entries, which a test play also writes.
+#include <string>
+
+#include "engine/Event.h"
+
+class AutoPlayer {
+public:
+    enum class Outcome { Playing, Won, Lost };
+
+    AutoPlayer();
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // A swap would be accepted now: play runs, the turn is settled, the board is idle, moves are
+    // left, the first jelly paint is complete and no popup is open.
+    static bool ReadyForSwap();
+
+    // Runs frames of the running engine, dragging a move whenever one would be accepted, until the
+    // level is won or lost or maxFrames have run. Gives the outcome so far.
+    Outcome Play(int maxFrames);
+    // Queues the drag of the chosen move when a swap would be accepted and no drag of this player
+    // is still on its way. Call it once before each frame; Play does.
+    void BeforeFrame();
+
+    Outcome outcome() const { return outcome_; }
+    // The reason of the loss entry ("ScoreNoStar", "MissionFailed", "ShuffleLimit"); empty otherwise.
+    const std::string& lossReason() const { return lossReason_; }
+    int frames() const { return frames_; }
+    int movesDragged() const { return movesDragged_; }
+
+private:
+    // True while the last drag has neither started a turn nor been given up on.
+    bool DragPending();
+
+    engine::EventToken logToken_ = 0;
+    Outcome outcome_ = Outcome::Playing;
+    std::string lossReason_;
+    int frames_ = 0;
+    int movesDragged_ = 0;
+    bool dragPending_ = false;
+    int framesSinceDrag_ = 0;
+};
