@@ -1,6 +1,8 @@
 // The game executable.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -37,50 +39,46 @@ void Usage() {
                  "[--screenshot FILE] [--level N]\n");
 }
 
+// The options that take a value, and where the value goes.
+struct ValueFlag {
+    const char* name;
+    void (*set)(Options&, const char*);
+};
+constexpr ValueFlag kValueFlags[] = {
+    {"--frames", [](Options& o, const char* v) { o.frames = std::atoi(v); }},
+    {"--data-dir", [](Options& o, const char* v) { o.dataDir = v; }},
+    {"--seed",
+     [](Options& o, const char* v) {
+         o.seed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
+         o.seedGiven = true;
+     }},
+    {"--scene", [](Options& o, const char* v) { o.scene = v; }},
+    {"--screenshot", [](Options& o, const char* v) { o.screenshot = v; }},
+    {"--level", [](Options& o, const char* v) { o.level = std::atoi(v); }},
+};
+
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s needs a value\n", flag);
-                return nullptr;
-            }
-            return argv[++i];
-        };
         if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--frames") {
-            const char* v = value("--frames");
-            if (!v) return false;
-            o.frames = std::atoi(v);
-        } else if (arg == "--data-dir") {
-            const char* v = value("--data-dir");
-            if (!v) return false;
-            o.dataDir = v;
-        } else if (arg == "--seed") {
-            const char* v = value("--seed");
-            if (!v) return false;
-            o.seed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
-            o.seedGiven = true;
-        } else if (arg == "--scene") {
-            const char* v = value("--scene");
-            if (!v) return false;
-            o.scene = v;
-        } else if (arg == "--screenshot") {
-            const char* v = value("--screenshot");
-            if (!v) return false;
-            o.screenshot = v;
-        } else if (arg == "--level") {
-            const char* v = value("--level");
-            if (!v) return false;
-            o.level = std::atoi(v);
-        } else if (arg == "--help" || arg == "-h") {
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
             Usage();
             std::exit(0);
-        } else {
+        }
+        const auto flag = std::find_if(std::begin(kValueFlags), std::end(kValueFlags),
+                                       [&](const ValueFlag& f) { return arg == f.name; });
+        if (flag == std::end(kValueFlags)) {
             std::fprintf(stderr, "unknown option %s\n", arg.c_str());
             return false;
         }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "%s needs a value\n", flag->name);
+            return false;
+        }
+        flag->set(o, argv[++i]);
     }
     return true;
 }
