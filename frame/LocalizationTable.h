@@ -15,7 +15,7 @@ public:
                                                             "fi", "nl", "tr", "vi", "uk", "pl"};
     struct Row {
         std::string key;
-        std::array<std::string, 20> texts;
+        std::array<std::string, Columns.size()> texts;
     };
 
     // Rows in file order; nullopt (with the reason in *error) when the header is not the

@@ -41,6 +41,12 @@ void BuildWeightedList(std::vector<int>& list, std::span<const int> weights, std
     MapBoardData::GenerateRandomList(list, fallback);
 }
 
+// The level's bring-down kinds, each as often as its weight.
+void BuildBringDownList(MapData& level) {
+    BuildWeightedList(level.dropRandomBringDown, level.dropBringDownProb, kFallbackBringDownWeights,
+                      "dropBringDownProb");
+}
+
 struct FootprintSize {
     int width, height;
 };
@@ -139,9 +145,7 @@ int MapBoardData::GetRandomChipExceptOneColor(int colour) {
 int MapBoardData::GetRandomBringDown() {
     MapData* level = MapData::main.get();
     if (!level) return 0;
-    if (level->dropRandomBringDown.empty())
-        BuildWeightedList(level->dropRandomBringDown, level->dropBringDownProb, kFallbackBringDownWeights,
-                          "dropBringDownProb");
+    if (level->dropRandomBringDown.empty()) BuildBringDownList(*level);
     const auto& list = level->dropRandomBringDown;
     return list[engine::Random::Range(0, static_cast<int>(list.size()))];
 }
@@ -180,13 +184,11 @@ void MapBoardData::AddChipTypeInRandomList() {
 
 void MapBoardData::InitForGamePlay() {
     BuildRandomChipList();
-    if (MapData* level = MapData::main.get())
-        BuildWeightedList(level->dropRandomBringDown, level->dropBringDownProb, kFallbackBringDownWeights,
-                          "dropBringDownProb");
+    MapData* level = MapData::main.get();
+    if (level) BuildBringDownList(*level);
     for (auto& group : listMovingSlot) group.InitForGamePlay();
     for (auto& group : listRotationSlot) group.InitForGamePlay();
-    if (MapData* level = MapData::main.get(); level && level->target == GoalTarget::Digging)
-        level->InitForDiggingMode();
+    if (level && level->target == GoalTarget::Digging) level->InitForDiggingMode();
 }
 
 void MapBoardData::FirstChipGeneration() {
@@ -667,9 +669,7 @@ std::string MapBoardData::GetGeneratorSpecialDropJsonFormat() const {
 }
 
 std::string MapBoardData::GetDropBlockProbJsonFormat() const {
-    std::vector<std::string> weights;
-    for (int weight : dropBlockProb) weights.push_back(std::to_string(weight));
-    return RecordText::Join(weights, ",");
+    return RecordText::JoinNumbers(dropBlockProb, ",");
 }
 
 std::string MapBoardData::GetMovingJsonFormat() const {

@@ -24,10 +24,15 @@ int RecordText::Digit(std::string_view text, std::size_t position) {
     return IsDigit(text, position) ? text[position] - '0' : 0;
 }
 
-std::optional<int> RecordText::TryParseInt(std::string_view text) {
+std::string_view RecordText::Trim(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> RecordText::TryParseInt(std::string_view text) {
+    text = Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -52,6 +57,15 @@ std::string RecordText::Join(const std::vector<std::string>& items, std::string_
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) out += separator;
         out += items[i];
+    }
+    return out;
+}
+
+std::string RecordText::JoinNumbers(std::span<const int> numbers, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) out += separator;
+        out += std::to_string(numbers[i]);
     }
     return out;
 }

@@ -105,11 +105,10 @@ void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapDa
 }
 
 void ServerDataTable::LoadTableFromLocalFile() {
-    const auto fromServer = [this](std::string_view file) { return WasLoaded(file); };
-    const bool coin = fromServer(Files::FILE_NAME_TABLE_SPEC_COIN);
-    const bool option = fromServer(Files::FILE_NAME_TABLE_OPTION);
-    const bool level = fromServer(Files::FILE_NAME_TABLE_LEVEL_DATA);
-    const bool board = fromServer(Files::FILE_NAME_TABLE_MAP_DATA);
+    const bool coin = WasLoaded(Files::FILE_NAME_TABLE_SPEC_COIN);
+    const bool option = WasLoaded(Files::FILE_NAME_TABLE_OPTION);
+    const bool level = WasLoaded(Files::FILE_NAME_TABLE_LEVEL_DATA);
+    const bool board = WasLoaded(Files::FILE_NAME_TABLE_MAP_DATA);
     // A table read back from its file does not count as received from the server.
     const std::vector<std::string> received = listLoadedTable;
 
@@ -206,10 +205,7 @@ std::string ServerDataTable::GetLangValue(std::string_view key) const {
         engine::Debug::LogWarning(std::string(key) + " : is null");
         return {};
     }
-    std::string_view value = found->second.lang_value;
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!value.empty() && blank(value.front())) value.remove_prefix(1);
-    while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+    const std::string_view value = RecordText::Trim(found->second.lang_value);
     std::string text;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
