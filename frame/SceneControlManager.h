@@ -38,6 +38,9 @@ public:
     // Enters an editor root opened directly as the current MapTool scene.
     void SetFirstMapToolSet(SceneClass* mapToolSceneClass);
 
+    // True when a switcher lives and its current scene is of that type; asking makes no switcher.
+    static bool IsCurrentSceneType(SceneType type) { return HasInstance() && Instance()->CurrentSceneType == type; }
+
     // A root's creation makes it current (the type is not touched).
     void RegisterScene(SceneClass* scene) { CurrentScene = scene; }
 

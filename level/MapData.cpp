@@ -25,11 +25,6 @@ int ValidMapCount(int gid, int mapCount) {
     return 0;
 }
 
-bool IsEditorScene() {
-    const SceneControlManager* scenes = SceneControlManager::Instance();
-    return scenes && scenes->CurrentSceneType == SceneType::MapTool;
-}
-
 // "Key:<number>" items of map_mode: the number after the key and its colon.
 int NumberAfter(std::string_view item, std::size_t keyLength) {
     return item.size() > keyLength ? RecordText::ParseInt(item.substr(keyLength + 1)) : 0;
@@ -68,12 +63,11 @@ MapData::MapData(int levelGid) : MapData() {
     bonusOpenConditionLevel = record.res_level;
     if (!record.collect_data.empty()) ReadCollectData(record.collect_data);
 
+    // Reset's empty board gives way to the level's own.
     listBoardData.clear();
-    currentBoardDataIndex = 0;
-    currentLineDataIndex = 0;
 
     const auto boards = dicArrayServerMapData.find(gid);
-    if (boards == dicArrayServerMapData.end() && IsEditorScene()) {
+    if (boards == dicArrayServerMapData.end() && SceneControlManager::IsCurrentSceneType(SceneType::MapTool)) {
         if (PopupManager* popups = PopupManager::Instance())
             popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "Sorry, Map board data is lost", nullptr,
                                     nullptr, nullptr, true, false, true);
@@ -165,7 +159,6 @@ void MapData::SetLocalLevelTableLoader(std::function<bool()> loader) { localLeve
 
 void MapData::ReceiveServerGameData(const std::vector<PacketGameLevelData>& records) {
     dicServerGameData.clear();
-    MaxEpisode = 1;
     int highest = 0;
     for (const auto& record : records) {
         dicServerGameData.try_emplace(record.gid, record);
@@ -402,15 +395,10 @@ std::string MapData::GetParamJsonFormat() const {
     switch (target) {
         case GoalTarget::BringDown:
         case GoalTarget::CollectCracker:
-            out += engine::Format("KeepShow:{0},Prob:{1}/{2}/{3}", keepShowBringDownObjectCount, dropBringDownProb[0],
-                                  dropBringDownProb[1], dropBringDownProb[2]);
+            out += engine::Format("KeepShow:{0},Prob:", keepShowBringDownObjectCount) +
+                   RecordText::JoinNumbers(dropBringDownProb, "/");
             break;
-        case GoalTarget::RescueVS: {
-            std::vector<std::string> weights;
-            for (int weight : bossThrowObsProbs) weights.push_back(std::to_string(weight));
-            out += "ThrowProb:" + RecordText::Join(weights, "/");
-            break;
-        }
+        case GoalTarget::RescueVS: out += "ThrowProb:" + RecordText::JoinNumbers(bossThrowObsProbs, "/"); break;
         case GoalTarget::Digging: out += engine::Format("Direction:{0}", diggingScrollDirection); break;
         default: break;
     }
