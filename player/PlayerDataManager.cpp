@@ -112,8 +112,7 @@ void PlayerDataManager::Start() {
     else
         LoadInstallTimeData();
     LoadOptionSound();
-    const SceneControlManager* switcher = SceneControlManager::HasInstance() ? SceneControlManager::Instance() : nullptr;
-    if (!switcher || switcher->CurrentSceneType != SceneType::MapTool)
+    if (!SceneControlManager::IsCurrentSceneType(SceneType::MapTool))
         if (ServerDataTable* tables = ServerDataTable::Instance()) tables->LoadTableFromLocalFile();
     markPreBooster.fill(false);
     runPreBooster.fill(false);
@@ -219,10 +218,14 @@ void PlayerDataManager::SetCoin(int coin) {
 
 // ---- lives ---------------------------------------------------------------------------------
 
-void PlayerDataManager::StoreLifeAndCharge() {
+void PlayerDataManager::StoreLife() {
     PlayerPrefs::SetInt(kLife, Life);
-    PlayerPrefs::SetLong(kLifeChargeTime, LifeChargeTime);
     PlayerPrefs::Save();
+}
+
+void PlayerDataManager::StoreLifeAndCharge() {
+    PlayerPrefs::SetLong(kLifeChargeTime, LifeChargeTime);
+    StoreLife();
 }
 
 void PlayerDataManager::FillLives() {
@@ -240,22 +243,21 @@ void PlayerDataManager::StartLifeCharge() {
 
 void PlayerDataManager::DecreaseLife() {
     --Life;
-    PlayerPrefs::SetInt(kLife, Life);
-    PlayerPrefs::Save();
+    StoreLife();
     if (LifeChargeTime == 0) StartLifeCharge();
 }
 
 void PlayerDataManager::IncreaseLife() {
     ++Life;
-    if (Life >= MaxLIfe) FillLives();
-    PlayerPrefs::SetInt(kLife, Life);
-    PlayerPrefs::Save();
+    if (Life >= MaxLIfe)
+        FillLives();
+    else
+        StoreLife();
 }
 
 void PlayerDataManager::SetLife(int life) {
     Life = life;
-    PlayerPrefs::SetInt(kLife, Life);
-    PlayerPrefs::Save();
+    StoreLife();
     if (Life != MaxLIfe && LifeChargeTime == 0) StartLifeCharge();
     if (Life >= MaxLIfe && LifeChargeTime != 0) FillLives();
 }
@@ -337,7 +339,7 @@ void PlayerDataManager::UpdateBoosterData(Booster::BoosterType boosterType, int 
     if (!IsBooster(boosterType)) return;
     BoosterCount[static_cast<std::size_t>(boosterType)] = std::max(count, 0);
     SaveBoosterData();
-    if (SceneControlManager::HasInstance() && SceneControlManager::Instance()->CurrentSceneType == SceneType::Game)
+    if (SceneControlManager::IsCurrentSceneType(SceneType::Game))
         if (CPanelGameUI* panel = CPanelGameUI::Instance()) panel->UpdateTextBoosterCount();
 }
 

@@ -173,7 +173,8 @@ private:
     void SaveInstallTimeData();
     void LoadInstallTimeData();
     void ApplySound() const;
-    // The stored lives and recharge start, then a save.
+    // The stored lives, then a save; the second stores the recharge start with them.
+    void StoreLife();
     void StoreLifeAndCharge();
     // Lives full: 5 and no recharge, stored.
     void FillLives();
