@@ -56,6 +56,11 @@ namespace {
 const GameMain* Main() {
     return GameMain::main.get();
 }
+
+// No animation, match, roll or fall is running.
+bool Settled(const GameMain& g) {
+    return g.animate == 0 && g.matching == 0 && g.gravity == 0 && g.rolling == 0;
+}
 }  // namespace
 
 void GameMain::Awake() {
@@ -77,8 +82,7 @@ void GameMain::Update() {
 
 bool GameMain::CanIWait() {
     const GameMain* g = Main();
-    return g && g->animate == 0 && g->matching == 0 && g->gravity == 0 && g->rolling == 0 &&
-           g->fillingMilkEffectCount == 0 && g->throwingMoveEffectCount == 0;
+    return g && Settled(*g) && g->fillingMilkEffectCount == 0 && g->throwingMoveEffectCount == 0;
 }
 
 bool GameMain::CanIMatch() {
@@ -93,13 +97,13 @@ bool GameMain::CanIAnimate() {
 
 bool GameMain::CanINextTurn() {
     const GameMain* g = Main();
-    return g && g->isTurnResultEnd && g->animate == 0 && g->matching == 0 && g->gravity == 0 && g->rolling == 0;
+    return g && g->isTurnResultEnd && Settled(*g);
 }
 
 bool GameMain::CanIShuffle() {
     const GameMain* g = Main();
-    return g && g->animate == 0 && g->matching == 0 && g->gravity == 0 && g->rolling == 0 &&
-           g->fillingMilkEffectCount == 0 && g->isTurnResultEnd && !g->isLockDrop && !g->isJustGenerateChip;
+    return g && Settled(*g) && g->fillingMilkEffectCount == 0 && g->isTurnResultEnd && !g->isLockDrop &&
+           !g->isJustGenerateChip;
 }
 
 bool GameMain::CanIGravity() {
@@ -416,13 +420,11 @@ void GameMain::TurnEnd(bool) {
 engine::Routine GameMain::WaitPlayResult() {
     co_await engine::NextFrame{};
     co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
-    if (isGameResult || isConnectedGumtrail || IsGameSuccess(true)) {
-        engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
-        isTurnResultEnd = true;
-        co_return;
+    // A level with its result, or with its goals on their way, skips the after-turn steps.
+    if (!isGameResult && !isConnectedGumtrail && !IsGameSuccess(true)) {
+        co_await WaitDynamicBoard(false, 0);
+        if (!isGameResult && moveCount == 5) co_await ShowTextEffect(SpawnStringEffectType::TextEffect5Move);
     }
-    co_await WaitDynamicBoard(false, 0);
-    if (!isGameResult && moveCount == 5) co_await ShowTextEffect(SpawnStringEffectType::TextEffect5Move);
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
     isTurnResultEnd = true;
 }
@@ -956,12 +958,12 @@ engine::Routine GameMain::GamePlaySession() {
     countOfEachTargetCountPreValue.fill(0);
     if (const MapData* level = MapData::main.get()) {
         for (const MapDataCollectBlock& goal : level->collectBlocks) {
-            const int i = GoalIndex(goal.GetCollectBlockType());
+            const CollectBlockType kind = goal.GetCollectBlockType();
+            const int i = GoalIndex(kind);
             if (goal.blockType.empty() || goal.count <= 0 || i < 0) continue;
             countOfEachTargetCount[static_cast<std::size_t>(i)] = goal.count;
             countOfEachTargetCountPreValue[static_cast<std::size_t>(i)] = goal.count;
             isCollectMode = true;
-            const CollectBlockType kind = goal.GetCollectBlockType();
             if (kind == CollectBlockType::OreoCracker || kind == CollectBlockType::BringDown) {
                 targetBringDownRemainCount = goal.count;
                 targetBringDownCount = goal.count;
