@@ -82,6 +82,15 @@ private:
     engine::Engine* engine_ = nullptr;
 };
 
+constexpr const char* kNotStarted = "the level did not start; build the match3_tables target";
+
+// The frame benchmarks' level started, or the benchmark skipped.
+bool StartFrameLevel(HeadlessGame& game, benchmark::State& state) {
+    if (game.StartLevel(kFrameLevel)) return true;
+    state.SkipWithError(kNotStarted);
+    return false;
+}
+
 // The frame whose instructions callgrind counts (scripts/callgrind-frames.sh collects only inside it).
 [[gnu::noinline]] void MeasuredFrame(engine::Engine& engine) { engine.Step(); }
 
@@ -100,7 +109,7 @@ void BM_AutoplayLevel(benchmark::State& state) {
         {
             HeadlessGame game;
             if (!game.StartLevel(gid)) {
-                state.SkipWithError("the level did not start; build the match3_tables target");
+                state.SkipWithError(kNotStarted);
                 break;
             }
             AutoPlayer player;
@@ -120,10 +129,7 @@ BENCHMARK(BM_AutoplayLevel)->Arg(3)->Arg(11)->Arg(20)->Unit(benchmark::kMillisec
 
 void BM_IdleBoardFrame(benchmark::State& state) {
     HeadlessGame game;
-    if (!game.StartLevel(kFrameLevel)) {
-        state.SkipWithError("the level did not start; build the match3_tables target");
-        return;
-    }
+    if (!StartFrameLevel(game, state)) return;
     for (auto _ : state) MeasuredFrame(game.engine());
     if (!GameMain::CanIWait()) state.SkipWithError("the board did not stay idle");
 }
@@ -135,10 +141,7 @@ BENCHMARK(BM_IdleBoardFrame)->Apply(FixedFrameCount);
 void BM_CascadeFrame(benchmark::State& state) {
     auto game = std::make_unique<HeadlessGame>();
     auto player = std::make_unique<AutoPlayer>();
-    if (!game->StartLevel(kFrameLevel)) {
-        state.SkipWithError("the level did not start; build the match3_tables target");
-        return;
-    }
+    if (!StartFrameLevel(*game, state)) return;
     for (auto _ : state) {
         if (GameMain::CanIWait()) {
             state.PauseTiming();
@@ -183,10 +186,7 @@ BENCHMARK(BM_BoardBuild)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond);
 // Every match on the full board of a level waiting for a swap: each cell's match scan.
 void BM_SolutionScan(benchmark::State& state) {
     HeadlessGame game;
-    if (!game.StartLevel(kFrameLevel)) {
-        state.SkipWithError("the level did not start; build the match3_tables target");
-        return;
-    }
+    if (!StartFrameLevel(game, state)) return;
     const GameMain& main = *GameMain::main;
     for (auto _ : state) benchmark::DoNotOptimize(main.FindSolutions());
 }
@@ -196,10 +196,7 @@ BENCHMARK(BM_SolutionScan)->Unit(benchmark::kMicrosecond);
 // exchanged back.
 void BM_MoveScan(benchmark::State& state) {
     HeadlessGame game;
-    if (!game.StartLevel(kFrameLevel)) {
-        state.SkipWithError("the level did not start; build the match3_tables target");
-        return;
-    }
+    if (!StartFrameLevel(game, state)) return;
     GameMain& main = *GameMain::main;
     std::size_t moves = 0;
     for (auto _ : state) {

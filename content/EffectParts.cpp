@@ -55,7 +55,7 @@ void Flash(GameObject* go, Vector3 fromScale, Vector3 toScale, Color tint, float
     clip->AddScaleKey("", 0, fromScale);
     clip->AddScaleKey("", length, toScale);
     clip->AddColorKey("", 0, tint);
-    clip->AddColorKey("", length, Color(tint.r, tint.g, tint.b, 0));
+    clip->AddColorKey("", length, tint.WithAlpha(0));
     PlayOnSpawn(go, clip);
 }
 

@@ -17,6 +17,8 @@ namespace content {
 
 // The drawing layer of the board's effects, over the pieces.
 inline constexpr const char* kEffectSortingLayer = "GameEffect";
+// The object layer only the effect camera draws (the board camera leaves it out).
+inline constexpr int kEffectCameraLayer = 8;
 
 std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop);
 // A sprite of the catalogue on the effect layer.

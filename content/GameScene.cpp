@@ -10,6 +10,7 @@
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "board/SlotGravity.h"
+#include "content/EffectParts.h"
 #include "content/GamePoolScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/BoxCollider2D.h"
@@ -37,8 +38,6 @@ namespace content {
 namespace {
 using namespace engine;
 
-// The layer the effect camera draws and the board camera leaves out.
-constexpr int kEffectLayer = 8;
 // Half the height of the portrait reference: one world unit per reference pixel.
 constexpr float kOrthographicSize = 640;
 
@@ -112,7 +111,7 @@ GameObject* LightningTemplate(Transform* parent) {
     line->SetStartWidth(7);
     line->SetEndWidth(3);
     auto* bolt = go->AddComponent<Lightning>();
-    bolt->sortingLayer = "GameEffect";
+    bolt->sortingLayer = kEffectSortingLayer;
     bolt->sortingOrder = 10;
     return go;
 }
@@ -159,10 +158,10 @@ void BuildGameScene() {
     Camera* boardCamera = MakeCamera("Main Camera", r, 0);
     boardCamera->gameObject()->SetTag("MainCamera");
     boardCamera->SetBackgroundColor(Color(0.14f, 0.22f, 0.38f, 1));
-    boardCamera->SetCullingMask(~(1 << kEffectLayer));
+    boardCamera->SetCullingMask(~(1 << kEffectCameraLayer));
     Camera* effectCamera = MakeCamera("GameEffectCamera", r, 2);
     effectCamera->SetClearFlags(CameraClearFlags::Depth);
-    effectCamera->SetCullingMask(1 << kEffectLayer);
+    effectCamera->SetCullingMask(1 << kEffectCameraLayer);
 
     auto* background = GameObject::Create("Background", r);
     background->transform()->SetPosition({0, 0, 5});
@@ -191,8 +190,8 @@ void BuildGameScene() {
 }  // namespace
 
 void RegisterGameScenes() {
-    LayerMask::SetLayerName(kEffectLayer, "GameEffect");
-    SortingLayer::Add("GameEffect");
+    LayerMask::SetLayerName(kEffectCameraLayer, "GameEffect");
+    SortingLayer::Add(kEffectSortingLayer);
     RegisterBoardTemplates();
     RegisterGamePoolScene();
     SceneRegistry::Register("Game", [](Scene&) { BuildGameScene(); });

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "content/EffectParts.h"
 #include "content/art/ContentArt.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/TemplateRegistry.h"
 #include "pieces/ParticleEffect.h"
 
@@ -13,9 +13,6 @@ namespace content {
 namespace {
 using namespace engine;
 
-constexpr const char* kSortingLayer = "GameEffect";
-// The object layer only the effect camera draws.
-constexpr int kEffectCameraLayer = 8;
 constexpr std::array<const char*, 6> kWords{"Red", "Orange", "Yellow", "Green", "Blue", "Purple"};
 
 std::vector<std::string>& Names() {
@@ -29,10 +26,7 @@ GameObject* Flying(Transform* parent, const char* name, const std::string& sprit
     auto* body = GameObject::Create("Body", root->transform());
     body->SetLayer(kEffectCameraLayer);
     body->transform()->SetLocalScale({scale, scale, 1});
-    auto* renderer = body->AddComponent<SpriteRenderer>();
-    renderer->SetSprite(ContentArt::Get(sprite));
-    renderer->SetSortingLayerName(kSortingLayer);
-    renderer->SetSortingOrder(40);
+    EffectSprite(body, sprite, 40);
     return root;
 }
 
@@ -54,7 +48,7 @@ void Trail(GameObject* root, Color tint) {
     particles->SetSimulationSpace(ParticleSystem::SimulationSpace::World);
     auto* sorting = go->AddComponent<ParticleEffect>();
     sorting->killAfterLifetime = false;
-    sorting->sortingLayer = kSortingLayer;
+    sorting->sortingLayer = kEffectSortingLayer;
     sorting->sortingOrder = 39;
 }
 
@@ -69,13 +63,10 @@ void RegisterGoalItemTemplates() {
     if (done) return;
     done = true;
     const auto& colours = ContentArt::pieceColors();
-    static const std::array<Color, 6> tints{Color::FromBytes(0xF4, 0x43, 0x36), Color::FromBytes(0xFF, 0x98, 0x00),
-                                            Color::FromBytes(0xFF, 0xD6, 0x00), Color::FromBytes(0x4C, 0xAF, 0x50),
-                                            Color::FromBytes(0x21, 0x96, 0xF3), Color::FromBytes(0x9C, 0x27, 0xB0)};
     for (std::size_t c = 0; c < 6; ++c) {
         const std::string word = kWords[c];
         const std::string piece = "piece_" + colours[c];
-        const Color tint = tints[c];
+        const Color tint = Vivid(static_cast<int>(c));
         Register("Eff_Collect_block_" + word, [piece](Transform* p) { return Flying(p, "CollectPiece", piece, 0.9f); });
         Register("Eff_Collect_" + word, [tint](Transform* p) {
             GameObject* root = Flying(p, "CollectSpecial", "glow", 0.8f);

@@ -25,15 +25,17 @@ const Color kWarm = Color::FromBytes(0xFF, 0xB7, 0x4D);
 const Color kFlare = Color::FromBytes(0xFF, 0xF3, 0xC4);
 const Color kCool = Color::FromBytes(0x80, 0xDE, 0xEA);
 
-Color Alpha(Color c, float a) {
-    return Color(c.r, c.g, c.b, a);
-}
-
 // The effect object stands in its holder with nothing drawn: the blasts and the rainbow objects
 // show the combination.
 template <typename T>
 T* MixEffect(Transform* parent, const char* name) {
     return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+template <typename T>
+void RegisterMixEffect(const char* templateName, const char* objectName) {
+    RegisterPieceTemplate(templateName,
+                          [objectName](Transform* p) { return MixEffect<T>(p, objectName)->gameObject(); });
 }
 
 GameObject* Part(const char* name, GameObject* parent, const std::string& sprite, int order) {
@@ -48,10 +50,10 @@ void Pop(GameObject* go, float at, float end, Vector3 from, Vector3 to, Color ti
     clip->AddScaleKey("", 0, from);
     clip->AddScaleKey("", at, from);
     clip->AddScaleKey("", end, to);
-    clip->AddColorKey("", 0, Alpha(tint, 0));
-    if (at > 0.02f) clip->AddColorKey("", at - 0.01f, Alpha(tint, 0));
+    clip->AddColorKey("", 0, tint.WithAlpha(0));
+    if (at > 0.02f) clip->AddColorKey("", at - 0.01f, tint.WithAlpha(0));
     clip->AddColorKey("", at, tint);
-    clip->AddColorKey("", end, Alpha(tint, 0));
+    clip->AddColorKey("", end, tint.WithAlpha(0));
     PlayOnSpawn(go, clip);
 }
 
@@ -70,9 +72,9 @@ void Charge(GameObject* root, float blastAt) {
     clip->AddScaleKey("", 0, {0.8f, 0.8f, 1});
     clip->AddScaleKey("", blastAt, {2.4f, 2.4f, 1});
     clip->AddScaleKey("", blastAt + 0.15f, {3.0f, 3.0f, 1});
-    clip->AddColorKey("", 0, Alpha(kFlare, 0.2f));
-    clip->AddColorKey("", blastAt, Alpha(kFlare, 1));
-    clip->AddColorKey("", blastAt + 0.15f, Alpha(kFlare, 0));
+    clip->AddColorKey("", 0, kFlare.WithAlpha(0.2f));
+    clip->AddColorKey("", blastAt, kFlare.WithAlpha(1));
+    clip->AddColorKey("", blastAt + 0.15f, kFlare.WithAlpha(0));
     PlayOnSpawn(charge, clip);
 }
 
@@ -83,7 +85,7 @@ GameObject* BombBombBlast(Transform* parent) {
     Charge(root, at);
     Pop(Part("Ring", root, "ring", 13), at, 1.0f, {1, 1, 1}, {7, 7, 1}, kWarm, 1.2f);
     Pop(Part("InnerRing", root, "ring", 14), at + 0.05f, 1.1f, {0.8f, 0.8f, 1}, {5.5f, 5.5f, 1},
-        Alpha(Color::white(), 0.8f), 1.2f);
+        Color::white().WithAlpha(0.8f), 1.2f);
     Pop(Part("Flash", root, "glow", 12), at, 0.9f, {2, 2, 1}, {6.5f, 6.5f, 1}, Color::white(), 1.2f);
     BurstAt(root, at, kWarm, 40, {280, 700}, 0.7f);
     return root;
@@ -99,10 +101,10 @@ void Beam(GameObject* root, const char* name, float angle, float at, float full,
     clip->AddScaleKey("", at, {0.6f, thickness, 1});
     clip->AddScaleKey("", full, {10, thickness, 1});
     clip->AddScaleKey("", full + 0.6f, {10, thickness * 0.3f, 1});
-    clip->AddColorKey("", 0, Alpha(tint, 0.5f));
+    clip->AddColorKey("", 0, tint.WithAlpha(0.5f));
     clip->AddColorKey("", at, tint);
     clip->AddColorKey("", full + 0.1f, tint);
-    clip->AddColorKey("", full + 0.6f, Alpha(tint, 0));
+    clip->AddColorKey("", full + 0.6f, tint.WithAlpha(0));
     PlayOnSpawn(beam, clip);
 }
 
@@ -125,7 +127,7 @@ GameObject* BandBlast(Transform* parent, bool vertical) {
     constexpr float at = 0.3f, full = 0.75f;
     Charge(root, at);
     const float angle = vertical ? 90.0f : 0.0f;
-    Beam(root, "Band", angle, at, full, 13, Alpha(kWarm, 0.9f), 12);
+    Beam(root, "Band", angle, at, full, 13, kWarm.WithAlpha(0.9f), 12);
     Beam(root, "Core", angle, at, full, 4, Color::white(), 13);
     BurstAt(root, at, kWarm, 36, {240, 600}, 0.7f);
     return root;
@@ -139,7 +141,7 @@ GameObject* RainbowUse(Transform* parent) {
     pulse->AddScaleKey("", 0, {1.7f, 1.7f, 1});
     pulse->AddScaleKey("", 0.4f, {2.1f, 2.1f, 1});
     pulse->AddScaleKey("", 0.8f, {1.7f, 1.7f, 1});
-    pulse->AddColorKey("", 0, Alpha(Color::white(), 0.75f));
+    pulse->AddColorKey("", 0, Color::white().WithAlpha(0.75f));
     PlayOnSpawn(halo, pulse);
     auto* ring = Part("Ring", root, "ring_rainbow", 9);
     ring->transform()->SetLocalScale({1.5f, 1.5f, 1});
@@ -170,7 +172,7 @@ GameObject* RainbowBolt(Transform* parent) {
     trail->SetRateOverTime(80);
     trail->SetSimulationSpace(ParticleSystem::SimulationSpace::World);
     auto* core = Part("Core", root, "glow", 15);
-    core->GetComponent<SpriteRenderer>()->SetColor(Alpha(kFlare, 0.85f));
+    core->GetComponent<SpriteRenderer>()->SetColor(kFlare.WithAlpha(0.85f));
     auto* star = Part("Star", root, "spark", 16);
     auto spin = Clip("Spin", 0.5f, true);
     spin->AddRotationKey("", 0, 0);
@@ -189,9 +191,9 @@ GameObject* RainbowRainbowMake(Transform* parent) {
     grow->AddScaleKey("", 0, {1, 1, 1});
     grow->AddScaleKey("", fuse, {3.2f, 3.2f, 1});
     grow->AddScaleKey("", fuse + 0.5f, {7, 7, 1});
-    grow->AddColorKey("", 0, Alpha(Color::white(), 0.3f));
-    grow->AddColorKey("", fuse, Alpha(Color::white(), 0.95f));
-    grow->AddColorKey("", fuse + 0.5f, Alpha(Color::white(), 0));
+    grow->AddColorKey("", 0, Color::white().WithAlpha(0.3f));
+    grow->AddColorKey("", fuse, Color::white().WithAlpha(0.95f));
+    grow->AddColorKey("", fuse + 0.5f, Color::white().WithAlpha(0));
     PlayOnSpawn(halo, grow);
     auto* ring = Part("Ring", root, "ring_rainbow", 31);
     auto close = Clip("Close", length, false);
@@ -199,9 +201,9 @@ GameObject* RainbowRainbowMake(Transform* parent) {
     close->AddScaleKey("", fuse, {1.1f, 1.1f, 1});
     close->AddRotationKey("", 0, 0);
     close->AddRotationKey("", fuse, -540);
-    close->AddColorKey("", 0, Alpha(Color::white(), 0.4f));
+    close->AddColorKey("", 0, Color::white().WithAlpha(0.4f));
     close->AddColorKey("", fuse - 0.05f, Color::white());
-    close->AddColorKey("", fuse + 0.05f, Alpha(Color::white(), 0));
+    close->AddColorKey("", fuse + 0.05f, Color::white().WithAlpha(0));
     PlayOnSpawn(ring, close);
     auto* orbit = GameObject::Create("Orbit", root->transform());
     auto spin = Clip("Orbit", length, false);
@@ -216,7 +218,7 @@ GameObject* RainbowRainbowMake(Transform* parent) {
         spin->AddPositionKey(name, fuse, {6 * sign, 0, 0});
         spin->AddColorKey(name, 0, Color::white());
         spin->AddColorKey(name, fuse - 0.05f, Color::white());
-        spin->AddColorKey(name, fuse + 0.1f, Alpha(Color::white(), 0));
+        spin->AddColorKey(name, fuse + 0.1f, Color::white().WithAlpha(0));
     }
     PlayOnSpawn(orbit, spin);
     BurstAt(root, fuse, Color::FromBytes(0xFF, 0x80, 0xAB), 50, {250, 650}, 0.8f)
@@ -237,14 +239,14 @@ GameObject* RainbowRainbowWave(Transform* parent) {
         clip->AddScaleKey("", 0, {from, from, 1});
         clip->AddScaleKey("", start + delay, {from, from, 1});
         clip->AddScaleKey("", start + delay + 1.2f, {from + rate * 1.2f, from + rate * 1.2f, 1});
-        clip->AddColorKey("", 0, Alpha(tint, 0));
+        clip->AddColorKey("", 0, tint.WithAlpha(0));
         clip->AddColorKey("", start + delay, tint);
-        clip->AddColorKey("", start + delay + 0.8f, Alpha(tint, tint.a * 0.7f));
-        clip->AddColorKey("", start + delay + 1.2f, Alpha(tint, 0));
+        clip->AddColorKey("", start + delay + 0.8f, tint.WithAlpha(tint.a * 0.7f));
+        clip->AddColorKey("", start + delay + 1.2f, tint.WithAlpha(0));
         PlayOnSpawn(ring, clip);
     };
     wave("Wave", "ring_rainbow", 0, Color::white(), 40);
-    wave("Echo", "ring", 0.15f, Alpha(Color::white(), 0.6f), 41);
+    wave("Echo", "ring", 0.15f, Color::white().WithAlpha(0.6f), 41);
     Pop(Part("Flash", root, "glow", 42), 0, 0.45f, {2, 2, 1}, {8, 8, 1}, Color::white(), length);
     BurstAt(root, start, Color::FromBytes(0xFF, 0x80, 0xAB), 60, {300, 900}, 0.9f)
         ->SetStartColor({Color::FromBytes(0xFF, 0xE0, 0x82), Color::FromBytes(0x80, 0xD8, 0xFF)});
@@ -253,23 +255,12 @@ GameObject* RainbowRainbowWave(Transform* parent) {
 }  // namespace
 
 void RegisterMixEffectTemplates() {
-    RegisterPieceTemplate("SimpleSimpleMixEffect", [](Transform* p) {
-        return MixEffect<SimpleSimpleMixEffect>(p, "SimpleSimpleMix")->gameObject();
-    });
-    RegisterPieceTemplate("HVBombMixEffect",
-                          [](Transform* p) { return MixEffect<HVBombMixEffect>(p, "HVBombMix")->gameObject(); });
-    RegisterPieceTemplate("SimpleHBombMixEffect", [](Transform* p) {
-        return MixEffect<SimpleHBombMixEffect>(p, "SimpleHBombMix")->gameObject();
-    });
-    RegisterPieceTemplate("SimpleVBombMixEffect", [](Transform* p) {
-        return MixEffect<SimpleVBombMixEffect>(p, "SimpleVBombMix")->gameObject();
-    });
-    RegisterPieceTemplate("RainbowChipMixEffect", [](Transform* p) {
-        return MixEffect<RainbowChipMixEffect>(p, "RainbowChipMix")->gameObject();
-    });
-    RegisterPieceTemplate("RainbowRainbowMixEffect", [](Transform* p) {
-        return MixEffect<RainbowRainbowMixEffect>(p, "RainbowRainbowMix")->gameObject();
-    });
+    RegisterMixEffect<SimpleSimpleMixEffect>("SimpleSimpleMixEffect", "SimpleSimpleMix");
+    RegisterMixEffect<HVBombMixEffect>("HVBombMixEffect", "HVBombMix");
+    RegisterMixEffect<SimpleHBombMixEffect>("SimpleHBombMixEffect", "SimpleHBombMix");
+    RegisterMixEffect<SimpleVBombMixEffect>("SimpleVBombMixEffect", "SimpleVBombMix");
+    RegisterMixEffect<RainbowChipMixEffect>("RainbowChipMixEffect", "RainbowChipMix");
+    RegisterMixEffect<RainbowRainbowMixEffect>("RainbowRainbowMixEffect", "RainbowRainbowMix");
     // The three rainbow-with-special objects differ only in the power they give.
     const std::pair<const char*, Powerup> rainbowBombs[] = {{"RainbowSimpleMixEffect", Powerup::SimpleBomb},
                                                             {"RainbowHBombMixEffect", Powerup::ColorHBomb},

@@ -7,7 +7,6 @@
 #include "content/EffectParts.h"
 #include "content/MixEffectTemplates.h"
 #include "content/art/ContentArt.h"
-#include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -118,16 +117,11 @@ GameObject* MakeEffect(Transform* parent, Color tint) {
     auto clip = Clip("Make", 0.5f, false);
     clip->AddScaleKey("", 0, {0.6f, 0.6f, 1});
     clip->AddScaleKey("", 0.5f, {1.6f, 1.6f, 1});
-    clip->AddColorKey("", 0, Color(tint.r, tint.g, tint.b, 0.95f));
-    clip->AddColorKey("", 0.5f, Color(tint.r, tint.g, tint.b, 0));
-    auto* animation = root->AddComponent<Animation>();
-    animation->SetClip(clip);
-    animation->SetPlayAutomatically(true);
+    clip->AddColorKey("", 0, tint.WithAlpha(0.95f));
+    clip->AddColorKey("", 0.5f, tint.WithAlpha(0));
+    PlayOnSpawn(root, clip);
     return root;
 }
-
-// The object layer of what only the effect camera draws.
-constexpr int kEffectCameraLayer = 8;
 
 // A crushed piece: a pop of light and glints of its colour.
 GameObject* CrushEffect(Transform* parent, Color tint) {
@@ -209,9 +203,7 @@ GameObject* NoticeTemplate(Transform* parent, const std::string& text, Color col
     clip->AddScaleKey("", 0, {0.3f, 0.3f, 1});
     clip->AddScaleKey("", 0.16f, {1.1f, 1.1f, 1});
     clip->AddScaleKey("", 0.25f, {1, 1, 1});
-    auto* animation = root->AddComponent<Animation>();
-    animation->SetClip(clip);
-    animation->SetPlayAutomatically(true);
+    PlayOnSpawn(root, clip);
     return root;
 }
 

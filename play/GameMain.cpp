@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "board/AnimationAssistant.h"
 #include "board/BoardManager.h"
@@ -57,6 +56,11 @@ namespace {
 const GameMain* Main() {
     return GameMain::main.get();
 }
+
+// No animation, match, roll or fall is running.
+bool Settled(const GameMain& g) {
+    return g.animate == 0 && g.matching == 0 && g.gravity == 0 && g.rolling == 0;
+}
 }  // namespace
 
 void GameMain::Awake() {
@@ -78,8 +82,7 @@ void GameMain::Update() {
 
 bool GameMain::CanIWait() {
     const GameMain* g = Main();
-    return g && g->animate == 0 && g->matching == 0 && g->gravity == 0 && g->rolling == 0 &&
-           g->fillingMilkEffectCount == 0 && g->throwingMoveEffectCount == 0;
+    return g && Settled(*g) && g->fillingMilkEffectCount == 0 && g->throwingMoveEffectCount == 0;
 }
 
 bool GameMain::CanIMatch() {
@@ -94,13 +97,13 @@ bool GameMain::CanIAnimate() {
 
 bool GameMain::CanINextTurn() {
     const GameMain* g = Main();
-    return g && g->isTurnResultEnd && g->animate == 0 && g->matching == 0 && g->gravity == 0 && g->rolling == 0;
+    return g && g->isTurnResultEnd && Settled(*g);
 }
 
 bool GameMain::CanIShuffle() {
     const GameMain* g = Main();
-    return g && g->animate == 0 && g->matching == 0 && g->gravity == 0 && g->rolling == 0 &&
-           g->fillingMilkEffectCount == 0 && g->isTurnResultEnd && !g->isLockDrop && !g->isJustGenerateChip;
+    return g && Settled(*g) && g->fillingMilkEffectCount == 0 && g->isTurnResultEnd && !g->isLockDrop &&
+           !g->isJustGenerateChip;
 }
 
 bool GameMain::CanIGravity() {
@@ -214,8 +217,10 @@ int GoalIndex(CollectBlockType type) {
     return i >= 0 && i < static_cast<int>(CollectBlockType::Max) ? i : -1;
 }
 
-void ForEachSpriteRenderer(engine::GameObject* item, const std::function<void(engine::SpriteRenderer*)>& act) {
-    for (engine::SpriteRenderer* renderer : item->GetComponentsInChildren<engine::SpriteRenderer>(true)) act(renderer);
+// The effect of colour id in a block of six effect kinds that starts with red; none outside 0..5.
+std::optional<SpawnStringEffectType> ColourEffect(SpawnStringEffectType red, int id) {
+    if (id < 0 || id > 5) return std::nullopt;
+    return static_cast<SpawnStringEffectType>(static_cast<int>(red) + id);
 }
 }  // namespace
 
@@ -246,18 +251,10 @@ void GameMain::DecreaseCollect(CollectBlockType type, bool countPrevValue) {
 }
 
 void GameMain::DecreaseCollectCandy(engine::Vector3 startPos, int id) {
-    if (id < 0 || id > 5 || countOfEachTargetCountPreValue[static_cast<std::size_t>(id)] <= 0) return;
+    const std::optional<SpawnStringEffectType> kind = ColourEffect(SpawnStringEffectType::CandyCollectTailBlockRed, id);
+    if (!kind || countOfEachTargetCountPreValue[static_cast<std::size_t>(id)] <= 0) return;
     --countOfEachTargetCountPreValue[static_cast<std::size_t>(id)];
-    const auto type = static_cast<CollectBlockType>(id);
-    engine::GameObject* item = SpawnStringEffect::GetSpawnEffectObject(
-        static_cast<SpawnStringEffectType>(static_cast<int>(SpawnStringEffectType::CandyCollectTailBlockRed) + id));
-    // Without an object to fly the piece still counts, or the goal could never be met.
-    if (!item) {
-        DecreaseCollect(type, false);
-        return;
-    }
-    item->transform()->SetPosition(startPos);
-    ThrowCollectItem(item, type, 0, GamePools::PoolGameEffect());
+    ThrowGoalEffect(SpawnStringEffect::GetSpawnEffectObject(*kind), static_cast<CollectBlockType>(id), startPos);
 }
 
 void GameMain::DecreaseCollectMakeSpecialBlock(CollectBlockType type, engine::Vector3 startPos, int id) {
@@ -268,9 +265,7 @@ void GameMain::DecreaseCollectMakeSpecialBlock(CollectBlockType type, engine::Ve
         case CollectBlockType::MakeSimpleBomb:
         case CollectBlockType::MakeHBomb:
         case CollectBlockType::MakeVBomb:
-            if (id >= 0 && id <= 5)
-                kind = static_cast<SpawnStringEffectType>(static_cast<int>(SpawnStringEffectType::CandyCollectTailRed) +
-                                                          id);
+            kind = ColourEffect(SpawnStringEffectType::CandyCollectTailRed, id);
             break;
         case CollectBlockType::MakeCandyChip:
             kind = SpawnStringEffectType::CollectMakeCandyBlock;
@@ -284,11 +279,16 @@ void GameMain::DecreaseCollectMakeSpecialBlock(CollectBlockType type, engine::Ve
     --countOfEachTargetCountPreValue[static_cast<std::size_t>(i)];
     if (!kind) return;
     engine::GameObject* item = SpawnStringEffect::GetSpawnEffectObject(*kind);
+    if (item) item->transform()->SetLocalScale(engine::Vector3::one());
+    ThrowGoalEffect(item, type, startPos);
+}
+
+void GameMain::ThrowGoalEffect(engine::GameObject* item, CollectBlockType type, engine::Vector3 startPos) {
+    // Without an object to fly the goal still counts, or it could never be met.
     if (!item) {
         DecreaseCollect(type, false);
         return;
     }
-    item->transform()->SetLocalScale(engine::Vector3::one());
     item->transform()->SetPosition(startPos);
     ThrowCollectItem(item, type, 0, GamePools::PoolGameEffect());
 }
@@ -311,15 +311,15 @@ void GameMain::ThrowCollectItem(engine::GameObject* item, CollectBlockType type,
     ++throwingIntervalCount;
     StartRoutine(ResetThrowingTerm());
 
-    ForEachSpriteRenderer(item, [](engine::SpriteRenderer* r) { r->SetColor(engine::Color::white()); });
+    const std::vector<engine::SpriteRenderer*> renderers = item->GetComponentsInChildren<engine::SpriteRenderer>(true);
+    for (engine::SpriteRenderer* r : renderers) r->SetColor(engine::Color::white());
     if (type != CollectBlockType::PocketCandy) SoundSFX::PlayCapDelay(this, flight, SFXIndex::CollectGet);
     engine::TransformTweens::DOMove(t, target, flight)->SetEase(engine::Ease::InOutCubic)->SetDelay(delay);
     const bool portrait = !panel || panel->IsOrientationPortrait();
     // The item is counted and handed back a little before its move ends.
     const float countTime = flight + delay - (portrait ? 0.3f : 0.2f);
-    ForEachSpriteRenderer(item, [countTime](engine::SpriteRenderer* r) {
+    for (engine::SpriteRenderer* r : renderers)
         engine::SpriteTweens::DOFade(r, 0, 0.1f)->SetDelay(std::max(countTime, 0.0f));
-    });
 
     auto growAndShrink = [&](float endScale) {
         const engine::Vector3 scale = t->localScale();
@@ -363,10 +363,10 @@ void GameMain::RemoveThrowCollectItem(engine::GameObject* item, engine::SpawnPoo
     engine::Transform* t = item->transform();
     // Tweens still running would act on the next spawn of the pooled object.
     engine::Tweens::Kill(t);
-    ForEachSpriteRenderer(item, [](engine::SpriteRenderer* r) {
+    for (engine::SpriteRenderer* r : item->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         engine::Tweens::Kill(r);
         r->SetColor(engine::Color::white());
-    });
+    }
     t->SetLocalScale(engine::Vector3::one());
     if (pool->IsSpawned(t)) pool->Despawn(t);
 }
@@ -420,13 +420,11 @@ void GameMain::TurnEnd(bool) {
 engine::Routine GameMain::WaitPlayResult() {
     co_await engine::NextFrame{};
     co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
-    if (isGameResult || isConnectedGumtrail || IsGameSuccess(true)) {
-        engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
-        isTurnResultEnd = true;
-        co_return;
+    // A level with its result, or with its goals on their way, skips the after-turn steps.
+    if (!isGameResult && !isConnectedGumtrail && !IsGameSuccess(true)) {
+        co_await WaitDynamicBoard(false, 0);
+        if (!isGameResult && moveCount == 5) co_await ShowTextEffect(SpawnStringEffectType::TextEffect5Move);
     }
-    co_await WaitDynamicBoard(false, 0);
-    if (!isGameResult && moveCount == 5) co_await ShowTextEffect(SpawnStringEffectType::TextEffect5Move);
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
     isTurnResultEnd = true;
 }
@@ -960,12 +958,12 @@ engine::Routine GameMain::GamePlaySession() {
     countOfEachTargetCountPreValue.fill(0);
     if (const MapData* level = MapData::main.get()) {
         for (const MapDataCollectBlock& goal : level->collectBlocks) {
-            const int i = GoalIndex(goal.GetCollectBlockType());
+            const CollectBlockType kind = goal.GetCollectBlockType();
+            const int i = GoalIndex(kind);
             if (goal.blockType.empty() || goal.count <= 0 || i < 0) continue;
             countOfEachTargetCount[static_cast<std::size_t>(i)] = goal.count;
             countOfEachTargetCountPreValue[static_cast<std::size_t>(i)] = goal.count;
             isCollectMode = true;
-            const CollectBlockType kind = goal.GetCollectBlockType();
             if (kind == CollectBlockType::OreoCracker || kind == CollectBlockType::BringDown) {
                 targetBringDownRemainCount = goal.count;
                 targetBringDownCount = goal.count;
@@ -1112,19 +1110,19 @@ std::vector<GameMain::Move> GameMain::FindMoves(bool cpuAI) {
             return true;
         }
         if (model.chips[x][y] == model.chips[tx][ty]) return true;
-        AnalizSwap(move);
-        const Slot* from = board->GetSlot(x, y);
-        const Slot* to = board->GetSlot(tx, ty);
-        if (const SlotForChip* holder = from ? from->slotForChip.get() : nullptr)
-            if (auto found = holder->MatchAnaliz(cpuAI)) {
-                move.solution = found;
-                move.potencial += found->potential;
-            }
-        if (const SlotForChip* holder = to ? to->slotForChip.get() : nullptr)
-            if (auto found = holder->MatchAnaliz(cpuAI)) {
+        // Each end's match scan after the exchange: the move keeps the match that beats the
+        // potential so far and adds up both potentials.
+        auto scanEnd = [&](int cx, int cy) {
+            const Slot* slot = board->GetSlot(cx, cy);
+            const SlotForChip* holder = slot ? slot->slotForChip.get() : nullptr;
+            if (auto found = holder ? holder->MatchAnaliz(cpuAI) : std::nullopt) {
                 if (!move.solution || found->potential > move.potencial) move.solution = found;
                 move.potencial += found->potential;
             }
+        };
+        AnalizSwap(move);
+        scanEnd(x, y);
+        scanEnd(tx, ty);
         AnalizSwap(move);
         if (!move.solution) return true;
         const bool simple = TypeOf(a) == ChipType::SimpleChip || TypeOf(b) == ChipType::SimpleChip;
@@ -1411,10 +1409,10 @@ engine::Routine GameMain::Shuffle(bool f) {
     auto place = [&](float t, bool gather) {
         if (!board->slotGroup) return;
         const engine::Vector3 middle = board->slotGroup->transform()->position();
+        const float k = engine::Mathf::Clamp01(t);
         for (const auto& [chip, slot] : ShufflePieces()) {
             const auto found = positions.find(slot);
             if (found == positions.end()) continue;
-            const float k = engine::Mathf::Clamp01(t);
             chip->transform()->SetPosition(gather ? engine::Vector3::Lerp(found->second, middle, k)
                                                   : engine::Vector3::Lerp(middle, found->second, k));
         }

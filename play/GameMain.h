@@ -332,6 +332,8 @@ private:
     void ShowMove(const Move& move);
     // The analysed cell's piece potentials of a move without a match record.
     std::pair<int, int> PairPotentials(const Move& move) const;
+    // Flies a spawned goal effect from startPos to the goal icon of type.
+    void ThrowGoalEffect(engine::GameObject* item, CollectBlockType type, engine::Vector3 startPos);
 
     int comboCount_ = 0;
     VSTurn currentTurn_ = VSTurn::Player;
