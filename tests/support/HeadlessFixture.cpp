@@ -1,6 +1,5 @@
 #include "tests/support/HeadlessFixture.h"
 
-#include <cstdlib>
 #include <random>
 
 #include "engine/SceneRegistry.h"

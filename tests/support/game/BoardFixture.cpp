@@ -11,7 +11,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SceneRegistry.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Timing.h"
@@ -56,7 +55,6 @@ BoardFixture::BoardFixture() {
 
 void BoardFixture::SetUp() {
     HeadlessFixture::SetUp();
-    engine::Random::InitState(config.seed);
     content::RegisterGameScenes();
     LoadPlayScenes();
 }
