@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets.
-.PHONY: all deps build run test asan bench fuzz clean
+.PHONY: all deps build run test asan bench clean
 
 ARGS ?=
 

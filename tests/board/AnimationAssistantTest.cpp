@@ -18,7 +18,6 @@ using testing_support::BoardRecord;
 
 class Swap : public testing_support::BoardFixture {
 protected:
-    int Plays(SFXIndex index) const { return SoundPlays(index); }
     void SwapCells(int x, int y, Side side) {
         Chip* a = ChipAt(x, y);
         AnimationAssistant::main->SwapTwoItem(a, SlotAt(x, y)->Item(side)->GetChip(), side);
@@ -42,8 +41,8 @@ TEST_F(Swap, ASwapWithoutALineGoesBackAndUsesNoMove) {
     EXPECT_EQ(ChipAt(1, 0), green);
     EXPECT_EQ(red->transform()->position(), redAt);
     EXPECT_EQ(game().MoveCount(), 30);
-    EXPECT_EQ(Plays(SFXIndex::BlockSwap), 1);
-    EXPECT_EQ(Plays(SFXIndex::BlockMismatch), 1);
+    EXPECT_EQ(SoundPlays(SFXIndex::BlockSwap), 1);
+    EXPECT_EQ(SoundPlays(SFXIndex::BlockMismatch), 1);
     // One fresh movement id for the way out and one for the way back, shared by both.
     EXPECT_EQ(red->movementID, game().lastMovementId);
     EXPECT_EQ(green->movementID, game().lastMovementId);
@@ -74,7 +73,7 @@ TEST_F(Swap, ALineUsesAMoveAndItsSpecialPieceIsBornWhereTheMovedPieceLanded) {
     EXPECT_EQ(game().MoveCount(), 29);
     EXPECT_EQ(game().swapEvent, 1);
     EXPECT_FALSE(game().firstChipGeneration);
-    EXPECT_EQ(Plays(SFXIndex::BlockMismatch), 0);
+    EXPECT_EQ(SoundPlays(SFXIndex::BlockMismatch), 0);
     // The turn settles: the next swap may start.
     EXPECT_FALSE(game().isTurnResultEnd);
     ASSERT_TRUE(RunUntil([&] { return game().isTurnResultEnd; }, 200));
@@ -95,7 +94,7 @@ TEST_F(Swap, ARainbowBombSwappedWithAColourCombinesInsteadOfMatching) {
     EXPECT_FALSE(red->gameObject()->activeSelf());
     EXPECT_EQ(Colours(0, 0, 1, 1), "12/.0");
     EXPECT_EQ(game().MoveCount(), 29);
-    EXPECT_EQ(Plays(SFXIndex::BlockMismatch), 0);
+    EXPECT_EQ(SoundPlays(SFXIndex::BlockMismatch), 0);
     ASSERT_TRUE(RunUntil([&] { return game().isTurnResultEnd; }, 200));
     EXPECT_EQ(Colours(0, 0, 1, 1), "../12");
 }

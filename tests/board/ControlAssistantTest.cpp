@@ -33,7 +33,7 @@ protected:
     // Swaps are kept whether or not they make a line, so the side taken shows on the board.
     void KeepEverySwap() { AnimationAssistant::main->forceSwap = true; }
     static engine::Vector2 AtAngle(float degrees, float length) {
-        const float r = degrees * 3.14159265f / 180;
+        const float r = degrees * engine::Mathf::Deg2Rad;
         return {length * std::cos(r), length * std::sin(r)};
     }
     Chip* red = nullptr;

@@ -106,8 +106,7 @@ TEST_F(Generators, ATeleportMovesASettledPiece) {
     auto level = std::make_shared<MapData>();
     level->listBoardData = {MapBoardData(BoardRecord({"N2 0 0", "N1 0 E"}))};
     level->listBoardData[0].teleport[0][0] = 3;  // cell (2, 0)
-    MapData::main = level;
-    Build(*level);
+    Build(level);
     Chip* bottom = ChipAt(0, 0);
     Chip* above = ChipAt(0, 1);
     ASSERT_TRUE(RunUntil([&] { return ChipAt(2, 0) == bottom; }, 100));

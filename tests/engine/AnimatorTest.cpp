@@ -7,7 +7,6 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
-#include "engine/SceneRegistry.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Texture.h"
@@ -29,8 +28,7 @@ class AnimatorTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        SceneRegistry::Register("Anim", [](Scene&) {});
-        SceneRegistry::LoadScene("Anim");
+        LoadEmptyScene("Anim");
         controller = std::make_shared<AnimatorController>("Piece");
         controller->AddParameter("setClick", AnimatorControllerParameterType::Trigger);
         controller->AddParameter("dead", AnimatorControllerParameterType::Bool);

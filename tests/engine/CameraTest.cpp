@@ -2,7 +2,6 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/SceneRegistry.h"
 #include "engine/Screen.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -20,8 +19,7 @@ class CameraTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        SceneRegistry::Register("Cameras", [](Scene&) {});
-        SceneRegistry::LoadScene("Cameras");
+        LoadEmptyScene("Cameras");
         board = MakeCamera("Board", 5, {0, 0, -10}, 0);
         // A second camera: larger, moved, turned, and on the right half of the screen only.
         hud = MakeCamera("Hud", 480, {100, 50, -20}, 30);

@@ -46,8 +46,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         g_calls.clear();
-        SceneRegistry::Register("Empty", [](Scene&) {});
-        SceneRegistry::LoadScene("Empty");
+        LoadEmptyScene();
     }
 };
 

@@ -9,7 +9,6 @@
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
-#include "engine/SceneRegistry.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -21,8 +20,7 @@ class RectTransformTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        SceneRegistry::Register("Rects", [](Scene&) {});
-        SceneRegistry::LoadScene("Rects");
+        LoadEmptyScene("Rects");
         parent = Make("Parent", nullptr);
         parent->SetSizeDelta({400, 200});
     }

@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "engine/SceneRegistry.h"
 #include "engine/Time.h"
 #include "engine/Timing.h"
 #include "tests/support/HeadlessFixture.h"
@@ -56,8 +55,7 @@ class RoutineTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        SceneRegistry::Register("Empty", [](Scene&) {});
-        SceneRegistry::LoadScene("Empty");
+        LoadEmptyScene();
         host = GameObject::Create("Host")->AddComponent<Host>();
     }
     Host* host = nullptr;

@@ -40,8 +40,7 @@ class SortingOrderTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        SceneRegistry::Register("Sorting", [](Scene&) {});
-        SceneRegistry::LoadScene("Sorting");
+        LoadEmptyScene("Sorting");
         SortingLayer::Add("Front");
         auto texture = Texture::Create(1, 1);
         texture->Fill(Color::white());

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
-#include "engine/SceneRegistry.h"
 #include "engine/Text.h"
 #include "engine/TextGenerator.h"
 #include "engine/TextMesh.h"
@@ -25,8 +24,7 @@ class TextTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        SceneRegistry::Register("Text", [](Scene&) {});
-        SceneRegistry::LoadScene("Text");
+        LoadEmptyScene("Text");
         auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
         cam->SetBackgroundColor(Color::black());
         canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();

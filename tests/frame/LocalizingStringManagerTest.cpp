@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/Application.h"
 #include "engine/Resources.h"
-#include "engine/SceneRegistry.h"
 #include "frame/LocalizationTable.h"
 #include "frame/LocalizingStringManager.h"
+#include "tests/support/Files.h"
 #include "tests/support/HeadlessFixture.h"
 
 using engine::SystemLanguage;
@@ -28,13 +26,11 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         root = dataDir() / "res";
-        std::filesystem::create_directories(root / "GoogleSheet/Language");
         Write("CommonLocalized", {MakeRow("HELLO", "Hello", "annyeong", "Ola"), MakeRow("SHARED", "common")});
         Write("CorvelLocalized", {MakeRow("LIFE_FULL", "Lives full")});
         Write("AgeGateLocalized", {MakeRow("SHARED", "age gate")});
         engine::Resources::SetRoot(root);
-        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-        engine::SceneRegistry::LoadScene("Empty");
+        LoadEmptyScene();
     }
     void TearDown() override {
         engine::Resources::SetRoot({});
@@ -42,7 +38,7 @@ protected:
         HeadlessFixture::TearDown();
     }
     void Write(const std::string& name, const std::vector<LocalizationTable::Row>& rows) {
-        std::ofstream(root / "GoogleSheet/Language" / (name + ".txt")) << LocalizationTable::Write(rows);
+        testing_support::WriteFile(root / "GoogleSheet/Language" / (name + ".txt"), LocalizationTable::Write(rows));
     }
     std::filesystem::path root;
 };

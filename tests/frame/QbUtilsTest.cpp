@@ -2,7 +2,6 @@
 
 #include "engine/EnumNames.h"
 #include "engine/GameObject.h"
-#include "engine/SceneRegistry.h"
 #include "engine/Time.h"
 #include "frame/BuilderUtils.h"
 #include "frame/QbUtils.h"
@@ -95,8 +94,7 @@ class QbUtilsEngineTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-        engine::SceneRegistry::LoadScene("Empty");
+        LoadEmptyScene();
         host = engine::GameObject::Create("Host")->AddComponent<engine::Component>();
         Step();  // routines start inside a running frame, as in the game
     }

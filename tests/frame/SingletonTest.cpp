@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/SceneRegistry.h"
 #include "frame/DictEnumKeyGenericVal.h"
 #include "frame/IntKeyComparer.h"
 #include "frame/MonoSingleton.h"
@@ -23,8 +22,7 @@ class SingletonTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-        engine::SceneRegistry::LoadScene("Empty");
+        LoadEmptyScene();
     }
 };
 

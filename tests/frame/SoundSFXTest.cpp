@@ -11,13 +11,6 @@
 
 namespace {
 class SoundSFXTest : public testing_support::SceneFixture {};
-
-int PlaysOf(const std::string& clip) {
-    int n = 0;
-    for (const auto& r : engine::SoundManager::Recorder())
-        if (r.clipName == clip && r.kind == engine::RecordingAudioBackend::Kind::Play) ++n;
-    return n;
-}
 }  // namespace
 
 TEST(SoundSFXTableTest, HoldsEightySevenEntriesOverEightyClips) {

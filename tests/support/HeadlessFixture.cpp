@@ -1,7 +1,9 @@
 #include "tests/support/HeadlessFixture.h"
 
-#include <cstdlib>
 #include <random>
+
+#include "engine/SceneRegistry.h"
+#include "engine/SoundManager.h"
 
 namespace testing_support {
 
@@ -59,6 +61,18 @@ void HeadlessFixture::TearDown() {
     engine_ = nullptr;
     log.reset();
     CurrentDir().reset();
+}
+
+void HeadlessFixture::LoadEmptyScene(const std::string& name) {
+    engine::SceneRegistry::Register(name, [](engine::Scene&) {});
+    engine::SceneRegistry::LoadScene(name);
+}
+
+int HeadlessFixture::PlaysOf(const std::string& clip) {
+    int n = 0;
+    for (const auto& r : engine::SoundManager::Recorder())
+        if (r.clipName == clip && r.kind == engine::RecordingAudioBackend::Kind::Play) ++n;
+    return n;
 }
 
 void HeadlessFixture::OnInput(std::function<void()> script) { inputScript_ = std::move(script); }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -22,11 +23,17 @@ protected:
 
     engine::Engine& engine() { return *engine_; }
     void Step(int frames = 1) { engine_->RunFrames(frames); }
+    // Steps as many frames as make the seconds at the configured frame rate.
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * config.targetFrameRate + 0.5f)); }
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600) { return engine_->RunUntil(pred, maxFrames); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Called at the start of every frame's input phase, for scripted input.
     void OnInput(std::function<void()> script);
+    // Registers a scene with nothing in it under the name and loads it.
+    static void LoadEmptyScene(const std::string& name = "Empty");
+    // How often the clip has been played so far (headless audio records every play).
+    static int PlaysOf(const std::string& clip);
     // Shuts the engine down and starts a new one on the same data folder, as a restart of the game.
     void Restart();
 

@@ -10,8 +10,6 @@ protected:
     static constexpr int FPS = 64;
     SceneFixture() { config.targetFrameRate = FPS; }
     void SetUp() override;
-    // Steps as many frames as make the seconds.
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * FPS + 0.5f)); }
 };
 
 }  // namespace testing_support

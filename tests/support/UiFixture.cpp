@@ -6,7 +6,6 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
-#include "engine/SceneRegistry.h"
 
 namespace testing_support {
 
@@ -14,8 +13,7 @@ using namespace engine;
 
 void UiFixture::SetUp() {
     HeadlessFixture::SetUp();
-    SceneRegistry::Register("UiTest", [](Scene&) {});
-    SceneRegistry::LoadScene("UiTest");
+    LoadEmptyScene("UiTest");
     eventSystem = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 }
 

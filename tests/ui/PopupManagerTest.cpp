@@ -5,7 +5,6 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneRegistry.h"
-#include "engine/SoundManager.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Text.h"
 #include "ui/Popup.h"
@@ -35,12 +34,6 @@ protected:
         Step();
     }
     bool BackdropShown() const { return popups->ObjBackBlocking->activeSelf(); }
-    int Plays(const std::string& clip) const {
-        int n = 0;
-        for (const auto& r : engine::SoundManager::Recorder())
-            if (r.clipName == clip && r.kind == engine::RecordingAudioBackend::Kind::Play) ++n;
-        return n;
-    }
     PopupManager* popups = nullptr;
 };
 
@@ -150,9 +143,9 @@ TEST_F(PopupManagerTest, OverlapPutsTheBackdropJustBelowAndBackAfterwards) {
 
 TEST_F(PopupManagerTest, ShowSoundAndOpeningAnimation) {
     Popup* reward = popups->Open(PopupType::PopupRewardItems);
-    EXPECT_EQ(Plays("GT_ingame_sfx_zoom_in"), 0);
+    EXPECT_EQ(PlaysOf("GT_ingame_sfx_zoom_in"), 0);
     popups->Open(PopupType::PopupGameStart);
-    EXPECT_EQ(Plays("GT_ingame_sfx_zoom_in"), 1);
+    EXPECT_EQ(PlaysOf("GT_ingame_sfx_zoom_in"), 1);
     Step();
     // The window grows from nothing to its natural scale over 0.4 s.
     EXPECT_LT(reward->transform()->localScale().x, 0.5f);

@@ -11,9 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SceneRegistry.h"
-#include "engine/SoundManager.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Timing.h"
 #include "frame/QbUtils.h"
@@ -57,7 +55,6 @@ BoardFixture::BoardFixture() {
 
 void BoardFixture::SetUp() {
     HeadlessFixture::SetUp();
-    engine::Random::InitState(config.seed);
     content::RegisterGameScenes();
     LoadPlayScenes();
 }
@@ -84,19 +81,18 @@ MapData& BoardFixture::BuildBoard(const PacketGameMapData& record, GoalTarget go
     level->moveCount = moves;
     level->listBoardData = {MapBoardData(record)};
     level->currentBoardDataIndex = 0;
-    MapData::main = level;
-    Build(*level);
+    Build(level);
     return *level;
 }
 
-void BoardFixture::Build(MapData&) {
+void BoardFixture::Build(std::shared_ptr<MapData> level) {
+    MapData::main = std::move(level);
     board().StartBoard();
 }
 
 void BoardFixture::BuildShippedLevel(int gid) {
     ServerDataTable::Instance()->LoadTableFromLocalFile();
-    MapData::main = std::make_shared<MapData>(gid);
-    Build(*MapData::main);
+    Build(std::make_shared<MapData>(gid));
 }
 
 BoardManager& BoardFixture::board() {
@@ -137,13 +133,7 @@ engine::Vector2 BoardFixture::ScreenOf(int x, int y) {
     return {p.x, p.y};
 }
 
-int BoardFixture::SoundPlays(SFXIndex index) {
-    const std::string clip = SoundSFX::dicString().Get(index);
-    int n = 0;
-    for (const auto& r : engine::SoundManager::Recorder())
-        if (r.clipName == clip && r.kind == engine::RecordingAudioBackend::Kind::Play) ++n;
-    return n;
-}
+int BoardFixture::SoundPlays(SFXIndex index) { return PlaysOf(SoundSFX::dicString().Get(index)); }
 
 void BoardFixture::StartMatchResolution() {
     engine::Timing::RunCoroutine(GameMain::FindingSolutionsRoutine());
@@ -176,9 +166,10 @@ Chip* BoardFixture::MixCells(int ax, int ay, int bx, int by) {
 }
 
 void BoardFixture::TapOn(int x, int y) {
-    engine::ScriptedInput::PointerDown(ScreenOf(x, y));
+    const engine::Vector2 at = ScreenOf(x, y);
+    engine::ScriptedInput::PointerDown(at);
     engine::ScriptedInput::Wait(1);
-    engine::ScriptedInput::PointerUp(ScreenOf(x, y));
+    engine::ScriptedInput::PointerUp(at);
 }
 
 }  // namespace testing_support

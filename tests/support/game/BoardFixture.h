@@ -2,6 +2,7 @@
 // The fixture of the board scenarios: a headless engine at the play scene's 50 frames a second
 // with the "GamePool" and "Game" scenes loaded, and a board built straight from a board record
 // (or a shipped level) through the board owner.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ protected:
     // A one-board level of that goal and move count, made current and built.
     MapData& BuildBoard(const PacketGameMapData& record, GoalTarget goal = GoalTarget::Score, int moves = 30);
     // Makes the level current and builds its first board.
-    void Build(MapData& level);
+    void Build(std::shared_ptr<MapData> level);
     // A level of the built-in level set, made current and built.
     void BuildShippedLevel(int gid);
 
@@ -62,7 +63,6 @@ protected:
     void DragToward(int x, int y, Side side);
     // A press and release of the mouse on cell (x, y), a frame apart.
     void TapOn(int x, int y);
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * FPS + 0.5f)); }
     // The combination of the pieces of cells a and b, at once: both hidden as the swap hides them,
     // mixed into the cell of b. Gives the effect.
     Chip* MixCells(int ax, int ay, int bx, int by);
