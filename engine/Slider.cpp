@@ -92,7 +92,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakesPointer(eventData)) return;
     Selectable::OnPointerDown(eventData);
     offset_ = Vector2::zero();
     RectTransform* handle = handleRect_.get();
@@ -109,8 +109,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
-    UpdateDrag(eventData);
+    if (TakesPointer(eventData)) UpdateDrag(eventData);
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
