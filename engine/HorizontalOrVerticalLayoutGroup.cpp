@@ -63,7 +63,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 }
 
 void HorizontalOrVerticalLayoutGroup::PlaceChild(RectTransform* child, int axis, float pos, float cellSize,
-                                                  float alignment) const {
+                                                 float alignment) const {
     if (control_[axis])
         SetChildAlongAxis(child, axis, pos, cellSize);
     else
