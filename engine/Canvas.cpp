@@ -188,10 +188,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
     RenderSystem::Get();
-    if (isRootCanvas()) {
-        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
-        FitRootToScreen();
-    }
+    if (isRootCanvas()) FitRootToScreen();
 }
 
 void Canvas::OnDisable() {
@@ -203,6 +200,7 @@ const std::vector<Canvas*>& Canvas::enabledCanvases() {
 }
 
 void Canvas::FitRootToScreen() {
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
     RectTransform* rt = rectTransform();
     if (!rt || renderMode_ == RenderMode::WorldSpace) return;
     const float s = scaleFactor_;
@@ -235,7 +233,6 @@ void Canvas::UpdateCanvases(bool advanceFades) {
     const std::vector<Canvas*> canvases = Enabled();
     for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
-        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
         c->FitRootToScreen();
         LayoutRebuilder::Rebuild(c->transform(), advanceFades);
     }

@@ -73,6 +73,7 @@ public:
     static const std::vector<Canvas*>& enabledCanvases();
 
 private:
+    // The scaler's factor first, then the rectangle sized to the screen or the camera's view.
     void FitRootToScreen();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

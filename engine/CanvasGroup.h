@@ -22,7 +22,6 @@ public:
 
     // Over the enabled groups on the object and its ancestors.
     static bool AllowsInteraction(const GameObject* object);
-    static bool AllowsRaycasts(const GameObject* object);
 
 private:
     float alpha_ = 1;

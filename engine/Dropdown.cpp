@@ -20,7 +20,6 @@ RectTransform* MakeRect(const std::string& name, Transform* parent) {
 void Dropdown::SetOptions(std::vector<OptionData> options) {
     options_ = std::move(options);
     Set(value_, false);
-    RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
@@ -41,13 +40,10 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::Set(int v, bool notify) {
     const int clamped = options_.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options_.size()) - 1);
-    if (clamped == value_) {
-        RefreshShownValue();
-        return;
-    }
+    const bool changed = clamped != value_;
     value_ = clamped;
     RefreshShownValue();
-    if (notify) onValueChanged.Invoke(value_);
+    if (changed && notify) onValueChanged.Invoke(value_);
 }
 
 void Dropdown::RefreshShownValue() {

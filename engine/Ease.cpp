@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/Math.h"
+
 namespace engine {
 namespace {
 
-constexpr float PI = 3.14159265358979f;
+constexpr float PI = Mathf::PI;
 constexpr float BACK = 1.70158f;
 constexpr float BACK_IN_OUT = BACK * 1.525f;
 constexpr float ELASTIC = 2 * PI / 3;

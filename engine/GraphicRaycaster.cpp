@@ -9,6 +9,7 @@
 #include "engine/PointerEventData.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
+#include "engine/RectTransformUtility.h"
 #include "engine/SortingLayer.h"
 
 namespace engine {
@@ -79,14 +80,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (!c || !c->isActiveAndEnabled() || !c->drawsSeparately()) return;
     const Camera* cam = eventCamera();
     if (c->drawMode() != RenderMode::ScreenSpaceOverlay && !cam) return;
-    Walk w{c, cam, eventData.position, {}, 0, this, &results};
-    if (cam) {
-        if (!cam->pixelRect().Contains(eventData.position)) return;
-        w.world = cam->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});
-        w.world.z = c->transform()->position().z;
-    } else {
-        w.world = {eventData.position.x, eventData.position.y, 0};
-    }
+    if (cam && !cam->pixelRect().Contains(eventData.position)) return;
+    const Vector3 world =
+        RectTransformUtility::ScreenPointToWorld(cam, eventData.position, cam ? c->transform()->position().z : 0);
+    Walk w{c, cam, eventData.position, world, 0, this, &results};
     Visit(c->transform(), false, w);
 }
 

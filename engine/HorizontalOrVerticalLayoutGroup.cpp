@@ -62,6 +62,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     SetChildrenAlongAxis(1);
 }
 
+void HorizontalOrVerticalLayoutGroup::PlaceChild(RectTransform* child, int axis, float pos, float cellSize,
+                                                 float alignment) const {
+    if (control_[axis])
+        SetChildAlongAxis(child, axis, pos, cellSize);
+    else
+        SetChildAlongAxis(child, axis, pos + (cellSize - SizeOn(child, axis)) * alignment);
+}
+
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
@@ -75,13 +83,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         for (RectTransform* child : children) {
             const Sizes s = ChildSizes(child, axis);
             const float required = Mathf::Clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
-            const float start = GetStartOffset(axis, required);
-            if (control_[axis]) {
-                SetChildAlongAxis(child, axis, start, required);
-            } else {
-                const float inCell = (required - SizeOn(child, axis)) * alignment;
-                SetChildAlongAxis(child, axis, start + inCell);
-            }
+            PlaceChild(child, axis, GetStartOffset(axis, required), required, alignment);
         }
         return;
     }
@@ -101,12 +103,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     for (RectTransform* child : children) {
         const Sizes s = ChildSizes(child, axis);
         const float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;
-        if (control_[axis]) {
-            SetChildAlongAxis(child, axis, pos, childSize);
-        } else {
-            const float inCell = (childSize - SizeOn(child, axis)) * alignment;
-            SetChildAlongAxis(child, axis, pos + inCell);
-        }
+        PlaceChild(child, axis, pos, childSize, alignment);
         pos += childSize + spacing_;
     }
 }

@@ -32,6 +32,8 @@ private:
     Sizes ChildSizes(const RectTransform* child, int axis) const;
     Sizes Totals(int axis) const;
     void SetChildrenAlongAxis(int axis);
+    // Sized to the cell when the group controls the size, else placed in it by the alignment.
+    void PlaceChild(RectTransform* child, int axis, float pos, float cellSize, float alignment) const;
 
     bool vertical_;
     float spacing_ = 0;

@@ -41,4 +41,12 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 worl
     return {s.x, s.y};
 }
 
+void RectTransformUtility::SetAnchorsAlongAxis(RectTransform* rect, int axis, float min, float max) {
+    if (!rect) return;
+    Vector2 lo = Vector2::zero(), hi = Vector2::one();
+    (axis == 0 ? lo.x : lo.y) = min;
+    (axis == 0 ? hi.x : hi.y) = max;
+    if (rect->anchorMin() != lo || rect->anchorMax() != hi) rect->SetAnchors(lo, hi);
+}
+
 }  // namespace engine

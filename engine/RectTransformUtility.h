@@ -17,6 +17,9 @@ public:
                                                    Vector3& world);
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* cam);
     static Vector2 WorldToScreenPoint(const Camera* cam, Vector3 world);
+    // Anchors spanning the parent, except from min to max along the axis (0 horizontal, 1 vertical);
+    // anchors already there are left alone. Nothing for a null rect.
+    static void SetAnchorsAlongAxis(RectTransform* rect, int axis, float min, float max);
 };
 
 }  // namespace engine

@@ -270,7 +270,7 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
         bar->SetSize(contentSize > 0
                          ? Mathf::Clamp01((At(viewBounds_.size(), axis) - std::fabs(At(offset, axis))) / contentSize)
                          : 1);
-        bar->SetValueWithoutNotify(axis == 0 ? horizontalNormalizedPosition() : verticalNormalizedPosition());
+        bar->SetValueWithoutNotify(NormalizedPosition(axis));
     }
 }
 
@@ -284,17 +284,19 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
 }
 
 float ScrollRect::horizontalNormalizedPosition() {
-    UpdateBounds();
-    const float hidden = contentBounds_.size().x - viewBounds_.size().x;
-    if (hidden <= 0 || Mathf::Approximately(hidden, 0)) return viewBounds_.min.x > contentBounds_.min.x ? 1.0f : 0.0f;
-    return (viewBounds_.min.x - contentBounds_.min.x) / hidden;
+    return NormalizedPosition(0);
 }
 
 float ScrollRect::verticalNormalizedPosition() {
+    return NormalizedPosition(1);
+}
+
+float ScrollRect::NormalizedPosition(int axis) {
     UpdateBounds();
-    const float hidden = contentBounds_.size().y - viewBounds_.size().y;
-    if (hidden <= 0 || Mathf::Approximately(hidden, 0)) return viewBounds_.min.y > contentBounds_.min.y ? 1.0f : 0.0f;
-    return (viewBounds_.min.y - contentBounds_.min.y) / hidden;
+    const float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
+    const float viewMin = At(viewBounds_.min, axis), contentMin = At(contentBounds_.min, axis);
+    if (hidden <= 0 || Mathf::Approximately(hidden, 0)) return viewMin > contentMin ? 1.0f : 0.0f;
+    return (viewMin - contentMin) / hidden;
 }
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {

@@ -90,6 +90,7 @@ protected:
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedPosition(float value, int axis);
+    float NormalizedPosition(int axis);
     const Bounds& viewBounds() const { return viewBounds_; }
     const Bounds& contentBounds() const { return contentBounds_; }
 

@@ -35,18 +35,11 @@ void Scrollbar::Set(float v, bool notify) {
 }
 
 void Scrollbar::UpdateVisuals() {
-    RectTransform* handle = handleRect_.get();
-    if (!handle) return;
     const float movement = value() * (1 - size_);
-    float lo = movement, hi = movement + size_;
-    if (reversed()) {
-        lo = 1 - movement - size_;
-        hi = 1 - movement;
-    }
-    Vector2 min = Vector2::zero(), max = Vector2::one();
-    (axis() == 0 ? min.x : min.y) = lo;
-    (axis() == 0 ? max.x : max.y) = hi;
-    if (handle->anchorMin() != min || handle->anchorMax() != max) handle->SetAnchors(min, max);
+    if (reversed())
+        RectTransformUtility::SetAnchorsAlongAxis(handleRect_.get(), axis(), 1 - movement - size_, 1 - movement);
+    else
+        RectTransformUtility::SetAnchorsAlongAxis(handleRect_.get(), axis(), movement, movement + size_);
 }
 
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {

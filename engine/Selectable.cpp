@@ -11,6 +11,10 @@ bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
 }
 
+bool Selectable::TakesPointer(const PointerEventData& eventData) const {
+    return eventData.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable();
+}
+
 Graphic* Selectable::targetGraphic() const {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
     return targetGraphic_.get();

@@ -57,6 +57,8 @@ public:
     void OnDisable() override;
 
 protected:
+    // A left-button event while active, enabled and interactable: what the controls act on.
+    bool TakesPointer(const PointerEventData& eventData) const;
     bool isPointerDown() const { return pointerDown_; }
     bool isPointerInside() const { return pointerInside_; }
     void ApplyState(bool instant);

@@ -5,9 +5,6 @@
 #include "engine/Debug.h"
 
 namespace engine {
-namespace {
-constexpr double TIME_TOLERANCE = 1e-5;
-}
 
 Sequence::Sequence() {
     ease_ = Ease::Linear;

@@ -69,23 +69,10 @@ void Slider::Set(float v, bool notify) {
 }
 
 void Slider::UpdateVisuals() {
-    const int a = axis();
-    const float nv = normalizedValue();
-    if (RectTransform* fill = fillRect_.get()) {
-        Vector2 min = Vector2::zero(), max = Vector2::one();
-        if (reversed())
-            (a == 0 ? min.x : min.y) = 1 - nv;
-        else
-            (a == 0 ? max.x : max.y) = nv;
-        if (fill->anchorMin() != min || fill->anchorMax() != max) fill->SetAnchors(min, max);
-    }
-    if (RectTransform* handle = handleRect_.get()) {
-        Vector2 min = Vector2::zero(), max = Vector2::one();
-        const float at = reversed() ? 1 - nv : nv;
-        (a == 0 ? min.x : min.y) = at;
-        (a == 0 ? max.x : max.y) = at;
-        if (handle->anchorMin() != min || handle->anchorMax() != max) handle->SetAnchors(min, max);
-    }
+    const float at = reversed() ? 1 - normalizedValue() : normalizedValue();
+    // The fill runs from the start end of the track to the handle.
+    RectTransformUtility::SetAnchorsAlongAxis(fillRect_.get(), axis(), reversed() ? at : 0, reversed() ? 1 : at);
+    RectTransformUtility::SetAnchorsAlongAxis(handleRect_.get(), axis(), at, at);
 }
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
@@ -105,7 +92,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakesPointer(eventData)) return;
     Selectable::OnPointerDown(eventData);
     offset_ = Vector2::zero();
     RectTransform* handle = handleRect_.get();
@@ -122,8 +109,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
-    UpdateDrag(eventData);
+    if (TakesPointer(eventData)) UpdateDrag(eventData);
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {

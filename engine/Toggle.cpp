@@ -1,6 +1,5 @@
 #include "engine/Toggle.h"
 
-#include "engine/PointerEventData.h"
 #include "engine/ToggleGroup.h"
 
 namespace engine {
@@ -39,9 +38,7 @@ void Toggle::PlayEffect(bool instant) {
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left) return;
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
-    SetIsOn(!isOn_);
+    if (TakesPointer(eventData)) SetIsOn(!isOn_);
 }
 
 void Toggle::Start() {

@@ -16,20 +16,20 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
     std::erase_if(toggles_, [toggle](const Ref<Toggle>& t) { return !t || t.get() == toggle; });
 }
 
+void ToggleGroup::SwitchOff(Toggle* toggle, bool sendCallback) {
+    const bool allow = allowSwitchOff_;
+    allowSwitchOff_ = true;
+    if (sendCallback)
+        toggle->SetIsOn(false);
+    else
+        toggle->SetIsOnWithoutNotify(false);
+    allowSwitchOff_ = allow;
+}
+
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     const auto toggles = toggles_;
-    for (const Ref<Toggle>& t : toggles) {
-        Toggle* other = t.get();
-        if (!other || other == toggle || !other->isOn()) continue;
-        // Allowed even without switching off: another one is on.
-        const bool allow = allowSwitchOff_;
-        allowSwitchOff_ = true;
-        if (sendCallback)
-            other->SetIsOn(false);
-        else
-            other->SetIsOnWithoutNotify(false);
-        allowSwitchOff_ = allow;
-    }
+    for (const Ref<Toggle>& t : toggles)
+        if (Toggle* other = t.get(); other && other != toggle && other->isOn()) SwitchOff(other, sendCallback);
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
@@ -49,18 +49,9 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
 }
 
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    const bool allow = allowSwitchOff_;
-    allowSwitchOff_ = true;
     const auto toggles = toggles_;
-    for (const Ref<Toggle>& t : toggles) {
-        if (Toggle* toggle = t.get()) {
-            if (sendCallback)
-                toggle->SetIsOn(false);
-            else
-                toggle->SetIsOnWithoutNotify(false);
-        }
-    }
-    allowSwitchOff_ = allow;
+    for (const Ref<Toggle>& t : toggles)
+        if (Toggle* toggle = t.get()) SwitchOff(toggle, sendCallback);
 }
 
 void ToggleGroup::EnsureValidState() {

@@ -29,6 +29,9 @@ public:
     void Start() override { EnsureValidState(); }
 
 private:
+    // Turns the toggle off even when switching off is not allowed (another one is on, or all go off).
+    void SwitchOff(Toggle* toggle, bool sendCallback);
+
     std::vector<Ref<Toggle>> toggles_;
     bool allowSwitchOff_ = false;
 };

@@ -72,7 +72,6 @@ TweenerPtr Drive(const char* what, Transform* transform, Getter get, Setter set,
 // back at every step, so other motion on them is kept.
 TweenerPtr DriveAxes(const char* what, Transform* transform, Getter get, Setter set, Vector3 endValue, Vector3 axes,
                      float duration, bool snapping) {
-    if (!transform) return Nothing(what, duration);
     Ref<Transform> ref(transform);
     return Drive(what, transform, get, set, duration, snapping,
                  [ref, get, endValue, axes](Vector3 start, float eased, int loops) {

@@ -9,10 +9,6 @@
 #include "engine/Tweens.h"
 
 namespace engine {
-namespace {
-// Float seconds add up with rounding; like routine waits, a step this close to the end reaches it.
-constexpr double TIME_TOLERANCE = 1e-5;
-}  // namespace
 
 Tween::Tween() : ease_(Tweens::defaultEase()) {}
 

@@ -86,6 +86,9 @@ public:
     void Rewind(bool includeDelay = true);
 
 protected:
+    // Float seconds add up with rounding; like routine waits, a step this close to the end reaches it.
+    static constexpr double TIME_TOLERANCE = 1e-5;
+
     Tween();
 
     // Takes the start values (first step after the delay).

@@ -10,13 +10,8 @@ namespace {
 constexpr float INSTANT = 1000.0f;
 }  // namespace
 
-float TweenComponent::amountPerDelta() {
-    if (duration <= 0) return amountPerDelta_ < 0 ? -INSTANT : INSTANT;
-    if (durationSeen_ != duration) {
-        durationSeen_ = duration;
-        amountPerDelta_ = std::fabs(1.0f / duration) * (amountPerDelta_ < 0 ? -1.0f : 1.0f);
-    }
-    return amountPerDelta_;
+float TweenComponent::amountPerDelta() const {
+    return (duration <= 0 ? INSTANT : 1.0f / duration) * sign_;
 }
 
 void TweenComponent::Sample(float factor, bool isFinished) {
@@ -30,8 +25,7 @@ void TweenComponent::ResetToBeginning() {
 }
 
 void TweenComponent::Play(bool forward) {
-    const float amount = std::fabs(amountPerDelta());
-    amountPerDelta_ = forward ? amount : -amount;
+    sign_ = forward ? 1.0f : -1.0f;
     if (!enabled()) {
         SetEnabled(true);
         started_ = false;
@@ -40,10 +34,7 @@ void TweenComponent::Play(bool forward) {
 }
 
 void TweenComponent::Toggle() {
-    if (factor_ > 0)
-        amountPerDelta_ = -amountPerDelta();
-    else
-        amountPerDelta_ = std::fabs(amountPerDelta());
+    sign_ = factor_ > 0 ? -sign_ : 1.0f;
     SetEnabled(true);
 }
 
@@ -52,8 +43,7 @@ void TweenComponent::Restart(float newDuration, float newDelay) {
     factor_ = 0;
     duration = newDuration;
     delay = newDelay;
-    durationSeen_ = -1;
-    amountPerDelta_ = 1;
+    sign_ = 1;
     style = Style::Once;
     onFinished.Clear();
     SetEnabled(true);
@@ -80,17 +70,17 @@ void TweenComponent::Update() {
     }
     if (now + 1e-5 < startTime_) return;
 
-    factor_ += duration <= 0 ? (amountPerDelta() < 0 ? -1.0f : 1.0f) : amountPerDelta() * delta;
+    factor_ += duration <= 0 ? sign_ : amountPerDelta() * delta;
     if (style == Style::Loop) {
         if (factor_ > 1) factor_ -= std::floor(factor_);
     } else if (style == Style::PingPong) {
         if (factor_ > 1) {
             factor_ = 1 - (factor_ - std::floor(factor_));
-            amountPerDelta_ = -amountPerDelta_;
+            sign_ = -sign_;
         } else if (factor_ < 0) {
             factor_ = -factor_;
             factor_ -= std::floor(factor_);
-            amountPerDelta_ = -amountPerDelta_;
+            sign_ = -sign_;
         }
     }
 

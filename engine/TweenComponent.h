@@ -31,9 +31,9 @@ public:
     float tweenFactor() const { return factor_; }
     void SetTweenFactor(float factor) { factor_ = Mathf::Clamp01(factor); }
     // Factor change per second, negative while playing in reverse.
-    float amountPerDelta();
+    float amountPerDelta() const;
     // 1 forward, -1 in reverse.
-    int direction() { return amountPerDelta() < 0 ? -1 : 1; }
+    int direction() const { return amountPerDelta() < 0 ? -1 : 1; }
 
     // Shows the value at a factor (eased by `method`).
     void Sample(float factor, bool isFinished);
@@ -72,8 +72,8 @@ private:
     bool started_ = false;
     double startTime_ = 0;
     float factor_ = 0;
-    float amountPerDelta_ = 1;
-    float durationSeen_ = -1;
+    // 1 playing forward, -1 in reverse.
+    float sign_ = 1;
 };
 
 template <typename T>

@@ -8,7 +8,7 @@
 #include "engine/Text.h"
 #include "engine/TextGenerator.h"
 #include "engine/TextMesh.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/UiFixture.h"
 
 using namespace engine;
 
@@ -20,24 +20,17 @@ struct Ink {
 };
 
 // Black screen, an overlay canvas at one unit per pixel.
-class TextTest : public testing_support::HeadlessFixture {
+class TextTest : public testing_support::UiFixture {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
-        LoadEmptyScene("Text");
+        UiFixture::SetUp();
         auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
         cam->SetBackgroundColor(Color::black());
-        canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();
+        canvas = MakeCanvas("Canvas");
     }
     // A text whose rectangle has its lower-left corner at (x, y) on the screen.
     Text* MakeText(const std::string& s, float x, float y, float w, float h, int size = 40) {
-        auto* go = GameObject::Create<RectTransform>("Text", canvas->transform());
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->SetAnchors({0, 0}, {0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta({w, h});
-        rt->SetAnchoredPosition({x, y});
-        auto* text = go->AddComponent<Text>();
+        auto* text = MakeRect("Text", canvas->transform(), x, y, w, h)->gameObject()->AddComponent<Text>();
         text->SetText(s);
         text->SetFontSize(size);
         text->SetColor(Color::white());
