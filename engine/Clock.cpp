@@ -68,18 +68,17 @@ SteppedClock::SteppedClock(DateTime start, TimeSpan step, TimeSpan localOffset)
     engine_ = &Engine::Get();
     frameToken_ = engine_->AddPhaseHandler(FramePhase::Time, [this] { Advance(step_); });
     // The engine may end first; let go of it then, so the destructor does not reach a dead one.
-    shutdownToken_ = engine_->shuttingDown.Subscribe([this] {
-        engine_->RemovePhaseHandler(FramePhase::Time, frameToken_);
-        engine_->shuttingDown.Unsubscribe(shutdownToken_);
-        engine_ = nullptr;
-    });
+    shutdownToken_ = engine_->shuttingDown.Subscribe([this] { Unhook(); });
 }
 
 SteppedClock::~SteppedClock() {
-    if (engine_ && Engine::IsRunning() && &Engine::Get() == engine_) {
-        engine_->RemovePhaseHandler(FramePhase::Time, frameToken_);
-        engine_->shuttingDown.Unsubscribe(shutdownToken_);
-    }
+    if (engine_ && Engine::IsRunning() && &Engine::Get() == engine_) Unhook();
+}
+
+void SteppedClock::Unhook() {
+    engine_->RemovePhaseHandler(FramePhase::Time, frameToken_);
+    engine_->shuttingDown.Unsubscribe(shutdownToken_);
+    engine_ = nullptr;
 }
 
 // ---- Clock ----------------------------------------------------------------------------

@@ -67,6 +67,9 @@ public:
     void SetStep(TimeSpan step) { step_ = step; }
 
 private:
+    // Lets go of the engine's frame and shutdown events.
+    void Unhook();
+
     TimeSpan step_;
     Engine* engine_ = nullptr;
     EventToken frameToken_ = 0;

@@ -99,8 +99,6 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool deferred_ = false;
-    bool hasUpdate_ = false;
-    bool hasLateUpdate_ = false;
     int updateIndex_ = -1;
     int lateUpdateIndex_ = -1;
     int routineCount_ = 0;

@@ -56,6 +56,11 @@ Civil ToCivil(std::int64_t ticks) {
     return c;
 }
 
+// Ticks pinned to the calendar without a word (time-zone shifts near its ends).
+std::int64_t Pinned(__int128 ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : static_cast<std::int64_t>(ticks);
+}
+
 DateTime Clamped(__int128 ticks, DateTimeKind kind, const char* what) {
     if (ticks < 0 || ticks > DateTime::MaxTicks) {
         Debug::LogWarning(fmt::format("DateTime: {} is outside 0001-01-01..9999-12-31", what));
@@ -110,11 +115,11 @@ struct Parsed {
     std::int64_t offsetTicks = 0;
 };
 
-bool ParseTime(Cursor& c, Parsed& p, bool allowFraction) {
+bool ParseTime(Cursor& c, Parsed& p) {
     if (!c.Number(1, 2, p.hour) || !c.Take(':') || !c.Number(2, 2, p.minute)) return false;
     if (c.Take(':')) {
         if (!c.Number(2, 2, p.second)) return false;
-        if (c.Take('.') && (!allowFraction || !c.Fraction(p.fraction))) return false;
+        if (c.Take('.') && !c.Fraction(p.fraction)) return false;
     }
     return true;
 }
@@ -125,7 +130,7 @@ bool ParseIso(Cursor c, Parsed& p) {
         return false;
     if (c.AtEnd()) return true;
     if (!c.Take('T') && !c.Take(' ')) return false;
-    if (!ParseTime(c, p, true)) return false;
+    if (!ParseTime(c, p)) return false;
     if (c.Take('Z') || c.Take('z')) {
         p.utc = true;
     } else if (!c.AtEnd() && (c.text[c.pos] == '+' || c.text[c.pos] == '-')) {
@@ -148,7 +153,7 @@ bool ParseInvariant(Cursor c, Parsed& p) {
         return false;
     if (c.AtEnd()) return true;
     if (!c.Take(' ')) return false;
-    return ParseTime(c, p, true) && c.AtEnd();
+    return ParseTime(c, p) && c.AtEnd();
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -284,21 +289,16 @@ DateTime DateTime::ToUniversalTime() const {
     // The offset belongs to the UTC instant we are looking for; guess it from the local
     // reading, then correct once (enough for summer-time steps of up to a few hours).
     const TimeSpan guess = Clock::LocalOffsetAt(DateTime(ticks_, DateTimeKind::Utc, Exact{}));
-    const __int128 first = static_cast<__int128>(ticks_) - guess.Ticks();
-    const std::int64_t probe = first < 0 ? 0 : first > MaxTicks ? MaxTicks : static_cast<std::int64_t>(first);
+    const std::int64_t probe = Pinned(static_cast<__int128>(ticks_) - guess.Ticks());
     const TimeSpan offset = Clock::LocalOffsetAt(DateTime(probe, DateTimeKind::Utc, Exact{}));
-    const __int128 utc = static_cast<__int128>(ticks_) - offset.Ticks();
     // Near the ends of the calendar the shift is clamped, as .NET does.
-    return DateTime(utc < 0 ? 0 : utc > MaxTicks ? MaxTicks : static_cast<std::int64_t>(utc), DateTimeKind::Utc,
-                    Exact{});
+    return DateTime(Pinned(static_cast<__int128>(ticks_) - offset.Ticks()), DateTimeKind::Utc, Exact{});
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
     const TimeSpan offset = Clock::LocalOffsetAt(DateTime(ticks_, DateTimeKind::Utc, Exact{}));
-    const __int128 local = static_cast<__int128>(ticks_) + offset.Ticks();
-    return DateTime(local < 0 ? 0 : local > MaxTicks ? MaxTicks : static_cast<std::int64_t>(local),
-                    DateTimeKind::Local, Exact{});
+    return DateTime(Pinned(static_cast<__int128>(ticks_) + offset.Ticks()), DateTimeKind::Local, Exact{});
 }
 
 bool DateTime::IsSameCalendarDay(const DateTime& a, const DateTime& b) {

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,25 +78,25 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { Debug::logMessageReceived().Unsubscribe(token_); }
 
+namespace {
+template <typename Pred>
+int CountLines(const std::vector<LogCapture::Line>& lines, Pred pred) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), pred));
+}
+}  // namespace
+
 int LogCapture::Count(std::string_view text) const {
-    int n = 0;
-    for (const auto& line : lines_)
-        if (line.message.find(text) != std::string::npos) ++n;
-    return n;
+    return CountLines(lines_, [&](const Line& line) { return line.message.find(text) != std::string::npos; });
 }
 
 int LogCapture::Count(std::string_view text, LogType type) const {
-    int n = 0;
-    for (const auto& line : lines_)
-        if (line.type == type && line.message.find(text) != std::string::npos) ++n;
-    return n;
+    return CountLines(lines_, [&](const Line& line) {
+        return line.type == type && line.message.find(text) != std::string::npos;
+    });
 }
 
 int LogCapture::CountOf(LogType type) const {
-    int n = 0;
-    for (const auto& line : lines_)
-        if (line.type == type) ++n;
-    return n;
+    return CountLines(lines_, [&](const Line& line) { return line.type == type; });
 }
 
 std::string LogCapture::Dump() const {

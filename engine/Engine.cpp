@@ -66,7 +66,7 @@ bool Engine::IsRunning() { return g_engine != nullptr; }
 Engine& Engine::Get() { return *g_engine; }
 
 EventToken Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
-    return phaseHandlers_[static_cast<int>(phase)].Subscribe([h = std::move(handler)] { h(); });
+    return phaseHandlers_[static_cast<int>(phase)].Subscribe(std::move(handler));
 }
 
 void Engine::RemovePhaseHandler(FramePhase phase, EventToken token) {

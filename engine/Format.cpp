@@ -415,6 +415,13 @@ std::uint64_t Magnitude(const FormatArg& a) {
     return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
 }
 
+// The digits to take a value to before rounding it to `wanted` significant ones: the usual
+// 15 (7 for floats), or the round-trip 17 (9) when more are wanted.
+int WorkingDigits(bool isFloat, int wanted) {
+    if (isFloat) return wanted > kFloatDigits ? kFloatRoundTripDigits : kFloatDigits;
+    return wanted > kDoubleDigits ? kDoubleRoundTripDigits : kDoubleDigits;
+}
+
 Decimal ToDecimal(const FormatArg& a, int significantDigits) {
     if (IsInteger(a)) return FromMagnitude(Magnitude(a), IsNegative(a));
     return FromDouble(a.doubleValue(), significantDigits);
@@ -477,9 +484,7 @@ bool FormatNumber(const FormatArg& a, std::string_view format, std::string& out,
         case 'E':
         case 'e': {
             const int decimals = precision < 0 ? 6 : precision;
-            const int used = isFloat ? (decimals > kFloatDigits - 1 ? kFloatRoundTripDigits : kFloatDigits)
-                                     : (decimals > kDoubleDigits - 1 ? kDoubleRoundTripDigits : kDoubleDigits);
-            out = Scientific(ToDecimal(a, used), decimals, letter);
+            out = Scientific(ToDecimal(a, WorkingDigits(isFloat, decimals + 1)), decimals, letter);
             return true;
         }
         case 'G':
@@ -491,9 +496,7 @@ bool FormatNumber(const FormatArg& a, std::string_view format, std::string& out,
                 return true;
             }
             const int p = precision <= 0 ? digits : precision;
-            const int used = isFloat ? (p > kFloatDigits ? kFloatRoundTripDigits : kFloatDigits)
-                                     : (p > kDoubleDigits ? kDoubleRoundTripDigits : kDoubleDigits);
-            out = General(ToDecimal(a, used), p, e);
+            out = General(ToDecimal(a, WorkingDigits(isFloat, p)), p, e);
             return true;
         }
         case 'R':

@@ -18,6 +18,15 @@ constexpr std::size_t kChunk = 64 * 1024;
 // zlib counts in uInt; feed larger inputs in slices.
 uInt Slice(std::size_t remaining) { return static_cast<uInt>(std::min<std::size_t>(remaining, UINT_MAX)); }
 
+// Hands zlib the next slice of the input once it has used up the last one.
+void Refill(z_stream& stream, const Bytef*& next, std::size_t& remaining) {
+    if (stream.avail_in != 0 || remaining == 0) return;
+    stream.next_in = const_cast<Bytef*>(next);
+    stream.avail_in = Slice(remaining);
+    next += stream.avail_in;
+    remaining -= stream.avail_in;
+}
+
 }  // namespace
 
 std::string Gzip::Compress(std::string_view bytes) {
@@ -34,12 +43,7 @@ std::string Gzip::Compress(std::string_view bytes) {
         int status = Z_OK;
         char buffer[kChunk];
         do {
-            if (stream.avail_in == 0 && remaining > 0) {
-                stream.next_in = const_cast<Bytef*>(next);
-                stream.avail_in = Slice(remaining);
-                next += stream.avail_in;
-                remaining -= stream.avail_in;
-            }
+            Refill(stream, next, remaining);
             stream.next_out = reinterpret_cast<Bytef*>(buffer);
             stream.avail_out = sizeof buffer;
             status = deflate(&stream, remaining == 0 ? Z_FINISH : Z_NO_FLUSH);
@@ -75,12 +79,7 @@ std::optional<std::string> Gzip::Decompress(std::string_view data, std::size_t m
     std::optional<std::string> result;
     try {
         while (true) {
-            if (stream.avail_in == 0 && remaining > 0) {
-                stream.next_in = const_cast<Bytef*>(next);
-                stream.avail_in = Slice(remaining);
-                next += stream.avail_in;
-                remaining -= stream.avail_in;
-            }
+            Refill(stream, next, remaining);
             stream.next_out = reinterpret_cast<Bytef*>(buffer);
             stream.avail_out = sizeof buffer;
             const int status = inflate(&stream, Z_NO_FLUSH);

@@ -14,13 +14,10 @@ void HierarchyOrder::Of(const Transform* t, Path& out) {
     const Transform* node = t;
     for (; node->parent(); node = node->parent()) out.push_back(node->GetSiblingIndex());
     out.push_back(node->GetSiblingIndex());
-    int sceneIndex = 1 << 20;  // objects of no listed scene (the kept-objects scene) come last
-    if (Engine::IsRunning() && node->gameObject() && node->gameObject()->scene()) {
-        const auto scenes = Engine::Get().world().loadedScenes();
-        auto it = std::find(scenes.begin(), scenes.end(), node->gameObject()->scene());
-        if (it != scenes.end()) sceneIndex = static_cast<int>(it - scenes.begin());
-    }
-    out.push_back(sceneIndex);
+    // Objects of no listed scene (the kept-objects scene) come last.
+    const Scene* scene = node->gameObject() ? node->gameObject()->scene() : nullptr;
+    const int sceneIndex = scene && Engine::IsRunning() ? Engine::Get().world().LoadedSceneIndex(scene) : -1;
+    out.push_back(sceneIndex >= 0 ? sceneIndex : 1 << 20);
     std::reverse(out.begin(), out.end());
 }
 

@@ -54,10 +54,15 @@ InputState& State() {
     return state;
 }
 
+// The frame the next scripted event is due in: never before the next frame.
+std::int64_t& Cursor(InputState& s) {
+    if (s.cursor < s.frame + 1) s.cursor = s.frame + 1;
+    return s.cursor;
+}
+
 void Enqueue(InputEvent event) {
     InputState& s = State();
-    if (s.cursor < s.frame + 1) s.cursor = s.frame + 1;
-    event.frame = s.cursor;
+    event.frame = Cursor(s);
     s.queue.push_back(std::move(event));
 }
 
@@ -76,39 +81,34 @@ InputEvent KeyEvent(InputEvent::Kind kind, KeyCode key) {
     return e;
 }
 
-bool ValidKey(KeyCode key) {
-    return key > KeyCode::None && key < KeyCode::Count;
+Flags* ButtonFlags(InputState& s, int button) {
+    return button >= 0 && button < BUTTON_COUNT ? &s.buttons[button] : nullptr;
+}
+
+Flags* KeyFlags(InputState& s, KeyCode key) {
+    return key > KeyCode::None && key < KeyCode::Count ? &s.keys[static_cast<int>(key)] : nullptr;
+}
+
+void Press(Flags* f) {
+    if (!f || f->held) return;
+    f->held = true;
+    f->down = true;
+}
+
+void Release(Flags* f) {
+    if (!f || !f->held) return;
+    f->held = false;
+    f->up = true;
 }
 
 void Apply(InputState& s, const InputEvent& e) {
     if (e.hasPosition) s.mouse = e.position;
     switch (e.kind) {
-        case InputEvent::Kind::ButtonDown:
-            if (e.button >= 0 && e.button < BUTTON_COUNT && !s.buttons[e.button].held) {
-                s.buttons[e.button].held = true;
-                s.buttons[e.button].down = true;
-            }
-            break;
-        case InputEvent::Kind::ButtonUp:
-            if (e.button >= 0 && e.button < BUTTON_COUNT && s.buttons[e.button].held) {
-                s.buttons[e.button].held = false;
-                s.buttons[e.button].up = true;
-            }
-            break;
-        case InputEvent::Kind::Move:
-            break;
-        case InputEvent::Kind::KeyDown:
-            if (ValidKey(e.key) && !s.keys[static_cast<int>(e.key)].held) {
-                s.keys[static_cast<int>(e.key)].held = true;
-                s.keys[static_cast<int>(e.key)].down = true;
-            }
-            break;
-        case InputEvent::Kind::KeyUp:
-            if (ValidKey(e.key) && s.keys[static_cast<int>(e.key)].held) {
-                s.keys[static_cast<int>(e.key)].held = false;
-                s.keys[static_cast<int>(e.key)].up = true;
-            }
-            break;
+        case InputEvent::Kind::ButtonDown: Press(ButtonFlags(s, e.button)); break;
+        case InputEvent::Kind::ButtonUp: Release(ButtonFlags(s, e.button)); break;
+        case InputEvent::Kind::Move: break;
+        case InputEvent::Kind::KeyDown: Press(KeyFlags(s, e.key)); break;
+        case InputEvent::Kind::KeyUp: Release(KeyFlags(s, e.key)); break;
         case InputEvent::Kind::Text:
             s.text += e.text;
             break;
@@ -136,15 +136,6 @@ void UpdateTouch(InputState& s) {
     } else {
         s.touchActive = false;
     }
-}
-
-const Flags* ButtonFlags(int button) {
-    if (button < 0 || button >= BUTTON_COUNT) return nullptr;
-    return &State().buttons[button];
-}
-
-const Flags* KeyFlags(KeyCode key) {
-    return ValidKey(key) ? &State().keys[static_cast<int>(key)] : nullptr;
 }
 
 KeyCode FromSdlKey(SDL_Keycode key) {
@@ -214,18 +205,18 @@ Vector2 FromSdlPosition(Uint32 windowId, int x, int y) {
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
-    const Flags* f = ButtonFlags(button);
+    const Flags* f = ButtonFlags(State(), button);
     return f && f->down;
 }
 
 // A press and release within one frame still reads as held for that frame.
 bool Input::GetMouseButton(int button) {
-    const Flags* f = ButtonFlags(button);
+    const Flags* f = ButtonFlags(State(), button);
     return f && (f->held || f->down);
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    const Flags* f = ButtonFlags(button);
+    const Flags* f = ButtonFlags(State(), button);
     return f && f->up;
 }
 
@@ -251,17 +242,17 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    const Flags* f = KeyFlags(key);
+    const Flags* f = KeyFlags(State(), key);
     return f && f->down;
 }
 
 bool Input::GetKey(KeyCode key) {
-    const Flags* f = KeyFlags(key);
+    const Flags* f = KeyFlags(State(), key);
     return f && (f->held || f->down);
 }
 
 bool Input::GetKeyUp(KeyCode key) {
-    const Flags* f = KeyFlags(key);
+    const Flags* f = KeyFlags(State(), key);
     return f && f->up;
 }
 
@@ -397,10 +388,7 @@ void ScriptedInput::Scroll(Vector2 delta) {
 }
 
 void ScriptedInput::Wait(int frames) {
-    if (frames <= 0) return;
-    InputState& s = State();
-    if (s.cursor < s.frame + 1) s.cursor = s.frame + 1;
-    s.cursor += frames;
+    if (frames > 0) Cursor(State()) += frames;
 }
 
 bool ScriptedInput::idle() {

@@ -61,6 +61,30 @@ bool WholeDouble(double value, double low, double high) {
     return std::isfinite(value) && value == std::trunc(value) && value >= low && value < high;
 }
 
+// An integer from a float or from text (whole-number text, or numeric text holding a whole
+// number); the value must lie in [low, high).
+template <typename Int>
+bool ReadWholeNumber(const nlohmann::json& j, Int& out, double low, double high) {
+    double value = 0;
+    if (j.is_number_float()) {
+        value = j.get<double>();
+    } else if (j.is_string()) {
+        const std::string_view text = Trim(j.get_ref<const std::string&>());
+        Int whole = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
+            out = whole;
+            return true;
+        }
+        if (!ParseDoubleText(text, value)) return false;
+    } else {
+        return false;
+    }
+    if (!WholeDouble(value, low, high)) return false;
+    out = static_cast<Int>(value);
+    return true;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> Parse(std::string_view text) {
@@ -148,24 +172,7 @@ bool ReadSigned(const nlohmann::json& j, long long& out) {
         out = j.get<long long>();
         return true;
     }
-    double value = 0;
-    if (j.is_number_float()) {
-        value = j.get<double>();
-    } else if (j.is_string()) {
-        const std::string_view text = Trim(j.get_ref<const std::string&>());
-        long long whole = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-            out = whole;
-            return true;
-        }
-        if (!ParseDoubleText(text, value)) return false;
-    } else {
-        return false;
-    }
-    if (!WholeDouble(value, -9223372036854775808.0, 9223372036854775808.0)) return false;
-    out = static_cast<long long>(value);
-    return true;
+    return ReadWholeNumber(j, out, -9223372036854775808.0, 9223372036854775808.0);
 }
 
 bool ReadUnsigned(const nlohmann::json& j, unsigned long long& out) {
@@ -179,24 +186,7 @@ bool ReadUnsigned(const nlohmann::json& j, unsigned long long& out) {
         out = static_cast<unsigned long long>(value);
         return true;
     }
-    double value = 0;
-    if (j.is_number_float()) {
-        value = j.get<double>();
-    } else if (j.is_string()) {
-        const std::string_view text = Trim(j.get_ref<const std::string&>());
-        unsigned long long whole = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-            out = whole;
-            return true;
-        }
-        if (!ParseDoubleText(text, value)) return false;
-    } else {
-        return false;
-    }
-    if (!WholeDouble(value, 0.0, 18446744073709551616.0)) return false;
-    out = static_cast<unsigned long long>(value);
-    return true;
+    return ReadWholeNumber(j, out, 0.0, 18446744073709551616.0);
 }
 
 bool ReadDouble(const nlohmann::json& j, double& out) {

@@ -224,11 +224,6 @@ void DetachLocked(State& s) {
     s.engine = nullptr;
 }
 
-void SaveIfDirty() {
-    State& s = Shared();
-    std::lock_guard lock(s.mutex);
-    if (s.dirty()) SaveLocked(s);
-}
 
 // Hooks the running engine's frame end and life events (once per engine).
 void AttachLocked(State& s) {
@@ -237,11 +232,11 @@ void AttachLocked(State& s) {
     if (s.engine == current) return;
     DetachLocked(s);
     s.engine = current;
-    s.flushToken = current->AddPhaseHandler(FramePhase::Flush, [] { SaveIfDirty(); });
+    s.flushToken = current->AddPhaseHandler(FramePhase::Flush, [] { PlayerPrefs::Save(); });
     s.pauseToken = current->applicationPause.Subscribe([](bool paused) {
-        if (paused) SaveIfDirty();
+        if (paused) PlayerPrefs::Save();
     });
-    s.quitToken = current->applicationQuit.Subscribe([] { SaveIfDirty(); });
+    s.quitToken = current->applicationQuit.Subscribe([] { PlayerPrefs::Save(); });
     s.shutdownToken = current->shuttingDown.Subscribe([] {
         State& state = Shared();
         std::lock_guard lock(state.mutex);

@@ -12,6 +12,9 @@ std::mt19937& EffectGenerator() {
     static std::mt19937 generator(0x9E3779B9u);
     return generator;
 }
+
+// 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
+float UnitFloat(std::uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
@@ -34,10 +37,7 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(lo + std::int64_t(r % span));
 }
 
-float Random::value() {
-    // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
-    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
-}
+float Random::value() { return UnitFloat(NextUInt()); }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
@@ -51,7 +51,7 @@ int EffectRandom::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>(EffectGenerator()() % span);
 }
 
-float EffectRandom::value() { return static_cast<float>(EffectGenerator()() >> 8) / 16777215.0f; }
+float EffectRandom::value() { return UnitFloat(static_cast<std::uint32_t>(EffectGenerator()())); }
 
 float EffectRandom::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -14,7 +14,6 @@ std::uint64_t g_lastRoutineId = 0;
 // rounding error (0.1f is a little more than 0.1).
 constexpr double kTimeEpsilon = 1e-5;
 std::uint64_t g_lastSuspension = 0;
-RoutineScheduler* g_current = nullptr;  // the scheduler whose routine is running
 
 void LogRoutineException(const char* scheduler, std::exception_ptr error) {
     try {
@@ -125,17 +124,14 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, int lay
     tasks_.push_back(std::move(task));
     const RoutineHandle handle{raw->id};
     Resume(*raw);
-    if (!ticking_) Compact();
+    Compact();
     return handle;
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
     task.wait = {};
     task.running = true;
-    RoutineScheduler* previous = g_current;
-    g_current = this;
     task.leaf.resume();
-    g_current = previous;
     task.running = false;
     if (task.top.done()) {
         if (task.top.promise().exception) LogRoutineException(name_, task.top.promise().exception);
@@ -159,40 +155,35 @@ void RoutineScheduler::Finish(RoutineTask& task) {
     }
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-    auto it = byId_.find(handle.id);
-    if (it == byId_.end()) return;
-    RoutineTask& task = *it->second;
+void RoutineScheduler::RequestStop(RoutineTask& task) {
     task.stopped = true;
     // A routine that is running stops at its next wait.
     if (!task.running) Finish(task);
 }
 
+template <typename Pred>
+void RoutineScheduler::StopWhere(Pred pred) {
+    for (auto& task : tasks_)
+        if (!task->finished && pred(*task)) RequestStop(*task);
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    auto it = byId_.find(handle.id);
+    if (it != byId_.end()) RequestStop(*it->second);
+}
+
 void RoutineScheduler::StopAllOwnedBy(Component* owner) {
     if (!owner || owner->routineCount_ == 0) return;
-    for (auto& task : tasks_) {
-        if (!task->finished && task->ownerComponent == owner) {
-            task->stopped = true;
-            if (!task->running) Finish(*task);
-        }
-    }
+    StopWhere([owner](const RoutineTask& task) { return task.ownerComponent == owner; });
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& task : tasks_) {
-        if (task->finished) continue;
-        task->stopped = true;
-        if (!task->running) Finish(*task);
-    }
-    if (!ticking_) Compact();
+    StopWhere([](const RoutineTask&) { return true; });
+    Compact();
 }
 
 void RoutineScheduler::StopLayer(int layer) {
-    for (auto& task : tasks_) {
-        if (task->finished || task->layer != layer) continue;
-        task->stopped = true;
-        if (!task->running) Finish(*task);
-    }
+    StopWhere([layer](const RoutineTask& task) { return task.layer == layer; });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -201,6 +192,10 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::runningCount() const { return byId_.size(); }
+
+bool RoutineScheduler::OwnerGone(const RoutineTask& task) {
+    return task.ownerComponent && Object::Resolve(task.owner) != task.ownerComponent;
+}
 
 bool RoutineScheduler::Ready(const RoutineTask& task) const {
     const RoutineWait& w = task.wait;
@@ -225,11 +220,10 @@ void RoutineScheduler::Tick() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& task = *tasks_[i];
         if (task.finished || task.running) continue;
-        if (task.ownerComponent && Object::Resolve(task.owner) != task.ownerComponent) {
+        if (OwnerGone(task))
             Finish(task);
-            continue;
-        }
-        if (Ready(task)) Resume(task);
+        else if (Ready(task))
+            Resume(task);
     }
     ticking_ = false;
     RunDelayedCalls();
@@ -244,11 +238,10 @@ void RoutineScheduler::TickEndOfFrame() {
         RoutineTask& task = *tasks_[i];
         if (task.finished || task.running || task.wait.kind != WaitKind::EndOfFrame) continue;
         if (task.wait.sequence > phaseStart) continue;
-        if (task.ownerComponent && Object::Resolve(task.owner) != task.ownerComponent) {
+        if (OwnerGone(task))
             Finish(task);
-            continue;
-        }
-        Resume(task);
+        else
+            Resume(task);
     }
     ticking_ = false;
     Compact();

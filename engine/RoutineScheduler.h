@@ -53,7 +53,11 @@ public:
     static std::uint64_t NextSuspensionSequence();
 
 private:
+    static bool OwnerGone(const RoutineTask& task);
     bool Ready(const RoutineTask& task) const;
+    void RequestStop(RoutineTask& task);
+    template <typename Pred>
+    void StopWhere(Pred pred);
     void Resume(RoutineTask& task);
     void Finish(RoutineTask& task);
     void Compact();

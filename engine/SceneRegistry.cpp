@@ -38,6 +38,12 @@ Scene* Build(const std::string& name) {
     return scene;
 }
 
+bool CanLoad(const std::string& name) {
+    if (SceneRegistry::IsRegistered(name)) return true;
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered.");
+    return false;
+}
+
 }  // namespace
 
 void SceneRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
@@ -45,20 +51,14 @@ void SceneRegistry::Register(const std::string& name, Builder builder) { Builder
 bool SceneRegistry::IsRegistered(const std::string& name) { return Builders().count(name) > 0; }
 
 AsyncOperationPtr SceneRegistry::LoadSceneAdditiveAsync(const std::string& name) {
-    if (!IsRegistered(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered.");
-        return nullptr;
-    }
+    if (!CanLoad(name)) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     Pending().push_back({name, op, Time::frameCount()});
     return op;
 }
 
 Scene* SceneRegistry::LoadScene(const std::string& name) {
-    if (!IsRegistered(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered.");
-        return nullptr;
-    }
+    if (!CanLoad(name)) return nullptr;
     World& world = Engine::Get().world();
     for (Scene* s : world.loadedScenes()) world.UnloadSceneImmediate(s);
     Scene* scene = Build(name);

@@ -4,13 +4,17 @@
 #include "engine/RenderSystem.h"
 
 namespace engine {
+namespace {
+const RenderSystem* Current() { return Engine::IsRunning() ? RenderSystem::Find() : nullptr; }
+}  // namespace
+
 int Screen::width() {
-    const RenderSystem* rs = Engine::IsRunning() ? RenderSystem::Find() : nullptr;
+    const RenderSystem* rs = Current();
     return rs ? rs->width() : kDefaultWidth;
 }
 
 int Screen::height() {
-    const RenderSystem* rs = Engine::IsRunning() ? RenderSystem::Find() : nullptr;
+    const RenderSystem* rs = Current();
     return rs ? rs->height() : kDefaultHeight;
 }
 
@@ -20,7 +24,7 @@ float Screen::dpi() {
 
 Rect Screen::safeArea() {
     const Rect full(0, 0, float(width()), float(height()));
-    const RenderSystem* rs = Engine::IsRunning() ? RenderSystem::Find() : nullptr;
+    const RenderSystem* rs = Current();
     if (!rs || rs->safeArea().width <= 0 || rs->safeArea().height <= 0) return full;
     // Kept within the screen when the screen shrinks.
     const Rect a = rs->safeArea();

@@ -9,7 +9,13 @@
 namespace engine {
 namespace {
 std::uint64_t g_transformVersion = 0;
+
+// Degrees in [0, 360).
+float Wrap360(float degrees) {
+    const float r = std::fmod(degrees, 360.0f);
+    return r < 0 ? r + 360.0f : r;
 }
+}  // namespace
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
     Affine2D r;
@@ -96,16 +102,14 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetLocalRotationZ(float degrees) {
-    localRotationZ_ = std::fmod(degrees, 360.0f);
-    if (localRotationZ_ < 0) localRotationZ_ += 360.0f;
+    localRotationZ_ = Wrap360(degrees);
     MarkChanged();
 }
 
 float Transform::rotationZ() const {
     float r = localRotationZ_;
     for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotationZ_;
-    r = std::fmod(r, 360.0f);
-    return r < 0 ? r + 360.0f : r;
+    return Wrap360(r);
 }
 
 void Transform::SetRotationZ(float degrees) {

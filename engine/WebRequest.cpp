@@ -171,13 +171,15 @@ bool WebRequestTransfers::Start(const std::shared_ptr<WebRequest::Impl>& request
     set(CURLOPT_HEADERDATA, static_cast<void*>(&r));
     if (r.timeoutSeconds > 0) set(CURLOPT_TIMEOUT_MS, r.timeoutSeconds * 1000L);
 
+    // A line that cannot be added (out of memory) is left out; the list so far stays valid.
+    auto addHeader = [&](const char* line) {
+        if (curl_slist* grown = curl_slist_append(r.headerList, line)) r.headerList = grown;
+    };
     bool hasContentType = false;
     for (const auto& [name, value] : r.headers) {
         if (Lower(name) == "content-type") hasContentType = true;
         // curl drops "Name:" with nothing after it; "Name;" sends the header empty.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* grown = curl_slist_append(r.headerList, line.c_str());
-        if (grown) r.headerList = grown;
+        addHeader((value.empty() ? name + ";" : name + ": " + value).c_str());
     }
     if (r.method == "GET") {
         set(CURLOPT_HTTPGET, 1L);
@@ -186,12 +188,9 @@ bool WebRequestTransfers::Start(const std::shared_ptr<WebRequest::Impl>& request
         set(CURLOPT_POST, 1L);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
         set(CURLOPT_POSTFIELDS, r.body.data());
-        if (!hasContentType) {
-            if (curl_slist* grown = curl_slist_append(r.headerList, "Content-Type: application/octet-stream"))
-                r.headerList = grown;
-        }
+        if (!hasContentType) addHeader("Content-Type: application/octet-stream");
         // Servers that ignore "Expect: 100-continue" would cost each upload a second's wait.
-        if (curl_slist* grown = curl_slist_append(r.headerList, "Expect:")) r.headerList = grown;
+        addHeader("Expect:");
     }
     set(CURLOPT_HTTPHEADER, r.headerList);
     if (rc != CURLE_OK) {

@@ -41,6 +41,16 @@ std::vector<Scene*> World::loadedScenes() const {
     return out;
 }
 
+int World::LoadedSceneIndex(const Scene* scene) const {
+    int index = 0;
+    for (const auto& s : scenes_) {
+        if (s.get() == ddolScene_ || !s->loaded_) continue;
+        if (s.get() == scene) return index;
+        ++index;
+    }
+    return -1;
+}
+
 void World::UnloadSceneImmediate(Scene* scene) {
     if (!scene || scene == ddolScene_) return;
     auto roots = scene->roots_;
@@ -75,11 +85,8 @@ void World::EndConstruction() {
     // Awake and OnEnable in creation order, now that the builder has set every value.
     auto deferred = std::move(deferredComponents_);
     deferredComponents_.clear();
-    for (ObjectHandle h : deferred) {
-        auto* c = static_cast<Component*>(Object::Resolve(h));
-        if (!c) continue;
-        c->deferred_ = false;
-    }
+    for (ObjectHandle h : deferred)
+        if (auto* c = static_cast<Component*>(Object::Resolve(h))) c->deferred_ = false;
     for (ObjectHandle h : deferred) {
         auto* c = static_cast<Component*>(Object::Resolve(h));
         if (c && !c->IsDestroying() && c->gameObject_->activeInHierarchy()) RunActivation(c);
@@ -112,8 +119,6 @@ GameObject* World::CreateGameObject(std::string name, std::unique_ptr<Transform>
 }
 
 void World::OnComponentAdded(Component* component, bool hasUpdate, bool hasLateUpdate) {
-    component->hasUpdate_ = hasUpdate;
-    component->hasLateUpdate_ = hasLateUpdate;
     if (hasUpdate) {
         component->updateIndex_ = static_cast<int>(updateList_.size());
         updateList_.push_back(component);
@@ -146,22 +151,23 @@ void World::RunActivation(Component* component) {
     }
 }
 
+void World::CallOnDisable(Component* component) {
+    if (!component->enableCalled_) return;
+    component->enableCalled_ = false;
+    component->OnDisable();
+}
+
 void World::RunDeactivation(Component* component) {
     Engine::Get().routines().StopAllOwnedBy(component);
-    if (component->enableCalled_) {
-        component->enableCalled_ = false;
-        component->OnDisable();
-    }
+    CallOnDisable(component);
 }
 
 void World::OnComponentEnabledChanged(Component* component) {
     if (component->deferred_ || !component->awoken_ || !component->gameObject_->activeInHierarchy()) return;
-    if (component->enabled_) {
+    if (component->enabled_)
         RunActivation(component);
-    } else if (component->enableCalled_) {
-        component->enableCalled_ = false;
-        component->OnDisable();
-    }
+    else
+        CallOnDisable(component);
 }
 
 void World::ActivateRecursive(GameObject* object, std::vector<GameObject*>& changed, bool parentActive) {
@@ -202,19 +208,21 @@ void World::OnParentChanged(GameObject* object, Transform* oldParent) {
         AddRoot(object, scene);
     } else {
         // The subtree moves to the parent's scene.
-        Scene* scene = parent->gameObject()->scene_;
-        std::vector<GameObject*> subtree{object};
-        while (!subtree.empty()) {
-            GameObject* o = subtree.back();
-            subtree.pop_back();
-            o->scene_ = scene;
-            for (Transform* c : o->transform_->children_) subtree.push_back(c->gameObject());
-        }
+        MoveSubtreeToScene(object, parent->gameObject()->scene_);
     }
     OnActiveChanged(object);
 }
 
 // ---------------------------------------------------------------- destruction
+
+namespace {
+// A transform lives and dies with its game object.
+bool RefuseTransform(Object* object) {
+    if (!dynamic_cast<Transform*>(object)) return false;
+    Debug::LogError("Destroying the transform component is not permitted; destroy its game object instead.");
+    return true;
+}
+}  // namespace
 
 void World::Destroy(Object* object, float delay) {
     if (!object || object->destroying_) return;
@@ -222,16 +230,13 @@ void World::Destroy(Object* object, float delay) {
         delayedDestroys_.push_back({object->handle(), Time::timeAsDouble() + delay});
         return;
     }
+    if (RefuseTransform(object)) return;
     object->destroying_ = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Children are marked too so lookups no longer see them.
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);
         for (GameObject* o : subtree) o->destroying_ = true;
-    } else if (dynamic_cast<Transform*>(object)) {
-        object->destroying_ = false;
-        Debug::LogError("Destroying the transform component is not permitted; destroy its game object instead.");
-        return;
     }
     destroyQueue_.push_back(object->handle());
 }
@@ -252,11 +257,7 @@ void World::DestroyImmediate(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyGameObjectNow(go);
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) {
-            Debug::LogError("Destroying the transform component is not permitted; destroy its game object instead.");
-            return;
-        }
+    } else if (auto* c = dynamic_cast<Component*>(object); c && !RefuseTransform(c)) {
         DestroyComponentNow(c);
     }
 }
@@ -266,13 +267,16 @@ void World::CollectSubtree(GameObject* object, std::vector<GameObject*>& postOrd
     postOrder.push_back(object);
 }
 
+void World::MoveSubtreeToScene(GameObject* object, Scene* scene) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->scene_ = scene;
+}
+
 void World::CallDestroyCallbacks(Component* component) {
     Engine::Get().routines().StopAllOwnedBy(component);
     Engine::Get().routines().CancelDelayedCalls(component);
-    if (component->enableCalled_) {
-        component->enableCalled_ = false;
-        component->OnDisable();
-    }
+    CallOnDisable(component);
     if (component->awoken_) component->OnDestroy();
 }
 
@@ -387,9 +391,7 @@ void World::DontDestroyOnLoad(Object* object) {
     if (root->scene_ == ddolScene_) return;
     RemoveRoot(root);
     AddRoot(root, ddolScene_);
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (GameObject* o : subtree) o->scene_ = ddolScene_;
+    MoveSubtreeToScene(root, ddolScene_);
 }
 
 void World::DestroyAll() {

@@ -27,6 +27,8 @@ public:
     void SetActiveScene(Scene* scene) { activeScene_ = scene; }
     Scene* dontDestroyOnLoadScene() const { return ddolScene_; }
     std::vector<Scene*> loadedScenes() const;
+    // The scene's place in loadedScenes(), or -1 when it is not listed there.
+    int LoadedSceneIndex(const Scene* scene) const;
     void MarkLoaded(Scene* scene) { scene->loaded_ = true; }
     // Destroys every object of the scene at once and forgets it.
     void UnloadSceneImmediate(Scene* scene);
@@ -74,9 +76,11 @@ private:
     void ActivateRecursive(GameObject* object, std::vector<GameObject*>& changed, bool parentActive);
     void RunActivation(Component* component);
     void RunDeactivation(Component* component);
+    void CallOnDisable(Component* component);
     void DestroyGameObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& postOrder);
+    void MoveSubtreeToScene(GameObject* object, Scene* scene);
     void CallDestroyCallbacks(Component* component);
     void ReleaseComponentSlots(Component* component);
     void DeleteGameObject(GameObject* object);
