@@ -6,6 +6,11 @@
 #include "engine/GameObject.h"
 
 namespace engine {
+namespace {
+void WarnNotFound(const std::string& name) {
+    Debug::LogWarning("The animation state " + name + " could not be played because it couldn't be found!");
+}
+}  // namespace
 
 Animation::Animation() = default;
 Animation::~Animation() {
@@ -46,7 +51,7 @@ bool Animation::Play() {
 bool Animation::Play(const std::string& name) {
     auto clip = GetClip(name);
     if (!clip) {
-        Debug::LogWarning("The animation state " + name + " could not be played because it couldn't be found!");
+        WarnNotFound(name);
         return false;
     }
     fadingOut_ = {};
@@ -56,13 +61,13 @@ bool Animation::Play(const std::string& name) {
 }
 
 void Animation::CrossFade(const std::string& name, float fadeLength) {
-    auto clip = GetClip(name);
-    if (!clip) {
-        Debug::LogWarning("The animation state " + name + " could not be played because it couldn't be found!");
-        return;
-    }
     if (fadeLength <= 0 || !playing_.clip) {
         Play(name);
+        return;
+    }
+    auto clip = GetClip(name);
+    if (!clip) {
+        WarnNotFound(name);
         return;
     }
     fadingOut_ = playing_;

@@ -1,7 +1,9 @@
 #include "engine/AnimationClip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/ColorTarget.h"
 #include "engine/Debug.h"
@@ -112,62 +114,28 @@ void AnimationClip::Sample(GameObject* root, float time, Pose& pose) const {
 }
 
 void AnimationClip::Apply(const Pose& pose) {
+    using P = AnimatedProperty;
     // Values arrive grouped by path (the curves are ordered by path, then property).
     std::size_t i = 0;
     while (i < pose.values.size()) {
         Transform* target = pose.values[i].target;
-        Vector3 pos = target->localPosition(), scale = target->localScale();
-        float rotation = target->localRotationZ();
-        bool moved = false, scaled = false, rotated = false, colored = false;
-        Color color;
-        const bool hasColor = ColorTarget::Read(target->gameObject(), color);
-        int active = -1;
-        for (; i < pose.values.size() && pose.values[i].target == target; ++i) {
-            const float v = pose.values[i].value;
-            switch (pose.values[i].property) {
-                case AnimatedProperty::PositionX:
-                    pos.x = v, moved = true;
-                    break;
-                case AnimatedProperty::PositionY:
-                    pos.y = v, moved = true;
-                    break;
-                case AnimatedProperty::PositionZ:
-                    pos.z = v, moved = true;
-                    break;
-                case AnimatedProperty::ScaleX:
-                    scale.x = v, scaled = true;
-                    break;
-                case AnimatedProperty::ScaleY:
-                    scale.y = v, scaled = true;
-                    break;
-                case AnimatedProperty::ScaleZ:
-                    scale.z = v, scaled = true;
-                    break;
-                case AnimatedProperty::RotationZ:
-                    rotation = v, rotated = true;
-                    break;
-                case AnimatedProperty::ColorR:
-                    color.r = v, colored = true;
-                    break;
-                case AnimatedProperty::ColorG:
-                    color.g = v, colored = true;
-                    break;
-                case AnimatedProperty::ColorB:
-                    color.b = v, colored = true;
-                    break;
-                case AnimatedProperty::ColorA:
-                    color.a = v, colored = true;
-                    break;
-                case AnimatedProperty::Active:
-                    active = v >= 0.5f ? 1 : 0;
-                    break;
-            }
-        }
-        if (moved) target->SetLocalPosition(pos);
-        if (scaled) target->SetLocalScale(scale);
-        if (rotated) target->SetLocalRotationZ(rotation);
-        if (colored && hasColor) ColorTarget::Write(target->gameObject(), color);
-        if (active >= 0) target->gameObject()->SetActive(active == 1);
+        GameObject* go = target->gameObject();
+        std::array<std::optional<float>, ToUnderlying(P::Active) + 1> set;
+        for (; i < pose.values.size() && pose.values[i].target == target; ++i)
+            set[ToUnderlying(pose.values[i].property)] = pose.values[i].value;
+        auto v = [&](P p, int offset = 0) -> const std::optional<float>& { return set[ToUnderlying(p) + offset]; };
+        // The vector with the set ones of the three properties from x; none when none is set.
+        auto merged = [&](P x, Vector3 now) -> std::optional<Vector3> {
+            if (!v(x) && !v(x, 1) && !v(x, 2)) return std::nullopt;
+            return Vector3{v(x).value_or(now.x), v(x, 1).value_or(now.y), v(x, 2).value_or(now.z)};
+        };
+        if (auto p = merged(P::PositionX, target->localPosition())) target->SetLocalPosition(*p);
+        if (auto s = merged(P::ScaleX, target->localScale())) target->SetLocalScale(*s);
+        if (v(P::RotationZ)) target->SetLocalRotationZ(*v(P::RotationZ));
+        if (Color c; (v(P::ColorR) || v(P::ColorG) || v(P::ColorB) || v(P::ColorA)) && ColorTarget::Read(go, c))
+            ColorTarget::Write(go, {v(P::ColorR).value_or(c.r), v(P::ColorG).value_or(c.g), v(P::ColorB).value_or(c.b),
+                                    v(P::ColorA).value_or(c.a)});
+        if (v(P::Active)) go->SetActive(*v(P::Active) >= 0.5f);
     }
     for (const PoseSprite& s : pose.sprites) {
         if (auto* r = s.target->gameObject()->GetComponent<SpriteRenderer>())

@@ -25,38 +25,42 @@ void Animator::Rebind() {
     stateName_.clear();
     time_ = 0;
     if (!controller_) return;
-    for (const auto& p : controller_->parameters()) values_[p.name] = p.defaultValue;
+    for (const auto& p : controller_->parameters()) values_.push_back(p.defaultValue);
     if (const auto* s = controller_->defaultState()) Enter(s->name, 0);
 }
 
-bool Animator::ParameterExists(const std::string& name, const char* what) const {
-    if (values_.count(name)) return true;
+std::size_t Animator::Index(const std::string& name) const {
+    const auto* p = controller_ ? controller_->FindParameter(name) : nullptr;
+    return p ? static_cast<std::size_t>(p - controller_->parameters().data()) : values_.size();
+}
+
+float* Animator::Value(const std::string& name, const char* what) {
+    if (const std::size_t i = Index(name); i < values_.size()) return &values_[i];
     Debug::LogWarning(std::string(what) + ": Parameter '" + name + "' does not exist.");
-    return false;
+    return nullptr;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (ParameterExists(name, "Animator.SetTrigger")) values_[name] = 1;
+    if (float* v = Value(name, "Animator.SetTrigger")) *v = 1;
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (ParameterExists(name, "Animator.ResetTrigger")) values_[name] = 0;
+    if (float* v = Value(name, "Animator.ResetTrigger")) *v = 0;
 }
 void Animator::SetBool(const std::string& name, bool value) {
-    if (ParameterExists(name, "Animator.SetBool")) values_[name] = value ? 1.0f : 0.0f;
+    if (float* v = Value(name, "Animator.SetBool")) *v = value ? 1.0f : 0.0f;
 }
 bool Animator::GetBool(const std::string& name) const {
-    auto it = values_.find(name);
-    return it != values_.end() && it->second != 0;
+    return GetFloat(name) != 0;
 }
 void Animator::SetFloat(const std::string& name, float value) {
-    if (ParameterExists(name, "Animator.SetFloat")) values_[name] = value;
+    if (float* v = Value(name, "Animator.SetFloat")) *v = value;
 }
 float Animator::GetFloat(const std::string& name) const {
-    auto it = values_.find(name);
-    return it != values_.end() ? it->second : 0.0f;
+    const std::size_t i = Index(name);
+    return i < values_.size() ? values_[i] : 0.0f;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (ParameterExists(name, "Animator.SetInteger")) values_[name] = float(value);
+    if (float* v = Value(name, "Animator.SetInteger")) *v = float(value);
 }
 int Animator::GetInteger(const std::string& name) const {
     return static_cast<int>(std::lround(GetFloat(name)));
@@ -78,10 +82,38 @@ void Animator::CrossFade(const std::string& stateName, float, int layer, float n
     Play(stateName, layer, normalizedTime);
 }
 
-float Animator::stateLength() const {
-    const auto* s = controller_ ? controller_->FindState(stateName_) : nullptr;
+namespace {
+
+using State = AnimatorController::State;
+
+float Length(const State* s) {
     return s && s->clip ? s->clip->length() : 0.0f;
 }
+
+// Runs of the clip so far; a state without length counts as done.
+float Normalized(float time, float length) {
+    return length > 0 ? time / length : 1.0f;
+}
+
+bool Holds(AnimatorConditionMode mode, float v, float threshold) {
+    switch (mode) {
+        case AnimatorConditionMode::If:
+            return v != 0;
+        case AnimatorConditionMode::IfNot:
+            return v == 0;
+        case AnimatorConditionMode::Greater:
+            return v > threshold;
+        case AnimatorConditionMode::Less:
+            return v < threshold;
+        case AnimatorConditionMode::Equals:
+            return v == threshold;
+        case AnimatorConditionMode::NotEqual:
+            return v != threshold;
+    }
+    return false;
+}
+
+}  // namespace
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     AnimatorStateInfo info;
@@ -89,8 +121,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     if (!s) return info;
     info.name = s->name;
     info.tag = s->tag;
-    info.length = stateLength();
-    info.normalizedTime = info.length > 0 ? time_ / info.length : 1.0f;
+    info.length = Length(s);
+    info.normalizedTime = Normalized(time_, info.length);
     info.speed = s->speed;
     info.loop = s->clip && s->clip->isLooping();
     return info;
@@ -98,65 +130,43 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 
 void Animator::Enter(const std::string& stateName, float normalizedTime) {
     stateName_ = stateName;
-    time_ = normalizedTime * stateLength();
+    const auto* s = controller_->FindState(stateName);
+    time_ = normalizedTime * Length(s);
     prevNormalized_ = normalizedTime;
     firstStep_ = true;
-    const auto* s = controller_->FindState(stateName);
     if (s && s->clip) s->clip->SampleAnimation(gameObject(), s->clip->ClipTime(time_));
 }
 
 bool Animator::TryTransition(bool afterAdvance) {
     const auto* state = controller_ ? controller_->FindState(stateName_) : nullptr;
     if (!state) return false;
-    const float len = stateLength();
-    const float now = len > 0 ? time_ / len : 1.0f;
+    const float now = Normalized(time_, Length(state));
     const bool loop = state->clip && state->clip->isLooping();
-    for (const auto* t : controller_->TransitionsFrom(stateName_)) {
-        if (t->from.empty() && t->to == stateName_ && !t->canTransitionToSelf) continue;
-        if (t->hasExitTime) {
-            if (loop && t->exitTime < 1) {
+    const auto* taken = controller_->FirstTransitionFrom(stateName_, [&](const AnimatorController::Transition& t) {
+        if (t.from.empty() && t.to == stateName_ && !t.canTransitionToSelf) return false;
+        if (t.hasExitTime) {
+            if (loop && t.exitTime < 1) {
                 // Each run of a looping clip passes the exit time once.
-                if (!afterAdvance || std::floor(prevNormalized_ - t->exitTime) >= std::floor(now - t->exitTime))
-                    continue;
-            } else if (now < t->exitTime) {
-                continue;
+                if (!afterAdvance || std::floor(prevNormalized_ - t.exitTime) >= std::floor(now - t.exitTime))
+                    return false;
+            } else if (now < t.exitTime) {
+                return false;
             }
+        } else if (t.conditions.empty()) {
+            return false;
         }
-        if (!t->hasExitTime && t->conditions.empty()) continue;
-        bool pass = true;
-        for (const auto& c : t->conditions) {
-            const float v = GetFloat(c.parameter);
-            switch (c.mode) {
-                case AnimatorConditionMode::If:
-                    pass = v != 0;
-                    break;
-                case AnimatorConditionMode::IfNot:
-                    pass = v == 0;
-                    break;
-                case AnimatorConditionMode::Greater:
-                    pass = v > c.threshold;
-                    break;
-                case AnimatorConditionMode::Less:
-                    pass = v < c.threshold;
-                    break;
-                case AnimatorConditionMode::Equals:
-                    pass = v == c.threshold;
-                    break;
-                case AnimatorConditionMode::NotEqual:
-                    pass = v != c.threshold;
-                    break;
-            }
-            if (!pass) break;
-        }
-        if (!pass) continue;
-        for (const auto& c : t->conditions) {
-            const auto* p = controller_->FindParameter(c.parameter);
-            if (p && p->type == AnimatorControllerParameterType::Trigger) values_[c.parameter] = 0;
-        }
-        Enter(t->to, 0);
+        for (const auto& c : t.conditions)
+            if (!Holds(c.mode, GetFloat(c.parameter), c.threshold)) return false;
         return true;
+    });
+    if (!taken) return false;
+    for (const auto& c : taken->conditions) {
+        const std::size_t i = Index(c.parameter);
+        if (i < values_.size() && controller_->parameters()[i].type == AnimatorControllerParameterType::Trigger)
+            values_[i] = 0;
     }
-    return false;
+    Enter(taken->to, 0);
+    return true;
 }
 
 void Animator::Step(float deltaTime) {
@@ -168,9 +178,8 @@ void Animator::Step(float deltaTime) {
     TryTransition(false);
     const auto* state = controller_->FindState(stateName_);
     if (!state) return;
-    const float len = stateLength();
     const float from = time_;
-    prevNormalized_ = len > 0 ? time_ / len : 1.0f;
+    prevNormalized_ = Normalized(time_, Length(state));
     time_ += deltaTime * speed_ * state->speed;
     if (state->clip) {
         const Ref<Animator> self(this);

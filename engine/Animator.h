@@ -3,9 +3,9 @@
 // sampled every frame (after Update and the routines, before LateUpdate), its events are
 // sent, and transitions are taken when their parameters and exit times say so. Triggers stay
 // set until a transition uses them. Enabling the animator starts its default state afresh.
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/AnimatorStateInfo.h"
 #include "engine/Component.h"
@@ -57,15 +57,18 @@ public:
     void OnDisable() override;
 
 private:
-    bool ParameterExists(const std::string& name, const char* what) const;
+    // Where the parameter's value is in values_; values_.size() for none (or one added to the
+    // controller since Rebind).
+    std::size_t Index(const std::string& name) const;
+    // The parameter's value to set; null (with a warning naming what asked) when there is none.
+    float* Value(const std::string& name, const char* what);
     void Enter(const std::string& stateName, float normalizedTime);
     bool TryTransition(bool afterAdvance);
-    float stateLength() const;
 
     std::shared_ptr<AnimatorController> controller_;
     float speed_ = 1;
     UpdateMode updateMode_ = UpdateMode::Normal;
-    std::map<std::string, float> values_;
+    std::vector<float> values_;  // by the index of the controller's parameter
     std::string stateName_;
     float time_ = 0;
     float prevNormalized_ = 0;

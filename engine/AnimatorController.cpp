@@ -91,10 +91,10 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(const std
 
 std::vector<const Transition*> AnimatorController::TransitionsFrom(const std::string& state) const {
     std::vector<const Transition*> out;
-    for (const auto& t : transitions_)
-        if (t->from.empty()) out.push_back(t.get());
-    for (const auto& t : transitions_)
-        if (!t->from.empty() && t->from == state) out.push_back(t.get());
+    FirstTransitionFrom(state, [&](const Transition& t) {
+        out.push_back(&t);
+        return false;
+    });
     return out;
 }
 

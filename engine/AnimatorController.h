@@ -68,6 +68,15 @@ public:
     const Parameter* FindParameter(const std::string& name) const;
     // Any-state transitions first, then those of the state, in the order they were added.
     std::vector<const Transition*> TransitionsFrom(const std::string& state) const;
+    // The first of TransitionsFrom(state) that take accepts (null if none), without building the list.
+    template <typename Take>
+    const Transition* FirstTransitionFrom(const std::string& state, Take&& take) const {
+        for (const auto& t : transitions_)
+            if (t->from.empty() && take(*t)) return t.get();
+        for (const auto& t : transitions_)
+            if (!t->from.empty() && t->from == state && take(*t)) return t.get();
+        return nullptr;
+    }
 
 private:
     std::string name_;

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Math.h"
+
 namespace engine {
 namespace {
 
-constexpr float PI = 3.14159265358979f;
+constexpr float PI = Mathf::PI;
 constexpr float RATE = static_cast<float>(AudioSynth::SAMPLE_RATE);
 
 std::uint32_t Hash(const std::string& text) {

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/EnumNames.h"
+#include "engine/LayerMask.h"
 #include "engine/Math.h"
 #include "engine/Ray.h"
 #include "engine/Transform.h"
@@ -38,7 +39,7 @@ public:
     // Bit i set: objects on layer i are drawn.
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
-    bool Culls(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0; }
+    bool Culls(int layer) const { return LayerMask::Includes(cullingMask_, layer); }
     float nearClipPlane() const { return nearClipPlane_; }
     void SetNearClipPlane(float d) { nearClipPlane_ = d; }
     float farClipPlane() const { return farClipPlane_; }

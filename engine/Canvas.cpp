@@ -78,9 +78,7 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
     if (parts.group) alpha = parts.group->ignoreParentGroups() ? parts.group->alpha() : alpha * parts.group->alpha();
 
     Graphic* maskGraphic = parts.mask ? parts.mask->graphic() : nullptr;
-    DrawState base;
-    base.stencil = ctx.stencilTest();
-    base.stencilRef = ctx.stencilRef;
+    DrawState base = ctx.plainState();
     if (maskGraphic) {
         base.stencil = StencilMode::Increment;
         base.colorWrite = parts.mask->showMaskGraphic();

@@ -20,8 +20,13 @@ struct DrawContext {
     Affine2D LocalToPixel(const Transform& t) const { return worldToPixel * t.localToWorldMatrix(); }
     // The pixels one unit spans under the map (the square root of its area scale).
     static float PixelScale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
-    // The stencil mode a plain draw uses inside the open masks.
-    StencilMode stencilTest() const { return stencilRef > 0 ? StencilMode::Test : StencilMode::Off; }
+    // The state of a plain draw inside the open masks (untextured until a texture is set).
+    DrawState plainState() const {
+        DrawState state;
+        state.stencil = stencilRef > 0 ? StencilMode::Test : StencilMode::Off;
+        state.stencilRef = stencilRef;
+        return state;
+    }
 };
 
 }  // namespace engine

@@ -60,7 +60,6 @@ const FontFace::Glyph& FontFace::GetGlyph(char32_t c) {
     if (it != glyphs_.end()) return it->second;
     Glyph& glyph = glyphs_[c];
     TTF_Font* font = AsFont(font_);
-    glyph.provided = TTF_GlyphIsProvided32(font, c) != 0;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
     glyph.advance = float(advance);

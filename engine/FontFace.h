@@ -16,7 +16,6 @@ class Texture;
 class FontFace {
 public:
     struct Glyph {
-        bool provided = false;  // the font has this character
         float advance = 0;      // pixels the pen moves
         // The bitmap: its top-left corner relative to the pen on the baseline (y down) and size.
         float offsetX = 0, offsetY = 0;

@@ -16,6 +16,11 @@ public:
     static std::string LayerToName(int layer);
     static void SetLayerName(int layer, std::string name);
 
+    // Whether the mask has the layer's bit (never for a layer out of range).
+    static constexpr bool Includes(int mask, int layer) {
+        return layer >= 0 && layer < LAYER_COUNT && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+    }
+
     // The mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
     template <typename... Names>

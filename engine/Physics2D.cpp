@@ -4,19 +4,15 @@
 
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 
 namespace engine {
 namespace {
 
-bool InMask(const Collider2D* collider, int layerMask) {
-    const int layer = collider->gameObject()->layer();
-    return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer) & 1u;
-}
-
 std::vector<Collider2D*> Candidates(int layerMask) {
     std::vector<Collider2D*> out;
     for (Collider2D* c : Collider2D::all())
-        if (c->IsQueryable() && InMask(c, layerMask)) out.push_back(c);
+        if (c->IsQueryable() && LayerMask::Includes(layerMask, c->gameObject()->layer())) out.push_back(c);
     return out;
 }
 
@@ -37,23 +33,18 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         for (Collider2D* c : OverlapPointAll(origin, layerMask)) hits.push_back({c, origin, Vector2{}, 0});
         return hits;
     }
-    std::vector<Collider2D*> colliders;
-    for (Collider2D* c : Candidates(layerMask)) {
-        if (auto hit = c->IntersectRay(origin, unit, distance)) {
-            hits.push_back({c, origin + unit * hit->distance, hit->normal, hit->distance});
-            colliders.push_back(c);
-        }
-    }
-    std::vector<std::size_t> order(hits.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (hits[a].distance != hits[b].distance) return hits[a].distance < hits[b].distance;
-        return DrawnAbove(colliders[a], colliders[b]);
+    // Each hit beside its collider, so that sorting need not resolve the hit's reference.
+    std::vector<std::pair<Collider2D*, RaycastHit2D>> found;
+    for (Collider2D* c : Candidates(layerMask))
+        if (auto hit = c->IntersectRay(origin, unit, distance))
+            found.push_back({c, {c, origin + unit * hit->distance, hit->normal, hit->distance}});
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.second.distance != b.second.distance) return a.second.distance < b.second.distance;
+        return DrawnAbove(a.first, b.first);
     });
-    std::vector<RaycastHit2D> sorted;
-    sorted.reserve(hits.size());
-    for (std::size_t i : order) sorted.push_back(hits[i]);
-    return sorted;
+    hits.reserve(found.size());
+    for (auto& [collider, hit] : found) hits.push_back(std::move(hit));
+    return hits;
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {

@@ -63,10 +63,7 @@ void PolylineMesh::Draw(DrawContext& ctx, const Affine2D& toPixel, const std::ve
     thread_local std::vector<RenderVertex> vertices;
     vertices.clear();
     Append(vertices, points, loop);
-    DrawState state;
-    state.stencil = ctx.stencilTest();
-    state.stencilRef = ctx.stencilRef;
-    ctx.target->DrawTriangles(vertices, state);
+    ctx.target->DrawTriangles(vertices, ctx.plainState());
 }
 
 }  // namespace engine

@@ -57,7 +57,8 @@ void SortAndFlatten(std::vector<SortItem*>& items, std::vector<SortItem*>& out) 
 // Builds the sorted draw list of one camera.
 class DrawList {
 public:
-    explicit DrawList(const Camera& camera) : cameraZ_(camera.transform()->position().z) {}
+    // Distances are measured from cameraZ.
+    explicit DrawList(float cameraZ) : cameraZ_(cameraZ) {}
 
     void AddRenderer(Renderer* r) {
         SortItem* item =
@@ -188,7 +189,7 @@ void RenderSystem::RenderFrame() {
         if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox)
             target_.Clear(camera->backgroundColor().WithAlpha(1), viewport);
 
-        DrawList list(*camera);
+        DrawList list(camera->transform()->position().z);
         for (Renderer* r : Renderer::enabledRenderers())
             if (r->gameObject() && camera->Culls(r->gameObject()->layer())) list.AddRenderer(r);
         for (Canvas* c : Canvas::enabledCanvases()) {
@@ -211,26 +212,17 @@ void RenderSystem::RenderFrame() {
         }
     }
 
-    // Screen-space overlay canvases, over every camera.
-    std::vector<std::pair<HierarchyOrder::Path, Canvas*>> overlays;
+    // Screen-space overlay canvases, over every camera (all at distance 0: layer, order, hierarchy).
+    DrawList overlays(0);
     for (Canvas* c : Canvas::enabledCanvases())
-        if (c->drawsSeparately() && c->drawMode() == RenderMode::ScreenSpaceOverlay)
-            overlays.emplace_back(HierarchyOrder::Of(c->transform()), c);
-    std::sort(overlays.begin(), overlays.end(), [](const auto& a, const auto& b) {
-        const int la = SortingLayer::GetLayerValueFromID(a.second->sortingLayerID());
-        const int lb = SortingLayer::GetLayerValueFromID(b.second->sortingLayerID());
-        if (la != lb) return la < lb;
-        if (a.second->sortingOrder() != b.second->sortingOrder())
-            return a.second->sortingOrder() < b.second->sortingOrder();
-        return HierarchyOrder::Less(a.first, b.first);
-    });
+        if (c->drawsSeparately() && c->drawMode() == RenderMode::ScreenSpaceOverlay) overlays.AddCanvas(c, 0);
     DrawContext overlay;
     overlay.target = &target_;
     overlay.worldToPixel.d = -1;
     overlay.worldToPixel.ty = float(height_);
-    for (auto& [path, canvas] : overlays) {
+    for (SortItem* item : overlays.Sorted()) {
         target_.SetClip(target_.bounds());
-        canvas->Render(overlay);
+        item->canvas->Render(overlay);
     }
     target_.SetClip(target_.bounds());
     renderedFrame_ = Time::frameCount();

@@ -255,10 +255,6 @@ SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
     return gouraud ? PickStencil<false, false, true>(mode) : PickStencil<false, false, false>(mode);
 }
 
-bool SameColor(const Color& a, const Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 }  // namespace
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
@@ -350,7 +346,7 @@ void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex
 
     const Texture* tex = state.texture;
     const bool textured = tex && tex->width() > 0 && tex->height() > 0;
-    const bool gouraud = !SameColor(v0.color, v1.color) || !SameColor(v0.color, v2.color);
+    const bool gouraud = v0.color != v1.color || v0.color != v2.color;
     const float invArea = 1.0f / area;
 
     Sampler sampler;

@@ -8,6 +8,7 @@
 #include "engine/AudioSynth.h"
 #include "engine/Engine.h"
 #include "engine/Guarded.h"
+#include "engine/Math.h"
 #include "engine/SdlAudioBackend.h"
 #include "engine/Time.h"
 
@@ -100,13 +101,9 @@ bool Playing(const Voice& v, double now) {
     return v.loop || now < v.end;
 }
 
-float Clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
-}
-
 float OutputVolume(const Voice& v) {
     const Settings& st = S().settings;
-    if (v.music) return st.musicMuted ? 0 : Clamp01(v.volume) * st.music * st.master;
+    if (v.music) return st.musicMuted ? 0 : Mathf::Clamp01(v.volume) * st.music * st.master;
     return st.sfxMuted ? 0 : std::max(0.0f, v.volume) * st.sfx * st.master;
 }
 
@@ -391,19 +388,19 @@ float SoundManager::masterVolume() {
     return S().settings.master;
 }
 void SoundManager::SetMasterVolume(float volume) {
-    ChangeSetting(&Settings::master, Clamp01(volume));
+    ChangeSetting(&Settings::master, Mathf::Clamp01(volume));
 }
 float SoundManager::musicVolume() {
     return S().settings.music;
 }
 void SoundManager::SetMusicVolume(float volume) {
-    ChangeSetting(&Settings::music, Clamp01(volume));
+    ChangeSetting(&Settings::music, Mathf::Clamp01(volume));
 }
 float SoundManager::sfxVolume() {
     return S().settings.sfx;
 }
 void SoundManager::SetSFXVolume(float volume) {
-    ChangeSetting(&Settings::sfx, Clamp01(volume));
+    ChangeSetting(&Settings::sfx, Mathf::Clamp01(volume));
 }
 bool SoundManager::musicMuted() {
     return S().settings.musicMuted;

@@ -77,9 +77,7 @@ void SpriteMesh::AppendPolygon(std::vector<RenderVertex>& out, const Affine2D& m
 }
 
 DrawState SpriteMesh::StateFor(const Sprite* sprite, const DrawContext& ctx) {
-    DrawState state;
-    state.stencil = ctx.stencilTest();
-    state.stencilRef = ctx.stencilRef;
+    DrawState state = ctx.plainState();
     if (!sprite || !sprite->texture()) return state;
     const Texture* tex = sprite->texture().get();
     state.texture = tex;

@@ -306,7 +306,6 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
                 const float tw = float(g.texture->width()), th = float(g.texture->height());
                 q.uv = Rect(g.texels.x / tw, g.texels.y / th, g.texels.width / tw, g.texels.height / th);
                 q.texture = g.texture;
-                q.texels = g.texels;
                 q.color = chars[k].color;
                 quads_.push_back(q);
             }

@@ -46,7 +46,6 @@ struct GlyphQuad {
     Rect rect;  // local units, y up
     Rect uv;    // texture coordinates
     const Texture* texture = nullptr;
-    Rect texels;
     Color color;
 };
 

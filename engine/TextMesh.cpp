@@ -51,10 +51,7 @@ void TextMesh::Render(DrawContext& ctx) {
     const float x = -w * (a % 3) * 0.5f;
     const float y = h * (a / 3) * 0.5f;
     generator_.Populate(text_, s, Rect(x, y - h, w + 1.0f / scale, h));
-    DrawState base;
-    base.stencil = ctx.stencilTest();
-    base.stencilRef = ctx.stencilRef;
-    GlyphDrawing::Draw(ctx, m, generator_.quads(), Color::white(), base);
+    GlyphDrawing::Draw(ctx, m, generator_.quads(), Color::white(), ctx.plainState());
 }
 
 }  // namespace engine
