@@ -13,13 +13,15 @@
 #include "pieces/AnimationObject.h"
 #include "pieces/ChipType.h"
 #include "pieces/SwapDiagonalType.h"
+#include "play/ScoreType.h"
 
 namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
-class SlotForChip;
 class MagicalCrow;
+class Slot;
+class SlotForChip;
 
 class Chip : public AnimationObject, public engine::IPoolable {
 public:
@@ -75,6 +77,8 @@ public:
     // it never matches, is no target and counts toward no goal.
     virtual bool IsCombinationEffect() const { return false; }
     bool IsMatchable() const;
+    // The cell of the holder, or none.
+    Slot* HolderCell() const;
     int GetPotential() const { return GetPotential(powerId); }
     static int GetPotential(int i);
 
@@ -119,6 +123,8 @@ protected:
     // The idle trigger of the animator; an entry that does not loop fires the stop trigger after
     // its time.
     void PlayIdleTriggers(const std::shared_ptr<AnimationProperty>& prop);
+    // The piece's cell once more, for its obstacles only: no piece crushed, no colour.
+    static void CrushOwnCellForObstacles(int x, int y, ScoreType scoreType);
     // A crush effect of the "GameEffect" pool at the piece, given back after seconds.
     void ShowCrushEffect(engine::GameObject* effect, float seconds);
     // The make effect of a special piece: a "Blocks" object carried as a child while the piece
