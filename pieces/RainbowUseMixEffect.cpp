@@ -1,5 +1,6 @@
 #include "pieces/RainbowUseMixEffect.h"
 
+#include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
 #include "engine/GameObject.h"
 #include "engine/SpawnPool.h"
@@ -17,6 +18,15 @@ void RainbowUseMixEffect::OnDespawned(engine::SpawnPool* pool) {
     BombMixEffect::OnDespawned(pool);
     StopSound(loopSound);
     HideRainbowUse();
+}
+
+std::vector<engine::Ref<SlotForChip>> RainbowUseMixEffect::HoldersOfColour(const std::vector<Chip*>& pieces,
+                                                                           int colour) {
+    std::vector<engine::Ref<SlotForChip>> holders;
+    if (colour == -1) return holders;
+    for (Chip* chip : pieces)
+        if (chip->id == colour) holders.emplace_back(chip->parentSlot.get());
+    return holders;
 }
 
 void RainbowUseMixEffect::ShowRainbowUse() {
