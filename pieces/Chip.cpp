@@ -241,8 +241,12 @@ void Chip::HideChip(bool enableCollect) {
 }
 
 void Chip::DespawnToBlocks() {
-    engine::SpawnPool* pool = GamePools::PoolGameBlocks();
-    if (pool && pool->IsSpawned(transform())) pool->Despawn(transform());
+    DespawnToBlocks(gameObject());
+}
+
+void Chip::DespawnToBlocks(engine::GameObject* object) {
+    engine::SpawnPool* pool = object ? GamePools::PoolGameBlocks() : nullptr;
+    if (pool && pool->IsSpawned(object->transform())) pool->Despawn(object->transform());
 }
 
 engine::Routine Chip::DestroyChipFunction() {
@@ -296,9 +300,7 @@ engine::Routine Chip::MakeEffectRoutine(engine::Ref<engine::GameObject> effect, 
     if (lockTime > 0) co_await engine::Seconds{lockTime};
     canMove = true;
     co_await engine::Seconds{holdTime - lockTime};
-    if (engine::GameObject* e = effect.get())
-        if (engine::SpawnPool* pool = GamePools::PoolGameBlocks(); pool && pool->IsSpawned(e->transform()))
-            pool->Despawn(e->transform());
+    DespawnToBlocks(effect.get());
     if (!destroing) QbUtils::EnableAllSpriteRenderer(gameObject());
 }
 
@@ -531,9 +533,7 @@ void Chip::OnDespawned(engine::SpawnPool*) {
     // A piece back in the pool belongs to no cell: a stale link would make its next holder
     // clear a cell of the next board's chip grid.
     ParentRemove();
-    if (engine::GameObject* effect = makeEffect_.get())
-        if (engine::SpawnPool* blocks = GamePools::PoolGameBlocks(); blocks && blocks->IsSpawned(effect->transform()))
-            blocks->Despawn(effect->transform());
+    DespawnToBlocks(makeEffect_.get());
     makeEffect_.reset();
     StopBounceEffect();
     if (isMatching) SetIsMatching(false);

@@ -115,8 +115,9 @@ protected:
     void FallStep();
     // The holder's world position; the piece's own when it has none.
     engine::Vector3 HolderPosition() const;
-    // Gives the piece back to the "Blocks" pool when that pool still has it out.
+    // Gives the piece (or the object) back to the "Blocks" pool when that pool still has it out.
     void DespawnToBlocks();
+    static void DespawnToBlocks(engine::GameObject* object);
     // A goal piece's exit check: it is not being destroyed, play runs, no swap is under way and
     // its holder's cell is an exit; a piece that must rest may not be falling either.
     bool StandsOnExit(bool mustRest) const;

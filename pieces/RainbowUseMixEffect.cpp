@@ -3,8 +3,6 @@
 #include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
 #include "engine/GameObject.h"
-#include "engine/SpawnPool.h"
-#include "frame/GamePools.h"
 #include "frame/SoundSFX.h"
 
 namespace {
@@ -39,9 +37,7 @@ void RainbowUseMixEffect::ShowRainbowUse() {
 }
 
 void RainbowUseMixEffect::HideRainbowUse() {
-    engine::GameObject* use = rainbowUse_.get();
-    engine::SpawnPool* pool = use ? GamePools::PoolGameBlocks() : nullptr;
-    if (pool && pool->IsSpawned(use->transform())) pool->Despawn(use->transform());
+    DespawnToBlocks(rainbowUse_.get());
     rainbowUse_.reset();
 }
 
