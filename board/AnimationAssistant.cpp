@@ -193,11 +193,7 @@ void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {
     const Slot* slotA = holderA->slot.get();
     const Slot* slotB = holderB->slot.get();
     if ((slotA && slotA->GetBlock()) || (slotB && slotB->GetBlock())) return;
-    if (GameMain* game = GameMain::main.get()) {
-        const int id = game->GetMovementID();
-        a->movementID = id;
-        b->movementID = id;
-    }
+    GiveFreshMovementId(a, b);
     holderB->SetChip(a);
     holderA->SetChip(b);
 }
