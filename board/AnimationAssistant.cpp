@@ -50,11 +50,6 @@ std::pair<int, int> AnimationAssistant::MixColors(const Chip& a, const Chip& b) 
 }
 
 namespace {
-Slot* CellOf(const Chip* chip) {
-    const SlotForChip* holder = chip ? chip->parentSlot.get() : nullptr;
-    return holder ? holder->slot.get() : nullptr;
-}
-
 void GiveFreshMovementId(Chip* a, Chip* b) {
     if (GameMain* game = GameMain::main.get()) {
         const int id = game->GetMovementID();
@@ -83,8 +78,8 @@ void MarkTutorialMove(const Slot* a, const Slot* b) {
 engine::Routine AnimationAssistant::SwapRoutine(engine::Ref<Chip> aRef, engine::Ref<Chip> bRef, Side swapDirection) {
     Chip* a = aRef.get();
     Chip* b = bRef.get();
-    Slot* cellA = CellOf(a);
-    Slot* cellB = CellOf(b);
+    Slot* cellA = a ? a->HolderCell() : nullptr;
+    Slot* cellB = b ? b->HolderCell() : nullptr;
     GameMain* game = GameMain::main.get();
     const BoardManager* board = BoardManager::main.get();
     if (swaping_ || !a || !b || !cellA || !cellB || cellA->GetBlock() || cellB->GetBlock()) co_return;
@@ -198,11 +193,7 @@ void AnimationAssistant::SwapTwoItemNow(Chip* a, Chip* b) {
     const Slot* slotA = holderA->slot.get();
     const Slot* slotB = holderB->slot.get();
     if ((slotA && slotA->GetBlock()) || (slotB && slotB->GetBlock())) return;
-    if (GameMain* game = GameMain::main.get()) {
-        const int id = game->GetMovementID();
-        a->movementID = id;
-        b->movementID = id;
-    }
+    GiveFreshMovementId(a, b);
     holderB->SetChip(a);
     holderA->SetChip(b);
 }

@@ -254,24 +254,22 @@ void BoardManager::PlaceBringDownMark(Slot* slot, const char* name, bool isExit)
     if (!mark) return;
     mark->SetName(name);
     // The exit mark sits past the cell's down side, the entry mark past its up side.
-    const float d = isExit ? 48.0f : -48.0f;
-    engine::Vector3 position;
+    const DropDirection dir = slot->DropDir();
+    mark->transform()->SetLocalPosition(isExit ? DropFrame::DownStep(dir, 48) : DropFrame::UpStep(dir, 48));
     float angle = 0;
-    switch (slot->DropDir()) {
+    switch (dir) {
         case DropDirection::Down:
-            position = {0, -d, 0};
             break;
         case DropDirection::Right:
-            position = {d, 0, 0}, angle = 90;
+            angle = 90;
             break;
         case DropDirection::Left:
-            position = {-d, 0, 0}, angle = -90;
+            angle = -90;
             break;
         case DropDirection::Up:
-            position = {0, d, 0}, angle = 180;
+            angle = 180;
             break;
     }
-    mark->transform()->SetLocalPosition(position);
     mark->transform()->SetLocalRotationZ(angle);
 }
 
@@ -497,23 +495,7 @@ void BoardManager::SetChipPositionNextDownChip(int x, int y) {
     Slot* down = slot ? slot->GetNearSlotDropDown() : nullptr;
     Chip* moving = down ? down->GetChip() : nullptr;
     if (!chip || !moving || !moving->move) return;
-    const engine::Vector3 m = moving->transform()->position();
-    engine::Vector3 behind = m;
-    switch (slot->DropDir()) {
-        case DropDirection::Down:
-            behind.y = m.y + slotoffset;
-            break;
-        case DropDirection::Right:
-            behind.x = m.x - slotoffset;
-            break;
-        case DropDirection::Left:
-            behind.x = m.x + slotoffset;
-            break;
-        case DropDirection::Up:
-            behind.y = m.y - slotoffset;
-            break;
-    }
-    chip->transform()->SetPosition(behind);
+    chip->transform()->SetPosition(moving->transform()->position() + DropFrame::UpStep(slot->DropDir(), slotoffset));
     chip->velocity = moving->velocity;
 }
 

@@ -5,7 +5,6 @@
 #include "board/AnimationAssistant.h"
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -25,11 +24,6 @@
 #include "ui/PopupManager.h"
 
 namespace {
-Slot* CellOf(const Chip* chip) {
-    const SlotForChip* holder = chip ? chip->parentSlot.get() : nullptr;
-    return holder ? holder->slot.get() : nullptr;
-}
-
 bool IsStraightNeighbour(const Slot* a, const Slot* b) {
     if (!a || !b) return false;
     for (Side side : QbUtils::straightSides)
@@ -107,7 +101,7 @@ Slot* ControlAssistant::SlotUnder(engine::Vector2 point) {
     Chip* chip = ChipUnder(point);
     engine::Collider2D* collider = hit.collider.get();
     if (!collider) return nullptr;
-    if (collider->GetComponent<Chip>()) return CellOf(chip);
+    if (collider->GetComponent<Chip>()) return chip->HolderCell();
     return collider->GetComponent<Slot>();
 }
 
@@ -125,8 +119,8 @@ void ControlAssistant::Press(engine::Vector2 point) {
     if (!hit.collider) return;
     if (pressedChip || pressedCandyChip) {
         if (!under) return;
-        const Slot* pressedCell = CellOf(pressedChip ? pressedChip.get() : pressedCandyChip.get());
-        if (IsStraightNeighbour(pressedCell, CellOf(under))) {
+        const Chip* pressed = pressedChip ? pressedChip.get() : pressedCandyChip.get();
+        if (IsStraightNeighbour(pressed->HolderCell(), under->HolderCell())) {
             CheckSwap(point - pressPoint);
             return;
         }
@@ -185,7 +179,7 @@ void ControlAssistant::CheckSwap(engine::Vector2 move) {
     if (m < kDragPixels) {
         Chip* pressed = pressedChip.get();
         if (!pressed) return;
-        const Slot* cell = CellOf(pressed);
+        const Slot* cell = pressed->HolderCell();
         if (!cell || cell->canBeControl) {
             pressed->OnClick();
             return;
@@ -215,7 +209,7 @@ void ControlAssistant::CheckSwap(engine::Vector2 move) {
 void ControlAssistant::ActOnSide(Side side) {
     GameMain* game = GameMain::main.get();
     CandyChip* candy = pressedCandyChip.get();
-    Slot* candyCell = CellOf(candy);
+    Slot* candyCell = candy ? candy->HolderCell() : nullptr;
     if (candy && candyCell && game && game->animate == 0 && game->gravity == 0 && game->rolling == 0) {
         Slot* near = candyCell->Item(side);
         const Chip* nearChip = near ? near->GetChip() : nullptr;
@@ -239,7 +233,7 @@ void ControlAssistant::ActOnSide(Side side) {
         return;
     }
     Chip* pressed = pressedChip.get();
-    const Slot* cell = CellOf(pressed);
+    const Slot* cell = pressed ? pressed->HolderCell() : nullptr;
     if (!pressed || !cell) return;
     const Slot* near = cell->Item(side);
     if (!near || near->canBeControl) pressed->Swap(side);

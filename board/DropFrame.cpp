@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "frame/QbUtils.h"
+
 namespace {
 // Rows by drop direction Down, Right, Left, Up; columns down, up, left, right, down-left, down-right.
 constexpr std::array<std::array<Side, 6>, 4> kFrame{{
@@ -15,6 +17,11 @@ Side Lookup(DropDirection dir, int column) {
     const int row = static_cast<int>(dir);
     if (row < 0 || row >= static_cast<int>(kFrame.size())) return Side::Null;
     return kFrame[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+engine::Vector3 StepTo(Side side, float distance) {
+    return {static_cast<float>(QbUtils::SideOffsetX(side)) * distance,
+            static_cast<float>(QbUtils::SideOffsetY(side)) * distance, 0};
 }
 }  // namespace
 
@@ -35,4 +42,10 @@ Side DropFrame::DownLeft(DropDirection dir) {
 }
 Side DropFrame::DownRight(DropDirection dir) {
     return Lookup(dir, 5);
+}
+engine::Vector3 DropFrame::UpStep(DropDirection dir, float distance) {
+    return StepTo(Up(dir), distance);
+}
+engine::Vector3 DropFrame::DownStep(DropDirection dir, float distance) {
+    return StepTo(Down(dir), distance);
 }

@@ -3,6 +3,7 @@
 // from (up), its left and right, and the two lower diagonals. Any other direction value gives Null.
 #include "board/DropDirection.h"
 #include "board/Side.h"
+#include "engine/Math.h"
 
 class DropFrame {
 public:
@@ -12,4 +13,7 @@ public:
     static Side Right(DropDirection dir);
     static Side DownLeft(DropDirection dir);
     static Side DownRight(DropDirection dir);
+    // The world offset of distance units toward the up (or the down) side; zero for Null.
+    static engine::Vector3 UpStep(DropDirection dir, float distance);
+    static engine::Vector3 DownStep(DropDirection dir, float distance);
 };

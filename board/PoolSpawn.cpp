@@ -5,6 +5,11 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Transform.h"
 
+void PoolSpawn::AddColours(DictEnumKeyGenericVal<std::string>& table, int first, const std::string& prefix,
+                           const std::array<const char*, 6>& colours) {
+    for (int c = 0; c < 6; ++c) table.Add(first + c, prefix + colours[static_cast<std::size_t>(c)]);
+}
+
 std::string PoolSpawn::NameOf(const DictEnumKeyGenericVal<std::string>& table, int kind) {
     if (const std::string* name = table.TryGet(kind)) return *name;
     engine::Debug::Log("not set string type");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardManager.h"
+#include "board/DropFrame.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "engine/GameObject.h"
@@ -19,21 +20,7 @@ void SlotGenerator::Awake() {
     Slot* cell = slot.get();
     if (!cell) return;
     cell->generator = true;
-    const float d = BoardManager::slotoffset;
-    switch (cell->DropDir()) {
-        case DropDirection::Down:
-            vCreateOffset = {0, d, 0};
-            break;
-        case DropDirection::Right:
-            vCreateOffset = {-d, 0, 0};
-            break;
-        case DropDirection::Left:
-            vCreateOffset = {d, 0, 0};
-            break;
-        case DropDirection::Up:
-            vCreateOffset = {0, -d, 0};
-            break;
-    }
+    vCreateOffset = DropFrame::UpStep(cell->DropDir(), BoardManager::slotoffset);
 }
 
 Chip* SlotGenerator::MakeRandomPiece(engine::Vector3 position) {

@@ -1,24 +1,17 @@
 #include "board/SpawnStringBlock.h"
 
-#include <array>
-
 #include "board/PoolSpawn.h"
 #include "frame/GamePools.h"
 
 namespace {
 using K = SpawnStringBlockType;
-constexpr std::array<const char*, 6> kLetters{"R", "O", "Y", "G", "B", "P"};
-
-void AddColours(DictEnumKeyGenericVal<std::string>& table, int first, const std::string& prefix) {
-    for (int c = 0; c < 6; ++c) table.Add(first + c, prefix + kLetters[static_cast<std::size_t>(c)]);
-}
 
 DictEnumKeyGenericVal<std::string> MakeTable() {
     DictEnumKeyGenericVal<std::string> t;
-    AddColours(t, 0, "EffSimple");
-    AddColours(t, 6, "EffBomb");
-    AddColours(t, 12, "EffHBomb");
-    AddColours(t, 18, "EffVBomb");
+    PoolSpawn::AddColours(t, 0, "EffSimple");
+    PoolSpawn::AddColours(t, 6, "EffBomb");
+    PoolSpawn::AddColours(t, 12, "EffHBomb");
+    PoolSpawn::AddColours(t, 18, "EffVBomb");
     t.Add(K::RainbowBomb, "EffRainbow");
     t.Add(K::RainbowBombUse, "EffRainbowUse");
     t.Add(K::BringDownObjectBag, "BringDownObjectBag");
@@ -26,9 +19,9 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
                            "SimpleVBombMixEffect",   "RainbowChipMixEffect",  "RainbowRainbowMixEffect",
                            "RainbowSimpleMixEffect", "RainbowHBombMixEffect", "RainbowVBombMixEffect"};
     for (int i = 0; i < 9; ++i) t.Add(28 + i, mixes[i]);
-    AddColours(t, 50, "EffBombMake");
-    AddColours(t, 56, "EffHBombMake");
-    AddColours(t, 62, "EffVBombMake");
+    PoolSpawn::AddColours(t, 50, "EffBombMake");
+    PoolSpawn::AddColours(t, 56, "EffHBombMake");
+    PoolSpawn::AddColours(t, 62, "EffVBombMake");
     t.Add(K::RainbowBombMake, "EffRainbowMake");
     t.Add(K::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
     return t;

@@ -8,19 +8,13 @@
 namespace {
 using K = SpawnStringEffectType;
 
-void AddColours(DictEnumKeyGenericVal<std::string>& table, int first, const std::string& prefix,
-                const std::array<const char*, 6>& colours) {
-    for (int c = 0; c < 6; ++c) table.Add(first + c, prefix + colours[static_cast<std::size_t>(c)]);
-}
-
 DictEnumKeyGenericVal<std::string> MakeTable() {
-    static constexpr std::array<const char*, 6> letters{"R", "O", "Y", "G", "B", "P"};
     static constexpr std::array<const char*, 6> words{"Red", "Orange", "Yellow", "Green", "Blue", "Purple"};
     DictEnumKeyGenericVal<std::string> t;
-    AddColours(t, 0, "EffSimpleRemove", letters);
-    AddColours(t, 6, "EffBombRemove", letters);
-    AddColours(t, 12, "EffHBombRemove", letters);
-    AddColours(t, 18, "EffVBombRemove", letters);
+    PoolSpawn::AddColours(t, 0, "EffSimpleRemove");
+    PoolSpawn::AddColours(t, 6, "EffBombRemove");
+    PoolSpawn::AddColours(t, 12, "EffHBombRemove");
+    PoolSpawn::AddColours(t, 18, "EffVBombRemove");
     const char* first[] = {"EffRainbowThrow", "EffBombBombMix", "EffHBombBombMix",
                            "EffVBombBombMix", "EffHVBombMix",   "EffRainbowRainbowMixRemove"};
     for (int i = 0; i < 6; ++i) t.Add(24 + i, first[i]);
@@ -29,8 +23,8 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     const char* bringDown[] = {"ScoreEffect", "Eff_bd_light", "Obstacle_bd_bag", "Eff_bd_taillight",
                                "Eff_Collect_Obastacle"};
     for (int i = 0; i < 5; ++i) t.Add(80 + i, bringDown[i]);
-    AddColours(t, 89, "Eff_Collect_", words);
-    AddColours(t, 95, "Eff_Collect_block_", words);
+    PoolSpawn::AddColours(t, 89, "Eff_Collect_", words);
+    PoolSpawn::AddColours(t, 95, "Eff_Collect_block_", words);
     const char* notices[] = {"CollectMakeSpecialRainbowBlock", "Eff_txt_5move", "Eff_txt_shuffle",
                              "Eff_txt_sweet_party", "Eff_Jam_make"};
     for (int i = 0; i < 5; ++i) t.Add(102 + i, notices[i]);

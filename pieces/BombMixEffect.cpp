@@ -1,5 +1,6 @@
 #include "pieces/BombMixEffect.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/BoardManager.h"
@@ -9,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/SpawnPool.h"
 #include "frame/SoundSFX.h"
-#include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "pieces/LargeCandyMixEffect.h"
 #include "pieces/SmallCandyMixEffect.h"
@@ -121,21 +121,15 @@ engine::Routine BombMixEffect::WaitForHolder() {
     transform()->SetPosition(parentSlot->transform()->position());
 }
 
-Slot* BombMixEffect::HolderCell() const {
-    const SlotForChip* holder = parentSlot.get();
-    return holder ? holder->slot.get() : nullptr;
-}
-
 void BombMixEffect::CrushCell(int x, int y, Side crushDir, bool doPaintJelly) {
     BoardManager* board = BoardManager::main.get();
-    if (!board || !board->boardData) return;
-    if (x < 0 || x >= board->boardData->width || y < 0 || y >= board->boardData->height) return;
-    board->SlotCrush(x, y, false, ScoreType::ChipCrushByItemBlock, true, 0, id, crushDir, doPaintJelly, subId);
+    if (board && board->IsInvalidCoordi(x, y))
+        board->SlotCrush(x, y, false, ScoreType::ChipCrushByItemBlock, true, 0, id, crushDir, doPaintJelly, subId);
 }
 
-void BombMixEffect::CrushOwnCellForObstacles(int x, int y, ScoreType scoreType) {
-    if (BoardManager* board = BoardManager::main.get())
-        board->SlotCrush(x, y, false, scoreType, false, 0, -1, Side::Null, false, -1);
+void BombMixEffect::CrushStep(int x, int y, int dx, int dy, int i, Side first, Side second, bool doPaintJelly) {
+    CrushCell(x + dx * i, y + dy * i, first, doPaintJelly);
+    if (i != 0) CrushCell(x - dx * i, y - dy * i, second, doPaintJelly);
 }
 
 void BombMixEffect::Finish() {
@@ -161,8 +155,7 @@ int BombMixEffect::MostCommonColour(const std::vector<Chip*>& pieces) {
     std::array<int, 6> counts{};
     for (const Chip* chip : pieces)
         if (chip->id >= 0 && chip->id < 6) ++counts[static_cast<std::size_t>(chip->id)];
-    int best = -1;
-    for (int c = 0; c < 6; ++c)
-        if (counts[static_cast<std::size_t>(c)] > (best < 0 ? 0 : counts[static_cast<std::size_t>(best)])) best = c;
-    return best;
+    // The first of the largest counts: the lowest colour on ties.
+    const auto best = std::max_element(counts.begin(), counts.end());
+    return *best > 0 ? static_cast<int>(best - counts.begin()) : -1;
 }

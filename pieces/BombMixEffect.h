@@ -10,7 +10,6 @@
 #include "engine/Object.h"
 #include "pieces/BombPair.h"
 #include "pieces/Chip.h"
-#include "play/ScoreType.h"
 
 class Slot;
 class SlotForChip;
@@ -49,13 +48,12 @@ public:
 protected:
     // Waits frame by frame until the effect has a holder, then stands at the holder's position.
     engine::Routine WaitForHolder();
-    // The cell of the holder, or none.
-    Slot* HolderCell() const;
     // The board's crush of one cell by this effect: no radius, the piece included and scored as
     // crushed by an item, from the effect's colour and sub-id. Cells outside the board are skipped.
     void CrushCell(int x, int y, Side crushDir, bool doPaintJelly);
-    // The effect's own cell once more, for its obstacles only.
-    void CrushOwnCellForObstacles(int x, int y, ScoreType scoreType);
+    // Step i of a sweep outward from (x, y): the cell i steps along (dx, dy), crushed travelling
+    // first, and for i > 0 the cell i steps the other way, crushed travelling second.
+    void CrushStep(int x, int y, int dx, int dy, int i, Side first, Side second, bool doPaintJelly);
     // The lock cleared and the common end routine started.
     void Finish();
     // The pieces standing on the board that an effect may aim at, in board order: in a holder

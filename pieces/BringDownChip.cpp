@@ -2,7 +2,6 @@
 
 #include "board/AnimationAssistant.h"
 #include "board/Slot.h"
-#include "board/SlotForChip.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -29,8 +28,7 @@ void BringDownChip::Update() {
 
 engine::Routine BringDownChip::CollectChip() {
     GameMain* game = GameMain::main.get();
-    const SlotForChip* holder = parentSlot.get();
-    Slot* slot = holder ? holder->slot.get() : nullptr;
+    Slot* slot = HolderCell();
     if (!game || !slot) co_return;
     engine::Debug::Log("CoolectChip : " + slot->gameObject()->name());
     --game->targetBringDownRemainCount;

@@ -97,6 +97,11 @@ engine::Vector3 Chip::HolderPosition() const {
     return holder ? holder->transform()->position() : transform()->position();
 }
 
+Slot* Chip::HolderCell() const {
+    const SlotForChip* holder = parentSlot.get();
+    return holder ? holder->slot.get() : nullptr;
+}
+
 bool Chip::IsMatchable() const {
     if (id < 0 || destroing || isCombineBomb || !canMove || IsCombinationEffect()) return false;
     const GameMain* game = GameMain::main.get();
@@ -155,8 +160,7 @@ engine::Routine Chip::WaitAndHide(engine::Ref<Chip> chip, float delay) {
 }
 
 void Chip::DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush) {
-    SlotForChip* holder = parentSlot.get();
-    Slot* slot = holder ? holder->slot.get() : nullptr;
+    Slot* slot = HolderCell();
     if (!destroyable || destroing || !slot) return;
     StopBounceEffect();
     if (!ignoreBlockCrush) {
@@ -221,8 +225,7 @@ engine::Routine Chip::DelayedDestroy(engine::Ref<Chip> chip, float delayTime, bo
     Chip* c = chip.get();
     if (!c) co_return;
     if (showScoreEffect) {
-        const SlotForChip* holder = c->parentSlot.get();
-        const Slot* slot = holder ? holder->slot.get() : nullptr;
+        const Slot* slot = c->HolderCell();
         if (BoardManager* board = BoardManager::main.get(); board && slot)
             board->SetScore(slot->x, slot->y, ScoreType::ChipCrushByItemBlock, c->id, 0);
     }
@@ -238,8 +241,12 @@ void Chip::HideChip(bool enableCollect) {
 }
 
 void Chip::DespawnToBlocks() {
-    engine::SpawnPool* pool = GamePools::PoolGameBlocks();
-    if (pool && pool->IsSpawned(transform())) pool->Despawn(transform());
+    DespawnToBlocks(gameObject());
+}
+
+void Chip::DespawnToBlocks(engine::GameObject* object) {
+    engine::SpawnPool* pool = object ? GamePools::PoolGameBlocks() : nullptr;
+    if (pool && pool->IsSpawned(object->transform())) pool->Despawn(object->transform());
 }
 
 engine::Routine Chip::DestroyChipFunction() {
@@ -249,8 +256,7 @@ engine::Routine Chip::DestroyChipFunction() {
 bool Chip::StandsOnExit(bool mustRest) const {
     const GameMain* game = GameMain::main.get();
     const AnimationAssistant* animation = AnimationAssistant::main.get();
-    const SlotForChip* holder = parentSlot.get();
-    const Slot* slot = holder ? holder->slot.get() : nullptr;
+    const Slot* slot = HolderCell();
     if (destroing || (mustRest && move) || !slot || !game || !game->isPlaying) return false;
     return !(animation && animation->Swaping()) && slot->bringDownEndSlot;
 }
@@ -266,6 +272,11 @@ engine::Routine Chip::StopIdleAfter(engine::Ref<Chip> chip, float seconds) {
     co_await engine::Seconds{seconds};
     if (Chip* c = chip.get(); c && c->aniController)
         c->aniController->SetTrigger(AnimationController::IdleStopAnimationName);
+}
+
+void Chip::CrushOwnCellForObstacles(int x, int y, ScoreType scoreType) {
+    if (BoardManager* board = BoardManager::main.get())
+        board->SlotCrush(x, y, false, scoreType, false, 0, -1, Side::Null, false, -1);
 }
 
 void Chip::ShowCrushEffect(engine::GameObject* effect, float seconds) {
@@ -289,9 +300,7 @@ engine::Routine Chip::MakeEffectRoutine(engine::Ref<engine::GameObject> effect, 
     if (lockTime > 0) co_await engine::Seconds{lockTime};
     canMove = true;
     co_await engine::Seconds{holdTime - lockTime};
-    if (engine::GameObject* e = effect.get())
-        if (engine::SpawnPool* pool = GamePools::PoolGameBlocks(); pool && pool->IsSpawned(e->transform()))
-            pool->Despawn(e->transform());
+    DespawnToBlocks(effect.get());
     if (!destroing) QbUtils::EnableAllSpriteRenderer(gameObject());
 }
 
@@ -524,9 +533,7 @@ void Chip::OnDespawned(engine::SpawnPool*) {
     // A piece back in the pool belongs to no cell: a stale link would make its next holder
     // clear a cell of the next board's chip grid.
     ParentRemove();
-    if (engine::GameObject* effect = makeEffect_.get())
-        if (engine::SpawnPool* blocks = GamePools::PoolGameBlocks(); blocks && blocks->IsSpawned(effect->transform()))
-            blocks->Despawn(effect->transform());
+    DespawnToBlocks(makeEffect_.get());
     makeEffect_.reset();
     StopBounceEffect();
     if (isMatching) SetIsMatching(false);

@@ -13,13 +13,15 @@
 #include "pieces/AnimationObject.h"
 #include "pieces/ChipType.h"
 #include "pieces/SwapDiagonalType.h"
+#include "play/ScoreType.h"
 
 namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
-class SlotForChip;
 class MagicalCrow;
+class Slot;
+class SlotForChip;
 
 class Chip : public AnimationObject, public engine::IPoolable {
 public:
@@ -75,6 +77,8 @@ public:
     // it never matches, is no target and counts toward no goal.
     virtual bool IsCombinationEffect() const { return false; }
     bool IsMatchable() const;
+    // The cell of the holder, or none.
+    Slot* HolderCell() const;
     int GetPotential() const { return GetPotential(powerId); }
     static int GetPotential(int i);
 
@@ -111,14 +115,17 @@ protected:
     void FallStep();
     // The holder's world position; the piece's own when it has none.
     engine::Vector3 HolderPosition() const;
-    // Gives the piece back to the "Blocks" pool when that pool still has it out.
+    // Gives the piece (or the object) back to the "Blocks" pool when that pool still has it out.
     void DespawnToBlocks();
+    static void DespawnToBlocks(engine::GameObject* object);
     // A goal piece's exit check: it is not being destroyed, play runs, no swap is under way and
     // its holder's cell is an exit; a piece that must rest may not be falling either.
     bool StandsOnExit(bool mustRest) const;
     // The idle trigger of the animator; an entry that does not loop fires the stop trigger after
     // its time.
     void PlayIdleTriggers(const std::shared_ptr<AnimationProperty>& prop);
+    // The piece's cell once more, for its obstacles only: no piece crushed, no colour.
+    static void CrushOwnCellForObstacles(int x, int y, ScoreType scoreType);
     // A crush effect of the "GameEffect" pool at the piece, given back after seconds.
     void ShowCrushEffect(engine::GameObject* effect, float seconds);
     // The make effect of a special piece: a "Blocks" object carried as a child while the piece

@@ -4,8 +4,6 @@
 #include "board/Slot.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/GameObject.h"
-#include "engine/SpawnPool.h"
-#include "frame/GamePools.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "play/GameMain.h"
@@ -16,8 +14,9 @@ const MapBoardData* Model() {
     return board ? board->boardData : nullptr;
 }
 
-bool Inside(const MapBoardData* model, int x, int y) {
-    return model && x >= 0 && y >= 0 && x < model->width && y < model->height;
+bool Inside(int x, int y) {
+    const BoardManager* board = BoardManager::main.get();
+    return board && board->IsInvalidCoordi(x, y);
 }
 }  // namespace
 
@@ -54,36 +53,30 @@ engine::Routine HVBombMixEffect::MixRoutine() {
     if (!isCandyMix) ParentRemove();
     destroingLock = false;
     // This effect gives itself back directly; only its own cell is resumed.
-    if (Slot* own = lockGravitySlot.get()) own->ResumeGravity();
-    lockGravitySlot.reset();
     lockGravitySlotFrom.reset();
-    if (engine::SpawnPool* pool = GamePools::PoolGameBlocks()) {
-        transform()->SetParent(pool->transform());
-        if (pool->IsSpawned(transform())) pool->Despawn(transform());
-    }
+    ResumeLockedCells();
+    DespawnToBlocks();
 }
 
 engine::Routine HVBombMixEffect::RemoveHLine(int x, int y, bool doPaintJelly) {
     isCompleteHLine = false;
     const MapBoardData* model = Model();
-    co_await Sweep(x, y, -1, 0, Side::Left, Side::Right, model ? model->width : 0, doPaintJelly, true);
+    co_await Sweep(x, y, -1, 0, Side::Left, Side::Right, model ? model->width : 0, doPaintJelly);
+    isCompleteHLine = true;
 }
 
 engine::Routine HVBombMixEffect::RemoveVLine(int x, int y, bool doPaintJelly) {
     isCompleteVLine = false;
     const MapBoardData* model = Model();
-    co_await Sweep(x, y, 0, 1, Side::Top, Side::Bottom, model ? model->height : 0, doPaintJelly, false);
+    co_await Sweep(x, y, 0, 1, Side::Top, Side::Bottom, model ? model->height : 0, doPaintJelly);
+    isCompleteVLine = true;
 }
 
 engine::Routine HVBombMixEffect::Sweep(int x, int y, int dx, int dy, Side first, Side second, int steps,
-                                       bool doPaintJelly, bool horizontal) {
+                                       bool doPaintJelly) {
     for (int i = 1; i < steps; ++i) {
-        const int fx = x + dx * i, fy = y + dy * i;
-        const int bx = x - dx * i, by = y - dy * i;
-        const bool anyInside = Inside(Model(), fx, fy) || Inside(Model(), bx, by);
-        CrushCell(fx, fy, first, doPaintJelly);
-        CrushCell(bx, by, second, doPaintJelly);
+        const bool anyInside = Inside(x + dx * i, y + dy * i) || Inside(x - dx * i, y - dy * i);
+        CrushStep(x, y, dx, dy, i, first, second, doPaintJelly);
         if (anyInside) co_await engine::Seconds{0.04f};
     }
-    (horizontal ? isCompleteHLine : isCompleteVLine) = true;
 }

@@ -18,6 +18,5 @@ public:
 private:
     engine::Routine MixRoutine();
     // Outward from (x, y) along (dx, dy) and back the other way, a pair of cells a step.
-    engine::Routine Sweep(int x, int y, int dx, int dy, Side first, Side second, int steps, bool doPaintJelly,
-                          bool horizontal);
+    engine::Routine Sweep(int x, int y, int dx, int dy, Side first, Side second, int steps, bool doPaintJelly);
 };

@@ -2,7 +2,6 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "board/SlotForChip.h"
 #include "engine/GameObject.h"
 #include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
@@ -23,8 +22,7 @@ void LineBomb::PlayIdleAnimation(IdleAnimationType, const std::shared_ptr<Animat
 engine::Routine LineBomb::DestroyChipFunction() {
     canMove = false;
     SetIsMatching(true);
-    const SlotForChip* holder = parentSlot.get();
-    const Slot* cell = holder ? holder->slot.get() : nullptr;
+    const Slot* cell = HolderCell();
     const int x = cell ? cell->x : 0, y = cell ? cell->y : 0;
     const bool painted = cell && cell->IsPaintedJelly;
     SoundSFX::PlayCap(SFXIndex::BoosterRocket);
@@ -61,7 +59,6 @@ engine::Routine LineBomb::DestroyChipFunction() {
         co_await engine::Seconds{0.04f};
     }
     SetIsMatching(false);
-    if ((board = BoardManager::main.get()))
-        board->SlotCrush(x, y, false, ScoreType::CrushItem4x1, false, 0, -1, Side::Null, false, -1);
+    CrushOwnCellForObstacles(x, y, ScoreType::CrushItem4x1);
     DespawnToBlocks();
 }

@@ -2,7 +2,6 @@
 
 #include "board/AnimationAssistant.h"
 #include "board/Slot.h"
-#include "board/SlotForChip.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "play/GameMain.h"
@@ -22,8 +21,7 @@ void OreoCracker::Update() {
 
 engine::Routine OreoCracker::CollectChip() {
     GameMain* game = GameMain::main.get();
-    const SlotForChip* holder = parentSlot.get();
-    const Slot* slot = holder ? holder->slot.get() : nullptr;
+    const Slot* slot = HolderCell();
     if (!game || !slot) co_return;
     engine::Debug::Log("CollectChip : " + slot->gameObject()->name());
     --game->targetBringDownRemainCount;

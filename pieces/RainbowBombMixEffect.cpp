@@ -34,11 +34,7 @@ std::vector<engine::Ref<SlotForChip>> RainbowBombMixEffect::HoldersToConvert(int
     std::vector<Chip*> plain;
     for (Chip* chip : BoardPieces())
         if (chip->chipType == ChipType::SimpleChip) plain.push_back(chip);
-    const int colour = targetId != -1 ? targetId : MostCommonColour(plain);
-    std::vector<engine::Ref<SlotForChip>> holders;
-    for (Chip* chip : plain)
-        if (colour != -1 && chip->id == colour) holders.emplace_back(chip->parentSlot.get());
-    return holders;
+    return HoldersOfColour(plain, targetId != -1 ? targetId : MostCommonColour(plain));
 }
 
 std::vector<engine::Ref<SlotForChip>> RainbowBombMixEffect::HoldersToSetOff(Powerup power) {

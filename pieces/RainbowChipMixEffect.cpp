@@ -23,11 +23,7 @@ void RainbowChipMixEffect::StartMixEffect() {
 
 std::vector<engine::Ref<SlotForChip>> RainbowChipMixEffect::Targets(int targetId) {
     const std::vector<Chip*> pieces = BoardPieces();
-    const int colour = targetId != -1 ? targetId : std::max(MostCommonColour(pieces), 0);
-    std::vector<engine::Ref<SlotForChip>> holders;
-    for (Chip* chip : pieces)
-        if (chip->id == colour) holders.emplace_back(chip->parentSlot.get());
-    return holders;
+    return HoldersOfColour(pieces, targetId != -1 ? targetId : std::max(MostCommonColour(pieces), 0));
 }
 
 engine::Routine RainbowChipMixEffect::MixRoutine() {
@@ -72,8 +68,7 @@ engine::Routine RainbowChipMixEffect::MixRoutine() {
 
     if (GameMain* game = GameMain::main.get()) game->isLockDrop = false;
     if (!isCandyMix) ParentRemove();
-    if (BoardManager* board = BoardManager::main.get())
-        board->SlotCrush(sx, sy, false, ScoreType::Match3, false, 0, -1, Side::Null, false, -1);
+    CrushOwnCellForObstacles(sx, sy, ScoreType::Match3);
     HideRainbowUse();
     Finish();
 }

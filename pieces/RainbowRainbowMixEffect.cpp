@@ -21,7 +21,7 @@
 
 namespace {
 bool Between(IBlockType kind, IBlockType first, IBlockType last) {
-    return static_cast<int>(kind) >= static_cast<int>(first) && static_cast<int>(kind) <= static_cast<int>(last);
+    return kind >= first && kind <= last;
 }
 }  // namespace
 

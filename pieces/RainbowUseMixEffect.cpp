@@ -1,9 +1,8 @@
 #include "pieces/RainbowUseMixEffect.h"
 
+#include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
 #include "engine/GameObject.h"
-#include "engine/SpawnPool.h"
-#include "frame/GamePools.h"
 #include "frame/SoundSFX.h"
 
 namespace {
@@ -19,6 +18,15 @@ void RainbowUseMixEffect::OnDespawned(engine::SpawnPool* pool) {
     HideRainbowUse();
 }
 
+std::vector<engine::Ref<SlotForChip>> RainbowUseMixEffect::HoldersOfColour(const std::vector<Chip*>& pieces,
+                                                                           int colour) {
+    std::vector<engine::Ref<SlotForChip>> holders;
+    if (colour == -1) return holders;
+    for (Chip* chip : pieces)
+        if (chip->id == colour) holders.emplace_back(chip->parentSlot.get());
+    return holders;
+}
+
 void RainbowUseMixEffect::ShowRainbowUse() {
     engine::GameObject* use = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowBombUse);
     if (use) {
@@ -29,9 +37,7 @@ void RainbowUseMixEffect::ShowRainbowUse() {
 }
 
 void RainbowUseMixEffect::HideRainbowUse() {
-    engine::GameObject* use = rainbowUse_.get();
-    engine::SpawnPool* pool = use ? GamePools::PoolGameBlocks() : nullptr;
-    if (pool && pool->IsSpawned(use->transform())) pool->Despawn(use->transform());
+    DespawnToBlocks(rainbowUse_.get());
     rainbowUse_.reset();
 }
 

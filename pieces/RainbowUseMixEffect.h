@@ -1,6 +1,8 @@
 #pragma once
 // What the rainbow combinations with a colour and with a special piece share while they work: the
 // rainbow-use object turning on their cell and the rainbow's looping sound.
+#include <vector>
+
 #include "engine/Object.h"
 #include "engine/SoundManager.h"
 #include "pieces/BombMixEffect.h"
@@ -17,6 +19,8 @@ public:
     void OnDespawned(engine::SpawnPool* pool) override;
 
 protected:
+    // The holders of the pieces of that colour, in the pieces' order; none for colour -1.
+    static std::vector<engine::Ref<SlotForChip>> HoldersOfColour(const std::vector<Chip*>& pieces, int colour);
     // The rainbow-use object (a "Blocks" object) at the effect, at the resting scale.
     void ShowRainbowUse();
     void HideRainbowUse();

@@ -4,14 +4,12 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
-#include "level/MapBoardData.h"
 
 void SimpleBomb::Awake() {
     Chip::Awake();
@@ -37,9 +35,9 @@ Side SimpleBomb::FindRollingDirection(int x, int y) {
 
 void SimpleBomb::SlotCrush(int x, int y, int offsetX, int offsetY) {
     BoardManager* board = BoardManager::main.get();
-    if (!board || !board->boardData) return;
+    if (!board) return;
     if (const Slot* slot = board->GetSlot(x, y); slot && slot->IsPaintedJelly) isPaintJelly = true;
-    if (x < 0 || x >= board->boardData->width || y < 0 || y >= board->boardData->height) return;
+    if (!board->IsInvalidCoordi(x, y)) return;
     board->SlotCrush(x, y, false, ScoreType::ChipCrushByItemBlock, true, 0, id, FindRollingDirection(offsetX, offsetY),
                      isPaintJelly, -1);
 }
@@ -47,8 +45,7 @@ void SimpleBomb::SlotCrush(int x, int y, int offsetX, int offsetY) {
 engine::Routine SimpleBomb::DestroyChipFunction() {
     canMove = false;
     SetIsMatching(true);
-    const SlotForChip* holder = parentSlot.get();
-    const Slot* cell = holder ? holder->slot.get() : nullptr;
+    const Slot* cell = HolderCell();
     const int x = cell ? cell->x : 0, y = cell ? cell->y : 0;
     isPaintJellyRoot = isPaintJelly = cell && cell->IsPaintedJelly;
     if (!isCandyMix) ParentRemove();
@@ -75,7 +72,6 @@ engine::Routine SimpleBomb::DestroyChipFunction() {
         if (group[1][0] != group[0][0] || group[1][1] != group[0][1])
             SlotCrush(x + group[1][0], y + group[1][1], group[1][0], group[1][1]);
     }
-    if (BoardManager* board = BoardManager::main.get())
-        board->SlotCrush(x, y, false, ScoreType::CrushItem5x1, false, 0, -1, Side::Null, false, -1);
+    CrushOwnCellForObstacles(x, y, ScoreType::CrushItem5x1);
     co_await engine::Seconds{0.8f};
 }

@@ -2,7 +2,6 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "board/SlotForChip.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
@@ -55,9 +54,7 @@ engine::Routine SimpleChip::ChangeColorRoutine() {
     BoardManager* board = BoardManager::main.get();
     if (!board || !board->boardData) co_return;
     const int colour = board->boardData->GetRandomChipExceptOneColor(id);
-    const SlotForChip* holder = parentSlot.get();
-    if (const Slot* slot = holder ? holder->slot.get() : nullptr)
-        board->AddPowerup(slot->x, slot->y, Powerup::Chameleon, colour);
+    if (const Slot* slot = HolderCell()) board->AddPowerup(slot->x, slot->y, Powerup::Chameleon, colour);
 }
 
 void SimpleChip::OnDespawned(engine::SpawnPool* pool) {

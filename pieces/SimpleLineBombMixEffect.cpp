@@ -25,25 +25,15 @@ engine::Routine SimpleLineBombMixEffect::MixRoutine() {
     const BoardManager* board = BoardManager::main.get();
     const MapBoardData* model = board ? board->boardData : nullptr;
     const int steps = model ? (horizontal ? model->width : model->height) : 0;
-    const int across = model ? (horizontal ? model->height : model->width) : 0;
     // Rows run left first then right; columns up first then down.
+    const int dx = horizontal ? -1 : 0, dy = horizontal ? 0 : 1;
     const Side first = horizontal ? Side::Left : Side::Top;
     const Side second = horizontal ? Side::Right : Side::Bottom;
-    const int own = horizontal ? sx : sy, band = horizontal ? sy : sx;
-    const int sign = horizontal ? -1 : 1;
     for (int i = 0; i < steps; ++i) {
-        for (int line = band - 1; line <= band + 1; ++line) {
-            if (line < 0 || line >= across) continue;
-            auto at = [&](int k) { return horizontal ? std::pair{k, line} : std::pair{line, k}; };
-            if (i > 0 || line != band) {
-                const auto [fx, fy] = at(own + sign * i);
-                CrushCell(fx, fy, first, painted);
-            }
-            if (i > 0) {
-                const auto [bx, by] = at(own - sign * i);
-                CrushCell(bx, by, second, painted);
-            }
-        }
+        // The effect's own line between its two neighbours; the effect's cell itself is left out.
+        for (int line = -1; line <= 1; ++line)
+            if (i > 0 || line != 0)
+                CrushStep(horizontal ? sx : sx + line, horizontal ? sy + line : sy, dx, dy, i, first, second, painted);
         co_await engine::Seconds{0.05f};
     }
 
