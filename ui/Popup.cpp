@@ -79,8 +79,7 @@ void Popup::StartPopupTween() {
             ->SetEase(engine::Ease::OutBack)
             ->OnComplete([windowRef, natural] {
                 if (windowRef) windowRef->SetLocalScale(natural);
-                const SceneControlManager* scenes = SceneControlManager::Instance();
-                if (scenes && scenes->CurrentSceneType == SceneType::Game)
+                if (SceneControlManager::IsCurrentSceneType(SceneType::Game))
                     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
             });
     }
