@@ -91,7 +91,10 @@ void BombMixEffect::Mix(const BombPair& pair, SlotForChip* slot, SlotForChip* sl
         small->transform()->SetPosition(slot->transform()->position());
         small->CreateMix(swapDirection);
     } else if (cellFrom) {
+        // The source cell's pause now ends by itself; a pause some other effect puts on it later is
+        // that effect's to end.
         cellFrom->PauseGravity(0.24f);
+        effect->lockGravitySlotFrom.reset();
     }
 }
 

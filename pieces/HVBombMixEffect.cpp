@@ -52,8 +52,6 @@ engine::Routine HVBombMixEffect::MixRoutine() {
     CrushOwnCellForObstacles(sx, sy, ScoreType::MixItem4x1to4x1);
     if (!isCandyMix) ParentRemove();
     destroingLock = false;
-    // This effect gives itself back directly; only its own cell is resumed.
-    lockGravitySlotFrom.reset();
     ResumeLockedCells();
     DespawnToBlocks();
 }

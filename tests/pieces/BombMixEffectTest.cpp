@@ -279,6 +279,23 @@ TEST_F(Combinations, ABlastOnARunningEffectWaitsForItsEnd) {
     EXPECT_TRUE(Settle());
 }
 
+TEST_F(Combinations, AnEffectsEndLeavesAPauseLaterPutOnItsSourceCell) {
+    BuildBoard(BoardRecord({"N2 N3 N4 N5 N6", "N4 N5 N1B N2 N3", "N2 N3 N1B N5 N6"}));
+    ASSERT_TRUE(Settle());
+    MixCells(2, 0, 2, 1);
+    engine::Ref<Chip> effect = ChipAt(2, 1);
+    ASSERT_TRUE(effect);
+    // The source cell's own pause runs out; then another effect pauses the cell for itself.
+    StepSeconds(0.3f);
+    EXPECT_FALSE(SlotAt(2, 0)->isPausingGravity);
+    SlotAt(2, 0)->PauseGravity(0);
+    ASSERT_TRUE(RunUntil([&] { return !effect->gameObject()->activeSelf(); }, 200));
+    EXPECT_FALSE(SlotAt(2, 1)->isPausingGravity);
+    EXPECT_TRUE(SlotAt(2, 0)->isPausingGravity);
+    SlotAt(2, 0)->ResumeGravity();
+    EXPECT_TRUE(Settle());
+}
+
 TEST_F(Combinations, OnAJellyLevelAPaintedSourcePaintsTheDestinationAndTheBlast) {
     BuildBoard(BoardRecord({"N2 N3 N4 N5 N6 N2", "N4 N5 N1B N2 N3 N4", "N2 N3 N1B N5 N6 N2"}), GoalTarget::Jelly);
     ASSERT_TRUE(Settle());
