@@ -5,9 +5,9 @@
 
 #include "board/BoardManager.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
-#include "engine/Debug.h"
-#include "engine/Format.h"
-#include "engine/Random.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/io/Format.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 #include "player/PacketGameMapData.h"
