@@ -4,8 +4,8 @@
 #include <array>
 
 #include "board/BoardManager.h"
-#include "engine/Debug.h"
-#include "engine/Random.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 

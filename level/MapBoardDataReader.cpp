@@ -5,7 +5,7 @@
 #include <array>
 
 #include "editor/MapToolGeneratorSpecialMenu.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 #include "player/PacketGameMapData.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/Format.h"
+#include "engine/io/Format.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 #include "player/PacketGameMapData.h"

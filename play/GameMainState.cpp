@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "board/BoardManager.h"
-#include "engine/GameObject.h"
-#include "engine/PoolManager.h"
-#include "engine/SortingLayer.h"
-#include "engine/SpawnPool.h"
+#include "engine/core/GameObject.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/render/SortingLayer.h"
 #include "frame/GamePools.h"
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"

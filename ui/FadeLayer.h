@@ -3,7 +3,7 @@
 // time, falls over the fade-out time; a finished fade-out deactivates the layer's object.
 #include <functional>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class CanvasGroup;
