@@ -1,8 +1,8 @@
 #pragma once
 // The game without a window, as programs that play levels on their own drive it (the level
 // report, the benchmarks): a headless engine on a fresh data folder, seeded, with the built-in
-// tables read, the play scenes registered and the log echoing errors only. The engine is one per process, so only one of these
-// lives at a time; the folder goes with the object.
+// tables read, the play scenes registered and the log echoing errors only. The engine is one per
+// process, so only one of these lives at a time; the folder goes with the object.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -109,7 +109,8 @@ TEST(LevelReport, ABlockRisesAsASawTooth) {
         for (int level = 1; level <= 10; ++level) {
             // The teaching levels' own checks pass, and from level 4 on every share is in range.
             const bool flagged = !MissesOf(report, level).empty();
-            EXPECT_EQ(flagged, std::ranges::count(c.flagged, level) == 1) << c.name << ", level " << level << ":\n" << report.Text();
+            EXPECT_EQ(flagged, std::ranges::count(c.flagged, level) == 1) << c.name << ", level " << level << ":\n"
+                                                                          << report.Text();
         }
     }
 }

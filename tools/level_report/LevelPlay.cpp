@@ -53,7 +53,6 @@ PlayResult LevelPlay::Play(const LevelMaker& make, std::uint32_t seed, AutoPlaye
 }
 
 PlayResult LevelPlay::PlayShipped(int gid, std::uint32_t seed, AutoPlayer::Choice choice) {
-    return Play(
-        [gid] { return MapData::dicServerGameData.contains(gid) ? std::make_shared<MapData>(gid) : nullptr; }, seed,
-        choice);
+    return Play([gid] { return MapData::dicServerGameData.contains(gid) ? std::make_shared<MapData>(gid) : nullptr; },
+                seed, choice);
 }

@@ -20,11 +20,17 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-int Percent(double share) { return static_cast<int>(std::lround(share * 100)); }
+int Percent(double share) {
+    return static_cast<int>(std::lround(share * 100));
+}
 
-std::string PercentText(double share) { return share < 0 ? "-" : engine::Format("{0}%", Percent(share)); }
+std::string PercentText(double share) {
+    return share < 0 ? "-" : engine::Format("{0}%", Percent(share));
+}
 
-std::string Wins(const LevelReport::Summary& s) { return engine::Format("{0}/{1}", s.wins, s.plays); }
+std::string Wins(const LevelReport::Summary& s) {
+    return engine::Format("{0}/{1}", s.wins, s.plays);
+}
 
 std::string Columns(const LevelReport::Summary& s) {
     return engine::Format("{0,7} {1,5} {2,5} {3,5}", Wins(s), PercentText(s.shareUsed),
@@ -88,8 +94,8 @@ void LevelReport::CheckLevel(Row& row) const {
     const std::string used = PercentText(best.shareUsed);
     if (row.level.number <= kTeachingLevels) {
         if (best.wins < best.plays)
-            row.misses.push_back(engine::Format("the best-move player won {0} seeds: a teaching level is won on every seed",
-                                                Wins(best)));
+            row.misses.push_back(engine::Format(
+                "the best-move player won {0} seeds: a teaching level is won on every seed", Wins(best)));
         if (best.shareUsed > kTeachingMaxShare)
             row.misses.push_back(
                 engine::Format("the best-move player used {0} of the moves: a teaching level leaves half", used));
@@ -130,10 +136,10 @@ void LevelReport::CheckBlock(std::vector<Row*>& block) const {
     }
     if (second <= first) {
         const int start = (block.front()->level.number - 1) / kBlockSize * kBlockSize + 1;
-        block.back()->misses.push_back(engine::Format(
-            "levels {0}-{1} do not rise: their first half used {2} of the moves, their second half {3}", start,
-            start + kBlockSize - 1, PercentText(first / static_cast<double>(half)),
-            PercentText(second / static_cast<double>(half))));
+        block.back()->misses.push_back(
+            engine::Format("levels {0}-{1} do not rise: their first half used {2} of the moves, their second half {3}",
+                           start, start + kBlockSize - 1, PercentText(first / static_cast<double>(half)),
+                           PercentText(second / static_cast<double>(half))));
     }
 }
 
@@ -152,15 +158,16 @@ bool LevelReport::Passes() const {
 }
 
 std::string LevelReport::Text() const {
-    std::string text = engine::Format("{0,5} {1,5} {2,5}  {3,-24}|{4,-25}|{5,-25}\n", "level", "board", "moves", "goals",
-                                      "  best-move player", "  plain player");
+    std::string text = engine::Format("{0,5} {1,5} {2,5}  {3,-24}|{4,-25}|{5,-25}\n", "level", "board", "moves",
+                                      "goals", "  best-move player", "  plain player");
     const std::string columns = engine::Format("{0,7} {1,5} {2,5} {3,5}", "won", "used", "stars", "casc");
     text += engine::Format("{0,-43}|{1}|{1}\n", "", columns);
     for (const Row& row : rows_)
         text += engine::Format("{0,5} {1,5} {2,5}  {3,-24}|{4}|{5}\n", row.level.number, row.level.board,
                                row.level.moves, row.level.goals, Columns(row.best), Columns(row.plain));
-    text += "won: seeds won; used: median share of the moves used in won plays; stars: median stars of won plays; "
-            "casc: median cascades per move\n";
+    text +=
+        "won: seeds won; used: median share of the moves used in won plays; stars: median stars of won plays; "
+        "casc: median cascades per move\n";
     if (Passes()) {
         text += "Every level is on the curve.\n";
         return text;

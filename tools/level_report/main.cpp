@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
     for (const LevelReport::Level& level : levels)
         for (const Player& player : kPlayers)
             for (int s = 0; s < options.seeds; ++s)
-                jobs.push_back({"--play", std::to_string(level.number), std::to_string(LevelPlay::Seed(s)), player.name});
+                jobs.push_back(
+                    {"--play", std::to_string(level.number), std::to_string(LevelPlay::Seed(s)), player.name});
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::vector<WorkerPool::Outcome> outcomes = WorkerPool::Run(ec ? argv[0] : self, jobs, options.jobs);
