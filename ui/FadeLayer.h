@@ -5,7 +5,7 @@
 // finished, before the completion callback runs.
 #include <functional>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class CanvasGroup;

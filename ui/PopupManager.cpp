@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/CanvasScaler.h"
-#include "engine/Debug.h"
-#include "engine/EventTrigger.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/TemplateRegistry.h"
-#include "engine/Transform.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventTrigger.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupSeasonSpinEventBase.h"
 #include "services/AppEventManager.h"

@@ -1,8 +1,8 @@
 #include "ui/UIModalLoading.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 void UIModalLoading::Update() {
     fade_.Step(engine::Time::deltaTime(), PanelObject.get(), gameObject());

@@ -1,9 +1,9 @@
 #include "ui/UISceneLoading.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 void UISceneLoading::Awake() {
     for (const auto& panel : PanelsGroupChangeEffect)

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "frame/SceneType.h"
 #include "ui/FadeLayer.h"
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "content/DemoScene.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/SceneRegistry.h"
-#include "engine/Screenshot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/HeadlessFixture.h"
 
 using namespace engine;

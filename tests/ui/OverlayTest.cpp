@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "content/FrameObjects.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/SceneRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/SceneControlManager.h"
+#include "tests/support/SceneFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIModalLoading.h"
 #include "ui/UIOverlayEffectManager.h"
 #include "ui/UISceneLoading.h"
-#include "tests/support/SceneFixture.h"
 
 namespace {
 class OverlayTest : public testing_support::SceneFixture {

@@ -3,16 +3,16 @@
 #include <stdexcept>
 
 #include "content/FrameObjects.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneRegistry.h"
-#include "engine/TemplateRegistry.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/SceneFixture.h"
 #include "ui/Popup.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
-#include "tests/support/SceneFixture.h"
 
 namespace {
 
