@@ -10,9 +10,9 @@
 
 #include "board/BoardManager.h"
 #include "content/HeadlessGame.h"
-#include "engine/Engine.h"
-#include "engine/SceneRegistry.h"
-#include "engine/TemplateRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/TemplateRegistry.h"
 #include "level/MapData.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"

@@ -11,10 +11,10 @@
 
 #include "board/BoardPosition.h"
 #include "board/Side.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
 #include "pieces/Powerup.h"
@@ -89,6 +89,8 @@ public:
     std::array<std::shared_ptr<engine::Sprite>, 2> SpritesSlotBackground{};
     bool isProcessDigBoard = false;
 
+    // ---- board build and teardown, lookups, board-wide tiles (BoardManager.cpp) ----------------------
+
     // The board limits (9 by 9), not the board model's own size.
     int width() const;
     int height() const;
@@ -108,31 +110,6 @@ public:
     Slot* GetSlotFromSlotPosition(int x, int y) const;
     // True when 0 <= x < W and 0 <= y < H, whatever the name says.
     bool IsInvalidCoordi(int x, int y) const;
-
-    // Pieces.
-    Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position, int id);
-    Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position);
-    Chip* GetNewPlusMoveChip(int x, int y, engine::Vector3 position, int id);
-    Chip* GetNewBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
-    Chip* GetNewColorHBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
-    Chip* GetNewColorVBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
-    Chip* GetNewRainbowBomb(int x, int y, engine::Vector3 position, bool isCombination);
-    Chip* GetNewCandyChip(int x, int y, engine::Vector3 position, bool isCombination);
-    Chip* GetBringDownChip(int x, int y, engine::Vector3 position);
-    Chip* GetOreoCrackerChip(int x, int y, engine::Vector3 position);
-    Chip* GetNewStone(int, int, engine::Vector3) { return nullptr; }
-    static bool IsInvalidChipID(int id) { return id >= 0 && id <= 5; }
-    Chip* AddPowerup(int x, int y, Powerup p, int setChipId);
-    Chip* AddPowerup(Powerup p);
-    void SetChipPositionNextDownChip(int x, int y);
-
-    // Crush and score.
-    bool SlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
-                   int fromCrushId, Side crushDir, bool doPaintJelly, int subId);
-    void DelaySlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
-                        int fromCrushId, float delay, Side crushDir, bool doPaintJelly, int subId);
-    bool BlockCrush(int x, int y, bool radius, int fromCrushId, int subId);
-    void SetScore(int x, int y, ScoreType scoreType, int colorId, int addScoreBlockCount);
 
     // Board-wide tiles.
     void GenerateJellyFirst();
@@ -159,26 +136,61 @@ public:
     // The change to the next sub-board of a road level, or its clear.
     engine::Routine GoNextMapOrClear() { co_return; }
 
-    void GenerateChips();
-    void GeneratePowerups();
-
 private:
     void GenerateSlots();
     void ShiftSlotGroup();
     void MakeSlot(int x, int y);
     // Places a mark object of the catalogue under the slot by its drop direction.
     void PlaceBringDownMark(Slot* slot, const char* name, bool isExit);
+    // Despawns every pooled object under the slot group, of all three pools.
+    void ReturnPooledObjectsUnder(engine::Transform* group);
+
+    // Keeps the level whose board model is played alive while the board stands.
+    std::shared_ptr<MapData> level_;
+
+public:
+    // ---- pieces (BoardManagerPieces.cpp) -------------------------------------------------------------
+
+    // The first pieces of a new board: the colours of the board model, then its special pieces.
+    void GenerateChips();
+    void GeneratePowerups();
+
+    // Makers of every piece kind.
+    Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position, int id);
+    Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position);
+    Chip* GetNewPlusMoveChip(int x, int y, engine::Vector3 position, int id);
+    Chip* GetNewBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
+    Chip* GetNewColorHBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
+    Chip* GetNewColorVBomb(int x, int y, engine::Vector3 position, int id, bool isCombination);
+    Chip* GetNewRainbowBomb(int x, int y, engine::Vector3 position, bool isCombination);
+    Chip* GetNewCandyChip(int x, int y, engine::Vector3 position, bool isCombination);
+    Chip* GetBringDownChip(int x, int y, engine::Vector3 position);
+    Chip* GetOreoCrackerChip(int x, int y, engine::Vector3 position);
+    Chip* GetNewStone(int, int, engine::Vector3) { return nullptr; }
+    static bool IsInvalidChipID(int id) { return id >= 0 && id <= 5; }
+    Chip* AddPowerup(int x, int y, Powerup p, int setChipId);
+    Chip* AddPowerup(Powerup p);
+    void SetChipPositionNextDownChip(int x, int y);
+
+private:
     // Spawns a piece of the block kind at the position, names it and puts it into the cell.
     Chip* SpawnChip(int kind, int x, int y, engine::Vector3 position, const std::string& objectName);
     // The special-piece creators' common end: creation effect and, from a combination, the
     // short invulnerability.
     Chip* FinishSpecial(Chip* chip, bool isCombination);
-    // Despawns every pooled object under the slot group, of all three pools.
-    void ReturnPooledObjectsUnder(engine::Transform* group);
+
+public:
+    // ---- crush and score (BoardManagerCrush.cpp) -----------------------------------------------------
+
+    bool SlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
+                   int fromCrushId, Side crushDir, bool doPaintJelly, int subId);
+    void DelaySlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
+                        int fromCrushId, float delay, Side crushDir, bool doPaintJelly, int subId);
+    bool BlockCrush(int x, int y, bool radius, int fromCrushId, int subId);
+    void SetScore(int x, int y, ScoreType scoreType, int colorId, int addScoreBlockCount);
+
+private:
     engine::Routine DelaySlotCrushRoutine(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip,
                                           int addScoreBlockCount, int fromCrushId, float delay, Side crushDir,
                                           bool doPaintJelly, int subId);
-
-    // Keeps the level whose board model is played alive while the board stands.
-    std::shared_ptr<MapData> level_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every obstacle that sits in a board slot. The obstacle kinds come with the
 // obstacles; what the board calls of every obstacle is declared here.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "pieces/AnimationObject.h"
 #include "pieces/IBlockType.h"
 

@@ -4,7 +4,7 @@
 // end through the log lines of the win and loss entries, which a test play also writes.
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 class AutoPlayer {
 public:

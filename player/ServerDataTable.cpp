@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "frame/GlobalSetting.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"

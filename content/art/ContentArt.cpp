@@ -7,7 +7,7 @@
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/UiArt.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 namespace content {
 namespace {

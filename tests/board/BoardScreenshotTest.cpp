@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "board/BoardManager.h"
-#include "engine/Camera.h"
-#include "engine/RenderSystem.h"
-#include "engine/Screenshot.h"
-#include "engine/SoftwareRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "pieces/Chip.h"
 #include "tests/support/game/BoardFixture.h"
 

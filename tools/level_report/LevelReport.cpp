@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/Format.h"
+#include "engine/io/Format.h"
 #include "level/MapData.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/HeadlessGame.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "level/MapData.h"
 #include "tools/level_report/LevelPlay.h"
 #include "tools/level_report/LevelReport.h"
