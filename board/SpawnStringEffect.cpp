@@ -18,6 +18,14 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     const char* first[] = {"EffRainbowThrow", "EffBombBombMix", "EffHBombBombMix",
                            "EffVBombBombMix", "EffHVBombMix",   "EffRainbowRainbowMixRemove"};
     for (int i = 0; i < 6; ++i) t.Add(24 + i, first[i]);
+    t.Add(K::CandyCrush, "EffCandyCrush");
+    t.Add(K::LargeCandyCrush, "EffLargeCandyCrush");
+    PoolSpawn::AddColours(t, 44, "EffSmallCandyHVMixMake");
+    PoolSpawn::AddColours(t, 50, "EffSmallCandyHVMixRemove");
+    PoolSpawn::AddColours(t, 56, "EffSmallCandyHVMixLine");
+    PoolSpawn::AddColours(t, 62, "EffSmallCandyBombMixMake");
+    PoolSpawn::AddColours(t, 68, "EffSmallCandyBombMixRemove");
+    PoolSpawn::AddColours(t, 74, "EffSmallCandyBombMixLine");
     t.Add(K::JamShootPurple, "Eff_jam_yellow_attack");
     t.Add(K::JamSpreadPurple, "Eff_jam_yellow_damage");
     const char* bringDown[] = {"ScoreEffect", "Eff_bd_light", "Obstacle_bd_bag", "Eff_bd_taillight",

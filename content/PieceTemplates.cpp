@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/CandyTemplates.h"
 #include "content/EffectParts.h"
 #include "content/MixEffectTemplates.h"
 #include "content/art/ContentArt.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "pieces/BringDownChip.h"
+#include "pieces/CandyChip.h"
 #include "pieces/ColorHBomb.h"
 #include "pieces/ColorVBomb.h"
 #include "pieces/ParticleEffect.h"
@@ -270,7 +272,9 @@ void RegisterPieceTemplates() {
     Register(pieces, "EffRainbowMake", [](Transform* p) { return MakeEffect(p, Color::white()); });
     Register(pieces, "BringDownObjectBag",
              [](Transform* p) { return Piece<BringDownChip>(p, "bringdown_bag", -1, 4); });
+    Register(pieces, "EffSmallCandy", [](Transform* p) { return Piece<CandyChip>(p, "candy", -1, 2); });
     RegisterMixEffectTemplates();
+    RegisterCandyTemplates();
 }
 
 void RegisterPieceTemplate(const std::string& name, engine::TemplateRegistry::Builder builder) {

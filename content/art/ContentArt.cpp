@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/art/BoardArt.h"
+#include "content/art/CandyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/UiArt.h"
@@ -55,6 +56,8 @@ void ContentArt::Initialize() {
         Put(PieceArt::CrossBomb(c));
     }
     Put(PieceArt::Rainbow());
+    Put(CandyArt::SmallCandy());
+    Put(CandyArt::LargeCandy());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
-    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 56u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 64u);
+    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 68u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 102u);
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");
@@ -18,15 +18,19 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::CandyCollectTailBlockYellow), "Eff_Collect_block_Yellow");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootPurple), "Eff_jam_yellow_attack");
     EXPECT_EQ(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::PocketCollect), "Obstacle_Pocket_collect_02");
+    // The candy's own kinds.
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::SmallCandy), "EffSmallCandy");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::CandyAfterMixEffectHVBomb), "CandyAfterMixEffectHVBomb");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::SmallCandyBombMixLinePurple), "EffSmallCandyBombMixLineP");
 }
 
 class SpawnStrings : public testing_support::BoardFixture {};
 
 TEST_F(SpawnStrings, AKindWithoutANameSpawnsNothing) {
-    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::SmallCandy), "");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::PlusMoveChipRed), "");
     EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 1);
-    EXPECT_EQ(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::SmallCandy), nullptr);
-    EXPECT_EQ(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::CandyCrush), nullptr);
+    EXPECT_EQ(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::PlusMoveChipRed), nullptr);
+    EXPECT_EQ(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::JamShootRed), nullptr);
     EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 3);
 }
 
