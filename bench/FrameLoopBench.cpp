@@ -1,10 +1,10 @@
 // The frame loop with many objects that update and run routines.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/SceneRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace {
 

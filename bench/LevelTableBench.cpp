@@ -2,8 +2,8 @@
 // build every level from them. Reported per level of the table.
 #include <benchmark/benchmark.h>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Resources.h"
 #include "level/MapData.h"
 #include "player/DataEncryption.h"
 #include "player/GameTableJson.h"

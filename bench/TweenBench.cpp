@@ -1,11 +1,11 @@
 // Tweens advancing every frame: move tweens on many objects, and sequences of them.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SceneRegistry.h"
-#include "engine/TransformTweens.h"
-#include "engine/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "board/ContentAssistant.h"
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/TemplateRegistry.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 
 void ContentAssistant::Awake() {
     main = this;

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "board/Side.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 // The hit kept across frames needs the complete collider.
-#include "engine/Collider2D.h"
-#include "engine/RaycastHit2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
 class Camera;

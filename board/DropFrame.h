@@ -3,7 +3,7 @@
 // from (up), its left and right, and the two lower diagonals. Any other direction value gives Null.
 #include "board/DropDirection.h"
 #include "board/Side.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class DropFrame {
 public:

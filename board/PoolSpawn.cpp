@@ -1,9 +1,9 @@
 #include "board/PoolSpawn.h"
 
-#include "engine/Debug.h"
-#include "engine/SpawnPool.h"
-#include "engine/TemplateRegistry.h"
-#include "engine/Transform.h"
+#include "engine/core/Debug.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/pool/SpawnPool.h"
 
 void PoolSpawn::AddColours(DictEnumKeyGenericVal<std::string>& table, int first, const std::string& prefix,
                            const std::array<const char*, 6>& colours) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ParticleSystem.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "play/GameMain.h"
 
 void RockCandy::SetLevel(int v) {

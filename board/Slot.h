@@ -8,9 +8,9 @@
 
 #include "board/DropDirection.h"
 #include "board/Side.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class SpriteRenderer;

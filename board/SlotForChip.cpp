@@ -2,7 +2,7 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "level/MapBoardData.h"
 #include "pieces/Chip.h"
 

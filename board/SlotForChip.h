@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "board/Side.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "play/GameMain.h"
 
 class Chip;

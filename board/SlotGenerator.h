@@ -2,9 +2,9 @@
 // A generator cell: every frame that it stands empty it makes one piece just outside the board on
 // its up side — a bring-down object when the level wants one, a draw from its weighted special
 // drops, the next entry of its drop list, or a plain piece of a random colour.
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "pieces/ChipType.h"
 
 class Chip;

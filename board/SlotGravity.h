@@ -2,8 +2,8 @@
 // The fall of a cell: once per frame, when the cell's piece rests exactly on it, hands the piece on
 // one cell — straight down the cell's drop direction when the cell below can take it, otherwise
 // diagonally into a lower side cell that no piece above can fill by falling straight.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class Chip;
 class Slot;

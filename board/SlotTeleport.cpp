@@ -3,8 +3,8 @@
 #include "board/AnimationAssistant.h"
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A teleport entrance: a piece that comes to rest on the cell is sent to the target cell (shrunk,
 // carried by a bolt and grown again), at most once per delay.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "level/int2.h"
 
 class Slot;

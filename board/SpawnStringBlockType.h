@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of pieces and combination objects of the "Blocks" pool; colour blocks of six run Red to Purple.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(SpawnStringBlockType, int, SimpleBlockRed = 0, SimpleBlockOrange, SimpleBlockYellow, SimpleBlockGreen,
             SimpleBlockBlue, SimpleBlockPurple, BombRed, BombOrange, BombYellow, BombGreen, BombBlue, BombPurple,

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of short-lived effects of the "GameEffect" pool; colour blocks of six run Red to Purple.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(SpawnStringEffectType, int, SimpleChipCrushRed = 0, SimpleChipCrushOrange, SimpleChipCrushYellow,
             SimpleChipCrushGreen, SimpleChipCrushBlue, SimpleChipCrushPurple, BombCrushRed, BombCrushOrange,

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of per-game objects of the "GamePlaying" pool.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(SpawnStringGamePlayingType, int, MovableBoardEffect = 0, BossCursorAppear, BossCursor, BossAttack, CrowMove,
             CrowBeAttacked, CrowRemove, MagicalCrowMove, MagicalCrowBeAttacked, MagicalCrowRemove, MagicalCrowAttack,

@@ -4,24 +4,24 @@
 
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/ContentSizeFitter.h"
-#include "engine/Debug.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectMask2D.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneRegistry.h"
-#include "engine/ScrollRect.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/TransformTweens.h"
-#include "engine/Tweener.h"
-#include "engine/VerticalLayoutGroup.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace content {
 namespace {
@@ -92,6 +92,8 @@ void BuildUi() {
     SlicedImage(list->gameObject(), "panel_dark");
     auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
+    // One wheel notch moves the list by a row (80 high, 8 apart).
+    scroll->SetScrollSensitivity(88);
 
     RectTransform* viewport = UiObject("Viewport", list);
     Stretch(viewport, 10);

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "content/art/ContentArt.h"
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "pieces/ParticleEffect.h"
 
 namespace content {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace engine {
 class AnimationClip;

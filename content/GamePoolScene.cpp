@@ -6,10 +6,10 @@
 #include "content/GoalItemTemplates.h"
 #include "content/PieceTemplates.h"
 #include "content/art/ContentArt.h"
-#include "engine/GameObject.h"
-#include "engine/SceneRegistry.h"
-#include "engine/SpawnPool.h"
-#include "engine/TemplateRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
 
 namespace content {

@@ -12,19 +12,20 @@
 #include "board/SlotGravity.h"
 #include "content/EffectParts.h"
 #include "content/GamePoolScene.h"
+#include "content/ObstacleTemplates.h"
 #include "content/art/ContentArt.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
-#include "engine/LineRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SceneRegistry.h"
-#include "engine/SortingLayer.h"
-#include "engine/SoundManager.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TemplateRegistry.h"
-#include "engine/TweenPosition.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenPosition.h"
 #include "frame/SceneGame.h"
 #include "pieces/AnimationBringdownEntry.h"
 #include "pieces/AnimationBringdownExit.h"
@@ -132,6 +133,7 @@ void RegisterBoardTemplates() {
     TemplateRegistry::Register("JellyLayer",
                                [](Transform* p) { return LayerTemplate(p, "JellyLayer", "jelly_tile", -18); });
     TemplateRegistry::Register("Lightning", LightningTemplate);
+    RegisterObstacleTemplates();
 }
 
 Camera* MakeCamera(const char* name, Transform* parent, float depth) {
@@ -184,6 +186,7 @@ void BuildGameScene() {
     for (const char* item : {"SlotEmpty", "SlotEmptyRail", "BringDownEndInfo", "BringDownStartInfo", "CowBell",
                              "RockCandy", "MilkLayer", "JellyLayer", "Lightning"})
         catalogue->cItems.push_back({item, "Board"});
+    for (const std::string& item : ObstacleCatalogueNames()) catalogue->cItems.push_back({item, "Obstacle"});
     GameObject::Create("AnimationController", r)->AddComponent<AnimationController>();
     GameObject::Create("CPanelGameUI", r)->AddComponent<CPanelGameUI>();
 }

@@ -4,9 +4,9 @@
 
 #include "content/EffectParts.h"
 #include "content/art/ContentArt.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/TemplateRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/render/ParticleSystem.h"
 #include "pieces/ParticleEffect.h"
 
 namespace content {

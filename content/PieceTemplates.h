@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TemplateRegistry.h"
+#include "engine/core/TemplateRegistry.h"
 
 namespace content {
 

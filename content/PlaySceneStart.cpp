@@ -1,8 +1,8 @@
 #include "content/PlaySceneStart.h"
 
 #include "content/FrameObjects.h"
-#include "engine/Math.h"
-#include "engine/SceneRegistry.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneRegistry.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 

@@ -1,12 +1,12 @@
 #include "content/UiBuild.h"
 
 #include "content/art/ContentArt.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 using namespace engine;

@@ -2,7 +2,7 @@
 // Small builders of UI objects for the scene data.
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;

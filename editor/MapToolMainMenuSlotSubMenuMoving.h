@@ -1,7 +1,7 @@
 #pragma once
 // The editor's moving-group menu. Its panel comes with the level editor; the level data uses
 // only its direction values.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace oxbrite::gt::maptool {
 

@@ -2,8 +2,8 @@
 // The level editor's manager. It comes with the level editor; the level data only resets it when a
 // level's boards are missing and reopens levels through its top bar.
 #include "editor/MapToolTopMenu.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace oxbrite::gt::maptool {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's top bar. It comes with the level editor; the level data only asks it to reopen a level.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace oxbrite::gt::maptool {
 

@@ -1,8 +1,8 @@
 #include "frame/BuildInfoSettings.h"
 
-#include "engine/Debug.h"
-#include "engine/Json.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Json.h"
+#include "engine/io/Resources.h"
 
 ENGINE_JSON_RECORD(BuildInfoSettings, packageName, iOSAppID, buildName, buildVersion, bundleVersion, keystoreName,
                    isMonoBackend, isAmazonBuild, isAmazonSandBox, isDevBuild, isTestServer,

@@ -2,8 +2,8 @@
 // Constants of the build tooling; the running game reads none of them.
 #include <string>
 
-#include "engine/DateTime.h"
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
+#include "engine/io/DateTime.h"
 
 ENGINE_ENUM(eOlmoBuildOption, int, NONE = 0, DEV_TEST = 1, DEV_REAL = 2, LIVE = 3)
 

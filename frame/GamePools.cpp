@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/PoolManager.h"
+#include "engine/core/Debug.h"
+#include "engine/pool/PoolManager.h"
 
 namespace {
 engine::SpawnPool* Lookup(const char* name) {

@@ -1,9 +1,9 @@
 #include "frame/GlobalSetting.h"
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Json.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Application.h"
+#include "engine/io/Json.h"
+#include "engine/io/Resources.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/StringUtil.h"
 

@@ -2,8 +2,8 @@
 // Values compiled into the game, and the few that are configuration ("GlobalSetting" resource).
 #include <string>
 
-#include "engine/EnumNames.h"
-#include "engine/SystemLanguage.h"
+#include "engine/core/EnumNames.h"
+#include "engine/io/SystemLanguage.h"
 
 ENGINE_ENUM(StoreMarket, int, Unknown = 0, GooglePlay = 1, AppStore = 2, AmazonStore = 3, OneStore = 4, Canvas = 5)
 

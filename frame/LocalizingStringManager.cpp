@@ -1,8 +1,8 @@
 #include "frame/LocalizingStringManager.h"
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
-#include "engine/Text.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Text.h"
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizationTable.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/SystemLanguage.h"
+#include "engine/io/SystemLanguage.h"
 #include "frame/MonoSingleton.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "frame/LocalizingText.h"
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
 
 void LocalizingText::Refresh() {

@@ -2,7 +2,7 @@
 // A label bound to a localisation key, resolved before its first frame.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LocalizingText : public engine::Component {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // Base of every manager that is a component of a scene object: one instance per type,
 // reached through Instance().
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 template <typename T>
 class MonoSingleton : public engine::Component {

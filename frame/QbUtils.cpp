@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Json.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Json.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/StringUtil.h"
 
 const std::array<Side, 8> QbUtils::allSides = {Side::Top,     Side::Bottom,   Side::Right,       Side::Left,

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "board/Side.h"
-#include "engine/DateTime.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/io/DateTime.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "frame/StringUtil.h"
 
 std::optional<std::string> RandomStringGenerator::RandomString(int length, std::string_view allowedChars) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // The sound-effect indices the game names its effects by.
 ENGINE_ENUM(SFXIndex, int,

@@ -1,8 +1,8 @@
 #pragma once
 // Base of every scene root. Its creation makes it the scene switcher's current root; the
 // switcher runs its show step to the end and calls its hide steps when the scene is left.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 class SceneClass : public engine::Component {
 public:

@@ -2,9 +2,9 @@
 // The scene switcher: moves from one scene root to another behind the curtain.
 #include <map>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "frame/MonoSingleton.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneType.h"

@@ -4,7 +4,7 @@
 // leaving the scene removes the board and gives the pooled objects back.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "frame/SceneClass.h"
 
 namespace engine {

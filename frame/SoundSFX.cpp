@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Component.h"
-#include "engine/Debug.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Routine.h"
 
 namespace {
 

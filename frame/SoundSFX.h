@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SoundManager.h"
+#include "engine/audio/SoundManager.h"
 #include "frame/DictEnumKeyGenericVal.h"
 #include "frame/SFXIndex.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 class StaticSet {
 public:

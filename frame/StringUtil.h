@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Format.h"
+#include "engine/io/Format.h"
 
 enum class StringSplitOptions { None = 0, RemoveEmptyEntries = 1 };
 

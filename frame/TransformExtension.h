@@ -1,6 +1,6 @@
 #pragma once
 // Setters of single transform coordinates. Not reentrant: one scratch vector serves every call.
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace oxbrite {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "fuzz/QuietLog.h"
-#include "engine/Random.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The goal kinds of collect goals. The first six equal the piece colour ids.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(CollectBlockType, int, Null = -1, NormalRed = 0, NormalOrange = 1, NormalYellow = 2, NormalGreen = 3,
             NormalBlue = 4, NormalPurple = 5, RescueGingerMan = 6, BringDown = 7, RockCandy = 8, Crow = 9,

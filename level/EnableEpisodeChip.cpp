@@ -1,7 +1,7 @@
 #include "level/EnableEpisodeChip.h"
 
-#include "engine/Debug.h"
-#include "engine/EnumNames.h"
+#include "engine/core/Debug.h"
+#include "engine/core/EnumNames.h"
 
 bool EnableEpisodeChip::IsEnable(ChipType kind, int episode) {
     const int value = engine::ToUnderlying(kind);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/MapToolManager.h"
-#include "engine/Debug.h"
-#include "engine/Format.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Format.h"
 #include "frame/SceneControlManager.h"
 #include "level/RecordText.h"
 #include "player/ResPacketLoadGameData.h"

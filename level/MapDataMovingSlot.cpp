@@ -1,6 +1,6 @@
 #include "level/MapDataMovingSlot.h"
 
-#include "engine/Format.h"
+#include "engine/io/Format.h"
 #include "level/MarkerEffects.h"
 
 void MapDataMovingSlot::InitForGamePlay() {

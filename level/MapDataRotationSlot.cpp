@@ -1,6 +1,6 @@
 #include "level/MapDataRotationSlot.h"
 
-#include "engine/Format.h"
+#include "engine/io/Format.h"
 #include "level/MarkerEffects.h"
 
 void MapDataRotationSlot::InitForGamePlay() {

@@ -1,6 +1,6 @@
 #include "level/MarkerEffects.h"
 
-#include "engine/SpawnPool.h"
+#include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
 
 void MarkerEffects::ReturnToPool(std::vector<engine::Ref<engine::GameObject>>& effects) {

@@ -3,8 +3,8 @@
 // "GamePlaying" pool, handed back when the group is reset.
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 class MarkerEffects {
 public:

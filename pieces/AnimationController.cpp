@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/BoardManager.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "frame/QbUtils.h"
 #include "pieces/AnimationGingermanUnderTile.h"
 #include "pieces/ChocolateJail.h"

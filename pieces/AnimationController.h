@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/EnumNames.h"
-#include "engine/Routine.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Routine.h"
 #include "frame/MonoSingleton.h"
 #include "level/CollectBlockType.h"
 #include "pieces/AnimationProperty.h"

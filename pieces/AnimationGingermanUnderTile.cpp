@@ -1,6 +1,6 @@
 #include "pieces/AnimationGingermanUnderTile.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 void AnimationGingermanUnderTile::PlayIdleAnimation(IdleAnimationType, const std::shared_ptr<AnimationProperty>& prop) {
     PlayCommonIdleAnimation(prop);

@@ -1,6 +1,6 @@
 #include "pieces/AnimationMilk.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void AnimationMilk::Start() {
     AnimationObject::Start();

@@ -1,7 +1,7 @@
 #pragma once
 // The milk of a road level: its particles play as its idle animation; the particles under `milk`
 // stay still until then.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "pieces/AnimationObject.h"
 
 class AnimationMilk : public AnimationObject {

@@ -1,8 +1,8 @@
 #include "pieces/AnimationObject.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 
 void AnimationObject::Start() {
     animator = GetComponent<engine::Animator>();

@@ -1,9 +1,9 @@
 #pragma once
 // The base of every animated board object (pieces, obstacles, board props): it stands still
 // until the animation controller tells it to play its idle animation.
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "pieces/AnimationController.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "board/Side.h"
 #include "board/SpawnStringBlockType.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "pieces/BombPair.h"
 #include "pieces/Chip.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A bring-down object (hat, bag or shoes): cannot be crushed, and is collected when it comes to
 // rest on an exit cell.
-#include "engine/EnumNames.h"
-#include "engine/Routine.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Routine.h"
 #include "pieces/Chip.h"
 
 class BringDownChip : public Chip {

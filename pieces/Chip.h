@@ -6,10 +6,10 @@
 #include <array>
 
 #include "board/Side.h"
-#include "engine/IPoolable.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/pool/IPoolable.h"
 #include "pieces/AnimationObject.h"
 #include "pieces/ChipType.h"
 #include "pieces/SwapDiagonalType.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The kind of a piece. Some kinds occur only as codes in level data and tables.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(ChipType, int, None = 0, SimpleChip = 1, BringDown = 2, SimpleBomb = 3, RainbowBomb = 4, CrossBomb = 5,
             HBomb = 6, VBomb = 7, DiagonalRBomb = 8, DiagonalLBomb = 9, MouseChip = 10, CandyChip = 11,

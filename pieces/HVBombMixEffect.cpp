@@ -3,7 +3,7 @@
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SpawnStringEffect.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "play/GameMain.h"

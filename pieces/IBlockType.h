@@ -1,6 +1,6 @@
 #pragma once
 // The obstacle kinds, one value per kind and, where a kind has them, per level or colour.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(IBlockType, int, None = 0, ChocolateJail = 1, FruitsBox = 2, CandyFactory_1 = 3, CandyFactory_2,
             CandyFactory_3, CandyFactory_4, CandyFactory_5, CandyFactory_6, Crunky_HP1 = 9, Crunky_HP2, Crunky_HP3,

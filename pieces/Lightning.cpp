@@ -2,11 +2,11 @@
 
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
-#include "engine/Animation.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
 
 Lightning* Lightning::CreateLightning(int bend, engine::Transform* start, engine::Transform* end, engine::Color color) {
     ContentAssistant* catalogue = ContentAssistant::main.get();

@@ -2,7 +2,7 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"

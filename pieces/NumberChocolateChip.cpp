@@ -1,8 +1,8 @@
 #include "pieces/NumberChocolateChip.h"
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/QbUtils.h"
 #include "play/GameMain.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "pieces/Chip.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "board/AnimationAssistant.h"
 #include "board/Slot.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "play/GameMain.h"
 
 void OreoCracker::Awake() {

@@ -1,7 +1,7 @@
 #pragma once
 // The cracker of a milk level: cannot be crushed, and is collected as soon as its holder is an
 // exit cell.
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "pieces/Chip.h"
 
 class OreoCracker : public Chip {

@@ -1,7 +1,7 @@
 #include "pieces/ParticleEffect.h"
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 
 void ParticleEffect::Start() {
     ps = GetComponent<engine::ParticleSystem>();

@@ -1,7 +1,7 @@
 #include "pieces/ParticleEffectIncChildren.h"
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 
 void ParticleEffectIncChildren::Start() {
     for (engine::ParticleSystem* system : GetComponentsInChildren<engine::ParticleSystem>(true)) {

@@ -2,7 +2,7 @@
 // Puts every particle system under its object on one drawing layer.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ParticleEffectIncChildren : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The special power a cell is given in level data or by a match.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(Powerup, int, None = 0, SimpleBomb = 1, CrossBomb = 2, RainbowBomb = 3, ColorHBomb = 4, ColorVBomb = 5,
             ColorDiagonalRBomb = 6, ColorDiagonalLBomb = 7, ColorRandomLineBomb = 8, Plus5Move = 9, CandyChip = 10,

@@ -4,7 +4,7 @@
 // The three effect objects differ only in the power they give (template data).
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "pieces/Powerup.h"
 #include "pieces/RainbowUseMixEffect.h"
 

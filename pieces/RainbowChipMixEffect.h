@@ -4,7 +4,7 @@
 // crushed by a blast runs it too, aimed at the blast's colour (or at the colour with most pieces).
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "pieces/RainbowUseMixEffect.h"
 
 class RainbowChipMixEffect : public RainbowUseMixEffect {

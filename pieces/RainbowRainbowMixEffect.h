@@ -2,7 +2,7 @@
 // Two rainbow bombs: after a long build-up the board is crushed in growing rings round the
 // effect's cell, ring r holding the cells within distance r that no earlier ring took. The
 // candy-pack booster runs the same rings with a short start and a camera shake.
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "pieces/BombMixEffect.h"
 
 class RainbowRainbowMixEffect : public BombMixEffect {

@@ -2,7 +2,7 @@
 
 #include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "frame/SoundSFX.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // rainbow-use object turning on their cell and the rainbow's looping sound.
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/SoundManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Object.h"
 #include "pieces/BombMixEffect.h"
 
 namespace engine {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "board/SpawnStringEffect.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/SpawnPool.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TransformTweens.h"
-#include "engine/Tweener.h"
+#include "engine/core/GameObject.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweener.h"
 #include "frame/GamePools.h"
 #include "play/GameMain.h"
 

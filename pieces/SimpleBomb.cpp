@@ -6,8 +6,8 @@
 #include "board/Slot.h"
 #include "board/SpawnStringBlock.h"
 #include "board/SpawnStringEffect.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The coloured piece, with its chameleon and plus-moves variants.
-#include "engine/EnumNames.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "pieces/Chip.h"
 
 class SimpleChip : public Chip {

@@ -1,5 +1,5 @@
 #pragma once
 // The diagonal swap marker of a piece.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(SwapDiagonalType, int, None = 0, Right = 1, Left = 2)

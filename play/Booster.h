@@ -1,7 +1,7 @@
 #pragma once
 // The in-game booster. It comes with the play session; the game tables only map reward items to
 // its kinds.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 class Booster {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of score events. In the names 3x3 is the bomb, 4x1 the line bomb, 5x1 the rainbow
 // bomb and 2x2 a square piece that no match makes.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 ENGINE_ENUM(ScoreType, int, None = -1, Match3 = 0, ChipCrushByItemBlock = 1, MakeItem2x2 = 2, MakeItem3x3 = 3,
             MakeItem4x1 = 4, MakeItem5x1 = 5, CrushItem2x2 = 6, CrushItem3x3 = 7, CrushItem4x1 = 8, CrushItem5x1 = 9,

@@ -1,8 +1,8 @@
 #include "player/DataEncryption.h"
 
-#include "engine/Aes.h"
-#include "engine/Base64.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Aes.h"
+#include "engine/io/Base64.h"
 #include "player/TableSettings.h"
 
 std::string_view DataEncryption::key() { return kTablePassPhrase; }

@@ -3,7 +3,7 @@
 // brings in the JSON library, so no other header includes it).
 #include <optional>
 
-#include "engine/Json.h"
+#include "engine/io/Json.h"
 #include "player/PacketDataBase.h"
 #include "player/PacketDataLanguage.h"
 #include "player/PacketDataLanguageData.h"

@@ -1,6 +1,6 @@
 #include "player/LiteDailyBonusTable.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "player/ServerDataTable.h"
 
 void LiteDailyBonusTable::SetTableFromOptionTable() {

@@ -5,9 +5,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/DataFolder.h"
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Resources.h"
 #include "player/DataEncryption.h"
 #include "player/GameTableJson.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Debug.h"
-#include "engine/Format.h"
-#include "engine/Json.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SoundManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Application.h"
+#include "engine/io/Clock.h"
+#include "engine/io/Format.h"
+#include "engine/io/Json.h"
+#include "engine/io/PlayerPrefs.h"
 #include "frame/LocalizingStringManager.h"
 #include "frame/QbUtils.h"
 #include "frame/SceneControlManager.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DateTime.h"
+#include "engine/io/DateTime.h"
 #include "frame/MonoSingleton.h"
 #include "play/Booster.h"
 #include "player/ServerItemIndex.h"

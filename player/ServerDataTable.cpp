@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "frame/GlobalSetting.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"

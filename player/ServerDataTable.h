@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SystemLanguage.h"
+#include "engine/io/SystemLanguage.h"
 #include "frame/MonoSingleton.h"
+#include "play/Booster.h"
 #include "player/LiteDailyBonusTable.h"
 #include "player/PacketDataLanguageData.h"
 #include "player/PacketDataOption.h"
@@ -20,7 +21,6 @@
 #include "player/PacketGameLevelData.h"
 #include "player/PacketGameMapData.h"
 #include "player/ResPacketLoadGameTable.h"
-#include "play/Booster.h"
 
 class ServerDataTable : public MonoSingleton<ServerDataTable> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The booster packs. The popup comes with the booster shops; the player's state stores which
 // packs were bought by their kind's name.
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "ui/Popup.h"
 
 class PopupBoosterPack : public Popup {

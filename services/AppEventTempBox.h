@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/io/Clock.h"
 #include "services/AppEventManager.h"
 
 class AppEventTempBox {

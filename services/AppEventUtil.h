@@ -4,7 +4,7 @@
 // because the level start records the pre-level boosters by them.
 #include <string>
 
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "level/CollectBlockType.h"
 #include "play/Booster.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "board/SpawnStringEffectType.h"
-#include "engine/Component.h"
-#include "engine/EnumNames.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
 #include "level/CollectBlockType.h"
 #include "level/MapDataCollectBlock.h"
 

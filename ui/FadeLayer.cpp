@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/CanvasGroup.h"
 
 void FadeLayer::BeginFadeIn(engine::CanvasGroup* panel, float duration, std::function<void()> onEnd) {
     fadeDeltaTime = 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/TransformTweens.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
+#include "engine/io/Clock.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/GlobalSetting.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"

@@ -5,11 +5,11 @@
 #include <map>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "engine/EnumNames.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/io/DateTime.h"
 #include "ui/PopupType.h"
 
 namespace engine {

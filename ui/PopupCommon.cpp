@@ -1,6 +1,6 @@
 #include "ui/PopupCommon.h"
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
 
 void PopupCommon::SetText(const std::string& title, const std::string& message, const std::string& button) {

@@ -2,7 +2,7 @@
 // The plain text popups: a title, a message and a button label.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "ui/Popup.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "frame/MonoSingleton.h"
 #include "ui/PopupType.h"
 

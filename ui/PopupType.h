@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // The popup kinds; a kind opens the popup class of the same name where one exists.
 ENGINE_ENUM(PopupType, int,

@@ -1,7 +1,7 @@
 #include "ui/UIManager.h"
 
-#include "engine/Button.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/UIModalLoading.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The global pieces of the interface. So far: the loading overlay, the back key over popups
 // and the coin-shop add button; the counters, fly-ins and shop openers come later.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "frame/MonoSingleton.h"
 
 namespace engine {

@@ -1,21 +1,18 @@
 #include "ui/UIModalLoading.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 void UIModalLoading::Update() {
     fade_.Step(engine::Time::deltaTime(), PanelObject.get(), gameObject());
-    CurFadeState = fade_.state;
 }
 
 void UIModalLoading::FadeIn(std::function<void()> onEventFadeInEnd) {
     fade_.BeginFadeIn(PanelObject.get(), FadeInTimes, std::move(onEventFadeInEnd));
-    CurFadeState = fade_.state;
     gameObject()->SetActive(true);
 }
 
 void UIModalLoading::FadeOut(std::function<void()> onEventFadeOutEnd) {
     fade_.BeginFadeOut(PanelObject.get(), FadeOutTimes, std::move(onEventFadeOutEnd));
-    CurFadeState = fade_.state;
 }

@@ -2,8 +2,8 @@
 // The modal loading overlay, faded in while the game waits for a slow outside answer.
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "ui/FadeLayer.h"
 
 namespace engine {
@@ -24,5 +24,5 @@ public:
     void FadeOut(std::function<void()> onEventFadeOutEnd);
 
 private:
-    FadeLayer fade_;
+    FadeLayer fade_{CurFadeState};
 };

@@ -1,9 +1,9 @@
 #include "ui/UIOverlayEffectManager.h"
 
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/TemplateRegistry.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
 
 void UIOverlayEffectManager::ShowEffectRibbonFireworks() {
     ++showObjCount;

@@ -2,7 +2,7 @@
 // A layer above the interface that shows the ribbon fireworks.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "frame/MonoSingleton.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "frame/SceneType.h"
 #include "ui/FadeLayer.h"
 
@@ -39,5 +39,5 @@ public:
     float fadeDeltaTime() const { return fade_.fadeDeltaTime; }
 
 private:
-    FadeLayer fade_;
+    FadeLayer fade_{CurFadeState};
 };

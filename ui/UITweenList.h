@@ -1,6 +1,6 @@
 #pragma once
 // Open and close lists of tween components on a panel, played one list at a time.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class UITweenList : public engine::Component {
 public:

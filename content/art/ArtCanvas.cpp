@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace content {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Sprite.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 // Same size as a piece (128 texels, 2 per unit).
 #include <memory>
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/art/Paint.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace content {
 

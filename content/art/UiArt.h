@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/art/Paint.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace content {
 

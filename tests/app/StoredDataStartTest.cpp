@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/io/PlayerPrefs.h"
 #include "player/DataEncryption.h"
 #include "player/LocalDataManager.h"
 #include "tests/support/ChildProcess.h"

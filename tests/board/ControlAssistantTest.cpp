@@ -7,9 +7,9 @@
 #include "board/AnimationAssistant.h"
 #include "board/ControlAssistant.h"
 #include "board/Slot.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/SoundManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "frame/SoundSFX.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
@@ -85,6 +85,17 @@ TEST_F(TouchInput, ASecondTapOnANeighbourWithinASecondSwaps) {
         // Let any remembered press run out before the next case.
         StepSeconds(1.2f);
     }
+}
+
+// Each tap's press and release arrive within one frame, as a quick tap on a touch pad does.
+TEST_F(TouchInput, TapsWhosePressAndReleaseArriveTogetherStillSwap) {
+    for (int x : {0, 1}) {
+        engine::ScriptedInput::PointerDown(ScreenOf(x, 0));
+        engine::ScriptedInput::PointerUp(ScreenOf(x, 0));
+        engine::ScriptedInput::Wait(10);
+    }
+    StepSeconds(0.8f);
+    EXPECT_EQ(Swaps(), 1);
 }
 
 TEST_F(TouchInput, ASecondTapOnADiagonalNeighbourPressesIt) {

@@ -3,7 +3,7 @@
 #include "board/SpawnStringBlock.h"
 #include "board/SpawnStringEffect.h"
 #include "board/SpawnStringGamePlaying.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/game/BoardFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/art/ContentArt.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 using namespace content;
 

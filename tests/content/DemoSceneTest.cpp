@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "content/DemoScene.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/SceneRegistry.h"
-#include "engine/Screenshot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/HeadlessFixture.h"
 
 using namespace engine;
@@ -97,4 +97,15 @@ TEST_F(DemoSceneTest, ButtonClickAndListScrollWork) {
     Step(10);
     EXPECT_GT(content->anchoredPosition().y, released);
     EXPECT_EQ(log->Count("Demo button clicked"), 1) << "dragging is no click";
+}
+
+TEST_F(DemoSceneTest, AWheelNotchOverTheListScrollsItByARow) {
+    Step(2);
+    auto* content = static_cast<RectTransform*>(GameObject::Find("Canvas/Scroll View/Viewport/Content")->transform());
+    ScriptedInput::PointerMove({270, 300});
+    ScriptedInput::Wait(1);
+    ScriptedInput::Scroll({0, -1});  // one notch toward the user, as the window reports it
+    RunUntil([] { return ScriptedInput::idle(); });
+    Step();
+    EXPECT_NEAR(content->anchoredPosition().y, 88, 0.01f);
 }

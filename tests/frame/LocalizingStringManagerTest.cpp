@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Resources.h"
+#include "engine/io/Application.h"
+#include "engine/io/Resources.h"
 #include "frame/LocalizationTable.h"
 #include "frame/LocalizingStringManager.h"
 #include "tests/support/Files.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "frame/BuilderUtils.h"
 #include "frame/QbUtils.h"
 #include "frame/RandomStringGenerator.h"

@@ -3,19 +3,19 @@
 #include <map>
 
 #include "content/FrameObjects.h"
-#include "engine/Camera.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/RenderSystem.h"
-#include "engine/SceneRegistry.h"
-#include "engine/Time.h"
-#include "engine/Timing.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Timing.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
-#include "ui/UISceneLoading.h"
 #include "tests/support/SceneFixture.h"
+#include "ui/UISceneLoading.h"
 
 using engine::Color;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Resources.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/GlobalSetting.h"
 #include "tests/support/HeadlessFixture.h"

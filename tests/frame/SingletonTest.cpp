@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "frame/DictEnumKeyGenericVal.h"
 #include "frame/IntKeyComparer.h"
 #include "frame/MonoSingleton.h"

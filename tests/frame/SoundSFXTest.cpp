@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "engine/GameObject.h"
-#include "engine/SoundManager.h"
-#include "engine/SpawnPool.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
 #include "frame/SoundSFX.h"
 #include "tests/support/SceneFixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Debug.h"
-#include "engine/Random.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "level/MapData.h"
 #include "player/PacketGameLevelData.h"
 #include "player/PacketGameMapData.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "tests/level/LevelTestSupport.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/BoardManager.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "pieces/AnimationController.h"
 #include "pieces/ChocolateJail.h"
 #include "play/GameMain.h"

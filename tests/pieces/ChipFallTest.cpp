@@ -4,7 +4,7 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "engine/SoundManager.h"
+#include "engine/audio/SoundManager.h"
 #include "frame/SoundSFX.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"

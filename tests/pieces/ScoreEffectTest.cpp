@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/SpawnPool.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/GamePools.h"
 #include "pieces/ScoreEffect.h"
 #include "play/GameMain.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/SoundManager.h"
+#include "engine/audio/SoundManager.h"
 #include "frame/SoundSFX.h"
 #include "play/GameMain.h"
 #include "tests/support/game/BoardFixture.h"

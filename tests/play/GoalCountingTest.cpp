@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "board/BoardManager.h"
-#include "engine/GameObject.h"
-#include "engine/SpawnPool.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/tween/Tweens.h"
 #include "frame/GamePools.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 #include "tests/support/game/BoardFixture.h"
+#include "ui/CPanelGameUI.h"
 
 namespace {
 using testing_support::BoardRecord;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "tests/support/game/SessionFixture.h"

@@ -8,7 +8,7 @@
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "content/PlaySceneStart.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"

@@ -6,8 +6,8 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "engine/GameObject.h"
-#include "engine/Timing.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Timing.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "tests/support/game/BoardFixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardManager.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "play/GameMain.h"
 #include "play/ScoreManager.h"
 #include "tests/support/game/BoardFixture.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/BoardManager.h"
-#include "engine/Application.h"
+#include "engine/io/Application.h"
 #include "frame/GlobalSetting.h"
 #include "level/MapData.h"
 #include "pieces/Chip.h"

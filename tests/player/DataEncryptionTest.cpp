@@ -1,9 +1,9 @@
 // The table cipher: the file format it must keep, and what it does with text that is not its own.
 #include <gtest/gtest.h>
 
-#include "engine/Aes.h"
-#include "engine/Base64.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
+#include "engine/io/Aes.h"
+#include "engine/io/Base64.h"
 #include "player/DataEncryption.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/DataFolder.h"
+#include "engine/io/DataFolder.h"
 #include "player/DataEncryption.h"
 #include "player/LocalDataManager.h"
 #include "tests/support/HeadlessFixture.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/io/Clock.h"
+#include "engine/io/PlayerPrefs.h"
 #include "frame/LocalizingStringManager.h"
 #include "player/PlayerDataManager.h"
 #include "tests/support/HeadlessFixture.h"

@@ -2,8 +2,8 @@
 // from the local files, and the text table.
 #include <gtest/gtest.h>
 
-#include "engine/DataFolder.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/io/DataFolder.h"
 #include "level/MapData.h"
 #include "player/GameTableJson.h"
 #include "player/LocalDataManager.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "level/MapData.h"
 #include "player/ServerDataTable.h"
 #include "tests/support/HeadlessFixture.h"

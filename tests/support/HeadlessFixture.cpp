@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/SceneRegistry.h"
-#include "engine/SoundManager.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace testing_support {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Debug.h"
-#include "engine/Engine.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 namespace testing_support {
 

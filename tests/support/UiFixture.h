@@ -4,7 +4,7 @@
 // pointer input through ScriptedInput.
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 #include "player/DataEncryption.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/Side.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "frame/SFXIndex.h"
 #include "level/GoalTarget.h"
 #include "player/PacketGameMapData.h"

@@ -1,7 +1,7 @@
 #include "tests/support/game/SessionFixture.h"
 
 #include "content/PlaySceneStart.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"

@@ -1,9 +1,0 @@
-#include "engine/Button.h"
-
-namespace engine {
-
-void Button::OnPointerClick(PointerEventData& eventData) {
-    if (TakesPointer(eventData)) onClick.Invoke();
-}
-
-}  // namespace engine

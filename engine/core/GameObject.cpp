@@ -1,0 +1,90 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+    return Engine::Get().world().CreateGameObject(std::move(name), std::move(transform), parent);
+}
+
+Scene* GameObject::scene() const { return scene_; }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (Engine::IsRunning()) Engine::Get().world().OnActiveChanged(this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    Engine::Get().world().OnComponentAdded(raw, hasUpdate, hasLateUpdate);
+}
+
+bool GameObject::SendMessage(const std::string& name) {
+    std::vector<ObjectHandle> handles;
+    for (const auto& c : components_) handles.push_back(c->handle());
+    bool handled = false;
+    for (ObjectHandle h : handles)
+        if (auto* c = static_cast<Component*>(Object::Resolve(h))) handled = c->ReceiveMessage(name) || handled;
+    return handled;
+}
+
+void GameObject::VisitComponentsInChildren(bool includeInactive,
+                                           const std::function<bool(Component*)>& visit) const {
+    // Iterative depth-first walk in sibling order.
+    std::vector<const GameObject*> stack{this};
+    while (!stack.empty()) {
+        const GameObject* object = stack.back();
+        stack.pop_back();
+        if (!includeInactive && !object->activeInHierarchy_) continue;
+        for (const auto& c : object->components_)
+            if (!c->IsDestroying() && !visit(c.get())) return;
+        const auto& children = object->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+}
+
+void GameObject::VisitComponentsInParents(const std::function<bool(Component*)>& visit) const {
+    for (const Transform* tr = transform_; tr; tr = tr->parent())
+        for (const auto& c : tr->gameObject()->components_)
+            if (!c->IsDestroying() && !visit(c.get())) return;
+}
+
+void GameObject::VisitAllComponents(bool includeInactive, const std::function<bool(Component*)>& visit) {
+    if (!Engine::IsRunning()) return;
+    std::vector<ObjectHandle> handles;
+    Engine::Get().world().ForEachObject([&](GameObject* o) {
+        if (o->hidden_ || o->IsDestroying() || (!includeInactive && !o->activeInHierarchy_)) return;
+        for (const auto& c : o->components_)
+            if (!c->IsDestroying()) handles.push_back(c->handle());
+    });
+    for (ObjectHandle h : handles)
+        if (auto* c = static_cast<Component*>(Object::Resolve(h)); c && !visit(c)) return;
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) {
+    if (!Engine::IsRunning() || nameOrPath.empty()) return nullptr;
+    const auto slash = nameOrPath.find('/');
+    const std::string first = nameOrPath.substr(0, slash);
+    GameObject* found = nullptr;
+    Engine::Get().world().ForEachObject([&](GameObject* o) {
+        if (found || o->hidden_ || !o->activeInHierarchy_ || o->IsDestroying()) return;
+        if (slash == std::string::npos) {
+            if (o->name() == nameOrPath) found = o;
+        } else if (o->transform_->parent() == nullptr && o->name() == first) {
+            if (Transform* t = o->transform_->Find(nameOrPath.substr(slash + 1));
+                t && t->gameObject()->activeInHierarchy_)
+                found = t->gameObject();
+        }
+    });
+    return found;
+}
+
+}  // namespace engine

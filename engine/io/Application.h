@@ -1,0 +1,28 @@
+#pragma once
+// Application-wide settings and facts.
+#include <string>
+
+#include "engine/io/SystemLanguage.h"
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, LinuxHeadless };
+
+class Application {
+public:
+    // Frames per second the loop aims for; <= 0 means 60.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static bool isPlaying();
+    static bool isHeadless();
+    static RuntimePlatform platform();
+    static std::string persistentDataPath();
+    static void Quit();
+    static bool runInBackground() { return true; }
+    // From LC_ALL, LC_MESSAGES or LANG ("C"/"POSIX" count as English) unless set.
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
+    static void ResetSystemLanguage();
+};
+
+}  // namespace engine

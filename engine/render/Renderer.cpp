@@ -1,0 +1,46 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+namespace {
+std::vector<Renderer*>& Enabled() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() {
+    std::erase(Enabled(), this);
+}
+
+void Renderer::SetSortingLayerID(int id) {
+    sortingLayerID_ = SortingLayer::IsValid(id) ? id : 0;
+}
+
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+    sortingLayerID_ = SortingLayer::IDForSetting(name);
+}
+
+void Renderer::OnEnable() {
+    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+    RenderSystem::Get();
+}
+
+void Renderer::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+const std::vector<Renderer*>& Renderer::enabledRenderers() {
+    return Enabled();
+}
+
+}  // namespace engine

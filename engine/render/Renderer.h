@@ -1,0 +1,41 @@
+#pragma once
+// The base of everything drawn in the world by cameras: sprites, lines, trails, particles and
+// text meshes. Within a camera, renderers draw in order of sorting layer, order in layer,
+// distance from the camera (farther first), then hierarchy order.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+struct DrawContext;
+
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    int sortingLayerID() const { return sortingLayerID_; }
+    void SetSortingLayerID(int id);
+    std::string sortingLayerName() const;
+    // An unknown name logs a warning and keeps "Default".
+    void SetSortingLayerName(const std::string& name);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Draws into the camera being rendered.
+    virtual void Render(DrawContext& ctx) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Enabled renderers of active objects.
+    static const std::vector<Renderer*>& enabledRenderers();
+
+private:
+    int sortingLayerID_ = 0;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,419 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kRB = 0x00FF00FFu;
+
+// The per-pixel helpers must inline into the span loops, which are the renderer's whole cost.
+#define ENGINE_PIXEL_INLINE inline __attribute__((always_inline))
+
+std::uint32_t PackPremultiplied(Color c) {
+    const float a = Mathf::Clamp01(c.a);
+    auto byte = [](float v) { return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    return byte(c.r * a) | (byte(c.g * a) << 8) | (byte(c.b * a) << 16) | (byte(a) << 24);
+}
+
+// dst * (255 - alpha) / 255 + src, two channels at a time.
+ENGINE_PIXEL_INLINE std::uint32_t BlendOver(std::uint32_t src, std::uint32_t dst) {
+    const std::uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    const std::uint32_t inv = 255 - sa;
+    std::uint32_t rb = (dst & kRB) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+    std::uint32_t ag = ((dst >> 8) & kRB) * inv + 0x00800080u;
+    ag = ((ag + ((ag >> 8) & kRB)) >> 8) & kRB;
+    return src + (rb | (ag << 8));
+}
+
+// a + (b - a) * w / 256 for the two channel pairs; w in 0..256.
+ENGINE_PIXEL_INLINE std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t iw = 256 - w;
+    const std::uint32_t rb = (((a & kRB) * iw + (b & kRB) * w) >> 8) & kRB;
+    const std::uint32_t ag = ((((a >> 8) & kRB) * iw + ((b >> 8) & kRB) * w) >> 8) & kRB;
+    return rb | (ag << 8);
+}
+
+// Multiplies a premultiplied texel by a premultiplied tint given as 0..256 factors.
+ENGINE_PIXEL_INLINE std::uint32_t Modulate(std::uint32_t p, const std::uint32_t t[4]) {
+    const std::uint32_t r = ((p & 0xFF) * t[0]) >> 8;
+    const std::uint32_t g = (((p >> 8) & 0xFF) * t[1]) >> 8;
+    const std::uint32_t b = (((p >> 16) & 0xFF) * t[2]) >> 8;
+    const std::uint32_t a = ((p >> 24) * t[3]) >> 8;
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// Texture lookups on 16.16 fixed-point texel coordinates, stepped per pixel without floats.
+struct Sampler {
+    const std::uint32_t* texels = nullptr;
+    int width = 0, height = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive clamp bounds
+
+    // Texture coordinates to fixed texels; far-off values are clamped so they cannot overflow.
+    static std::int32_t Fixed(float texels) {
+        return static_cast<std::int32_t>(Mathf::Clamp(texels, -16000.0f, 16000.0f) * 65536.0f);
+    }
+    ENGINE_PIXEL_INLINE std::uint32_t Nearest(std::int32_t fu, std::int32_t fv) const {
+        const int x = std::clamp(fu >> 16, x0, x1);
+        const int y = std::clamp(fv >> 16, y0, y1);
+        return texels[static_cast<std::size_t>(y) * width + x];
+    }
+    // fu, fv are already offset by half a texel, so texel centres blend exactly.
+    ENGINE_PIXEL_INLINE std::uint32_t Bilinear(std::int32_t fu, std::int32_t fv) const {
+        const int ix = fu >> 16, iy = fv >> 16;
+        const std::uint32_t wx = static_cast<std::uint32_t>((fu >> 8) & 255);
+        const std::uint32_t wy = static_cast<std::uint32_t>((fv >> 8) & 255);
+        const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
+        const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
+        const std::uint32_t* ra = texels + static_cast<std::size_t>(ya) * width;
+        const std::uint32_t* rb = texels + static_cast<std::size_t>(yb) * width;
+        return Lerp2(Lerp2(ra[xa], ra[xb], wx), Lerp2(rb[xa], rb[xb], wx), wy);
+    }
+};
+
+ENGINE_PIXEL_INLINE void TintFactors(float r, float g, float b, float a, std::uint32_t out[4]) {
+    a = Mathf::Clamp01(a);
+    out[0] = static_cast<std::uint32_t>(Mathf::Clamp01(r) * a * 256.0f + 0.5f);
+    out[1] = static_cast<std::uint32_t>(Mathf::Clamp01(g) * a * 256.0f + 0.5f);
+    out[2] = static_cast<std::uint32_t>(Mathf::Clamp01(b) * a * 256.0f + 0.5f);
+    out[3] = static_cast<std::uint32_t>(a * 256.0f + 0.5f);
+}
+
+// Attribute planes of a triangle: value(x, y) = base + dx * (x - ox) + dy * (y - oy).
+struct Plane {
+    float base = 0, dx = 0, dy = 0;
+};
+
+Plane MakePlane(float a0, float a1, float a2, const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
+                float invArea) {
+    Plane p;
+    p.base = a0;
+    p.dx = ((a1 - a0) * (v2.y - v0.y) - (a2 - a0) * (v1.y - v0.y)) * invArea;
+    p.dy = ((a2 - a0) * (v1.x - v0.x) - (a1 - a0) * (v2.x - v0.x)) * invArea;
+    return p;
+}
+
+struct SpanSetup {
+    std::uint32_t* row;
+    std::uint8_t* stencilRow;
+    int x0, x1;
+    float u, v, du;  // u, v at the first pixel and their steps per pixel
+    float dv;
+    float c[4], dc[4];
+    std::uint32_t flatTint[4];
+    std::uint32_t flatColor;  // untextured, uniform colour: the premultiplied pixel
+    std::uint8_t ref;
+    bool colorWrite;
+};
+
+template <bool Textured, bool BilinearFilter, bool Gouraud, StencilMode Stencil>
+void FillSpan(SpanSetup s, const Sampler& sampler) {
+    // Texel coordinates in fixed point; bilinear sampling centres on texel middles.
+    const float half = BilinearFilter ? 0.5f : 0.0f;
+    std::int32_t fu = 0, fv = 0, dfu = 0, dfv = 0;
+    if constexpr (Textured) {
+        fu = Sampler::Fixed(s.u * sampler.width - half);
+        fv = Sampler::Fixed(s.v * sampler.height - half);
+        dfu = Sampler::Fixed(s.du * sampler.width);
+        dfv = Sampler::Fixed(s.dv * sampler.height);
+    }
+    float c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
+    const bool flatWhite =
+        !Gouraud && s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
+    for (int x = s.x0; x < s.x1; ++x) {
+        bool pass = true;
+        if constexpr (Stencil == StencilMode::Test || Stencil == StencilMode::Increment) {
+            pass = s.stencilRow[x] == s.ref;
+        } else if constexpr (Stencil == StencilMode::Decrement) {
+            pass = s.stencilRow[x] == s.ref + 1;
+        }
+        if (pass) {
+            std::uint32_t src;
+            if constexpr (Textured) {
+                src = BilinearFilter ? sampler.Bilinear(fu, fv) : sampler.Nearest(fu, fv);
+                if constexpr (Gouraud) {
+                    std::uint32_t t[4];
+                    TintFactors(c0, c1, c2, c3, t);
+                    src = Modulate(src, t);
+                } else if (!flatWhite) {
+                    src = Modulate(src, s.flatTint);
+                }
+            } else if constexpr (Gouraud) {
+                src = PackPremultiplied(Color(c0, c1, c2, c3));
+            } else {
+                src = s.flatColor;
+            }
+            if constexpr (Stencil == StencilMode::Increment || Stencil == StencilMode::Decrement) {
+                if ((src >> 24) > 2) {
+                    s.stencilRow[x] = Stencil == StencilMode::Increment ? static_cast<std::uint8_t>(s.ref + 1) : s.ref;
+                    if (Stencil == StencilMode::Increment && s.colorWrite) s.row[x] = BlendOver(src, s.row[x]);
+                }
+            } else {
+                s.row[x] = BlendOver(src, s.row[x]);
+            }
+        }
+        if constexpr (Textured) {
+            fu += dfu;
+            fv += dfv;
+        }
+        if constexpr (Gouraud) {
+            c0 += s.dc[0];
+            c1 += s.dc[1];
+            c2 += s.dc[2];
+            c3 += s.dc[3];
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// The common case, sprites and images: bilinear texels times one tint, blended over. Channels
+// go through 16-bit lanes, four at a time.
+template <StencilMode Stencil>
+void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
+    std::int32_t fu = Sampler::Fixed(s.u * sampler.width - 0.5f);
+    std::int32_t fv = Sampler::Fixed(s.v * sampler.height - 0.5f);
+    const std::int32_t dfu = Sampler::Fixed(s.du * sampler.width);
+    const std::int32_t dfv = Sampler::Fixed(s.dv * sampler.height);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, short(s.flatTint[3]), short(s.flatTint[2]), short(s.flatTint[1]),
+                                       short(s.flatTint[0]));
+    const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i c255 = _mm_set1_epi16(255);
+    for (int x = s.x0; x < s.x1; ++x, fu += dfu, fv += dfv) {
+        if constexpr (Stencil == StencilMode::Test) {
+            if (s.stencilRow[x] != s.ref) continue;
+        }
+        const int ix = fu >> 16, iy = fv >> 16;
+        const int xa = std::clamp(ix, sampler.x0, sampler.x1), xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
+        const int ya = std::clamp(iy, sampler.y0, sampler.y1), yb = std::clamp(iy + 1, sampler.y0, sampler.y1);
+        const std::uint32_t* ra = sampler.texels + static_cast<std::size_t>(ya) * sampler.width;
+        const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
+        const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
+        if ((a | b | c | d) == 0) continue;  // transparent around a shape
+        const int wx = (fu >> 8) & 255, wy = (fv >> 8) & 255;
+        // Rows blended by wy, then the left and right texels by wx.
+        const __m128i top =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
+        const __m128i bottom =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
+        const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - wy))),
+                                                            _mm_mullo_epi16(bottom, _mm_set1_epi16(short(wy)))),
+                                              8);
+        const short l = short(256 - wx), r = short(wx);
+        __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
+        mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
+        __m128i src = _mm_srli_epi16(mixed, 8);
+        if (!white) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint), 8);
+        const int alpha = _mm_extract_epi16(src, 3);
+        if (alpha == 0) continue;
+        if (alpha < 255) {
+            // dst * (255 - alpha) / 255, rounded, plus src.
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(s.row[x])), zero);
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, _mm_set1_epi16(short(alpha)))), c128);
+            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            src = _mm_add_epi16(src, t);
+        }
+        s.row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
+    }
+}
+#endif
+
+using SpanFn = void (*)(SpanSetup, const Sampler&);
+
+template <bool Textured, bool BilinearFilter, bool Gouraud>
+SpanFn PickStencil(StencilMode mode) {
+    switch (mode) {
+        case StencilMode::Test:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Test>;
+        case StencilMode::Increment:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Increment>;
+        case StencilMode::Decrement:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Decrement>;
+        default:
+            return &FillSpan<Textured, BilinearFilter, Gouraud, StencilMode::Off>;
+    }
+}
+
+SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
+#if defined(__SSE2__)
+    if (textured && bilinear && !gouraud && mode == StencilMode::Off) return &FillSpanBilinearFlat<StencilMode::Off>;
+    if (textured && bilinear && !gouraud && mode == StencilMode::Test) return &FillSpanBilinearFlat<StencilMode::Test>;
+#endif
+    if (textured) {
+        if (bilinear) return gouraud ? PickStencil<true, true, true>(mode) : PickStencil<true, true, false>(mode);
+        return gouraud ? PickStencil<true, false, true>(mode) : PickStencil<true, false, false>(mode);
+    }
+    return gouraud ? PickStencil<false, false, true>(mode) : PickStencil<false, false, false>(mode);
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+void SoftwareRenderer::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+        color_.assign(static_cast<std::size_t>(width_) * height_, 0);
+        stencil_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    }
+    clip_ = bounds();
+}
+
+void SoftwareRenderer::Clear(Color color) {
+    Clear(color, bounds());
+}
+
+void SoftwareRenderer::Clear(Color color, const PixelRect& area) {
+    const PixelRect r = area.Intersect(bounds());
+    if (r.empty()) return;
+    const std::uint32_t p = PackPremultiplied(color);
+    for (int y = r.y0; y < r.y1; ++y) {
+        std::uint32_t* row = &color_[static_cast<std::size_t>(y) * width_];
+        std::fill(row + r.x0, row + r.x1, p);
+    }
+}
+
+void SoftwareRenderer::ClearStencil() {
+    std::fill(stencil_.begin(), stencil_.end(), 0);
+}
+
+void SoftwareRenderer::SetClip(const PixelRect& clip) {
+    clip_ = clip.Intersect(bounds());
+}
+
+void SoftwareRenderer::DrawTriangles(const RenderVertex* vertices, std::size_t count, const DrawState& state) {
+    for (std::size_t i = 0; i + 2 < count; i += 3) RasterTriangle(vertices[i], vertices[i + 1], vertices[i + 2], state);
+}
+
+void SoftwareRenderer::DrawQuad(const RenderVertex (&quad)[4], const DrawState& state) {
+    RasterTriangle(quad[0], quad[1], quad[2], state);
+    RasterTriangle(quad[0], quad[2], quad[3], state);
+}
+
+void SoftwareRenderer::DrawLine(Vector2 a, Vector2 b, float width, Color color) {
+    const Vector2 d = (b - a).normalized();
+    if (d == Vector2::zero() || width <= 0) return;
+    const Vector2 n = Vector2(-d.y, d.x) * (width * 0.5f);
+    const Vector2 e = d * (width * 0.5f);
+    const Vector2 pts[4] = {a - e + n, b + e + n, b + e - n, a - e - n};
+    FillConvexPolygon(pts, 4, color);
+}
+
+void SoftwareRenderer::FillConvexPolygon(const Vector2* points, std::size_t count, Color color) {
+    if (count < 3) return;
+    DrawState state;
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        RenderVertex a{points[0].x, points[0].y, 0, 0, color};
+        RenderVertex b{points[i].x, points[i].y, 0, 0, color};
+        RenderVertex c{points[i + 1].x, points[i + 1].y, 0, 0, color};
+        RasterTriangle(a, b, c, state);
+    }
+}
+
+Color SoftwareRenderer::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const std::uint32_t p = color_[static_cast<std::size_t>(y) * width_ + x];
+    const float a = (p >> 24) / 255.0f;
+    if (a <= 0) return Color::clear();
+    return Color((p & 0xFF) / 255.0f / a, ((p >> 8) & 0xFF) / 255.0f / a, ((p >> 16) & 0xFF) / 255.0f / a, a);
+}
+
+void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
+                                      const DrawState& state) {
+    if (clip_.empty()) return;
+    const float area = (v1.x - v0.x) * (v2.y - v0.y) - (v2.x - v0.x) * (v1.y - v0.y);
+    if (!(std::fabs(area) > 1e-6f)) return;  // also rejects NaN
+    const float minY = std::min({v0.y, v1.y, v2.y}), maxY = std::max({v0.y, v1.y, v2.y});
+    const float minX = std::min({v0.x, v1.x, v2.x}), maxX = std::max({v0.x, v1.x, v2.x});
+    if (maxY <= clip_.y0 - 1 || minY >= clip_.y1 + 1 || maxX <= clip_.x0 - 1 || minX >= clip_.x1 + 1) return;
+    const int rowStart = std::max(clip_.y0, static_cast<int>(std::ceil(std::max(minY, float(clip_.y0 - 1)) - 0.5f)));
+    const int rowEnd = std::min(clip_.y1, static_cast<int>(std::ceil(std::min(maxY, float(clip_.y1 + 1)) - 0.5f)));
+    if (rowStart >= rowEnd) return;
+
+    const Texture* tex = state.texture;
+    const bool textured = tex && tex->width() > 0 && tex->height() > 0;
+    const bool gouraud = v0.color != v1.color || v0.color != v2.color;
+    const float invArea = 1.0f / area;
+
+    Sampler sampler;
+    if (textured) {
+        sampler.texels = tex->premultiplied();
+        sampler.width = tex->width();
+        sampler.height = tex->height();
+        PixelRect c = state.sampleClamp.empty() ? PixelRect{0, 0, tex->width(), tex->height()} : state.sampleClamp;
+        sampler.x0 = std::clamp(c.x0, 0, tex->width() - 1);
+        sampler.x1 = std::clamp(c.x1 - 1, sampler.x0, tex->width() - 1);
+        sampler.y0 = std::clamp(c.y0, 0, tex->height() - 1);
+        sampler.y1 = std::clamp(c.y1 - 1, sampler.y0, tex->height() - 1);
+    }
+    const SpanFn span = PickSpan(textured, state.filter == FilterMode::Bilinear, gouraud, state.stencil);
+
+    const Plane pu = MakePlane(v0.u, v1.u, v2.u, v0, v1, v2, invArea);
+    const Plane pv = MakePlane(v0.v, v1.v, v2.v, v0, v1, v2, invArea);
+    Plane pc[4];
+    if (gouraud) {
+        pc[0] = MakePlane(v0.color.r, v1.color.r, v2.color.r, v0, v1, v2, invArea);
+        pc[1] = MakePlane(v0.color.g, v1.color.g, v2.color.g, v0, v1, v2, invArea);
+        pc[2] = MakePlane(v0.color.b, v1.color.b, v2.color.b, v0, v1, v2, invArea);
+        pc[3] = MakePlane(v0.color.a, v1.color.a, v2.color.a, v0, v1, v2, invArea);
+    }
+
+    SpanSetup s{};
+    s.ref = state.stencilRef;
+    s.colorWrite = state.colorWrite;
+    TintFactors(v0.color.r, v0.color.g, v0.color.b, v0.color.a, s.flatTint);
+    s.flatColor = PackPremultiplied(v0.color);
+    s.du = pu.dx;
+    s.dv = pv.dx;
+    for (int k = 0; k < 4; ++k) s.dc[k] = pc[k].dx;
+
+    // Edges with their upper end first, so that a shared edge gives both triangles the same x.
+    const RenderVertex* ends[3][2] = {{&v0, &v1}, {&v1, &v2}, {&v2, &v0}};
+    for (auto& e : ends)
+        if (e[0]->y > e[1]->y) std::swap(e[0], e[1]);
+
+    const float lo = float(clip_.x0 - 1), hi = float(clip_.x1 + 1);
+    for (int row = rowStart; row < rowEnd; ++row) {
+        const float py = row + 0.5f;
+        float xl = 1e30f, xr = -1e30f;
+        for (const auto& e : ends) {
+            const RenderVertex& top = *e[0];
+            const RenderVertex& bottom = *e[1];
+            if (py < top.y || py >= bottom.y) continue;
+            const float x = top.x + (py - top.y) * (bottom.x - top.x) / (bottom.y - top.y);
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        if (!(xl < xr)) continue;
+        xl = std::clamp(xl, lo, hi);
+        xr = std::clamp(xr, lo, hi);
+        const int x0 = std::max(clip_.x0, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int x1 = std::min(clip_.x1, static_cast<int>(std::ceil(xr - 0.5f)));
+        if (x0 >= x1) continue;
+        const float ox = x0 + 0.5f - v0.x, oy = py - v0.y;
+        s.row = &color_[static_cast<std::size_t>(row) * width_];
+        s.stencilRow = &stencil_[static_cast<std::size_t>(row) * width_];
+        s.x0 = x0;
+        s.x1 = x1;
+        s.u = pu.base + pu.dx * ox + pu.dy * oy;
+        s.v = pv.base + pv.dx * ox + pv.dy * oy;
+        for (int k = 0; k < 4; ++k) s.c[k] = pc[k].base + pc[k].dx * ox + pc[k].dy * oy;
+        span(s, sampler);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// A picture held on the CPU. Pixel (0, 0) is the bottom-left one, rows go up, like the engine
+// the game was written for. The software renderer reads the premultiplied copy that Apply()
+// (and every loading call) refreshes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// RGBA32: four bytes per pixel (r, g, b, a, straight alpha). Alpha8: one byte per pixel,
+// drawn as white with that alpha so that a colour tint gives it its colour.
+ENGINE_ENUM(TextureFormat, int, RGBA32 = 0, Alpha8)
+ENGINE_ENUM(FilterMode, int, Point = 0, Bilinear)
+
+class Texture {
+public:
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+
+    // Raw bytes in the texture's format, bottom row first; a size mismatch logs an error and
+    // leaves the texture as it was. The pixels take effect at once.
+    bool LoadRawTextureData(const std::uint8_t* data, std::size_t size);
+    bool LoadRawTextureData(const std::vector<std::uint8_t>& data) {
+        return LoadRawTextureData(data.data(), data.size());
+    }
+    const std::vector<std::uint8_t>& GetRawTextureData() const { return raw_; }
+    // Writable raw bytes (in the texture's format); changes show after Apply().
+    std::uint8_t* rawData();
+
+    // Single pixels; out-of-range coordinates read clear and write nothing. Writes show after Apply().
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    void Fill(Color color);
+    void Apply();
+    // Refreshes only a block of pixels (glyph caches write small pieces of large textures).
+    void Apply(int x, int y, int width, int height);
+
+    // Renderer use: premultiplied pixels, bytes r, g, b, a, bottom row first.
+    const std::uint32_t* premultiplied() const { return premultiplied_.data(); }
+    // Bumped by every change that reached the premultiplied copy.
+    std::uint64_t version() const { return version_; }
+
+private:
+    int width_;
+    int height_;
+    TextureFormat format_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    std::string name_;
+    std::vector<std::uint8_t> raw_;
+    std::vector<std::uint32_t> premultiplied_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine

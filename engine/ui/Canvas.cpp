@@ -1,0 +1,265 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// Lists the canvases that draw on their own to the render system, and runs the layout pass.
+class CanvasSurfaces final : public DrawSurfaceProvider {
+public:
+    void LayOut() override { Canvas::UpdateCanvases(true); }
+    void CollectForCamera(const Camera& camera, std::vector<Placed>& out) override {
+        for (Canvas* c : Canvas::enabledCanvases()) {
+            if (!c->drawsSeparately() || !camera.Culls(c->gameObject()->layer())) continue;
+            if (c->drawMode() == RenderMode::ScreenSpaceCamera && c->drawCamera() == &camera)
+                out.push_back({c, c->planeDistance()});
+            else if (c->drawMode() == RenderMode::WorldSpace)
+                out.push_back({c, c->transform()->position().z - camera.transform()->position().z});
+        }
+    }
+    void CollectOverlays(std::vector<DrawSurface*>& out) override {
+        for (Canvas* c : Canvas::enabledCanvases())
+            if (c->drawsSeparately() && c->drawMode() == RenderMode::ScreenSpaceOverlay) out.push_back(c);
+    }
+};
+
+CanvasSurfaces& Surfaces() {
+    static CanvasSurfaces surfaces;
+    return surfaces;
+}
+
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+// The components of one UI node that drawing cares about.
+struct NodeParts {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    bool rectMask = false;
+};
+
+NodeParts PartsOf(const GameObject* go) {
+    NodeParts parts;
+    for (const auto& c : go->components()) {
+        Component* comp = c.get();
+        if (!comp->enabled() || comp->IsDestroying()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (!parts.graphic) parts.graphic = g;
+        } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+            if (!parts.group) parts.group = cg;
+        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+            parts.mask = m;
+        } else if (dynamic_cast<RectMask2D*>(comp)) {
+            parts.rectMask = true;
+        } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
+            parts.canvas = cv;
+        }
+    }
+    return parts;
+}
+
+PixelRect PixelBounds(const RectTransform& rt, const Affine2D& worldToPixel) {
+    Vector3 corners[4];
+    rt.GetWorldCorners(corners);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& c : corners) {
+        const Vector3 p = worldToPixel.Apply(c);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    auto clampInt = [](float v) { return static_cast<int>(std::lround(Mathf::Clamp(v, -1e8f, 1e8f))); };
+    return {clampInt(x0), clampInt(y0), clampInt(x1), clampInt(y1)};
+}
+
+void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->IsDestroying()) return;
+    const NodeParts parts = PartsOf(go);
+    if (parts.canvas && parts.canvas != owner && parts.canvas->drawsSeparately()) return;
+    if (parts.group) alpha = parts.group->ignoreParentGroups() ? parts.group->alpha() : alpha * parts.group->alpha();
+
+    Graphic* maskGraphic = parts.mask ? parts.mask->graphic() : nullptr;
+    DrawState base = ctx.plainState();
+    if (maskGraphic) {
+        base.stencil = StencilMode::Increment;
+        base.colorWrite = parts.mask->showMaskGraphic();
+        maskGraphic->Render(ctx, alpha, base);
+        ctx.stencilRef = static_cast<std::uint8_t>(ctx.stencilRef + 1);
+    } else if (parts.graphic && alpha > 0) {
+        parts.graphic->Render(ctx, alpha, base);
+    }
+
+    const PixelRect savedClip = ctx.target->clip();
+    if (parts.rectMask) {
+        if (auto* rt = dynamic_cast<RectTransform*>(t))
+            ctx.target->SetClip(savedClip.Intersect(PixelBounds(*rt, ctx.worldToPixel)));
+    }
+    if (!ctx.target->clip().empty()) {
+        // Children may be re-ordered by what they do; walk a copy.
+        const std::vector<Transform*> children = t->children();
+        for (Transform* child : children) DrawNode(child, owner, alpha, ctx);
+    }
+    ctx.target->SetClip(savedClip);
+
+    if (maskGraphic) {
+        ctx.stencilRef = static_cast<std::uint8_t>(ctx.stencilRef - 1);
+        base.stencil = StencilMode::Decrement;
+        base.stencilRef = ctx.stencilRef;
+        base.colorWrite = false;
+        maskGraphic->Render(ctx, alpha, base);
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() {
+    std::erase(Enabled(), this);
+}
+
+RenderMode Canvas::renderMode() const {
+    return renderMode_;
+}
+
+int Canvas::sortingOrder() const {
+    return sortingOrder_;
+}
+int Canvas::sortingLayerID() const {
+    return sortingLayerID_;
+}
+std::string Canvas::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
+
+void Canvas::SetSortingLayerName(const std::string& name) {
+    sortingLayerID_ = SortingLayer::IDForSetting(name);
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    return root && root != this ? root->scaleFactor() : scaleFactor_;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* p = transform()->parent(); p; p = p->parent())
+        if (auto* c = p->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* p = transform()->parent(); p; p = p->parent())
+        if (auto* c = p->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+bool Canvas::drawsSeparately() const {
+    return overrideSorting_ || isRootCanvas();
+}
+
+RenderMode Canvas::drawMode() const {
+    const Canvas* root = rootCanvas();
+    const RenderMode mode = root->renderMode_;
+    if (mode == RenderMode::ScreenSpaceCamera && !root->worldCamera_) return RenderMode::ScreenSpaceOverlay;
+    return mode;
+}
+
+Camera* Canvas::drawCamera() const {
+    const Canvas* root = rootCanvas();
+    switch (drawMode()) {
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera_.get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+        default:
+            return nullptr;
+    }
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<GraphicRaycaster>()) gameObject()->AddComponent<GraphicRaycaster>();
+}
+
+Transform* Canvas::surfaceTransform() const { return transform(); }
+
+void Canvas::OnEnable() {
+    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+    RenderSystem::Get().SetSurfaceProvider(&Surfaces());
+    if (isRootCanvas()) FitRootToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+    return Enabled();
+}
+
+void Canvas::FitRootToScreen() {
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
+    RectTransform* rt = rectTransform();
+    if (!rt || renderMode_ == RenderMode::WorldSpace) return;
+    const float s = scaleFactor_;
+    Camera* cam = drawCamera();
+    const float w = cam ? cam->pixelRect().width : float(Screen::width());
+    const float h = cam ? cam->pixelRect().height : float(Screen::height());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({w / s, h / s});
+    if (cam) {
+        const float unitsPerPixel = h > 0 ? 2.0f * cam->orthographicSize() / h : 1.0f;
+        const Vector3 cp = cam->transform()->position();
+        rt->SetLocalScale({unitsPerPixel * s, unitsPerPixel * s, 1});
+        rt->SetRotationZ(cam->transform()->rotationZ());
+        rt->SetPosition({cp.x, cp.y, cp.z + planeDistance_});
+    } else {
+        rt->SetLocalScale({s, s, 1});
+        rt->SetRotationZ(0);
+        rt->SetPosition({w / 2, h / 2, 0});
+    }
+}
+
+void Canvas::Render(DrawContext& ctx) {
+    if (!ctx.target) return;
+    ctx.stencilRef = 0;
+    DrawNode(transform(), this, 1.0f, ctx);
+}
+
+void Canvas::UpdateCanvases(bool advanceFades) {
+    const std::vector<Canvas*> canvases = Enabled();
+    for (Canvas* c : canvases) {
+        if (!c->isRootCanvas()) continue;
+        c->FitRootToScreen();
+        LayoutRebuilder::Rebuild(c->transform(), advanceFades);
+    }
+}
+
+}  // namespace engine

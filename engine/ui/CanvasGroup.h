@@ -1,0 +1,33 @@
+#pragma once
+// Fades, disables or makes click-through a whole UI subtree: alpha multiplies down the tree,
+// and a group that does not block raycasts lets pointer presses through to what lies below.
+// ignoreParentGroups starts afresh at this group.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return alpha_; }
+    void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+
+    // Over the enabled groups on the object and its ancestors.
+    static bool AllowsInteraction(const GameObject* object);
+
+private:
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (root) Rebuild(root, false);
+}
+
+void LayoutRebuilder::Rebuild(Transform* t, bool advanceFades) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf() || go->IsDestroying()) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->ForceUpdateRectTransforms();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : go->components()) {
+            if (!c->enabled() || c->IsDestroying()) continue;
+            if (auto* lc = dynamic_cast<ILayoutController*>(c.get()); lc && lc->isSelfController() == (pass == 0))
+                lc->SetLayout();
+        }
+    }
+    if (advanceFades)
+        if (auto* g = go->GetComponent<Graphic>()) g->AdvanceFade();
+    const std::vector<Transform*> children = t->children();
+    for (Transform* child : children) Rebuild(child, advanceFades);
+}
+
+}  // namespace engine

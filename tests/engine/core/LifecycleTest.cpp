@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "tests/support/HeadlessFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+public:
+    std::string label;
+    std::string valueSeenInAwake;
+    void Awake() override { g_calls.push_back(label + ".Awake"); valueSeenInAwake = label; }
+    void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
+    void Start() override { g_calls.push_back(label + ".Start"); }
+    void Update() override { g_calls.push_back(label + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
+};
+
+Recorder* MakeRecorder(const std::string& label, Transform* parent = nullptr) {
+    auto* go = GameObject::Create(label, parent);
+    World& world = Engine::Get().world();
+    // Set the label before Awake, as scene data would.
+    world.BeginConstruction();
+    auto* r = go->AddComponent<Recorder>();
+    r->label = label;
+    world.EndConstruction();
+    return r;
+}
+
+class LifecycleTest : public testing_support::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        g_calls.clear();
+        LoadEmptyScene();
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, CallsFollowTheFrameOrder) {
+    MakeRecorder("A");
+    MakeRecorder("B");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
+                                                 "B.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
+    class Spawner : public Component {
+    public:
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            MakeRecorder("Late");
+        }
+    };
+    GameObject::Create("S")->AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Late.Awake", "Late.OnEnable"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Late.Start", "Late.Update", "Late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
+    auto* go = GameObject::Create("Holder");
+    go->SetActive(false);
+    auto* r = MakeRecorder("Child", go->transform());
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(r->gameObject()->activeInHierarchy());
+    Step();
+    EXPECT_TRUE(g_calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Child.Awake", "Child.OnEnable"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(g_calls.back(), "Child.OnEnable");
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Child.Awake"), 1);
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndGoesChildrenFirst) {
+    auto* parent = MakeRecorder("Parent");
+    auto* child = MakeRecorder("Child", parent->transform());
+    Step();
+    Ref<Recorder> parentRef(parent), childRef(child);
+    g_calls.clear();
+    Object::Destroy(parent->gameObject());
+    EXPECT_TRUE(parentRef);  // still alive this frame
+    EXPECT_TRUE(parent->gameObject()->IsDestroying());
+    Step();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Parent.Update", "Child.Update", "Parent.LateUpdate",
+                                                 "Child.LateUpdate", "Child.OnDisable", "Child.OnDestroy",
+                                                 "Parent.OnDisable", "Parent.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, RefReadsNullAfterDestroyAndSlotReuse) {
+    auto* a = GameObject::Create("A");
+    Ref<GameObject> ref(a);
+    Object::DestroyImmediate(a);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.get(), nullptr);
+    // A new object may take the freed slot; the stale handle must still read null.
+    auto* b = GameObject::Create("B");
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Ref<GameObject>(b));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
+    auto* go = GameObject::Create("Timed");
+    Ref<GameObject> ref(go);
+    Object::Destroy(go, 0.5f);
+    RunUntil([&] { return !ref; }, 1000);
+    EXPECT_NEAR(Time::time(), 0.5f, 1.0f / 60 + 1e-4f);
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdate) {
+    auto* r = MakeRecorder("R");
+    Step();
+    r->SetEnabled(false);
+    g_calls.clear();
+    Step();
+    EXPECT_TRUE(g_calls.empty());
+    r->SetEnabled(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, LookupsSkipHiddenAndInactiveUnlessAsked) {
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->SetHidden(true);
+    hidden->AddComponent<Recorder>();
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    auto* inactive = GameObject::Create("Inactive");
+    auto* r = inactive->AddComponent<Recorder>();
+    inactive->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(true), r);
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveASceneChange) {
+    auto* kept = GameObject::Create("Kept");
+    Object::DontDestroyOnLoad(kept);
+    auto* plain = GameObject::Create("Plain");
+    Ref<GameObject> keptRef(kept), plainRef(plain);
+    SceneRegistry::Register("Other", [](Scene&) {});
+    SceneRegistry::LoadScene("Other");
+    EXPECT_TRUE(keptRef);
+    EXPECT_FALSE(plainRef);
+}
+
+TEST_F(LifecycleTest, AdditiveLoadCompletesOnALaterFrameWithValuesSetBeforeAwake) {
+    SceneRegistry::Register("Built", [](Scene&) {
+        auto* r = GameObject::Create("FromScene")->AddComponent<Recorder>();
+        r->label = "Scene";
+    });
+    auto op = SceneRegistry::LoadSceneAdditiveAsync("Built");
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(SceneRegistry::GetSceneByName("Built"), nullptr);
+    Step();
+    EXPECT_TRUE(op->isDone());
+    Scene* scene = SceneRegistry::GetSceneByName("Built");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->rootCount(), 1);
+    auto* r = scene->GetRootGameObjects()[0]->GetComponent<Recorder>();
+    EXPECT_EQ(r->valueSeenInAwake, "Scene");
+    EXPECT_EQ(SceneRegistry::LoadSceneAdditiveAsync("Missing"), nullptr);
+    EXPECT_TRUE(log->Contains("Missing"));
+}
+
+TEST_F(LifecycleTest, TemplateInstancesAreNamedAndBuiltUnderTheParent) {
+    TemplateRegistry::Register("Card", [](Transform* parent) {
+        auto* go = GameObject::Create("x", parent);
+        GameObject::Create("Label", go->transform());
+        go->AddComponent<Recorder>()->label = "Card";
+        return go;
+    });
+    auto* holder = GameObject::Create("Holder");
+    GameObject* card = TemplateRegistry::Instantiate("Card", holder->transform());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->name(), "Card");
+    EXPECT_EQ(card->transform()->parent(), holder->transform());
+    EXPECT_NE(holder->transform()->Find("Card/Label"), nullptr);
+    EXPECT_EQ(card->GetComponent<Recorder>()->valueSeenInAwake, "Card");
+}
