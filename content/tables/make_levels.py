@@ -5,10 +5,12 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
   .  a random piece          #  no cell
   S  a bring-down entry      X  a bring-down exit (bottom row)
   r o y g b p  a piece of that colour (red, orange, yellow, green, blue, purple)
-  any other letter: a special piece named in the level's "specials"
+  any other letter: a special piece named in the level's "specials" ("N0L" a candy, "E:O12" an
+  empty cell with a pocket)
 Every cell whose upper neighbour is missing (the top of each column and of each column part
 below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
-and its "special_drops" make a generator draw every piece from weighted rows.
+and its "special_drops" make a generator draw every piece from weighted rows; a level's "walls"
+put a wall on a cell's side ("WH" above it, "WV" right of it).
 
 Run it from this folder after changing a level: python3 make_levels.py
 Then `make levels` plays every level with the level report and checks the difficulty curve (levels
@@ -186,6 +188,96 @@ LEVELS = [
                                  ("N1V", 2)],
                         (6, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N5V", 2),
                                  ("N4H", 2)]}),
+    # 21: candies on the board: a line bomb beside each, swap them to send it rolling with a blast.
+    #    Tuned: 60 -> 85 of each; best 45%, plain 15.
+    dict(moves=22, goals=[("N1", 85), ("N2", 85)], colours=FOUR, specials={"L": "N0L", "H": "N3H", "V": "N4V"},
+         board=[".........",
+                ".........",
+                "..LH.....",
+                ".........",
+                "....L....",
+                "....V....",
+                ".........",
+                ".....HL..",
+                "........."]),
+    # 22: candies fall in: from the drop lists and now and then from the middle generator.
+    #    Tuned: 70 -> 100 of each; best 56%, plain 11.
+    dict(moves=24, goals=[("N2", 100), ("N4", 100)], colours=FOUR,
+         drops={(2, 8): ["N0L", "0", "N1H", "0", "0", "0", "N0L"],
+                (6, 8): ["N1V", "0", "N0L", "0", "0", "0", "N3H"]},
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 3), ("N0L", 3)]},
+         board=FULL),
+    # 23: a candy and a line bomb: the candy carries the row and column blast to where it stops.
+    #    Tuned: 70/70/40 -> 105/105/60; best 52%, plain 10.
+    dict(moves=22, goals=[("N1", 105), ("N3", 105), ("N4", 60)], colours=FOUR,
+         specials={"L": "N0L", "H": "N1H", "V": "N3V"},
+         board=[".........",
+                ".LV......",
+                ".........",
+                ".........",
+                "...HLH...",
+                ".........",
+                ".........",
+                "......VL.",
+                "........."],
+         special_drops={(2, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N2H", 3), ("N0L", 2)],
+                        (6, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N3V", 3), ("N0L", 2)]}),
+    # 24: a candy and a bomb: the bomb goes off where the candy stops.
+    #    Tuned: 60 -> 50 of each; best 58%, plain 1.
+    dict(moves=24, goals=[("N2", 50), ("N5", 50), ("N0B", 2)], colours=FIVE,
+         specials={"L": "N0L", "K": "N2B", "Q": "N5B"},
+         board=[".........",
+                ".........",
+                ".LK......",
+                ".........",
+                ".........",
+                ".........",
+                "......QL.",
+                ".........",
+                "........."],
+         drops={(4, 8): ["N0L", "0", "0", "0", "N0L", "0", "0"]}),
+    # 25: two candies make a large candy that rolls three cells wide.
+    #    Tuned: 60 -> 32 of each (five colours cascade little); best 52%, plain 7.
+    dict(moves=22, goals=[("N1", 32), ("N3", 32), ("N5", 32)], colours=FIVE, specials={"L": "N0L"},
+         board=[".........",
+                ".........",
+                "...LL....",
+                ".........",
+                ".........",
+                ".........",
+                "....LL...",
+                ".........",
+                "........."],
+         special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
+    # 26: candies around holes: a roll stops before a missing cell.
+    #    Tuned: 60/60/40 -> 90/90/55; best 67%, plain 9, the hardest of the candy levels.
+    dict(moves=24, goals=[("N1", 90), ("N2", 90), ("N4", 55)], colours=FOUR,
+         specials={"L": "N0L", "H": "N2H", "V": "N1V"},
+         board=["...###...",
+                ".........",
+                ".LH...VL.",
+                "...#.#...",
+                "...#.#...",
+                "...#.#...",
+                ".........",
+                "..L...L..",
+                ".H.....V."]),
+    # 27: candies among walls: the walls hold the pieces back, the candies roll past them.
+    #    Tuned: 60/60/40 -> 33/33/24 (the wall slows the refill); best 65%, plain 11.
+    dict(moves=26, goals=[("N3", 33), ("N4", 33), ("N5", 24)], colours=FIVE,
+         specials={"L": "N0L", "H": "N3H", "K": "N4B"},
+         board=[".........",
+                ".........",
+                "..LH.....",
+                ".........",
+                ".........",
+                ".........",
+                ".....KL..",
+                ".........",
+                "........."],
+         walls={(2, 4): ["WH"], (3, 4): ["WH"], (4, 4): ["WH"], (5, 4): ["WH"], (6, 4): ["WH"],
+                (1, 2): ["WV"], (1, 3): ["WV"], (6, 2): ["WV"], (6, 3): ["WV"]},
+         special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
@@ -213,6 +305,7 @@ def board_record(gid, level):
                 tokens.append("BDS")
             if c == "X":
                 tokens.append("BDE")
+            tokens.extend(level.get("walls", {}).get((x, y), []))
             cells.append(":".join(tokens))
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]

@@ -50,10 +50,10 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
     return colours;
 }
 
-TEST_F(ShippedLevels, OneEpisodeOfTwentyLevels) {
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
-    EXPECT_EQ(MapData::LevelCount(), 20);
-    EXPECT_EQ(MapData::MaxEpisode, 1);
+TEST_F(ShippedLevels, TheFirstEpisodeAndTheCandyLevelsOfTheSecond) {
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 27);
+    EXPECT_EQ(MapData::LevelCount(), 27);
+    EXPECT_EQ(MapData::MaxEpisode, 2);
 }
 
 TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
