@@ -76,17 +76,17 @@ std::shared_ptr<engine::Sprite> BlockArt::JailBars() {
     Paint::FillLit(cr, kChocolate.Mix(0.35), kChocolate, kChocolate.Mix(-0.5), kC, kC, kSize);
     cairo_new_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    // Three bars each way over the piece.
+    // Two bars each way over the piece, which shows between them.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 1; i <= 3; ++i) {
-            const double p = 18 + i * (kSize - 36) / 4.0;
+        for (int i = 1; i <= 2; ++i) {
+            const double p = 18 + i * (kSize - 36) / 3.0;
             cairo_move_to(cr, p, 14);
             cairo_line_to(cr, p, kSize - 14);
             cairo_move_to(cr, 14, p);
             cairo_line_to(cr, kSize - 14, p);
         }
-        cairo_set_line_width(cr, pass == 0 ? 11 : 5);
+        cairo_set_line_width(cr, pass == 0 ? 9 : 4);
         Paint::Source(cr, pass == 0 ? kChocolate.Mix(-0.55) : kChocolate.Mix(0.2));
         cairo_stroke(cr);
     }
