@@ -35,6 +35,8 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     t.Add(K::LargeCandyMake, "EffLargeCandyMake");
     t.Add(K::SmallCandyRolling, "EffSmallCandyRolling");
     t.Add(K::LargeCandyRolling, "EffLargeCandyRolling");
+    t.Add(K::OreoCracker, "EffOreoCracker");
+    t.Add(K::NumberChocolate, "EffNumberChocolate");
     return t;
 }
 

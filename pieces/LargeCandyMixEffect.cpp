@@ -186,8 +186,7 @@ engine::Routine LargeCandyMixEffect::RollingRoutine(Side side) {
         case Side::Left: dx = -1; angle = 90; break;
         default: break;
     }
-    // A side that is no straight side, or no board, ends the roll where it stands.
-    if (!model || (dx == 0 && dy == 0)) {
+    if (!model) {
         End();
         co_return;
     }
@@ -197,11 +196,11 @@ engine::Routine LargeCandyMixEffect::RollingRoutine(Side side) {
         t->SetLocalRotationZ(angle);
     }
     // The footprint stays on the board along the rolling axis only; a centre already beyond that
-    // bound (row 0 rolling down, say) stops at once.
+    // bound (row 0 rolling down, say), or a side that is no straight side, stops it at once.
     const int start = dx != 0 ? startSlotX : startSlotY;
     const int last = (dx != 0 ? model->width : model->height) - 2;
     const int step = dx != 0 ? dx : dy;
-    const bool stoppedAtOnce = step > 0 ? start >= last + 1 : start <= 0;
+    const bool stoppedAtOnce = step == 0 || (step > 0 ? start >= last + 1 : start <= 0);
     int target = start;
     if (!stoppedAtOnce) target = std::clamp(start + step * MapData::MaxWidth, 1, std::max(1, last));
     if (step > 0 ? target < start : target > start) target = start;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
 #include "content/art/CandyArt.h"
 #include "content/art/ObstacleArt.h"
@@ -60,6 +61,7 @@ void ContentArt::Initialize() {
     Put(CandyArt::LargeCandy());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
+    for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));

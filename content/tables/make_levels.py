@@ -5,12 +5,17 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
   .  a random piece          #  no cell
   S  a bring-down entry      X  a bring-down exit (bottom row)
   r o y g b p  a piece of that colour (red, orange, yellow, green, blue, purple)
-  any other letter: a special piece named in the level's "specials" ("N0L" a candy, "E:O12" an
-  empty cell with a pocket)
+  any other letter: a cell named in the level's "specials": a special piece ("N2H", "N0L" a
+     candy), an obstacle ("O1" a jail, "O2.3" a crunky of three levels, "O11.2.H3" an orange drink
+     of three hits, "O13.4" a green number chocolate, "O10" a milk carton, "O12" a pocket) or a
+     piece with tile marks after colons ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK"
+     milk, "R:WV" a wall on the cell's right side, "R:WH" one on its top side, "R:TN1" a tunnel of
+     kind 1 to 6)
+A level's "cells" name single cells by (x, y) the same way (a number chocolate's order follows its
+code: "O13.4:2"); they win over the map.
 Every cell whose upper neighbour is missing (the top of each column and of each column part
 below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
-and its "special_drops" make a generator draw every piece from weighted rows; a level's "walls"
-put a wall on a cell's side ("WH" above it, "WV" right of it).
+and its "special_drops" make a generator draw every piece from weighted rows.
 
 Run it from this folder after changing a level: python3 make_levels.py
 Then `make levels` plays every level with the level report and checks the difficulty curve (levels
@@ -26,7 +31,7 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN = 0, 1
+SCORE, BRING_DOWN, JELLY, MILK = 0, 1, 8, 10
 
 FULL = ["........."] * 9
 
@@ -188,7 +193,113 @@ LEVELS = [
                                  ("N1V", 2)],
                         (6, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N5V", 2),
                                  ("N4H", 2)]}),
-    # 21: candies on the board: a line bomb beside each, swap them to send it rolling with a blast.
+    # 21: chocolate jails hold pieces in the middle: a match with a jailed piece, or beside none,
+    #    breaks the jail.
+    #    Tuned: moves 24 -> 21; best 43%.
+    dict(moves=21, goals=[("O1", 12)], colours=FOUR, specials={"J": "O1"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".JJ...JJ.",
+                "..JJ.JJ..",
+                ".JJ...JJ.",
+                ".........",
+                ".........",
+                "........."]),
+    # 22: drinks take hits only from matches of their own colour beside them.
+    #    Tuned: moves 24 -> 33 (the best-move player won 10 seeds of 20 at 24); best 65%, the peak of
+    #    the first half; plain 0.
+    dict(moves=33, goals=[("O11", 12)], colours=FOUR,
+         specials={"A": "O11.1.H1", "B": "O11.2.H2", "C": "O11.3.H1", "D": "O11.4.H2"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".A.B.C.D.",
+                ".........",
+                ".C.D.A.B.",
+                ".........",
+                ".B.A.D.C.",
+                "........."]),
+    # 23: crunky crackers of one to three layers; each hit beside one takes a layer.
+    #    Tuned: moves 24 -> 18; best 50%.
+    dict(moves=18, goals=[("O2", 12)], colours=FOUR, specials={"A": "O2.1", "B": "O2.2", "C": "O2.3"},
+         board=[".........",
+                ".........",
+                ".........",
+                "..AABAA..",
+                ".B.....B.",
+                ".A.CCC.A.",
+                ".........",
+                ".........",
+                "........."]),
+    # 24: number chocolates come out one after the other: matching number n wakes number n + 1.
+    #    Tuned: moves 26 -> 20; best 45%.
+    dict(moves=20, goals=[("O13", 5), ("N3", 30)], colours=FOUR, specials={"K": "O13.1"},
+         cells={(2, 2): "O13.1:1", (6, 2): "O13.2:2", (4, 4): "O13.3:3", (2, 6): "O13.4:4", (6, 6): "O13.1:5"},
+         board=[".........",
+                ".........",
+                "..K...K..",
+                ".........",
+                "....K....",
+                ".........",
+                "..K...K..",
+                ".........",
+                "........."]),
+    # 25: jelly: a match that touches jelly spreads it over all its cells; cover the board.
+    #    Tuned: moves 26 -> 24; best 50%.
+    dict(moves=24, goals=[("J", 44)], goal=JELLY, colours=FOUR, specials={"J": "R:J"},
+         board=["#########",
+                "#.......#",
+                "#.......#",
+                "#.......#",
+                "#..JJJ..#",
+                "#.......#",
+                "#.......#",
+                "#.......#",
+                "#########"]),
+    # 26: rock candy under the pieces: one hit clears a thin layer, two a thick one.
+    #    Tuned: moves 24 -> 19; best 61%, plain 2.
+    dict(moves=19, goals=[("B", 27)], colours=FOUR, specials={"T": "R:B1", "U": "R:B2"},
+         board=[".........",
+                ".........",
+                ".........",
+                "TTTUUUTTT",
+                "TTUUUUUTT",
+                "TTTUUUTTT",
+                ".........",
+                ".........",
+                "........."]),
+    # 27: milk: each hit on a carton raises the milk a row; once it reaches the bells the crackers
+    #    come from the top and are collected at the bells' row.
+    #    Tuned: moves 28 -> 25; best 52%.
+    dict(moves=25, goals=[("N0O", 2)], goal=MILK, mode="KeepShow:1,Prob:33/33/34", colours=FOUR,
+         specials={"M": "R:MK", "C": "O10"},
+         board=["...SSS...",
+                ".........",
+                "C.......C",
+                ".........",
+                "XXXXXXXXX",
+                ".........",
+                ".........",
+                ".........",
+                "MMMMMMMMM"],
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 6), ("N2H", 6),
+                                 ("N3V", 4)]}),
+    # 28: chocolate walls stop pieces and matches between two cells; glass tunnels let pieces pass
+    #    only through their open sides.
+    #    Tuned: 40 -> 60 of each, moves 24 -> 21; best 57%.
+    dict(moves=21, goals=[("N1", 60), ("N4", 60)], colours=FOUR,
+         specials={"V": "R:WV", "H": "R:WH", "T": "R:TN2", "U": "R:TN1"},
+         board=[".........",
+                ".........",
+                "...V.V...",
+                "...T.T...",
+                "HHH...HHH",
+                "...T.T...",
+                "UUU...UUU",
+                ".........",
+                "........."]),
+    # 29: candies on the board: a line bomb beside each, swap them to send it rolling with a blast.
     #    Tuned: 60 -> 85 of each; best 45%, plain 15.
     dict(moves=22, goals=[("N1", 85), ("N2", 85)], colours=FOUR, specials={"L": "N0L", "H": "N3H", "V": "N4V"},
          board=[".........",
@@ -200,14 +311,14 @@ LEVELS = [
                 ".........",
                 ".....HL..",
                 "........."]),
-    # 22: candies fall in: from the drop lists and now and then from the middle generator.
+    # 30: candies fall in: from the drop lists and now and then from the middle generator.
     #    Tuned: 70 -> 100 of each; best 56%, plain 11.
     dict(moves=24, goals=[("N2", 100), ("N4", 100)], colours=FOUR,
          drops={(2, 8): ["N0L", "0", "N1H", "0", "0", "0", "N0L"],
                 (6, 8): ["N1V", "0", "N0L", "0", "0", "0", "N3H"]},
          special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 3), ("N0L", 3)]},
          board=FULL),
-    # 23: a candy and a line bomb: the candy carries the row and column blast to where it stops.
+    # 31: a candy and a line bomb: the candy carries the row and column blast to where it stops.
     #    Tuned: 70/70/40 -> 105/105/60; best 52%, plain 10.
     dict(moves=22, goals=[("N1", 105), ("N3", 105), ("N4", 60)], colours=FOUR,
          specials={"L": "N0L", "H": "N1H", "V": "N3V"},
@@ -222,7 +333,7 @@ LEVELS = [
                 "........."],
          special_drops={(2, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N2H", 3), ("N0L", 2)],
                         (6, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N3V", 3), ("N0L", 2)]}),
-    # 24: a candy and a bomb: the bomb goes off where the candy stops.
+    # 32: a candy and a bomb: the bomb goes off where the candy stops.
     #    Tuned: 60 -> 50 of each; best 58%, plain 1.
     dict(moves=24, goals=[("N2", 50), ("N5", 50), ("N0B", 2)], colours=FIVE,
          specials={"L": "N0L", "K": "N2B", "Q": "N5B"},
@@ -236,7 +347,7 @@ LEVELS = [
                 ".........",
                 "........."],
          drops={(4, 8): ["N0L", "0", "0", "0", "N0L", "0", "0"]}),
-    # 25: two candies make a large candy that rolls three cells wide.
+    # 33: two candies make a large candy that rolls three cells wide.
     #    Tuned: 60 -> 32 of each (five colours cascade little); best 52%, plain 7.
     dict(moves=22, goals=[("N1", 32), ("N3", 32), ("N5", 32)], colours=FIVE, specials={"L": "N0L"},
          board=[".........",
@@ -249,7 +360,7 @@ LEVELS = [
                 ".........",
                 "........."],
          special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
-    # 26: candies around holes: a roll stops before a missing cell.
+    # 34: candies around holes: a roll stops before a missing cell.
     #    Tuned: 60/60/40 -> 90/90/55; best 67%, plain 9, the hardest of the candy levels.
     dict(moves=24, goals=[("N1", 90), ("N2", 90), ("N4", 55)], colours=FOUR,
          specials={"L": "N0L", "H": "N2H", "V": "N1V"},
@@ -262,8 +373,8 @@ LEVELS = [
                 ".........",
                 "..L...L..",
                 ".H.....V."]),
-    # 27: candies among walls: the walls hold the pieces back, the candies roll past them.
-    #    Tuned: 60/60/40 -> 33/33/24 (the wall slows the refill); best 65%, plain 11.
+    # 35: candies among walls: the walls hold the pieces back, the candies roll past them.
+    #    Tuned: 60/60/40 -> 33/33/24 (the wall slows the refill); best 58%, plain 12.
     dict(moves=26, goals=[("N3", 33), ("N4", 33), ("N5", 24)], colours=FIVE,
          specials={"L": "N0L", "H": "N3H", "K": "N4B"},
          board=[".........",
@@ -275,13 +386,48 @@ LEVELS = [
                 ".....KL..",
                 ".........",
                 "........."],
-         walls={(2, 4): ["WH"], (3, 4): ["WH"], (4, 4): ["WH"], (5, 4): ["WH"], (6, 4): ["WH"],
-                (1, 2): ["WV"], (1, 3): ["WV"], (6, 2): ["WV"], (6, 3): ["WV"]},
+         cells={(2, 4): "R:WH", (3, 4): "R:WH", (4, 4): "R:WH", (5, 4): "R:WH", (6, 4): "R:WH",
+                (1, 2): "R:WV", (1, 3): "R:WV", (6, 2): "R:WV", (6, 3): "R:WV"},
          special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
+    # 36: pockets at the right end of the two bottom rows: a candy rolled along its row goes in.
+    #    Tuned: rainbows beside the candies (a bomb or line bomb there went off in the cascades and
+    #    sent the second candy up), four -> five colours, 40 -> 70 reds; best 67%, plain 2.
+    dict(moves=24, goals=[("N0P", 2), ("N1", 70)], colours=FIVE,
+         specials={"L": "N0L", "W": "N0W", "P": "O12"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "..LW....P",
+                "..LW....P"],
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N3V", 2), ("N0L", 3)]}),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
                 + [f"N{c}B" for c in range(1, 7)] + ["N0W", "N0L", "N0R"])
+
+
+# The marks after a cell's first code, in the order the level editor writes them.
+MARK_ORDER = ["G", "O", "B", "J", "MK", "BD", "TN", "WH", "WV"]
+
+
+def mark_order(mark):
+    prefix = max((p for p in MARK_ORDER if mark.startswith(p)), key=len)
+    return MARK_ORDER.index(prefix)
+
+
+def split_cell(code):
+    """A cell's code as its first part and its marks. The jail holds a piece: it is a mark after
+    a random piece. A number chocolate keeps its order with it."""
+    parts = code.split(":")
+    if parts[0].startswith("O13"):
+        return ":".join(parts[:2]), parts[2:]
+    if parts[0] == "O1":
+        return "R", parts
+    return parts[0], parts[1:]
 
 
 def board_record(gid, level):
@@ -289,6 +435,7 @@ def board_record(gid, level):
     assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
     grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
     specials = level.get("specials", {})
+    named_cells = level.get("cells", {})
     special_drops = level.get("special_drops", {})
     cells = []
     for y in range(9):
@@ -297,16 +444,15 @@ def board_record(gid, level):
             if c == "#":
                 cells.append("0")
                 continue
-            first = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
-            tokens = [first]
+            code = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
+            first, marks = split_cell(named_cells.get((x, y), code))
             if y == 8 or grid[(x, y + 1)] == "#":
-                tokens.append("GS" if (x, y) in special_drops else "G")
+                marks.append("GS" if (x, y) in special_drops else "G")
             if c == "S":
-                tokens.append("BDS")
+                marks.append("BDS")
             if c == "X":
-                tokens.append("BDE")
-            tokens.extend(level.get("walls", {}).get((x, y), []))
-            cells.append(":".join(tokens))
+                marks.append("BDE")
+            cells.append(":".join([first] + sorted(marks, key=mark_order)))
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]
     special = []

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
-    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 68u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 102u);
+    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 70u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 107u);
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");
@@ -22,6 +22,11 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::SmallCandy), "EffSmallCandy");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::CandyAfterMixEffectHVBomb), "CandyAfterMixEffectHVBomb");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::SmallCandyBombMixLinePurple), "EffSmallCandyBombMixLineP");
+    // The milk cracker, the number chocolate piece and the pocket's effects.
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketGoalInLeft), "Eff_Pocket_goalin_left");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketCollectFinish), "Eff_Pocket_collect_finish");
 }
 
 class SpawnStrings : public testing_support::BoardFixture {};

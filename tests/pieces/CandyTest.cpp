@@ -10,8 +10,12 @@
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
+#include "board/SpawnStringEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/pool/SpawnPool.h"
+#include "frame/GamePools.h"
+#include "level/CollectBlockType.h"
 #include "pieces/CandyChip.h"
 #include "pieces/LargeCandyMixEffect.h"
 #include "pieces/SmallCandyMixEffect.h"
@@ -155,6 +159,29 @@ TEST_F(Candies, AReusedEffectLeavesPausedTheCellsOfItsEarlierRollThatAnotherEffe
     EXPECT_TRUE(Settle());
 }
 
+TEST_F(Candies, ACandyRollingLeftIntoAPocketCountsItWithTheRightSideEffect) {
+    BuildBoard(BoardRecord({"N1 O12 N2 N3 N0L"}));
+    ASSERT_TRUE(Settle());
+    auto& goal = game().countOfEachTargetCount[static_cast<std::size_t>(CollectBlockType::PocketCandy)];
+    auto& pending = game().countOfEachTargetCountPreValue[static_cast<std::size_t>(CollectBlockType::PocketCandy)];
+    goal = pending = 2;
+    const std::size_t before = GamePools::PoolGameEffect()->spawned().size();
+    DragToward(4, 0, Side::Left);
+    ASSERT_TRUE(RunUntil([&] { return pending == 1; }, 100));
+    bool rightSide = false;
+    for (const auto& effect : GamePools::PoolGameEffect()->spawned())
+        if (effect && effect->gameObject()->name() == SpawnStringEffect::Get(SpawnStringEffectType::PocketGoalInRight))
+            rightSide = true;
+    EXPECT_TRUE(rightSide);
+    EXPECT_GT(GamePools::PoolGameEffect()->spawned().size(), before);
+    EXPECT_EQ(game().rolling, 0);
+    ASSERT_TRUE(RunUntil([&] { return goal == 1; }, 200)) << "the candy counts when its flight lands";
+    // The candy went in: the pocket's far side was never reached, and the pocket stays.
+    EXPECT_FALSE(Crushed(0, 0));
+    EXPECT_NE(board().GetBlock(1, 0), nullptr);
+    ASSERT_TRUE(Settle());
+}
+
 TEST_F(Candies, EachPairCarriesItsEffectToWhereTheCandyStops) {
     // Colour ids on the 5 by 3 board, top row first: 4 0 1 2 3 / 2 C P 0 1 / 0 1 2 3 4, with the
     // candy C at (1, 1) dragged onto its partner P at (2, 1); the candy rolls right from (2, 1),
@@ -251,6 +278,37 @@ TEST_F(Candies, ALargeCandyOnTheBottomRowRollingDownStopsAtOnce) {
     }
     EXPECT_FALSE(Crushed(2, 0));
     EXPECT_FALSE(Crushed(6, 0));
+    EXPECT_TRUE(NoCellPaused());
+    EXPECT_TRUE(Settle());
+}
+
+TEST_F(Candies, ARollGivenNoStraightSideEndsAtOnceAndLeavesNothingBehind) {
+    BuildBoard(BoardRecord(Rows(5, 3, {{{2, 1}, "N0L"}})));
+    ASSERT_TRUE(Settle());
+    engine::Ref<SmallCandyMixEffect> small = Roll(2, 1, Side::TopLeft);
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(RunUntil([&] { return game().rolling == 0; }, 30));
+    EXPECT_FALSE(small->gameObject()->activeSelf());
+    EXPECT_FALSE(small->objRollingCandy);
+    EXPECT_FALSE(small->rollingSound);
+    engine::Ref<LargeCandyMixEffect> large = RollLarge(2, 1, Side::BottomRight);
+    ASSERT_TRUE(large);
+    ASSERT_TRUE(RunUntil([&] { return game().rolling == 0; }, 100));
+    EXPECT_FALSE(large->gameObject()->activeSelf());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(NoCellPaused());
+    EXPECT_TRUE(Settle());
+}
+
+TEST_F(Candies, ALargeCandyOnTheBottomRowRollingRightStaysOnItsRow) {
+    std::vector<std::pair<std::pair<int, int>, std::string>> codes;
+    for (int x = 0; x < 9; ++x) codes.push_back({{x, 0}, "N" + std::to_string(x % 5 + 1) + ":B1"});
+    BuildBoard(BoardRecord(Rows(9, 3, codes)));
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(RollLarge(1, 0, Side::Right), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return game().rolling == 0; }, 150));
+    // The footprint reaches rows 0 and 1 only, all the way to the right edge.
+    for (int x = 0; x < 9; ++x) EXPECT_FALSE(SlotAt(x, 0)->IsExistRockCandy()) << x;
     EXPECT_TRUE(NoCellPaused());
     EXPECT_TRUE(Settle());
 }

@@ -11,8 +11,8 @@
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
-// The built-in level set's size.
-constexpr int kShippedLevels = 27;
+// The levels the game ships (content/tables).
+constexpr int kShippedLevels = 36;
 
 std::vector<PacketDataOption> Options(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<PacketDataOption> options;
