@@ -42,7 +42,7 @@ RectTransform* Plate(const std::string& name, Transform* parent, Vector2 anchor,
 }
 
 Slider* StarGauge(Transform* parent, int i, GameObject*& fullStar) {
-    RectTransform* rt = Box("StarGauge" + std::to_string(i + 1), parent, {0.5f, 0}, {-84.0f + 78.0f * i, 30}, {70, 26});
+    RectTransform* rt = Box("StarGauge" + std::to_string(i + 1), parent, {0.5f, 0}, {-88.0f + 74.0f * i, 30}, {64, 26});
     SlicedImage(rt->gameObject(), "gauge_back");
     RectTransform* area = UiObject("FillArea", rt);
     Stretch(area, 3);

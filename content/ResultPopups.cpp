@@ -173,7 +173,7 @@ std::shared_ptr<AnimationClip> StarClip(int stars) {
 
 GameObject* GameClear(Transform* parent) {
     RectTransform* window = nullptr;
-    auto* popup = PopupRoot<PopupGameClearNew>("PopupGameClearNew", parent, window, {640, 860});
+    auto* popup = PopupRoot<PopupGameClearNew>("PopupGameClearNew", parent, window, {640, 920});
     KeyLabel(Box("Title", window, {0.5f, 1}, {0, -80}, {560, 80}), "POPUP_CLEAR_TITLE", "Level clear!", 56, kBrown)
         ->SetFontStyle(FontStyle::Bold);
     popup->TextLevel = Label(Box("Level", window, {0.5f, 1}, {0, -150}, {560, 60}), "Level 1", 40, kInk);
@@ -209,7 +209,7 @@ GameObject* GameClear(Transform* parent) {
     popup->TextScore->SetFontStyle(FontStyle::Bold);
 
     // The episode's star lamp: the stars gathered before this clear.
-    RectTransform* lamp = Box("EpisodeLamp", window, {0.5f, 0}, {-170, 230}, {60, 190});
+    RectTransform* lamp = Box("EpisodeLamp", window, {0.5f, 0}, {-150, 285}, {60, 190});
     lamp->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("gauge_back"));
     lamp->gameObject()->GetComponent<Image>()->SetType(Image::Type::Sliced);
     RectTransform* fill = UiObject("Fill", lamp);
@@ -219,13 +219,13 @@ GameObject* GameClear(Transform* parent) {
     fill->SetAnchoredPosition({0, 4});
     result->ImgLamp = SlicedImage(fill->gameObject(), "gauge_fill");
     result->LampEdgeObj = ImageAt("Edge", lamp, "star_filled", {0.5f, 1}, {0, 0}, {56, 56})->gameObject();
-    result->TextStar = Label(Box("Stars", window, {0.5f, 0}, {-60, 230}, {200, 60}), "0/60", 36, kInk);
+    result->TextStar = Label(Box("Stars", window, {0.5f, 0}, {-20, 285}, {200, 60}), "0/60", 36, kInk);
     stars->gameObject()->AddComponent<PopupClearNewAnimationEvent_Episode>();
     RectTransform* sale = Box("StepSale", window, {0.5f, 0}, {0, 330}, {520, 110});
     popup->packageBehavior = sale->gameObject();
 
     Ref<PopupGameClearNew> self(popup);
-    GameObject* next = ButtonAt("ButtonNext", window, "button_green", "", {0.5f, 0}, {0, 100}, {300, 110}, [self] {
+    GameObject* next = ButtonAt("ButtonNext", window, "button_green", "", {0.5f, 0}, {0, 90}, {300, 110}, [self] {
         if (self) self->OnEventOK();
     });
     KeyLabel(next->transform(), "POPUP_CLEAR_NEXT", "Next", 44, Color::white())->SetFontStyle(FontStyle::Bold);
@@ -271,8 +271,13 @@ GameObject* BonusReward(Transform* parent) {
         RectTransform* tag = Box("PriceTag", slot, {0.5f, 0}, {0, 20}, {140, 54});
         SlicedImage(tag->gameObject(), "panel_dark");
         ImageAt("Coin", tag, "icon_coin", {0, 0.5f}, {28, 0}, {40, 40});
-        popup->TextPriceCoin[static_cast<std::size_t>(i)] =
-            Label(Box("Price", tag, {0.5f, 0.5f}, {16, 0}, {90, 50}), "3", 32, Color::white());
+        // The label's parent is the price tag, which the popup shows and hides.
+        auto* price = Box("Price", tag, {0.5f, 0.5f}, {16, 0}, {90, 50})->gameObject()->AddComponent<Text>();
+        price->SetText("3");
+        price->SetFontSize(32);
+        price->SetColor(Color::white());
+        price->SetAlignment(TextAnchor::MiddleCenter);
+        popup->TextPriceCoin[static_cast<std::size_t>(i)] = price;
     }
     popup->ObjBaseRewardItem = "BonusRewardItem";
     GameObject* close = ButtonAt("ButtonClose", window, "button_green", "", {0.5f, 0}, {0, 90}, {260, 100}, [self] {

@@ -167,6 +167,9 @@ engine::Routine GameMain::ProcessSweetFestival() {
     }
     if (!isBonusTime && !pieces.empty()) co_return;
     isBonusTime = false;
+    // The show is over: nothing is left to skip.
+    if (CPanelGameUI* panel = CPanelGameUI::Instance(); panel && panel->ObjTouchToSkipEndBonusTime)
+        panel->ObjTouchToSkipEndBonusTime->SetActive(false);
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
     PopupOpenWin();
 }

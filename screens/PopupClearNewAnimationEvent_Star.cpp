@@ -29,10 +29,12 @@ void PopupClearNewAnimationEvent_Star::Init(int, int totalStarCount, int starCou
 
 void PopupClearNewAnimationEvent_Star::UpdateUI() {
     const int max = MapData::MaxEpisodeStarCount();
-    if (TextStar) TextStar->SetText(StringUtil::Format("{0}/{1}", {_prevTotalStarCount, max}));
+    // A count below 0 (stars saved elsewhere than the episode total) shows 0.
+    const int shown = std::clamp(_prevTotalStarCount, 0, max);
+    if (TextStar) TextStar->SetText(StringUtil::Format("{0}/{1}", {shown, max}));
     if (engine::Image* lamp = ImgLamp.get()) {
         engine::RectTransform* rt = lamp->rectTransform();
-        const float fill = max > 0 ? static_cast<float>(std::clamp(_prevTotalStarCount, 0, max)) / static_cast<float>(max) : 0;
+        const float fill = max > 0 ? static_cast<float>(shown) / static_cast<float>(max) : 0;
         rt->SetSizeDelta({rt->sizeDelta().x, LAMP_MAX_Y * fill});
     }
     if (LampEdgeObj) LampEdgeObj->SetActive(_prevTotalStarCount < max);
