@@ -187,6 +187,10 @@ void RegisterPopupTemplate(PopupType type, const std::string& templateName) {
     PopupTemplates()[type] = templateName;
 }
 
+void RegisterDefaultPopupTemplate(PopupType type, const std::string& templateName) {
+    PopupTemplates().try_emplace(type, templateName);
+}
+
 void RegisterFrameTemplates() {
     RegisterResultPopupTemplates();
     TemplateRegistry::Register("PopupList", [](Transform* parent) {

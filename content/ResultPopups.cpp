@@ -325,24 +325,24 @@ void RegisterResultPopupTemplates() {
     TemplateRegistry::Register("CollectBlockByGameOver", GameOverGoal);
     TemplateRegistry::Register("BonusRewardItem", RewardItem);
     TemplateRegistry::Register("PopupGameOver", GameOver);
-    RegisterPopupTemplate(PopupType::PopupGameOver, "PopupGameOver");
-    RegisterPopupTemplate(PopupType::PopupGameOverCollectInfo, "PopupGameOver");
+    RegisterDefaultPopupTemplate(PopupType::PopupGameOver, "PopupGameOver");
+    RegisterDefaultPopupTemplate(PopupType::PopupGameOverCollectInfo, "PopupGameOver");
     TemplateRegistry::Register("PopupGameClearNew", GameClear);
-    RegisterPopupTemplate(PopupType::PopupGameClearNew, "PopupGameClearNew");
+    RegisterDefaultPopupTemplate(PopupType::PopupGameClearNew, "PopupGameClearNew");
     TemplateRegistry::Register("PopupBonusLevelClearReward", BonusReward);
-    RegisterPopupTemplate(PopupType::PopupBonusLevelClearReward, "PopupBonusLevelClearReward");
+    RegisterDefaultPopupTemplate(PopupType::PopupBonusLevelClearReward, "PopupBonusLevelClearReward");
     TemplateRegistry::Register("PopupShopCoin", [](Transform* p) {
         return StandIn<PopupShopCoin>(p, "PopupShopCoin", "POPUP_SHOP_COIN_TITLE", "Coin shop");
     });
-    RegisterPopupTemplate(PopupType::PopupShopCoin, "PopupShopCoin");
+    RegisterDefaultPopupTemplate(PopupType::PopupShopCoin, "PopupShopCoin");
     TemplateRegistry::Register("PopupShopLife", [](Transform* p) {
         return StandIn<PopupShopLife>(p, "PopupShopLife", "POPUP_SHOP_LIFE_TITLE", "Life shop");
     });
-    RegisterPopupTemplate(PopupType::PopupShopLife, "PopupShopLife");
+    RegisterDefaultPopupTemplate(PopupType::PopupShopLife, "PopupShopLife");
     TemplateRegistry::Register("PopupComingSoon", [](Transform* p) {
         return StandIn<PopupComingSoon>(p, "PopupComingSoon", "POPUP_REWARD_AD_TITLE", "Rewarded advert");
     });
-    RegisterPopupTemplate(PopupType::PopupComingSoon, "PopupComingSoon");
+    RegisterDefaultPopupTemplate(PopupType::PopupComingSoon, "PopupComingSoon");
 }
 
 }  // namespace content
