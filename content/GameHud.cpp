@@ -188,7 +188,7 @@ CPanelGameUI* BuildGamePanel(Transform* parent, Camera* hudCamera) {
         layout->FullStarEffects[static_cast<std::size_t>(i)] = full;
     }
 
-    RectTransform* goals = Plate("CollectInfo", layoutRt, {0.5f, 1}, {0, -270}, {560, 130});
+    RectTransform* goals = Plate("CollectInfo", layoutRt, {0.5f, 1}, {0, -258}, {560, 112});
     layout->TweenValueCollectInfo = goals;
     RectTransform* row = UiObject("Goals", goals);
     Stretch(row, 6);
@@ -215,7 +215,8 @@ CPanelGameUI* BuildGamePanel(Transform* parent, Camera* hudCamera) {
     });
     panel->ObjButtonAdBooster = advert;
     panel->ImageAdBoosterIcon = ImageAt("Icon", advert->transform(), "line_h_red", {0.5f, 0.5f}, {0, 10}, {86, 86});
-    Label(Box("Tag", advert->transform(), {0.5f, 0}, {0, 12}, {110, 40}), "AD", 24, kGold)->SetFontStyle(FontStyle::Bold);
+    Label(Box("Tag", advert->transform(), {0.5f, 0}, {0, 12}, {110, 40}), "AD", 24, kGold)
+        ->SetFontStyle(FontStyle::Bold);
     for (const std::string& colour : ContentArt::pieceColors()) {
         panel->SpriteHBombs.push_back(ContentArt::Get("line_h_" + colour));
         panel->SpriteVBombs.push_back(ContentArt::Get("line_v_" + colour));

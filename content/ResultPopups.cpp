@@ -130,7 +130,8 @@ GameObject* GameOver(Transform* parent) {
              Color::white())
         ->SetFontStyle(FontStyle::Bold);
     ImageAt("Coin", buy->transform(), "icon_coin", {0.5f, 0.5f}, {-26, -26}, {42, 42});
-    popup->TextCostValue = Label(Box("Cost", buy->transform(), {0.5f, 0.5f}, {18, -26}, {70, 56}), "9", 34, Color::white());
+    popup->TextCostValue =
+        Label(Box("Cost", buy->transform(), {0.5f, 0.5f}, {18, -26}, {70, 56}), "9", 34, Color::white());
     popup->TextCostValue->SetFontStyle(FontStyle::Bold);
 
     GameObject* advert = ButtonAt("ButtonAD", body, "button_blue", "", {0.5f, 0}, {150, 150}, {270, 120}, [self] {
@@ -266,7 +267,8 @@ GameObject* BonusReward(Transform* parent) {
         box->GetComponent<engine::Button>()->onClick.Subscribe([self, boxRef] {
             if (self && boxRef) self->OnOpenRewardBox(boxRef.get());
         });
-        GameObject* opening = ImageAt("Opening", slot, "reward_box_open", {0.5f, 0.5f}, {0, 20}, {160, 160})->gameObject();
+        GameObject* opening =
+            ImageAt("Opening", slot, "reward_box_open", {0.5f, 0.5f}, {0, 20}, {160, 160})->gameObject();
         popup->ObjRewardBoxOpenAnimation[static_cast<std::size_t>(i)] = opening;
         RectTransform* tag = Box("PriceTag", slot, {0.5f, 0}, {0, 20}, {140, 54});
         SlicedImage(tag->gameObject(), "panel_dark");
@@ -293,10 +295,10 @@ std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
     static const std::string prefix = "UI/CollectIcon/";
     if (path.rfind(prefix, 0) != 0) return nullptr;
     static const std::map<std::string, std::string> icons = {
-        {"N1", "piece_red"},     {"N2", "piece_orange"},   {"N3", "piece_yellow"}, {"N4", "piece_green"},
-        {"N5", "piece_blue"},    {"N6", "piece_purple"},   {"N0B", "bomb_red"},    {"N0H", "line_h_blue"},
-        {"N0V", "line_v_green"}, {"N0W", "rainbow"},       {"N0D", "bringdown_bag"}, {"J", "jelly_tile"},
-        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"},   {"B2", "rock_candy_2"}};
+        {"N1", "piece_red"},     {"N2", "piece_orange"}, {"N3", "piece_yellow"},   {"N4", "piece_green"},
+        {"N5", "piece_blue"},    {"N6", "piece_purple"}, {"N0B", "bomb_red"},      {"N0H", "line_h_blue"},
+        {"N0V", "line_v_green"}, {"N0W", "rainbow"},     {"N0D", "bringdown_bag"}, {"J", "jelly_tile"},
+        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"}, {"B2", "rock_candy_2"}};
     const auto it = icons.find(path.substr(prefix.size()));
     return it == icons.end() ? nullptr : ContentArt::Get(it->second);
 }
@@ -304,17 +306,16 @@ std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
 }  // namespace
 
 std::vector<std::shared_ptr<Sprite>> RewardItemSprites() {
-    const std::pair<ServerItemIndex, const char*> icons[] = {
-        {ServerItemIndex::Coin, "icon_coin"},
-        {ServerItemIndex::BoosterHammer, "icon_hammer"},
-        {ServerItemIndex::BoosterCandyPack, "icon_candy_pack"},
-        {ServerItemIndex::BoosterShuffle, "icon_shuffle"},
-        {ServerItemIndex::BoosterHBomb, "line_h_red"},
-        {ServerItemIndex::BoosterVBomb, "line_v_red"},
-        {ServerItemIndex::PreBoosterPlusMove, "icon_moves"},
-        {ServerItemIndex::PreBoosterHBomb, "line_h_blue"},
-        {ServerItemIndex::PreBoosterSimpleBomb, "bomb_blue"},
-        {ServerItemIndex::InfinityLife, "icon_life_infinite"}};
+    const std::pair<ServerItemIndex, const char*> icons[] = {{ServerItemIndex::Coin, "icon_coin"},
+                                                             {ServerItemIndex::BoosterHammer, "icon_hammer"},
+                                                             {ServerItemIndex::BoosterCandyPack, "icon_candy_pack"},
+                                                             {ServerItemIndex::BoosterShuffle, "icon_shuffle"},
+                                                             {ServerItemIndex::BoosterHBomb, "line_h_red"},
+                                                             {ServerItemIndex::BoosterVBomb, "line_v_red"},
+                                                             {ServerItemIndex::PreBoosterPlusMove, "icon_moves"},
+                                                             {ServerItemIndex::PreBoosterHBomb, "line_h_blue"},
+                                                             {ServerItemIndex::PreBoosterSimpleBomb, "bomb_blue"},
+                                                             {ServerItemIndex::InfinityLife, "icon_life_infinite"}};
     std::vector<std::shared_ptr<Sprite>> sprites(static_cast<std::size_t>(ServerItemIndex::InfinityLife));
     for (const auto& [item, name] : icons) sprites[static_cast<std::size_t>(item) - 1] = ContentArt::Get(name);
     return sprites;

@@ -85,7 +85,9 @@ void GameMain::AppEventGameFail() {
     AppEventManager::Instance()->SendAppEventLevelFail(LevelId(), StarPoint, score, moveCount, GetGoalCount());
 }
 
-void GameMain::ProcessGameLose() { OpenFailPopup(); }
+void GameMain::ProcessGameLose() {
+    OpenFailPopup();
+}
 
 void GameMain::OpenFailPopup() {
     SceneControlManager::Instance()->LoadScene(SceneType::Lobby, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));

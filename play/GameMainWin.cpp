@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/GlobalSetting.h"
@@ -25,7 +26,6 @@
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "play/ScoreManager.h"
-#include "engine/ui/RectTransform.h"
 #include "player/AdNetworkManager.h"
 #include "player/NetRequestLevelClearRateLog.h"
 #include "player/PlayerDataManager.h"
@@ -216,8 +216,8 @@ void GameMain::DoGameResultProcess(bool isSuccess, GameFailResultReason) {
 void GameMain::OpenClearPopup() {
     if (CPanelGameUI* panel = CPanelGameUI::Instance())
         if (InGameUIOrientationPortrait* layout = panel->varPortrait.get())
-            for (engine::RectTransform* part :
-                 {layout->TweenValueCollectInfo.get(), layout->TweenValueMoveInfo.get(), layout->TweenValueScoreInfo.get()})
+            for (engine::RectTransform* part : {layout->TweenValueCollectInfo.get(), layout->TweenValueMoveInfo.get(),
+                                                layout->TweenValueScoreInfo.get()})
                 if (part) part->gameObject()->SetActive(false);
     ++AdNetworkManager::Instance()->GameClearedCountForAD;
     PlayerDataManager* player = PlayerDataManager::Instance();
@@ -229,13 +229,11 @@ void GameMain::OpenClearPopup() {
     PopupManager* popups = PopupManager::Instance();
     if (player->isBonusLevelClear) {
         player->isBonusLevelClear = false;
-        if (popups->Open(PopupType::PopupBonusLevelClearReward, false, {}, {}, {}, false, false, true, true))
-            return;
+        if (popups->Open(PopupType::PopupBonusLevelClearReward, false, {}, {}, {}, false, false, true, true)) return;
     } else if (player->isSeansonSpinEventLevelClear) {
         player->isSeansonSpinEventLevelClear = false;
         const PopupType season = SeasonSpinEventData::GetCurrentEventPopupType();
-        if (season != PopupType::PopupNone && popups->Open(season, false, {}, {}, {}, false, false, true, true))
-            return;
+        if (season != PopupType::PopupNone && popups->Open(season, false, {}, {}, {}, false, false, true, true)) return;
     }
     OnEventCloseBonusLevelClearReward();
 }
@@ -272,10 +270,11 @@ void GameMain::OnEventWinPopupNext() {
         };
         auto rate = [self] {
             if (GameMain* game = self.get()) game->PlayNextLevel();
-            engine::Application::OpenURL(StringUtil::Format(UIManager::STOREURL_FORMAT(),
-                                                            {BuildInfoSettings::Instance()->PackageName()}));
+            engine::Application::OpenURL(
+                StringUtil::Format(UIManager::STOREURL_FORMAT(), {BuildInfoSettings::Instance()->PackageName()}));
         };
-        PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonYesNo, strings->GetLangValue("POPUP_RATING_TITLE"),
+        PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonYesNo,
+                                                  strings->GetLangValue("POPUP_RATING_TITLE"),
                                                   strings->GetLangValue("POPUP_RATING_DESC"), next, rate, next, true);
         return;
     }

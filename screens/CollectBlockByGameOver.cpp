@@ -30,8 +30,8 @@ void CollectBlockByGameOver::UpdateTargetCount(int remainCount, int targetCount)
         if (icon) icon->SetLocalScale({1.3f, 1.3f, 1});
         return;
     }
-    text->SetText(StringUtil::Format("<color=#ff0000ff>{0} </color>/{1}",
-                                     {std::max(remainCount, 0), std::max(targetCount, 0)}));
+    text->SetText(
+        StringUtil::Format("<color=#ff0000ff>{0} </color>/{1}", {std::max(remainCount, 0), std::max(targetCount, 0)}));
     if (icon) icon->SetLocalScale({1.6f, 1.6f, 1});
 }
 

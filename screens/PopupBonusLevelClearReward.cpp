@@ -33,11 +33,16 @@ void ShowParent(engine::Text* label, bool show) {
 }  // namespace
 
 PopupBonusLevelClearReward::PopupBonusLevelClearReward()
-    : listProbTable{{ServerItemIndex::Coin, 2, 300},          {ServerItemIndex::Coin, 3, 100},
-                    {ServerItemIndex::Coin, 5, 30},           {ServerItemIndex::Coin, 10, 1},
-                    {ServerItemIndex::Coin, 20, 1},           {ServerItemIndex::BoosterHammer, 1, 45},
-                    {ServerItemIndex::BoosterVBomb, 1, 20},   {ServerItemIndex::BoosterHBomb, 1, 20},
-                    {ServerItemIndex::BoosterCandyPack, 1, 3}, {ServerItemIndex::BoosterShuffle, 1, 20}} {}
+    : listProbTable{{ServerItemIndex::Coin, 2, 300},
+                    {ServerItemIndex::Coin, 3, 100},
+                    {ServerItemIndex::Coin, 5, 30},
+                    {ServerItemIndex::Coin, 10, 1},
+                    {ServerItemIndex::Coin, 20, 1},
+                    {ServerItemIndex::BoosterHammer, 1, 45},
+                    {ServerItemIndex::BoosterVBomb, 1, 20},
+                    {ServerItemIndex::BoosterHBomb, 1, 20},
+                    {ServerItemIndex::BoosterCandyPack, 1, 3},
+                    {ServerItemIndex::BoosterShuffle, 1, 20}} {}
 
 const RewardBoxProbData* PopupBonusLevelClearReward::Pick(const std::vector<RewardBoxProbData>& table, int r) {
     int sum = 0;
@@ -84,7 +89,7 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(engine::GameObject* pressedObj)
         }
         player->DecreaseCoin(PRICE_COIN_FOR_OPEN);
         AppEventManager::Instance()->SendAppEventCoinConsumed(LevelId(), previousCoin, player->Coin, "TreasureBox",
-                                                               "ETC");
+                                                              "ETC");
         OpenBox(pressedObj, true, false, previousCoin);
         return;
     }
@@ -105,7 +110,8 @@ void PopupBonusLevelClearReward::OpenBox(engine::GameObject* pressedObj, bool op
     if (remainRewardBoxCount == 3) UIManager::Instance()->SetCoinCurrencyMenuLayer(true);
     --remainRewardBoxCount;
     TextPriceCoin[at] = nullptr;
-    const bool advertBox = remainRewardBoxCount >= 2 && PlayerDataManager::Instance()->PayCount == 0 && LevelId() >= 150;
+    const bool advertBox =
+        remainRewardBoxCount >= 2 && PlayerDataManager::Instance()->PayCount == 0 && LevelId() >= 150;
     bool first = true;
     for (std::size_t i = 0; i < TextPriceCoin.size(); ++i) {
         engine::Text* label = TextPriceCoin[i].get();

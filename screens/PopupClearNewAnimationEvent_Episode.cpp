@@ -10,6 +10,12 @@ void PopupClearNewAnimationEvent_Episode::Awake() {
     RegisterMessage("OnAnimationEvent_BGM_Off", [this] { OnAnimationEvent_BGM_Off(); });
 }
 
-void PopupClearNewAnimationEvent_Episode::OnAnimationEvent_SFX() { SoundSFX::Play(SFXIndex::EpisodeClear); }
-void PopupClearNewAnimationEvent_Episode::OnAnimationEvent_BGM_On() { engine::SoundManager::PlayConnection("EpisodeClear"); }
-void PopupClearNewAnimationEvent_Episode::OnAnimationEvent_BGM_Off() { engine::SoundManager::StopMusic(); }
+void PopupClearNewAnimationEvent_Episode::OnAnimationEvent_SFX() {
+    SoundSFX::Play(SFXIndex::EpisodeClear);
+}
+void PopupClearNewAnimationEvent_Episode::OnAnimationEvent_BGM_On() {
+    engine::SoundManager::PlayConnection("EpisodeClear");
+}
+void PopupClearNewAnimationEvent_Episode::OnAnimationEvent_BGM_Off() {
+    engine::SoundManager::StopMusic();
+}

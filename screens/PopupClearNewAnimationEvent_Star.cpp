@@ -42,9 +42,16 @@ void PopupClearNewAnimationEvent_Star::UpdateUI() {
 
 void PopupClearNewAnimationEvent_Star::OnAnimationEvent_GetStar(int star) {
     switch (star) {
-        case 1: SoundSFX::Play(SFXIndex::GameClearPopupStar1); break;
-        case 2: SoundSFX::Play(SFXIndex::GameClearPopupStar2); break;
-        case 3: SoundSFX::Play(SFXIndex::GameClearPopupStar3); break;
-        default: break;
+        case 1:
+            SoundSFX::Play(SFXIndex::GameClearPopupStar1);
+            break;
+        case 2:
+            SoundSFX::Play(SFXIndex::GameClearPopupStar2);
+            break;
+        case 3:
+            SoundSFX::Play(SFXIndex::GameClearPopupStar3);
+            break;
+        default:
+            break;
     }
 }

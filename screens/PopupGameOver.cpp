@@ -41,7 +41,9 @@ bool PopupGameOver::OffersAdvert(PopupType kind) {
            PlayerDataManager::Instance()->PayCount == 0 && LevelId() >= 150;
 }
 
-void PopupGameOver::SoundPlayShow() { SoundSFX::Play(SFXIndex::PopupOpenEffectSlide); }
+void PopupGameOver::SoundPlayShow() {
+    SoundSFX::Play(SFXIndex::PopupOpenEffectSlide);
+}
 
 void PopupGameOver::Start() {
     Popup::Start();

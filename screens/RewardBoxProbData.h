@@ -4,7 +4,8 @@
 
 class RewardBoxProbData {
 public:
-    RewardBoxProbData(ServerItemIndex itemIndex, int value, int prob) : item_index(itemIndex), value(value), prob(prob) {}
+    RewardBoxProbData(ServerItemIndex itemIndex, int value, int prob)
+        : item_index(itemIndex), value(value), prob(prob) {}
 
     ServerItemIndex item_index;
     int value;

@@ -114,7 +114,9 @@ void CPanelGameUI::SetTargetScore(int value) {
     counting_ = true;
 }
 
-void CPanelGameUI::SetMoveCount(int moveCount) { SetCurrentMoveCount(moveCount); }
+void CPanelGameUI::SetMoveCount(int moveCount) {
+    SetCurrentMoveCount(moveCount);
+}
 
 void CPanelGameUI::UpdateStarPoint(int score) {
     if (InGameUIOrientationPortrait* layout = varPortrait.get()) layout->UpdateStarPoint(score);
@@ -236,8 +238,8 @@ void CPanelGameUI::ThrowPurchasedItemEffect(SpawnStringEffectType EffectType, in
                                    AppEventManager::ItemEarnedBy::Other_Reward, gameContinue, Vector3::zero()));
 }
 
-void CPanelGameUI::ThrowPurchasedItemEffectForDigging(SpawnStringEffectType EffectType, int NumOfItem,
-                                                      Vector3 startPos, bool gameContinue) {
+void CPanelGameUI::ThrowPurchasedItemEffectForDigging(SpawnStringEffectType EffectType, int NumOfItem, Vector3 startPos,
+                                                      bool gameContinue) {
     InGameUIOrientationPortrait* layout = varPortrait.get();
     if (!layout) return;
     StartRoutine(layout->BuyEffect(EffectType, layout->throwingTarget, NumOfItem,
@@ -288,12 +290,13 @@ void CPanelGameUI::OnPressAdBooster() {
 }
 
 engine::Routine CPanelGameUI::RunAdBooster() {
-    co_await engine::Seconds{0.6f};
     GameMain* game = GameMain::main.get();
     if (!game) co_return;
     // Cleared before the wait and set once the bomb stands and the board is idle, so that no swap
     // starts in between.
     game->isTurnResultEnd = false;
+    co_await engine::Seconds{0.6f};
+    if (!(game = GameMain::main.get())) co_return;
     co_await game->PlayWithBuffItems(adBoosterHBomb ? 3 : 4, 1);
     while ((game = GameMain::main.get()) && !GameMain::CanIWait()) co_await engine::NextFrame{};
     if (game) game->isTurnResultEnd = true;

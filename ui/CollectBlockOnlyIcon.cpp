@@ -7,6 +7,7 @@
 void CollectBlockOnlyIcon::SetData(CollectBlockType, std::shared_ptr<engine::Sprite> _targetSprite) {
     engine::Image* image = ImageTarget.get();
     if (!image) return;
-    if (_targetSprite) image->rectTransform()->SetSizeDelta({_targetSprite->rect().width, _targetSprite->rect().height});
+    if (_targetSprite)
+        image->rectTransform()->SetSizeDelta({_targetSprite->rect().width, _targetSprite->rect().height});
     image->SetSprite(std::move(_targetSprite));
 }

@@ -23,7 +23,8 @@ public:
     engine::Ref<engine::Text> TextTargetCount;
 
     // Hides the check mark, keeps the kind and count, shows the sprite at its own size, then the count.
-    virtual void SetData(CollectBlockType _collectType, int _targetCount, std::shared_ptr<engine::Sprite> _targetSprite);
+    virtual void SetData(CollectBlockType _collectType, int _targetCount,
+                         std::shared_ptr<engine::Sprite> _targetSprite);
     // The remaining count (a negative one shows 0) with a pulse, the check mark at 0; the route goal
     // shows no number, only the check mark once the route alone is joined.
     virtual void UpdateTargetCount(int _targetCount, int param1);

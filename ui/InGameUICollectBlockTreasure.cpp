@@ -35,10 +35,17 @@ void InGameUICollectBlockTreasure::SetData(int _g1_count, int _g2_count, int _g3
 void InGameUICollectBlockTreasure::UpdateTargetCount(int count, int grade) {
     int index = -1;
     switch (grade) {
-        case 1: index = g3Count + g2Count + g1Count - count - 1; break;
-        case 2: index = g3Count + g2Count - count - 1; break;
-        case 3: index = g3Count - count - 1; break;
-        default: return;
+        case 1:
+            index = g3Count + g2Count + g1Count - count - 1;
+            break;
+        case 2:
+            index = g3Count + g2Count - count - 1;
+            break;
+        case 3:
+            index = g3Count - count - 1;
+            break;
+        default:
+            return;
     }
     if (index < 0 || index >= static_cast<int>(listImageTreasures.size())) return;
     engine::Image* image = listImageTreasures[static_cast<std::size_t>(index)].get();

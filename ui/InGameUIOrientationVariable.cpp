@@ -32,7 +32,9 @@
 
 using engine::Vector3;
 
-void InGameUIOrientationVariable::Start() { IsInit = true; }
+void InGameUIOrientationVariable::Start() {
+    IsInit = true;
+}
 
 void InGameUIOrientationVariable::InitUITween() {
     if (engine::RectTransform* option = TweenValueOption.get()) {
@@ -145,7 +147,8 @@ void InGameUIOrientationVariable::UpdateCollect(CollectBlockType kind, int count
     if (!gameObject()->activeInHierarchy() || !enableCreateCollectEffect) return;
     enableCreateCollectEffect = false;
     Invoke([this] { SetEnableCreateCollectEffect(); }, 0.1f);
-    engine::GameObject* effect = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownUIEffectDecrease);
+    engine::GameObject* effect =
+        SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownUIEffectDecrease);
     if (effect && icon) {
         effect->transform()->SetParent(icon->transform(), false);
         effect->transform()->SetLocalPosition({0, 0, -10});
@@ -189,8 +192,8 @@ engine::Routine InGameUIOrientationVariable::BuyEffect(SpawnStringEffectType Eff
         const MapData* level = MapData::main.get();
         engine::Camera* main = engine::Camera::main();
         Vector3 at = level && level->target == GoalTarget::Digging ? startPos
-                     : main                                      ? main->transform()->position()
-                                                                 : Vector3::zero();
+                     : main                                        ? main->transform()->position()
+                                                                   : Vector3::zero();
         at.z = 0;
         t->SetPosition(at);
         t->SetLocalScale(Vector3::zero());
@@ -229,24 +232,35 @@ engine::Routine InGameUIOrientationVariable::BuyEffect(SpawnStringEffectType Eff
                 if (gameContinue) game->DoGameContinue();
             }
             break;
-        case SpawnStringEffectType::SuccessBuyMagicHammer: booster(Booster::BoosterType::Hammer); break;
-        case SpawnStringEffectType::SuccessBuyCandyPack: booster(Booster::BoosterType::CandyPack); break;
-        case SpawnStringEffectType::SuccessBuyBoosterHBomb: booster(Booster::BoosterType::HBomb); break;
-        case SpawnStringEffectType::SuccessBuyBoosterVBomb: booster(Booster::BoosterType::VBomb); break;
-        default: break;
+        case SpawnStringEffectType::SuccessBuyMagicHammer:
+            booster(Booster::BoosterType::Hammer);
+            break;
+        case SpawnStringEffectType::SuccessBuyCandyPack:
+            booster(Booster::BoosterType::CandyPack);
+            break;
+        case SpawnStringEffectType::SuccessBuyBoosterHBomb:
+            booster(Booster::BoosterType::HBomb);
+            break;
+        case SpawnStringEffectType::SuccessBuyBoosterVBomb:
+            booster(Booster::BoosterType::VBomb);
+            break;
+        default:
+            break;
     }
     UpdateTextBoosterCount();
 
     if (effect && effTargetObject) {
         engine::SpawnPool* pool = GamePools::PoolGameEffect();
-        if (engine::GameObject* added = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::UIEffectAddMove)) {
+        if (engine::GameObject* added =
+                SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::UIEffectAddMove)) {
             added->transform()->SetParent(effTargetObject->transform(), true);
             added->transform()->SetLocalPosition({0, 0, -10});
             if (pool) pool->Despawn(added->transform(), 0.8f);
         }
         if (engine::GameObject* text =
                 SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::TextEffectAddStuffs)) {
-            if (auto* mesh = text->GetComponentInChildren<engine::TextMesh>()) mesh->SetText("+" + std::to_string(NumOfItem));
+            if (auto* mesh = text->GetComponentInChildren<engine::TextMesh>())
+                mesh->SetText("+" + std::to_string(NumOfItem));
             engine::Transform* t = text->transform();
             t->SetParent(effTargetObject->transform(), true);
             t->SetLocalPosition(Vector3::zero());

@@ -45,7 +45,8 @@ void InGameUIScoreTarget::ChangeTarget(int k) {
     if (TextTargetScore && at < scoreTargetPoint.size())
         TextTargetScore->SetText(QbUtils::GetCurrencyNumberString(scoreTargetPoint[at]));
     if (!gameObject()->activeInHierarchy() || !ImageRewardItemTarget) return;
-    if (engine::GameObject* effect = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::CollectBonusReward)) {
+    if (engine::GameObject* effect =
+            SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::CollectBonusReward)) {
         effect->transform()->SetParent(ImageRewardItemTarget->transform(), false);
         effect->transform()->SetLocalPosition({0, 0, -10});
         if (engine::SpawnPool* pool = GamePools::PoolGameEffect()) pool->Despawn(effect->transform(), 0.9f);

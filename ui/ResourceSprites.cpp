@@ -7,7 +7,9 @@ ResourceSprites::Loader& CurrentLoader() {
 }
 }  // namespace
 
-void ResourceSprites::SetLoader(Loader loader) { CurrentLoader() = std::move(loader); }
+void ResourceSprites::SetLoader(Loader loader) {
+    CurrentLoader() = std::move(loader);
+}
 
 std::shared_ptr<engine::Sprite> ResourceSprites::Load(const std::string& path) {
     const Loader& loader = CurrentLoader();

@@ -12,7 +12,9 @@
 #include "ui/PopupManager.h"
 #include "ui/UIModalLoading.h"
 
-std::string UIManager::STOREURL_FORMAT() { return GlobalSetting::STORE_URL_HOST + "/store/apps/details?id={0}"; }
+std::string UIManager::STOREURL_FORMAT() {
+    return GlobalSetting::STORE_URL_HOST + "/store/apps/details?id={0}";
+}
 
 void UIManager::Update() {
     // Escape is the platform's back key.

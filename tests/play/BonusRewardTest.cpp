@@ -21,15 +21,24 @@ TEST(BonusRewardDraw, TheWeightsPickTheirEntriesAtEveryBoundary) {
         int value;
     };
     const DrawCase cases[] = {
-        {0, ServerItemIndex::Coin, 2},          {299, ServerItemIndex::Coin, 2},
-        {300, ServerItemIndex::Coin, 3},        {399, ServerItemIndex::Coin, 3},
-        {400, ServerItemIndex::Coin, 5},        {429, ServerItemIndex::Coin, 5},
-        {430, ServerItemIndex::Coin, 10},       {431, ServerItemIndex::Coin, 20},
-        {432, ServerItemIndex::BoosterHammer, 1}, {476, ServerItemIndex::BoosterHammer, 1},
-        {477, ServerItemIndex::BoosterVBomb, 1},  {496, ServerItemIndex::BoosterVBomb, 1},
-        {497, ServerItemIndex::BoosterHBomb, 1},  {516, ServerItemIndex::BoosterHBomb, 1},
-        {517, ServerItemIndex::BoosterCandyPack, 1}, {519, ServerItemIndex::BoosterCandyPack, 1},
-        {520, ServerItemIndex::BoosterShuffle, 1}, {539, ServerItemIndex::BoosterShuffle, 1},
+        {0, ServerItemIndex::Coin, 2},
+        {299, ServerItemIndex::Coin, 2},
+        {300, ServerItemIndex::Coin, 3},
+        {399, ServerItemIndex::Coin, 3},
+        {400, ServerItemIndex::Coin, 5},
+        {429, ServerItemIndex::Coin, 5},
+        {430, ServerItemIndex::Coin, 10},
+        {431, ServerItemIndex::Coin, 20},
+        {432, ServerItemIndex::BoosterHammer, 1},
+        {476, ServerItemIndex::BoosterHammer, 1},
+        {477, ServerItemIndex::BoosterVBomb, 1},
+        {496, ServerItemIndex::BoosterVBomb, 1},
+        {497, ServerItemIndex::BoosterHBomb, 1},
+        {516, ServerItemIndex::BoosterHBomb, 1},
+        {517, ServerItemIndex::BoosterCandyPack, 1},
+        {519, ServerItemIndex::BoosterCandyPack, 1},
+        {520, ServerItemIndex::BoosterShuffle, 1},
+        {539, ServerItemIndex::BoosterShuffle, 1},
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.r);

@@ -3,19 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/SpawnPool.h"
-#include "frame/GamePools.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "frame/GamePools.h"
+#include "frame/SceneControlManager.h"
+#include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "tests/support/game/SessionFixture.h"
 #include "ui/CPanelGameUI.h"
 #include "ui/Gradient.h"
 #include "ui/InGameUICollectBlock.h"
 #include "ui/InGameUIOrientationPortrait.h"
+#include "ui/UIManager.h"
 
 namespace {
 using testing_support::BoardRecord;
@@ -54,7 +62,8 @@ TEST_F(InGamePanel, FewMovesTurnTheMovesOrangeOverRedAndPulseExceptInTheBonus) {
         bool bonus;
         bool warning;
     };
-    const MoveCase cases[] = {{6, false, false}, {5, false, true}, {1, false, true}, {7, true, false}, {3, true, false}};
+    const MoveCase cases[] = {
+        {6, false, false}, {5, false, true}, {1, false, true}, {7, true, false}, {3, true, false}};
     Gradient* gradient = panel().portraitMoveCountGradient.get();
     ASSERT_NE(gradient, nullptr);
     for (const MoveCase& c : cases) {
@@ -146,6 +155,82 @@ TEST_F(InGamePanel, ABoughtItemWithoutItsEffectIsStillAppliedAndFreesTheBoard) {
     EXPECT_EQ(log->Count("can't road effect"), 1);
     EXPECT_EQ(game().MoveCount(), 22);
     EXPECT_EQ(game().throwingMoveEffectCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class InGamePanelExtras : public testing_support::SessionFixture {
+protected:
+    CPanelGameUI& panel() { return *CPanelGameUI::Instance(); }
+    // The mask's alpha at a screen pixel (0: the opening).
+    static int AlphaAt(const engine::Sprite& sprite, int x, int y) {
+        const engine::Color c = sprite.texture()->GetPixel(x, y);
+        return static_cast<int>(c.a * 255 + 0.5f);
+    }
+};
+
+TEST_F(InGamePanelExtras, TheAdvertBoosterNeverShowsInATestPlayNorAgainOnceEarned) {
+    StartBoardLevel(BoardRecord(kPlain), {}, 20);
+    panel().SetActiveButtonAdBooster(true);
+    EXPECT_FALSE(panel().ObjButtonAdBooster->activeSelf());
+    SceneControlManager::Instance()->OldSceneType = SceneType::Lobby;
+    panel().SetActiveButtonAdBooster(true);
+    EXPECT_TRUE(panel().ObjButtonAdBooster->activeSelf());
+    EXPECT_TRUE(panel().ImageAdBoosterIcon->sprite());
+    panel().SetActiveButtonAdBooster(false);
+    EXPECT_FALSE(panel().ObjButtonAdBooster->activeSelf());
+    panel().pressedAdBooster = true;
+    panel().SetActiveButtonAdBooster(true);
+    EXPECT_FALSE(panel().ObjButtonAdBooster->activeSelf());
+}
+
+TEST_F(InGamePanelExtras, TheAdvertBoosterHoldsTheNextSwapFromThePressUntilItsBombStands) {
+    StartBoardLevel(BoardRecord(kPlain), {}, 20);
+    ASSERT_TRUE(WaitReadyForSwap());
+    panel().StartRoutine(panel().RunAdBooster());
+    EXPECT_FALSE(game().isTurnResultEnd);
+    StepFor(0.5f);
+    EXPECT_FALSE(game().isTurnResultEnd);
+    ASSERT_TRUE(RunUntil([&] { return game().isTurnResultEnd; }, 600));
+    EXPECT_TRUE(GameMain::CanIWait());
+    int lineBombs = 0;
+    for (const Chip* chip : board().slotGroup->GetComponentsInChildren<Chip>())
+        lineBombs += chip->chipType == ChipType::HBomb || chip->chipType == ChipType::VBomb;
+    EXPECT_EQ(lineBombs, 1);
+}
+
+TEST_F(InGamePanelExtras, TheBoardMaskOpensByItsThreeRules) {
+    StartBoardLevel(BoardRecord(kPlain), {}, 20);
+    const int W = engine::Screen::width(), H = engine::Screen::height();
+    // Portrait: a full-width band between the two board anchors.
+    auto band = panel().InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(UIManager::Instance()->spriteBGMaskPortrait, band);
+    EXPECT_EQ(AlphaAt(*band, 0, H / 2), 0);
+    EXPECT_EQ(AlphaAt(*band, W - 1, H / 2), 0);
+    EXPECT_EQ(AlphaAt(*band, W / 2, 2), 255);
+    EXPECT_EQ(AlphaAt(*band, W / 2, H - 3), 255);
+    // Digging: a square of 624 world units around the board.
+    auto square = panel().InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Digging);
+    const engine::Vector3 centre =
+        engine::Camera::main()->WorldToScreenPoint(board().slotGroup->transform()->position());
+    EXPECT_EQ(AlphaAt(*square, static_cast<int>(centre.x), static_cast<int>(centre.y)), 0);
+    EXPECT_EQ(AlphaAt(*square, 2, static_cast<int>(centre.y)), 255);
+    // Enabling reuses the stored sprite.
+    panel().EnableGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    EXPECT_EQ(panel().ImageBGMask->sprite(), square);
+    EXPECT_TRUE(panel().ObjBGMask->activeSelf());
+    panel().DisableGameCameraMasking();
+    EXPECT_FALSE(panel().ObjBGMask->activeSelf());
+    // Landscape: a band as wide as the screen is high, centred on the board.
+    engine::Screen::SetResolution(960, 540);
+    auto wide = panel().InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    EXPECT_EQ(AlphaAt(*wide, 480, 10), 0);
+    EXPECT_EQ(AlphaAt(*wide, 5, 270), 255);
+    EXPECT_EQ(AlphaAt(*wide, 955, 270), 255);
+    engine::Screen::SetResolution(W, H);
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "board/BoardManager.h"
-#include "level/MapData.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
 #include "frame/SceneControlManager.h"
+#include "level/MapData.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
@@ -229,6 +230,53 @@ TEST_F(ResultQuit, AQuitDuringAGoalFlightAndBeforeAHintTouchesNoRemovedBoard) {
     EXPECT_EQ(game().countOfEachTargetCount[0], left);
     EXPECT_FALSE(game().isPlaying);
     EXPECT_EQ(log->CountOf(engine::LogType::Error), 0) << log->Dump();
+}
+
+}  // namespace
+
+namespace {
+
+class ResultNext : public testing_support::SessionFixture {
+protected:
+    MapData& StartAsLevel(int gid) {
+        MapData& level = StartBoardLevel(BoardRecord(kOneRedSwap), {}, 10);
+        level.gid = gid;
+        SceneControlManager::Instance()->OldSceneType = SceneType::Lobby;
+        return level;
+    }
+};
+
+TEST_F(ResultNext, AboveLevelThirtyTheFirstNextAsksForARatingOnceAndEveryAnswerGoesOn) {
+    engine::PlayerPrefs::SetInt("Rating", 0);
+    StartAsLevel(31);
+    game().OnEventWinPopupNext();
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType, PopupType::PopupCommonYesNo);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Rating", 0), 1);
+    // Its negative answer still goes on to the next level's start popup (which comes later).
+    PopupManager::Instance()->CurrentPopup->OnEventNegative();
+    EXPECT_EQ(log->Count("Popup prefab is null : PopupGameStart"), 1);
+    // Asked once: the next Next goes straight on.
+    game().OnEventWinPopupNext();
+    EXPECT_NE(PopupManager::Instance()->CurrentPopupType, PopupType::PopupCommonYesNo);
+    EXPECT_EQ(log->Count("Popup prefab is null : PopupGameStart"), 2);
+}
+
+TEST_F(ResultNext, TheRatingYesOpensTheStorePageOfTheGame) {
+    engine::PlayerPrefs::SetInt("Rating", 0);
+    StartAsLevel(40 - 1);
+    game().OnEventWinPopupNext();
+    ASSERT_EQ(PopupManager::Instance()->CurrentPopupType, PopupType::PopupCommonYesNo);
+    PopupManager::Instance()->CurrentPopup->OnEventOK();
+    EXPECT_EQ(log->Count("OpenURL : "), 1);
+    EXPECT_EQ(log->Count("/store/apps/details?id="), 1);
+}
+
+TEST_F(ResultNext, ATestPlayWinGoesStraightBackWithoutTheShowOrAResult) {
+    StartBoardLevel(BoardRecord(kOneRedSwap), {}, 10);
+    game().ResultGameWin();
+    EXPECT_FALSE(game().isBonusTime);
+    EXPECT_FALSE(game().isGameResult);
+    EXPECT_EQ(log->Count("BackToMapTool: no level editor scene"), 1);
 }
 
 }  // namespace

@@ -19,9 +19,13 @@ namespace {
 using testing_support::BoardRecord;
 
 // A 7 x 7 board with a red line one swap away.
-const std::vector<std::string> kBoard = {
-    "N2:G N3:G N4:G N2:G N3:G N4:G N2:G", "N3 N4 N2 N3 N4 N2 N3", "N4 N2 N3 N4 N2 N3 N4", "N2 N3 N4 N2 N3 N4 N2",
-    "N3 N4 N2 N3 N4 N2 N3",              "N1 N1 N3 N1 N2 N4 N2", "N2 N3 N4 N2 N3 N2 N3"};
+const std::vector<std::string> kBoard = {"N2:G N3:G N4:G N2:G N3:G N4:G N2:G",
+                                         "N3 N4 N2 N3 N4 N2 N3",
+                                         "N4 N2 N3 N4 N2 N3 N4",
+                                         "N2 N3 N4 N2 N3 N4 N2",
+                                         "N3 N4 N2 N3 N4 N2 N3",
+                                         "N1 N1 N3 N1 N2 N4 N2",
+                                         "N2 N3 N4 N2 N3 N2 N3"};
 
 // The pictures of the panel and the result popups, kept beside the tests for a person to look at.
 class ResultPictures : public testing_support::SessionFixture {
@@ -69,8 +73,8 @@ TEST_F(ResultPictures, TheLevelClearPopup) {
     game().SetScore(48250);
     game().StarPoint = 2;
     game().ResultGameWin();
-    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameClearNew; },
-                         3000));
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameClearNew; }, 3000));
     StepFor(2.0f);
     Picture("level_clear.png");
 }
