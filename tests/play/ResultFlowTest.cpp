@@ -12,6 +12,7 @@
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "pieces/Chip.h"
+#include "play/AutoPlayer.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupGameOver.h"
@@ -277,6 +278,51 @@ TEST_F(ResultNext, ATestPlayWinGoesStraightBackWithoutTheShowOrAResult) {
     EXPECT_FALSE(game().isBonusTime);
     EXPECT_FALSE(game().isGameResult);
     EXPECT_EQ(log->Count("BackToMapTool: no level editor scene"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A shipped level played to its end as a real play.
+class ResultEndToEnd : public testing_support::SessionFixture {};
+
+TEST_F(ResultEndToEnd, AWonShippedLevelPlaysTheBonusShowSavesItsStarsAndOpensTheLevelClearPopup) {
+    StartShippedLevel(1);
+    SceneControlManager::Instance()->OldSceneType = SceneType::Lobby;
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    player->CurrentLevelNo = 1;
+    AutoPlayer autoPlayer;
+    ASSERT_EQ(autoPlayer.Play(60000), AutoPlayer::Outcome::Won);
+    const int movesLeft = game().MoveCount();
+    EXPECT_TRUE(game().isBonusTime || movesLeft == 0);
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameClearNew; }, 20000));
+    EXPECT_EQ(game().MoveCount(), 0);
+    EXPECT_TRUE(game().outOfGame);
+    EXPECT_GE(player->GetLevelStarCount(1), 1);
+    EXPECT_EQ(player->CurrentLevelNo, 2);
+}
+
+TEST_F(ResultEndToEnd, ALostShippedLevelOpensTheGameOverPopupWhoseContinueResumesPlay) {
+    StartShippedLevel(1);
+    SceneControlManager::Instance()->OldSceneType = SceneType::Lobby;
+    game().SetMoveCount(1);
+    PlayerDataManager::Instance()->Coin = 20;
+    AutoPlayer autoPlayer;
+    autoPlayer.Play(3000);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const PopupType top = PopupManager::Instance()->CurrentPopupType;
+            return top == PopupType::PopupGameOver || top == PopupType::PopupGameOverCollectInfo;
+        },
+        3000));
+    StepFor(0.5f);
+    PopupManager::Instance()->CurrentPopup->OnEventOK();
+    EXPECT_EQ(PlayerDataManager::Instance()->Coin, 11);
+    ASSERT_TRUE(RunUntil([&] { return game().isPlaying && !game().isGameResult; }, 600));
+    EXPECT_EQ(game().MoveCount(), 5);
+    ASSERT_TRUE(WaitReadyForSwap());
 }
 
 }  // namespace
