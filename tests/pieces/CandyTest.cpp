@@ -318,18 +318,22 @@ TEST_F(Candies, ACellADropListAndASpecialDropRowEachGiveACandy) {
         const char* what;
         std::vector<std::string> rows;
         const char* drop;
+        // Candies in the column once it has filled.
+        int candies;
     };
     const Case cases[] = {
-        {"board cell", {"N0L", "N1", "N2"}, ""},
-        {"drop list", {"E:G", "E", "E"}, "02=N0L"},
-        {"special-drop row", {"E:GS", "E", "E"}, "GS|02=N0L-1"},
+        {"board cell", {"N0L", "N1", "N2"}, "", 1},
+        // The list's first entry: the piece that falls to the bottom.
+        {"drop list", {"E:G", "E", "E"}, "02=N0L", 1},
+        // The only row with weight: every piece.
+        {"special-drop row", {"E:GS", "E", "E"}, "GS|02=N0L-1", 3},
     };
     for (const Case& c : cases) {
         BuildBoard(BoardRecord(c.rows, c.drop));
         ASSERT_TRUE(Settle()) << c.what;
         int candies = 0;
         for (int y = 0; y < 3; ++y) candies += dynamic_cast<CandyChip*>(ChipAt(0, y)) ? 1 : 0;
-        EXPECT_GE(candies, 1) << c.what;
+        EXPECT_EQ(candies, c.candies) << c.what;
     }
 }
 
