@@ -16,6 +16,7 @@
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
 #include "level/CollectBlockType.h"
+#include "pieces/BombMixEffect.h"
 #include "pieces/CandyChip.h"
 #include "pieces/LargeCandyMixEffect.h"
 #include "pieces/SmallCandyMixEffect.h"
@@ -202,7 +203,8 @@ TEST_F(Candies, EachPairCarriesItsEffectToWhereTheCandyStops) {
          }},
         // The bomb's area round (4, 1) reaches (3, 0) and (4, 0) but not (2, 0).
         {"bomb", "N3B", SFXIndex::SimpleBombRemove, [&](const std::string& cells) { EXPECT_EQ(cells.substr(12), "012.."); }},
-        // Once the roll took a red and an orange, yellow (2) is the most numerous colour: all gone.
+        // Once the roll took a red and an orange, yellow (2) is the most numerous colour: all gone,
+        // and the reds stay.
         {"rainbow", "N0W", SFXIndex::RainbowBombStart,
          [&](const std::string& cells) {
              EXPECT_EQ(count(cells, '2'), 0) << cells;
@@ -217,6 +219,11 @@ TEST_F(Candies, EachPairCarriesItsEffectToWhereTheCandyStops) {
         engine::Random::InitState(7);
         BuildBoard(BoardRecord(Rows(5, 3, {{{1, 1}, "N0L"}, {{2, 1}, c.partner}})));
         ASSERT_TRUE(Settle()) << c.what;
+        // A pooled rainbow that last aimed at red: the candy's rainbow must not keep that aim.
+        if (engine::GameObject* go = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowChipMixEffect)) {
+            go->GetComponent<BombMixEffect>()->targetId = 0;
+            GamePools::PoolGameBlocks()->Despawn(go->transform());
+        }
         const int before = SoundPlays(c.sound);
         DragToward(1, 1, Side::Right);
         StepSeconds(0.5f);
