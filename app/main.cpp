@@ -9,6 +9,7 @@
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 #include "content/PlaySceneStart.h"
+#include "content/StartScenes.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/Engine.h"
@@ -114,10 +115,14 @@ int main(int argc, char** argv) {
     content::RegisterDemoScene();
     content::RegisterSwitcherDemo();
     content::RegisterGameScenes();
+    content::RegisterStartScenes();
 
-    // Until the lobby exists, the play scene opens by default, on level 1 unless --level says.
-    const std::string first = options.scene.empty() ? "Game" : options.scene;
-    if (first == "Game") {
+    // The first scene opens by default; "--scene Game" opens a shipped level's board at once.
+    const std::string first = options.scene.empty() ? "FirstLoad" : options.scene;
+    if (first == "FirstLoad") {
+        ServerDataTable::Instance()->LoadTableFromLocalFile();
+        content::OpenFirstScene();
+    } else if (first == "Game") {
         if (!StartPlayScene(options.level > 0 ? options.level : 1)) {
             engine::Engine::Shutdown();
             return 2;

@@ -2,6 +2,7 @@
 
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,25 @@ Image* SlicedImage(GameObject* go, const std::string& sprite) {
     auto* image = go->AddComponent<Image>();
     image->SetSprite(ContentArt::Get(sprite));
     image->SetType(Image::Type::Sliced);
+    return image;
+}
+
+GameObject* TextButton(Transform* parent, const std::string& name, const std::string& sprite, const std::string& text,
+                       Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action, int fontSize) {
+    RectTransform* rt = UiObject(name, parent);
+    Place(rt, anchor, position, size);
+    SlicedImage(rt->gameObject(), sprite);
+    Label(rt, text, fontSize, Color::white())->SetFontStyle(FontStyle::Bold);
+    rt->gameObject()->AddComponent<Button>()->onClick.Subscribe(std::move(action));
+    return rt->gameObject();
+}
+
+Image* SpriteImage(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor,
+                   Vector2 position, Vector2 size) {
+    RectTransform* rt = UiObject(name, parent);
+    Place(rt, anchor, position, size);
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->SetSprite(ContentArt::Get(sprite));
     return image;
 }
 

@@ -58,7 +58,14 @@ bool AutoPlayer::DragPending() {
 }
 
 void AutoPlayer::BeforeFrame() {
-    if (outcome_ != Outcome::Playing || DragPending() || !ReadyForSwap()) return;
+    if (outcome_ != Outcome::Playing) return;
+    // A tutorial card is read and put away, as its OK button does.
+    if (PopupManager* popups = PopupManager::Instance();
+        popups && popups->CurrentPopupType == PopupType::PopupLiteTutorial && popups->CurrentPopup) {
+        popups->CurrentPopup->OnEventClose();
+        return;
+    }
+    if (DragPending() || !ReadyForSwap()) return;
     GameMain* game = GameMain::main.get();
     BoardManager* board = BoardManager::main.get();
     if (!game || !board) return;

@@ -214,6 +214,12 @@ public:
     void ResultGameLose(GameFailResultReason reason);
     void DoGameContinue();
     void BackToMapTool() {}
+    // The in-game exit button (it opens the quit popup), the retry, the next level and the way
+    // back to the lobby; they come with the result screens.
+    void OnPressButtonExit() {}
+    void OnEventGameRetry() {}
+    void PlayNextLevel() {}
+    void GotoGameToLobby() {}
     // A test play from the level editor: the scene before the play scene was the editor's.
     static bool IsTestPlay();
 

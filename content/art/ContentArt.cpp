@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/art/BoardArt.h"
+#include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/UiArt.h"
@@ -55,6 +56,7 @@ void ContentArt::Initialize() {
     }
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
+    for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
