@@ -116,6 +116,9 @@ void BoardManager::RemoveBoard() {
         ReturnPooledObjectsUnder(group->transform());
         if (engine::SpawnPool* effects = engine::PoolManager::Get(GamePools::GameEffectName)) effects->DespawnAll();
         if (engine::SpawnPool* blocks = engine::PoolManager::Get(GamePools::BlocksName)) blocks->DespawnAll();
+        // Off at once: the group goes at the end of the frame, and until then none of its
+        // generators or cells may act on the board built in its place.
+        group->SetActive(false);
         engine::Object::Destroy(group);
     }
     slotGroup.reset();

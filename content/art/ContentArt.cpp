@@ -8,6 +8,7 @@
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/UiArt.h"
+#include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
 
 namespace content {
@@ -56,7 +57,11 @@ void ContentArt::Initialize() {
     }
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
+<<<<<<< HEAD
     for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
+=======
+    for (auto& sprite : WallArt::All()) Put(std::move(sprite));
+>>>>>>> main
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
