@@ -57,11 +57,8 @@ void ContentArt::Initialize() {
     }
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
-<<<<<<< HEAD
-    for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
-=======
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
->>>>>>> main
+    for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
