@@ -53,6 +53,13 @@ bool AutoPlayer::ReadyForSwap() {
            game->MoveCount() > 0 && Slot::isFirstJellyComplete && !(popups && popups->CurrentPopup);
 }
 
+bool AutoPlayer::PutTutorialCardAway() {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups || popups->CurrentPopupType != PopupType::PopupLiteTutorial || !popups->CurrentPopup) return false;
+    popups->CurrentPopup->OnEventClose();
+    return true;
+}
+
 bool AutoPlayer::DragPending() {
     if (!dragPending_) return false;
     if (!engine::ScriptedInput::idle()) return true;
@@ -74,13 +81,7 @@ void AutoPlayer::CountSettledTurn() {
 }
 
 void AutoPlayer::BeforeFrame() {
-    if (outcome_ != Outcome::Playing) return;
-    // A tutorial card is read and put away, as its OK button does.
-    if (PopupManager* popups = PopupManager::Instance();
-        popups && popups->CurrentPopupType == PopupType::PopupLiteTutorial && popups->CurrentPopup) {
-        popups->CurrentPopup->OnEventClose();
-        return;
-    }
+    if (outcome_ != Outcome::Playing || PutTutorialCardAway()) return;
     if (DragPending() || !ReadyForSwap()) return;
     GameMain* game = GameMain::main.get();
     BoardManager* board = BoardManager::main.get();

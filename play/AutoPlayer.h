@@ -22,6 +22,8 @@ public:
     // A swap would be accepted now: play runs, the turn is settled, the board is idle, moves are
     // left, the first jelly paint is complete and no popup is open.
     static bool ReadyForSwap();
+    // Closes the level's tutorial card when it is on top, as its OK button does; true when it did.
+    static bool PutTutorialCardAway();
 
     // Runs frames of the running engine, dragging a move whenever one would be accepted, until the
     // level is won or lost or maxFrames have run. Gives the outcome so far.
