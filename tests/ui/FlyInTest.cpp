@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerDataManager.h"
+#include "screens/UpdateCoin.h"
+#include "tests/support/game/LobbyFixture.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class FlyInTest : public testing_support::LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        ASSERT_TRUE(StartToLobby());
+        source = Find("LobbyCanvas")->transform();
+    }
+    static std::string CoinText() {
+        return engine::FindObjectOfType<UpdateCoin>()->GetComponent<engine::Text>()->text();
+    }
+    engine::Transform* source = nullptr;
+};
+
+TEST_F(FlyInTest, CoinItemsByGain) {
+    const std::pair<int, int> cases[] = {{9, 1}, {10, 1}, {19, 1}, {20, 2}, {99, 9}, {100, 10}, {5000, 10}, {-5, 1}};
+    for (const auto& [gain, items] : cases) EXPECT_EQ(UIManager::CoinItemCount(gain), items) << gain;
+}
+
+TEST_F(FlyInTest, CallbackAfterGlowItemsAndTheLastFlight) {
+    UIManager* ui = UIManager::Instance();
+    double doneAt = -1;
+    const double start = engine::Time::timeAsDouble();
+    ui->ShowGetCoinEffect(source, {0, 0}, [&] { doneAt = engine::Time::timeAsDouble(); }, 50);
+    EXPECT_TRUE(ui->isWaitingToUpdateForEffect);
+    EXPECT_FLOAT_EQ(ui->CoinCurrencyCamera->depth(), UIManager::kDepthOverPopups);
+    ASSERT_TRUE(RunUntil([&] { return doneAt >= 0; }, 400));
+    // 0.817 s of glow, five starts 0.2 s apart, then 1 s: 2.817 s.
+    EXPECT_NEAR(doneAt - start, 2.817, 0.03);
+    EXPECT_FALSE(ui->isWaitingToUpdateForEffect);
+    EXPECT_FLOAT_EQ(ui->CoinCurrencyCamera->depth(), UIManager::kDepthBeneathPopups);
+    int zero = 0;
+    ui->ShowGetCoinEffect(source, {0, 0}, [&] { ++zero; }, 0);
+    EXPECT_EQ(zero, 1);
+}
+
+TEST_F(FlyInTest, CounterKeepsItsValueUntilTheFirstLanding) {
+    Step(2);
+    ASSERT_EQ(CoinText(), "0");
+    UIManager::holdOnUpdateCoin = true;
+    PlayerDataManager::Instance()->IncreaseCoin(120);
+    UIManager::Instance()->ShowGetCoinEffect(source, {0, 0}, {}, 120);
+    StepSeconds(1.7f);
+    EXPECT_EQ(CoinText(), "0");
+    StepSeconds(0.2f);  // the first item took off after 0.817 s and flies for 1 s
+    EXPECT_EQ(CoinText(), "120");
+    EXPECT_FALSE(UIManager::holdOnUpdateCoin);
+}
+
+TEST_F(FlyInTest, ATouchDuringTheFlightReachesNothing) {
+    UIManager::Instance()->ShowGetLifeEffect(source, {0, 0}, {});
+    Step(2);
+    EXPECT_FALSE(engine::EventSystem::current());
+    Press(Find("ButtonDailySpin"));
+    EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+    StepSeconds(2.2f);
+    EXPECT_TRUE(engine::EventSystem::current());
+    Press(Find("ButtonDailySpin"));
+    EXPECT_EQ(TopPopup(), PopupType::PopupEventDailySpinReward);
+}
+
+}  // namespace
