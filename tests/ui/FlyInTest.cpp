@@ -53,9 +53,9 @@ TEST_F(FlyInTest, CounterKeepsItsValueUntilTheFirstLanding) {
     UIManager::holdOnUpdateCoin = true;
     PlayerDataManager::Instance()->IncreaseCoin(120);
     UIManager::Instance()->ShowGetCoinEffect(source, {0, 0}, {}, 120);
-    StepSeconds(1.7f);
+    StepFor(1.7f);
     EXPECT_EQ(CoinText(), "0");
-    StepSeconds(0.2f);  // the first item took off after 0.817 s and flies for 1 s
+    StepFor(0.2f);  // the first item took off after 0.817 s and flies for 1 s
     EXPECT_EQ(CoinText(), "120");
     EXPECT_FALSE(UIManager::holdOnUpdateCoin);
 }
@@ -66,7 +66,7 @@ TEST_F(FlyInTest, ATouchDuringTheFlightReachesNothing) {
     EXPECT_FALSE(engine::EventSystem::current());
     Press(Find("ButtonDailySpin"));
     EXPECT_EQ(TopPopup(), PopupType::PopupNone);
-    StepSeconds(2.2f);
+    StepFor(2.2f);
     EXPECT_TRUE(engine::EventSystem::current());
     Press(Find("ButtonDailySpin"));
     EXPECT_EQ(TopPopup(), PopupType::PopupEventDailySpinReward);

@@ -3,6 +3,7 @@
 #include "content/GameScene.h"
 #include "content/StartScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/SceneControlManager.h"
@@ -58,6 +59,11 @@ bool LobbyFixture::StartToLobby() {
         Step(2);
     }
     return true;
+}
+
+void LobbyFixture::StepFor(float seconds) {
+    const double end = engine::Time::timeAsDouble() + seconds - 1e-6;
+    while (engine::Time::timeAsDouble() < end) Step();
 }
 
 PopupType LobbyFixture::TopPopup() const { return PopupManager::Instance()->CurrentPopupType; }

@@ -29,6 +29,8 @@ protected:
     // Starts and steps to the lobby; the new day's daily spin is closed when it opened.
     bool StartToLobby();
     PopupType TopPopup() const;
+    // Steps for that many seconds of game time, whatever frame rate the game sets meanwhile.
+    void StepFor(float seconds);
     // A press and release at the screen centre of the object.
     void Press(engine::GameObject* object);
     // The object of that name (a path under the active ones).
