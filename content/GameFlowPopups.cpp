@@ -126,7 +126,8 @@ GameObject* BuildGameQuit(Transform* parent) {
     dark->gameObject()->SetActive(false);
     popup->ImageBackBlocking = darkImage;
     RectTransform* body = UiObject("MainView", root);
-    Place(body, {0.5f, 0.5f}, {0, 0}, {600, 600});
+    // The backdrop reaches 100 beyond the body on each side in portrait.
+    Place(body, {0.5f, 0.5f}, {0, 0}, {500, 600});
     popup->ObjectMainView = body->gameObject();
     RectTransform* back = UiObject("BG", body);
     Stretch(back);
@@ -140,16 +141,16 @@ GameObject* BuildGameQuit(Transform* parent) {
             true);
     popup->ObjLife = life->gameObject();
     Ref<PopupGameQuit> self(popup);
-    popup->ObjRetryButton = TextButton(body, "ButtonRetry", "button_green", "Retry", {0.5f, 0}, {-135, 110}, {240, 100},
+    popup->ObjRetryButton = TextButton(body, "ButtonRetry", "button_green", "Retry", {0.5f, 0}, {-120, 110}, {220, 100},
                                        [self] {
                                            if (self) self->OnPressButtonRetry();
                                        });
     popup->ObjRetryButton->SetActive(false);
-    popup->ObjQuitButton = TextButton(body, "ButtonQuit", "button_red", "Quit", {0.5f, 0}, {135, 110}, {240, 100},
+    popup->ObjQuitButton = TextButton(body, "ButtonQuit", "button_red", "Quit", {0.5f, 0}, {120, 110}, {220, 100},
                                       [self] {
                                           if (self) self->OnEventOK();
                                       });
-    CloseButton(body, popup);
+    CloseButton(back, popup);
     return root->gameObject();
 }
 
@@ -173,9 +174,9 @@ const std::array<Picture, 4>& Pictures() {
 
 GameObject* BuildTutorialGroup(Transform* parent, int index, const Picture& picture) {
     RectTransform* group = UiObject("Tutorial_" + std::to_string(index + 1), parent);
-    Place(group, {0.5f, 0.5f}, {0, 70}, {520, 300});
+    Place(group, {0.5f, 0.5f}, {0, 70}, {560, 300});
     SlicedImage(group->gameObject(), "panel_dark");
-    const float step = picture.vertical ? 130.0f : 120.0f;
+    const float step = picture.vertical ? 130.0f : 150.0f;
     const int n = static_cast<int>(picture.sprites.size());
     for (int i = 0; i < n; ++i) {
         const float offset = (i - (n - 1) / 2.0f) * step;
