@@ -63,7 +63,7 @@ TEST_F(CommandLine, WellFormedValuesStartTheGameQuietly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // Only warnings and errors reach the console, and a normal start has none.
     EXPECT_EQ(run.output, "");
-    const auto verbose = Run({"--headless", "--frames", "5", "--verbose"});
+    const auto verbose = Run({"--headless", "--frames", "5", "--scene", "Game", "--verbose"});
     EXPECT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.output.find("StartSession"), std::string::npos) << verbose.output;
     EXPECT_EQ(verbose.output.find("error: "), std::string::npos) << verbose.output;
