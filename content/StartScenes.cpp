@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/EpisodeTemplates.h"
 #include "content/FrameObjects.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
@@ -187,6 +188,7 @@ void BuildLobby() {
 
 void RegisterStartScenes() {
     TemplateRegistry::Register("LevelGridItem", BuildLevelCell);
+    RegisterEpisodeTemplates();
     SceneRegistry::Register("FirstLoad", [](Scene&) { BuildFirstLoad(); });
     SceneRegistry::Register("Title", [](Scene&) { BuildTitle(); });
     SceneRegistry::Register("Lobby", [](Scene&) { BuildLobby(); });
