@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -70,6 +71,39 @@ TEST_F(FlyInTest, ATouchDuringTheFlightReachesNothing) {
     EXPECT_TRUE(engine::EventSystem::current());
     Press(Find("ButtonDailySpin"));
     EXPECT_EQ(TopPopup(), PopupType::PopupEventDailySpinReward);
+}
+
+}  // namespace
+
+namespace {
+
+class ResumeTest : public testing_support::LobbyFixture {
+protected:
+    void TearDown() override {
+        engine::Clock::ResetSource();
+        LobbyFixture::TearDown();
+    }
+};
+
+TEST_F(ResumeTest, ADayAwayInTheLobbyRefreshesIt) {
+    auto clock = std::make_shared<engine::FixedClock>();
+    clock->Set(engine::DateTime(2026, 12, 1, 10, 0, 0));
+    engine::Clock::SetSource(clock);
+    ASSERT_TRUE(StartToLobby());
+    UIManager* ui = UIManager::Instance();
+    ASSERT_TRUE(ui->IsInit);
+    engine().SendApplicationPause(true);
+    EXPECT_TRUE(ui->IsAppPause);
+    EXPECT_EQ(log->Count("OnApplicationPause : True"), 1);
+    clock->Advance(engine::TimeSpan::FromHours(5));
+    engine().SendApplicationPause(false);
+    EXPECT_FALSE(ui->IsAppPause);
+    EXPECT_FALSE(ui->refreshLobby);
+    engine().SendApplicationPause(true);
+    clock->Advance(engine::TimeSpan::FromDays(1));
+    engine().SendApplicationPause(false);
+    EXPECT_EQ(log->Count("OnApplicationPause : False"), 2);
+    EXPECT_TRUE(ui->refreshLobby);
 }
 
 }  // namespace
