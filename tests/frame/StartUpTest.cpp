@@ -6,7 +6,9 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
 #include "frame/BuildInfoSettings.h"
+#include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLobby.h"
 #include "frame/SceneTitle.h"
@@ -24,7 +26,11 @@ TEST_F(StartUpTest, FirstSceneThenTitleAfterTheSplashThenLobbyAfterTheLogo) {
     EXPECT_EQ(SceneControlManager::Instance()->CurrentSceneType, SceneType::FirstLoad);
     EXPECT_EQ(engine::Application::targetFrameRate(), 50);
     EXPECT_FALSE(UIManager::Instance()->CoinCurrencyMenuLayer()->activeSelf());
+    EXPECT_FALSE(UIManager::Instance()->VersionChecker);
     ASSERT_TRUE(RunUntil([] { return SceneControlManager::Instance()->CurrentSceneType == SceneType::Title; }));
+    // The UI manager made the store version checker one second after its start.
+    ASSERT_TRUE(UIManager::Instance()->VersionChecker);
+    EXPECT_EQ(UIManager::Instance()->VersionChecker->gameObject()->name(), "MarketVersionChecker");
     const double titleAt = engine::Time::timeAsDouble();
     // The splash lasts 1.5 s; the first scene is left by the short road (no curtain fade-in).
     EXPECT_NEAR(titleAt, 1.5, 0.1);
