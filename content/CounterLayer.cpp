@@ -60,9 +60,9 @@ void BuildCounterLayer(UIManager* manager, Transform* parent) {
 
     // The coin box first: coin fly-ins land on the layer's first button, 90 left of its centre.
     RectTransform* coins = CounterBox(layer, "ButtonBarCoin", -190, 280);
-    SpriteImage(coins, "IconCoin", "icon_coin", {0.5f, 0.5f}, {-90, 4}, {72, 72});
+    ImageAt("IconCoin", coins, "icon_coin", {0.5f, 0.5f}, {-90, 4}, {72, 72});
     CounterText(coins, "TextCoin", {10, 0}, {130, 60}, 34)->gameObject()->AddComponent<UpdateCoin>();
-    SpriteImage(coins, "IconPlus", "icon_plus", {0.5f, 0.5f}, {104, 0}, {58, 58});
+    ImageAt("IconPlus", coins, "icon_plus", {0.5f, 0.5f}, {104, 0}, {58, 58});
     Ref<Button> addCoin(coins->gameObject()->GetComponent<Button>());
     Ref<UIManager> ui(manager);
     addCoin->onClick.Subscribe([ui, addCoin] {
@@ -71,8 +71,8 @@ void BuildCounterLayer(UIManager* manager, Transform* parent) {
 
     // Lives land 63 left of the life box's centre, on the heart.
     RectTransform* lives = CounterBox(layer, "ButtonBarlives", 170, 300);
-    Image* heart = SpriteImage(lives, "IconHeart", "icon_heart", {0.5f, 0.5f}, {-63, 10}, {84, 84});
-    Image* infinity = SpriteImage(lives, "IconInfinity", "icon_infinity", {0.5f, 0.5f}, {-63, 10}, {84, 84});
+    Image* heart = ImageAt("IconHeart", lives, "icon_heart", {0.5f, 0.5f}, {-63, 10}, {84, 84});
+    Image* infinity = ImageAt("IconInfinity", lives, "icon_life_infinite", {0.5f, 0.5f}, {-63, 10}, {84, 84});
     infinity->gameObject()->SetActive(false);
     auto* life = CounterText(lives, "TextLife", {-63, 8}, {70, 50}, 32)->gameObject()->AddComponent<UpdateLife>();
     life->objNormal = heart->gameObject();
@@ -100,7 +100,7 @@ void RegisterFlyInTemplates() {
     TemplateRegistry::Register("FlyInCoin", [](Transform* p) { return FlyInSprite("FlyInCoin", p, "icon_coin", 64); });
     TemplateRegistry::Register("FlyInLife", [](Transform* p) { return FlyInSprite("FlyInLife", p, "icon_heart", 72); });
     TemplateRegistry::Register("FlyInInfinityLife",
-                               [](Transform* p) { return FlyInSprite("FlyInInfinityLife", p, "icon_infinity", 72); });
+                               [](Transform* p) { return FlyInSprite("FlyInInfinityLife", p, "icon_life_infinite", 72); });
 }
 
 }  // namespace content

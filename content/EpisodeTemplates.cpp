@@ -45,17 +45,17 @@ GameObject* BuildLevelBall(Transform* parent) {
         RectTransform* row = UiObject("Star_" + std::to_string(n), stars);
         Stretch(row);
         for (int i = 0; i < n; ++i)
-            SpriteImage(row, "Star", "star_filled", {0.5f, 0.5f}, {(i - (n - 1) / 2.0f) * 32, 0}, {32, 32});
+            ImageAt("Star", row, "star_filled", {0.5f, 0.5f}, {(i - (n - 1) / 2.0f) * 32, 0}, {32, 32});
         row->gameObject()->SetActive(false);
     }
     RectTransform* lamp = UiObject("Lamp", ball);
     Stretch(lamp);
-    SpriteImage(lamp, "Current", "level_cell_current", {0.5f, 0.5f}, {0, 0}, {120, 120});
-    SpriteImage(lamp, "Disabled", "icon_lock", {0.5f, 0}, {0, 20}, {40, 40});
-    SpriteImage(lamp, "Cleared", "icon_check", {1, 1}, {-20, -20}, {36, 36});
-    SpriteImage(lamp, "Cleared_allClear", "star_filled", {1, 1}, {-20, -20}, {40, 40});
-    SpriteImage(ball, "RewardBox", "reward_box", {1, 1}, {-14, -12}, {50, 50});
-    SpriteImage(ball, "SeasonEvent", "gain_glow", {0, 1}, {14, -12}, {40, 40})->gameObject()->SetActive(false);
+    ImageAt("Current", lamp, "level_cell_current", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    ImageAt("Disabled", lamp, "icon_lock", {0.5f, 0}, {0, 20}, {40, 40});
+    ImageAt("Cleared", lamp, "icon_check", {1, 1}, {-20, -20}, {36, 36});
+    ImageAt("Cleared_allClear", lamp, "star_filled", {1, 1}, {-20, -20}, {40, 40});
+    ImageAt("RewardBox", ball, "level_reward_box", {1, 1}, {-14, -12}, {50, 50});
+    ImageAt("SeasonEvent", ball, "gain_glow", {0, 1}, {14, -12}, {40, 40})->gameObject()->SetActive(false);
     return ball->gameObject();
 }
 
@@ -69,9 +69,9 @@ GameObject* BuildEpisodeRow(Transform* parent) {
     list->TextEpisodeNo = RowText(row, "TextEpisodeNo", {0, 1}, {200, -45}, {300, 56}, 40);
     list->TextLevelRange = RowText(row, "TextLevelRange", {0, 1}, {200, -100}, {300, 44}, 28);
     list->TextEpisodeStar = RowText(row, "TextEpisodeStar", {1, 1}, {-200, -75}, {140, 50}, 32);
-    list->ImgLamp = SpriteImage(row, "ImgLamp", "counter_bar", {0, 1}, {30, -75}, {24, 110});
-    list->ImageEpisodeState = SpriteImage(row, "ImageEpisodeState", "icon_plus", {1, 1}, {-60, -75}, {58, 58});
-    list->ObjAllClear = SpriteImage(row, "ObjAllClear", "star_filled", {1, 1}, {-120, -40}, {44, 44})->gameObject();
+    list->ImgLamp = ImageAt("ImgLamp", row, "counter_bar", {0, 1}, {30, -75}, {24, 110});
+    list->ImageEpisodeState = ImageAt("ImageEpisodeState", row, "icon_plus", {1, 1}, {-60, -75}, {58, 58});
+    list->ObjAllClear = ImageAt("ObjAllClear", row, "star_filled", {1, 1}, {-120, -40}, {44, 44})->gameObject();
     RectTransform* normal = UiObject("ButtonNormal", row);
     Place(normal, {0.5f, 1}, {0, -75}, {660, 150});
     Ref<UIEpisodeItemList> self(list);
@@ -80,7 +80,7 @@ GameObject* BuildEpisodeRow(Transform* parent) {
         if (self) self->OnPressButton();
     });
     list->ObjButtonNormal = normal->gameObject();
-    list->ObjButtonLocked = SpriteImage(row, "ButtonLocked", "icon_lock", {1, 1}, {-60, -75}, {56, 56})->gameObject();
+    list->ObjButtonLocked = ImageAt("ButtonLocked", row, "icon_lock", {1, 1}, {-60, -75}, {56, 56})->gameObject();
     RectTransform* balls = UiObject("LevelBalls", row);
     Place(balls, {0.5f, 1}, {0, -460}, {640, 600});
     list->ImgLevelballMask = balls->gameObject()->AddComponent<Image>();
@@ -97,7 +97,7 @@ GameObject* BuildBanner(Transform* parent) {
     Place(row, {0.5f, 1}, {0, 0}, {660, 150});
     SlicedImage(row->gameObject(), "button_blue");
     auto* banner = row->gameObject()->AddComponent<UIEpisodeItemBanner>();
-    SpriteImage(row, "Icon", "icon_promo", {0, 0.5f}, {80, 0}, {110, 110});
+    ImageAt("Icon", row, "icon_promo", {0, 0.5f}, {80, 0}, {110, 110});
     RowText(row, "Text", {0.5f, 0.5f}, {60, 0}, {440, 60}, 36)->SetText("More games from us!");
     Ref<UIEpisodeItemBanner> self(banner);
     row->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
@@ -107,7 +107,7 @@ GameObject* BuildBanner(Transform* parent) {
 }
 
 GameObject* BuildArrow(Transform* parent) {
-    Image* arrow = SpriteImage(parent, "EpisodeArrow", "icon_plus", {0.5f, 0.5f}, {0, 0}, {60, 60});
+    Image* arrow = ImageAt("EpisodeArrow", parent, "icon_plus", {0.5f, 0.5f}, {0, 0}, {60, 60});
     arrow->gameObject()->AddComponent<UIEpisodeControlArrow>();
     return arrow->gameObject();
 }

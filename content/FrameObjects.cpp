@@ -6,6 +6,7 @@
 #include "content/CounterLayer.h"
 #include "content/GameFlowPopups.h"
 #include "content/NeutralPopups.h"
+#include "content/ResultPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -190,7 +191,12 @@ void RegisterPopupTemplate(PopupType type, const std::string& templateName) {
     PopupTemplates()[type] = templateName;
 }
 
+void RegisterDefaultPopupTemplate(PopupType type, const std::string& templateName) {
+    PopupTemplates().try_emplace(type, templateName);
+}
+
 void RegisterFrameTemplates() {
+    RegisterResultPopupTemplates();
     TemplateRegistry::Register("PopupList", [](Transform* parent) {
         auto* go = GameObject::Create("PopupList", parent);
         auto* list = go->AddComponent<PopupList>();
@@ -244,6 +250,7 @@ void BuildFrameObjects() {
     FindScriptFonts(strings);
     auto* switcher = managers->AddComponent<SceneControlManager>();
     auto* ui = managers->AddComponent<UIManager>();
+    ui->SpriteRewardItemType = RewardItemSprites();
     managers->AddComponent<PlayerDataManager>();
 
     UISceneLoading* curtain = BuildCurtain();

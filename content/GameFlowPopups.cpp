@@ -67,11 +67,11 @@ GameObject* BuildGameStart(Transform* parent) {
     RectTransform* window = Window(root, {600, 620});
     popup->TextLevel = Caption(window, "TextLevel", "Level", {0.5f, 1}, {0, -80}, {520, 90}, 60, kBrown, true);
     for (int i = 0; i < 3; ++i)
-        SpriteImage(window, "Star" + std::to_string(i + 1), "star_empty", {0.5f, 0.5f}, {(i - 1) * 120.0f, 80},
+        ImageAt("Star" + std::to_string(i + 1), window, "star_empty", {0.5f, 0.5f}, {(i - 1) * 120.0f, 80},
                     {100, 100});
     Caption(window, "TextHint", "Match pieces to reach the goals!", {0.5f, 0.5f}, {0, -40}, {520, 60}, 30, kInk);
     Ref<PopupGameStart> self(popup);
-    GameObject* play = TextButton(window, "ButtonPlay", "button_green", "Play", {0.5f, 0}, {0, 100}, {300, 110},
+    GameObject* play = ButtonAt("ButtonPlay", window, "button_green", "Play", {0.5f, 0}, {0, 100}, {300, 110},
                                   [self] {
                                       if (self) self->OnEventButtonGamePlay(false);
                                   },
@@ -103,8 +103,9 @@ GameObject* BuildGameMessageStart(Transform* parent) {
     row->SetChildControlWidth(false);
     row->SetChildControlHeight(false);
     popup->TargetList = targets;
+    popup->PrefabCollect = "InGameCollectBlock";
     Ref<PopupGameMessageStart> self(popup);
-    GameObject* advert = TextButton(body, "ButtonAddMoveByAD", "button_blue", "+3 Moves (advert)", {0.5f, 0},
+    GameObject* advert = ButtonAt("ButtonAddMoveByAD", body, "button_blue", "+3 Moves (advert)", {0.5f, 0},
                                     {0, -40}, {360, 80}, [self] {
                                         if (self) self->OnPressButtonAddMoveCountByAD();
                                     },
@@ -136,17 +137,17 @@ GameObject* BuildGameQuit(Transform* parent) {
     popup->TextTitle = Caption(body, "TextTitle", "Quit the level?", {0.5f, 1}, {0, -80}, {520, 80}, 50, kBrown, true);
     RectTransform* life = UiObject("Life", body);
     Place(life, {0.5f, 0.5f}, {0, 60}, {520, 120});
-    SpriteImage(life, "Heart", "icon_heart", {0.5f, 0.5f}, {-190, 0}, {96, 96});
+    ImageAt("Heart", life, "icon_heart", {0.5f, 0.5f}, {-190, 0}, {96, 96});
     Caption(life, "TextLife", "You will lose a life!", {0.5f, 0.5f}, {50, 0}, {400, 80}, 34, Color(0.75f, 0.1f, 0.1f, 1),
             true);
     popup->ObjLife = life->gameObject();
     Ref<PopupGameQuit> self(popup);
-    popup->ObjRetryButton = TextButton(body, "ButtonRetry", "button_green", "Retry", {0.5f, 0}, {-120, 110}, {220, 100},
+    popup->ObjRetryButton = ButtonAt("ButtonRetry", body, "button_green", "Retry", {0.5f, 0}, {-120, 110}, {220, 100},
                                        [self] {
                                            if (self) self->OnPressButtonRetry();
                                        });
     popup->ObjRetryButton->SetActive(false);
-    popup->ObjQuitButton = TextButton(body, "ButtonQuit", "button_red", "Quit", {0.5f, 0}, {120, 110}, {220, 100},
+    popup->ObjQuitButton = ButtonAt("ButtonQuit", body, "button_red", "Quit", {0.5f, 0}, {120, 110}, {220, 100},
                                       [self] {
                                           if (self) self->OnEventOK();
                                       });
@@ -181,7 +182,7 @@ GameObject* BuildTutorialGroup(Transform* parent, int index, const Picture& pict
     for (int i = 0; i < n; ++i) {
         const float offset = (i - (n - 1) / 2.0f) * step;
         const Vector2 at = picture.vertical ? Vector2{0, -offset} : Vector2{offset, 0};
-        SpriteImage(group, "Piece" + std::to_string(i), picture.sprites[static_cast<std::size_t>(i)], {0.5f, 0.5f},
+        ImageAt("Piece" + std::to_string(i), group, picture.sprites[static_cast<std::size_t>(i)], {0.5f, 0.5f},
                     at, {100, 100});
     }
     for (const auto& [after, arrow] : picture.arrows) {
@@ -202,7 +203,7 @@ GameObject* BuildLiteTutorial(Transform* parent) {
         popup->ObjTutorailGroups.push_back(BuildTutorialGroup(window, i, Pictures()[static_cast<std::size_t>(i)]));
     popup->TextTutorialDesc = Caption(window, "TextDesc", "", {0.5f, 0}, {0, 220}, {540, 110}, 30, kInk);
     Ref<PopupLiteTutorial> self(popup);
-    GameObject* ok = TextButton(window, "ButtonOK", "button_green", "OK", {0.5f, 0}, {0, 90}, {240, 100}, [self] {
+    GameObject* ok = ButtonAt("ButtonOK", window, "button_green", "OK", {0.5f, 0}, {0, 90}, {240, 100}, [self] {
         if (self) self->OnEventClose();
     });
     popup->DefaultTweeningButtons.push_back(ok);

@@ -52,7 +52,7 @@ void BuildFirstLoad() {
     auto* scene = root->AddComponent<SceneFirstLoad>();
     RectTransform* canvas = OverlayCanvas("SplashCanvas", 0, root->transform());
     Backdrop(canvas, "splash_back");
-    SpriteImage(canvas, "Logo", "title_logo", {0.5f, 0.5f}, {0, 80}, {560, 300});
+    ImageAt("Logo", canvas, "title_logo", {0.5f, 0.5f}, {0, 80}, {560, 300});
     RectTransform* made = UiObject("TextMaker", canvas);
     Place(made, {0.5f, 0}, {0, 120}, {600, 60});
     Label(made, "An original puzzle game", 30, Color(0.45f, 0.25f, 0.2f, 1));
@@ -71,7 +71,7 @@ void BuildTitle() {
     auto* backRect = static_cast<RectTransform*>(back->transform());
     backRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     scene->_bgImage = backRect;
-    Image* logo = SpriteImage(canvas, "Logo", "title_logo", {0.5f, 0.5f}, {0, 160}, {560, 300});
+    Image* logo = ImageAt("Logo", canvas, "title_logo", {0.5f, 0.5f}, {0, 160}, {560, 300});
     logo->transform()->SetLocalScale({kLogoStartScale, kLogoStartScale, 1});
     scene->_imgLogo = logo;
 }
@@ -88,7 +88,7 @@ GameObject* BuildLevelCell(Transform* parent) {
     Text* label = Label(number, "1", 52, Color::white());
     label->SetFontStyle(FontStyle::Bold);
     auto* item = cell->gameObject()->AddComponent<LevelGridItem>();
-    Image* current = SpriteImage(cell, "Current", "level_cell_current", {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
+    Image* current = ImageAt("Current", cell, "level_cell_current", {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
     current->SetRaycastTarget(false);
     item->Current = current->gameObject();
     RectTransform* locked = UiObject("Disable", cell);
@@ -96,21 +96,21 @@ GameObject* BuildLevelCell(Transform* parent) {
     auto* shade = locked->gameObject()->AddComponent<Image>();
     shade->SetColor(Color(0.15f, 0.1f, 0.25f, 0.45f));
     shade->SetRaycastTarget(false);
-    SpriteImage(locked, "Lock", "icon_lock", {0.5f, 0}, {0, 22}, {44, 44})->SetRaycastTarget(false);
+    ImageAt("Lock", locked, "icon_lock", {0.5f, 0}, {0, 22}, {44, 44})->SetRaycastTarget(false);
     item->Disable = locked->gameObject();
-    Image* clear = SpriteImage(cell, "Clear", "icon_check", {1, 1}, {-24, -24}, {40, 40});
+    Image* clear = ImageAt("Clear", cell, "icon_check", {1, 1}, {-24, -24}, {40, 40});
     clear->SetRaycastTarget(false);
     item->Clear = clear->gameObject();
     RectTransform* stars = UiObject("PanelStar", cell);
     Place(stars, {0.5f, 0}, {0, 24}, {120, 40});
     for (int i = 0; i < 3; ++i) {
-        Image* star = SpriteImage(stars, "Star" + std::to_string(i + 1), "star_filled", {0.5f, 0.5f},
+        Image* star = ImageAt("Star" + std::to_string(i + 1), stars, "star_filled", {0.5f, 0.5f},
                                   {(i - 1) * 36.0f, i == 1 ? 4.0f : 0.0f}, {38, 38});
         star->SetRaycastTarget(false);
         item->Stars[static_cast<std::size_t>(i)] = star->gameObject();
     }
     item->PanelStar = stars->gameObject();
-    Image* reward = SpriteImage(cell, "RewardBox", "reward_box", {1, 1}, {-18, -14}, {56, 56});
+    Image* reward = ImageAt("RewardBox", cell, "level_reward_box", {1, 1}, {-18, -14}, {56, 56});
     reward->SetRaycastTarget(false);
     item->RewardBox = reward->gameObject();
     return cell->gameObject();

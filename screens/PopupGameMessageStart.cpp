@@ -1,12 +1,16 @@
 #include "screens/PopupGameMessageStart.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
 #include "level/MapData.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
 #include "services/AppEventManager.h"
+#include "ui/CPanelGameUI.h"
+#include "ui/InGameUICollectBlock.h"
+#include "ui/ResourceSprites.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneLoading.h"
 
@@ -36,7 +40,24 @@ void PopupGameMessageStart::Start() {
     BuildGoalList();
 }
 
-void PopupGameMessageStart::BuildGoalList() {}
+void PopupGameMessageStart::BuildGoalList() {
+    const MapData* level = MapData::main.get();
+    if (!TargetList || !level || PrefabCollect.empty()) return;
+    for (const MapDataCollectBlock& goal : level->collectBlocks) {
+        if (goal.blockType.empty()) continue;
+        engine::GameObject* object = engine::TemplateRegistry::Instantiate(PrefabCollect, TargetList.get());
+        if (!object) continue;
+        auto* widget = object->GetComponent<InGameUICollectBlock>();
+        if (!widget) {
+            engine::Object::Destroy(object);
+            continue;
+        }
+        const CollectBlockType kind = goal.GetCollectBlockType();
+        if (kind == CollectBlockType::Null) continue;
+        if (auto sprite = ResourceSprites::Load(CPanelGameUI::GetCollectIconNormalBlockName(goal.blockType)))
+            widget->SetData(kind, goal.count, std::move(sprite));
+    }
+}
 
 void PopupGameMessageStart::OnPressButtonAddMoveCountByAD() {
     engine::Ref<PopupGameMessageStart> self(this);

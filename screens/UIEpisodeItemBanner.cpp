@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/io/Application.h"
 #include "engine/core/GameObject.h"
 #include "frame/GlobalSetting.h"
 #include "frame/StringUtil.h"
@@ -18,5 +18,5 @@ void UIEpisodeItemBanner::Start() {
 void UIEpisodeItemBanner::OnPressBanner() {
     AppEventManager::Instance()->SendFirebaseAppEvent_Cross();
     const std::string link = StringUtil::Format(GlobalSetting::CROSS_PROMOTION_URL_FORMAT, {std::string("banner")});
-    engine::Debug::Log("Open link : " + link);
+    engine::Application::OpenURL(link);
 }

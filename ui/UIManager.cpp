@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "frame/GlobalSetting.h"
 #include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
@@ -17,13 +18,14 @@
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
+#include "screens/PopupShopLife.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/UIModalLoading.h"
 
-const std::string UIManager::STOREURL_FORMAT = "https://play.google.com/store/apps/details?id={0}";
+std::string UIManager::STOREURL_FORMAT() { return GlobalSetting::STORE_URL_HOST + "/store/apps/details?id={0}"; }
 
 namespace {
 // Drawing orders of the counter layer beside the popup canvas (500).
@@ -158,13 +160,14 @@ void UIManager::CancelBooster() {
     if (!EventCancelBooster.empty()) EventCancelBooster.Invoke();
 }
 
-void UIManager::OnPopupShopLife(int, bool, Callback closeEvent) {
+void UIManager::OnPopupShopLife(int gid, bool needLife, Callback closeEvent) {
     PopupManager* popups = PopupManager::Instance();
     const bool free = popups->CurrentPopupType == PopupType::PopupNone ||
                       popups->CurrentPopupType == PopupType::PopupGameQuit;
     if (!free || !PlayerDataManager::Instance()->AbleLifeShop()) return;
     SoundSFX::Play(SFXIndex::ButtonClick);
-    popups->Open(PopupType::PopupShopLife, true, std::move(closeEvent));
+    if (auto* shop = dynamic_cast<PopupShopLife*>(popups->Open(PopupType::PopupShopLife, true, std::move(closeEvent))))
+        shop->SetPopupData(gid, needLife);
 }
 
 void UIManager::OnPopupShopCoin(engine::Button* addButton) {

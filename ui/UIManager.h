@@ -63,8 +63,8 @@ public:
     engine::Ref<MarketVersionChecker> VersionChecker;
     engine::Event<> EventCancelBooster;
 
-    // The store page of an app: "{0}" is its package name.
-    static const std::string STOREURL_FORMAT;
+    // The app store's public page of an app (the host is a setting); "{0}" is the package name.
+    static std::string STOREURL_FORMAT();
     static inline bool holdOnUpdateCoin = false;
     static inline bool holdOnUpdateLife = false;
     static inline bool remoteNotificationOpened = false;

@@ -151,7 +151,7 @@ std::shared_ptr<engine::Sprite> RewardBox() {
         cairo_fill_preserve(cr);
         Paint::Outline(cr, Rgb::Hex(0xB28704), 2);
     }
-    return canvas.ToSprite("reward_box", kPpu);
+    return canvas.ToSprite("level_reward_box", kPpu);
 }
 
 // A dark translucent pill behind the counters; nine-sliced.
@@ -181,27 +181,6 @@ std::shared_ptr<engine::Sprite> Plus() {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_stroke(cr);
     return canvas.ToSprite("icon_plus", kPpu);
-}
-
-// A heart with the infinity sign: unlimited lives.
-std::shared_ptr<engine::Sprite> Infinity() {
-    ArtCanvas canvas(96, 96);
-    cairo_t* cr = canvas.cr();
-    Paint::Circle(cr, 48, 48, 40);
-    Paint::FillLit(cr, Rgb::Hex(0xFF8A80), Rgb::Hex(0xE53935), Rgb::Hex(0x8E1010), 48, 48, 80);
-    Paint::Outline(cr, Rgb::Hex(0x6A0A0A), 4);
-    cairo_save(cr);
-    cairo_translate(cr, 48, 48);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, 12, -18, 30, -14, 30, 0);
-    cairo_curve_to(cr, 30, 14, 12, 18, 0, 0);
-    cairo_curve_to(cr, -12, -18, -30, -14, -30, 0);
-    cairo_curve_to(cr, -30, 14, -12, 18, 0, 0);
-    cairo_restore(cr);
-    cairo_set_line_width(cr, 7);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_stroke(cr);
-    return canvas.ToSprite("icon_infinity", kPpu);
 }
 
 // A prize wheel of six coloured slices: the daily spin.
@@ -268,7 +247,7 @@ std::shared_ptr<engine::Sprite> Sparkle() {
 
 std::vector<std::shared_ptr<engine::Sprite>> LobbyArt::All() {
     return {SplashBack(), TitleBack(), LobbyBack(), Logo(), Cell(false), Cell(true), RewardBox(), CounterBar(),
-            Plus(), Infinity(), Spin(), Promo(), Sparkle()};
+            Plus(), Spin(), Promo(), Sparkle()};
 }
 
 }  // namespace content
