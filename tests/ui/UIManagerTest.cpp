@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "frame/SFXIndex.h"
+#include "frame/SoundSFX.h"
+#include "ui/PopupManager.h"
 #include "engine/io/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -104,6 +108,49 @@ TEST_F(ResumeTest, ADayAwayInTheLobbyRefreshesIt) {
     engine().SendApplicationPause(false);
     EXPECT_EQ(log->Count("OnApplicationPause : False"), 2);
     EXPECT_TRUE(ui->refreshLobby);
+}
+
+}  // namespace
+
+namespace {
+
+class ShopOpenerTest : public testing_support::LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        ASSERT_TRUE(StartToLobby());
+    }
+    static int Clicks() { return PlaysOf(SoundSFX::dicString().Get(SFXIndex::ButtonClick)); }
+};
+
+TEST_F(ShopOpenerTest, TheCoinButtonOpensTheShopOnceAndIsPressableAgainAfterIt) {
+    engine::GameObject* coins = Find("ButtonBarCoin");
+    Press(coins);
+    ASSERT_EQ(TopPopup(), PopupType::PopupShopCoin);
+    auto* button = coins->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->interactable());
+    const int clicks = Clicks();
+    UIManager::Instance()->OnPopupShopCoin(button);
+    EXPECT_EQ(Clicks(), clicks);  // the shop on top: not even the click
+    StepFor(0.5f);
+    PopupManager::Instance()->CurrentPopup->OnEventClose();
+    EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(ShopOpenerTest, TheLifeShopOpensOverTheQuitPopupOnly) {
+    PlayerDataManager::Instance()->SetLife(3);
+    PopupManager* popups = PopupManager::Instance();
+    popups->Open(PopupType::PopupEventDailySpinReward, true);
+    UIManager::Instance()->OnPopupShopLife();
+    EXPECT_EQ(TopPopup(), PopupType::PopupEventDailySpinReward);
+    popups->CloseAllPopup();
+    popups->Open(PopupType::PopupGameQuit, true);
+    UIManager::Instance()->OnPopupShopLife(7, true);
+    EXPECT_EQ(TopPopup(), PopupType::PopupShopLife);
+    popups->CloseAllPopup();
+    PlayerDataManager::Instance()->SetLife(5);
+    UIManager::Instance()->OnPopupShopLife();
+    EXPECT_EQ(TopPopup(), PopupType::PopupNone);  // full lives: nothing to buy
 }
 
 }  // namespace
