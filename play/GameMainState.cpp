@@ -167,5 +167,9 @@ void GameMain::Reset() {
 }
 
 void GameMain::ResetBoard() {
-    if (GameMain* g = main.get()) g->fillingMilkEffectCount = 0;
+    GameMain* g = main.get();
+    if (!g) return;
+    g->fillingMilkEffectCount = 0;
+    // Breedings of the board before ended with it.
+    g->runningBreedings_ = 0;
 }
