@@ -28,6 +28,15 @@ SCORE, BRING_DOWN = 0, 1
 
 FULL = ["........."] * 9
 
+
+def placed(cells):
+    """A full board with the letters of cells, {(x, y): letter}, in their cells (row 0 at the bottom)."""
+    rows = [list(".........") for _ in range(9)]
+    for (x, y), letter in cells.items():
+        rows[8 - y][x] = letter
+    return ["".join(r) for r in rows]
+
+
 LEVELS = [
     # 1: one colour to collect on a small square board, lots of moves.
     #    Tuned: 10 -> 30 reds (10 were collected in 3 of the 30 moves); best 30%.
@@ -186,6 +195,36 @@ LEVELS = [
                                  ("N1V", 2)],
                         (6, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N5V", 2),
                                  ("N4H", 2)]}),
+    # 21: crows hop after every turn; only a special piece that goes off on a crow's cell takes it.
+    dict(moves=26, goals=[("O4", 4), ("N2", 40)], colours=FOUR,
+         specials={"C": "O4", "H": "N2H", "V": "N3V"},
+         board=placed({(2, 6): "C", (6, 6): "C", (3, 4): "H", (5, 4): "V", (2, 2): "C", (6, 2): "C"})),
+    # 22: magical crows beside line bombs: each zaps a special piece next to it instead of hopping.
+    dict(moves=26, goals=[("O7", 3), ("N1", 40)], colours=FOUR,
+         specials={"M": "O7", "H": "N1H", "V": "N4V"},
+         board=placed({(2, 6): "M", (3, 6): "H", (4, 4): "M", (4, 3): "V", (5, 2): "H", (6, 2): "M"})),
+    # 23: a slime in the middle grows goo over the pieces; matches beside the goo clear it.
+    dict(moves=24, goals=[("N1", 50), ("N3", 50)], colours=FOUR, specials={"Z": "O9"},
+         board=placed({(4, 4): "Z"})),
+    # 24: two red jam bottles: three matches beside one fill it, and it turns pieces red.
+    dict(moves=24, goals=[("N1", 80), ("N4", 40)], colours=FOUR, specials={"J": "O3.1"},
+         board=placed({(2, 5): "J", (6, 5): "J"})),
+    # 25: a pastry bag jails a piece every turn; the jails are the goal. (A bag written by the editor keeps no
+    #     turn parameters, so shipped bags have none.)
+    dict(moves=26, goals=[("O1", 5), ("N2", 30)], colours=FOUR, specials={"P": "O6"},
+         board=placed({(4, 4): "P"})),
+    # 26: crows around a jam bottle that feeds the green goal.
+    dict(moves=26, goals=[("O4", 3), ("N4", 60)], colours=FOUR,
+         specials={"C": "O4", "J": "O3.4", "H": "N1H"},
+         board=placed({(2, 6): "C", (6, 6): "C", (4, 4): "J", (3, 3): "H", (4, 2): "C"})),
+    # 27: a slime behind walls: the walls keep matches from reaching its goo on their far side.
+    dict(moves=26, goals=[("N2", 50), ("N3", 50)], colours=FOUR, specials={"Z": "O9"},
+         tokens={(3, 3): ["WH"], (4, 3): ["WH"], (5, 3): ["WH"], (3, 5): ["WV"], (3, 4): ["WV"]},
+         board=placed({(4, 4): "Z"})),
+    # 28: a pastry bag and two crows on a board with a hole.
+    dict(moves=28, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
+         specials={"P": "O6", "C": "O4", "H": "N3H"},
+         board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
@@ -213,6 +252,7 @@ def board_record(gid, level):
                 tokens.append("BDS")
             if c == "X":
                 tokens.append("BDE")
+            tokens += level.get("tokens", {}).get((x, y), [])
             cells.append(":".join(tokens))
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]

@@ -50,10 +50,10 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
     return colours;
 }
 
-TEST_F(ShippedLevels, OneEpisodeOfTwentyLevels) {
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
-    EXPECT_EQ(MapData::LevelCount(), 20);
-    EXPECT_EQ(MapData::MaxEpisode, 1);
+TEST_F(ShippedLevels, TheLevelSetAndItsEpisodes) {
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 28);
+    EXPECT_EQ(MapData::LevelCount(), 28);
+    EXPECT_EQ(MapData::MaxEpisode, 2);
 }
 
 TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
@@ -140,7 +140,11 @@ TEST_F(ShippedLevels, EveryFirstBoardStartsWithNoLine) {
             ASSERT_FALSE(HasLine(board)) << "level " << gid << " seed " << seed;
             for (int x = 0; x < 9; ++x) {
                 for (int y = 0; y < 9; ++y) {
-                    ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y]) << "level " << gid << " " << x << "," << y;
+                    // An obstacle that stands in its cell (a crow, a slime, a bottle, a bag) holds no piece.
+                    const IBlockType kind = board.blocks[x][y];
+                    const bool holdsPiece =
+                        board.slots[x][y] && (kind == IBlockType::None || MapData::IsBlockTypeIncludingChip(kind));
+                    ASSERT_EQ(board.chips[x][y] >= 0, holdsPiece) << "level " << gid << " " << x << "," << y;
                 }
             }
         }
