@@ -9,8 +9,8 @@
 namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
-    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 56u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 96u);
+    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 101u);
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");
@@ -25,6 +25,11 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PastryBagStunEnd), "Obstacle_pastrybag_stun_end");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeBreedingStartL), "Eff_slime_breed_start_L");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeParentStunEnd), "Obstacle_Slime_stun_end");
+    // The milk cracker, the number chocolate piece and the pocket's effects.
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketGoalInLeft), "Eff_Pocket_goalin_left");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketCollectFinish), "Eff_Pocket_collect_finish");
 }
 
 class SpawnStrings : public testing_support::BoardFixture {};

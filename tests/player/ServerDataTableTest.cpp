@@ -11,8 +11,8 @@
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
-// The levels of the built-in level set.
-constexpr int kShippedLevels = 28;
+// The levels the game ships (content/tables).
+constexpr int kShippedLevels = 36;
 
 std::vector<PacketDataOption> Options(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<PacketDataOption> options;
