@@ -121,6 +121,22 @@ TEST_F(ActingObstacles, ACrowHitTwiceInOneEventIsRemovedOnce) {
     ASSERT_TRUE(RunUntil([&] { return game().countOfEachTargetCount[9] == 1; }, 300));
 }
 
+TEST_F(ActingObstacles, ACrowRemovedOnceItsGoalIsMetFadesAShortWayUpLeft) {
+    BuildBoard(BoardRecord({"N1 O4 N2"}));
+    ASSERT_TRUE(Settle());
+    const engine::Vector3 cell = SlotAt(1, 0)->transform()->position();
+    NextEvent();
+    BlockAt<Crow>(1, 0)->BlockCrush(0, -1);
+    StepSeconds(0.583f + 0.3f);
+    engine::GameObject* removal = engine::GameObject::Find("Eff_Crow_remove");
+    ASSERT_NE(removal, nullptr);
+    const engine::Vector3 at = removal->transform()->position();
+    EXPECT_LT(at.x, cell.x - 10);
+    EXPECT_GT(at.y, cell.y + 10);
+    StepSeconds(0.4f);
+    EXPECT_EQ(SlotAt(1, 0)->GetBlock(), nullptr);
+}
+
 TEST_F(ActingObstacles, AMagicalCrowByALineBombRemovesItWithoutSettingItOff) {
     BuildBoard(BoardRecord({"O7 N1H N2 N3"}));
     ASSERT_TRUE(Settle());
@@ -137,6 +153,19 @@ TEST_F(ActingObstacles, AMagicalCrowByALineBombRemovesItWithoutSettingItOff) {
     EXPECT_EQ(ChipAt(2, 0)->id, 1);
     ASSERT_NE(ChipAt(3, 0), nullptr);
     EXPECT_EQ(ChipAt(3, 0)->id, 2);
+}
+
+TEST_F(ActingObstacles, TwoMagicalCrowsNeverAttackTheSamePiece) {
+    BuildBoard(BoardRecord({"O7 N1H O7"}));
+    ASSERT_TRUE(Settle());
+    MagicalCrow* left = BlockAt<MagicalCrow>(0, 0);
+    MagicalCrow* right = BlockAt<MagicalCrow>(2, 0);
+    ASSERT_GT(Run(game().DoMoveCrow()), 0);
+    EXPECT_EQ(game().magicalCrowHitCount, 1);
+    EXPECT_EQ(ChipAt(1, 0), nullptr);
+    // The other found the bomb taken and nothing else to hop to.
+    EXPECT_EQ(BlockAt<MagicalCrow>(0, 0), left);
+    EXPECT_EQ(BlockAt<MagicalCrow>(2, 0), right);
 }
 
 TEST_F(ActingObstacles, AMagicalCrowByABringDownObjectOnlyMoves) {
@@ -256,6 +285,23 @@ TEST_F(ActingObstacles, AJamBottleFilledInThreeEventsRecoloursWhenTheCascadeHasS
     EXPECT_TRUE(bottle->completeBombCandyFactory);
     EXPECT_FALSE(game().canBombCandyFactory);
     EXPECT_EQ(bottle->needCreateCandyCount, 3);
+    const std::string colours = Colours(0, 0, 3, 2);
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), '0'), 3) << colours;
+}
+
+TEST_F(ActingObstacles, AFullJamBottleSpewsOnceTheTurnHasSettled) {
+    BuildBoard(BoardRecord({"N2 N3 N2 N3", "N3 N2 N3 N2", "O3.1 N2 N3 N2"}));
+    ASSERT_TRUE(Settle());
+    CandyFactory* bottle = BlockAt<CandyFactory>(0, 0);
+    for (int hit = 0; hit < 3; ++hit) {
+        NextEvent();
+        bottle->BlockCrush(0, -1);
+    }
+    // The turn's end runs the match-end routine before its after-turn steps.
+    ASSERT_GT(Run(game().WaitPlayResult()), 0);
+    EXPECT_TRUE(game().isTurnResultEnd);
+    EXPECT_TRUE(bottle->completeBombCandyFactory);
+    EXPECT_FALSE(game().canBombCandyFactory);
     const std::string colours = Colours(0, 0, 3, 2);
     EXPECT_EQ(std::count(colours.begin(), colours.end(), '0'), 3) << colours;
 }
