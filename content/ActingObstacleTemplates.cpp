@@ -263,11 +263,13 @@ std::shared_ptr<AnimatorController> BottleController(int c) {
     };
     auto full = Clip("Full", 0.4f, true);
     full->AddSpriteKey("Body", 0, ContentArt::Get("jam_" + colour + "_3"));
-    for (auto [t, a] : {std::pair{0.0f, 0.0f}, {0.1f, 7.0f}, {0.3f, -7.0f}, {0.4f, 0.0f}}) full->AddRotationKey("Body", t, a);
+    for (auto [t, a] : {std::pair{0.0f, 0.0f}, {0.1f, 7.0f}, {0.3f, -7.0f}, {0.4f, 0.0f}})
+        full->AddRotationKey("Body", t, a);
     auto spew = Clip("Spew", 0.6f, false);
     spew->AddSpriteKey("Body", 0, ContentArt::Get("jam_" + colour + "_3"));
     spew->AddSpriteKey("Body", 0.3f, ContentArt::Get("jam_" + colour + "_0"));
-    for (auto [t, a] : {std::pair{0.0f, 0.0f}, {0.2f, 30.0f}, {0.4f, -10.0f}, {0.6f, 0.0f}}) spew->AddRotationKey("Body", t, a);
+    for (auto [t, a] : {std::pair{0.0f, 0.0f}, {0.2f, 30.0f}, {0.4f, -10.0f}, {0.6f, 0.0f}})
+        spew->AddRotationKey("Body", t, a);
     auto c2 = std::make_shared<AnimatorController>("JamBottle");
     c2->AddState("Fill0", fill(0, "Fill0"));
     c2->AddState("Fill1", fill(1, "Fill1"));
@@ -338,8 +340,8 @@ void RegisterPastryBags() {
         return SpriteEffect("PastryBagAction", parent, "pastry_bag", clip);
     });
     RegisterEffectTemplate("Obstacle_pastrybag_damaged", [](Transform* parent) {
-        auto* root = SpriteEffect("PastryBagDamaged", parent, "pastry_bag",
-                                  FadeOut("Burst", 0.833f, kOne, {1.3f, 0.6f, 1}));
+        auto* root =
+            SpriteEffect("PastryBagDamaged", parent, "pastry_bag", FadeOut("Burst", 0.833f, kOne, {1.3f, 0.6f, 1}));
         Burst(root, Color::FromBytes(0x6D, 0x4C, 0x41), 20, {140, 300}, {12, 24}, 0.7f);
         return root;
     });

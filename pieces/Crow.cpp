@@ -135,7 +135,8 @@ engine::Routine Crow::Remove(CollectBlockType goal, SpawnStringGamePlayingType h
     co_await engine::Seconds{kRemoveTime};
 
     GameMain* game = GameMain::main.get();
-    engine::GameObject* removal = ObstacleEffect::Playing(removeKind, transform()->position(), engine::Vector3::one(), 0);
+    engine::GameObject* removal =
+        ObstacleEffect::Playing(removeKind, transform()->position(), engine::Vector3::one(), 0);
     if (removal) {
         const auto renderers = removal->GetComponentsInChildren<engine::SpriteRenderer>(true);
         for (engine::SpriteRenderer* r : renderers) r->SetSortingLayerName("GameEffect");
@@ -143,7 +144,8 @@ engine::Routine Crow::Remove(CollectBlockType goal, SpawnStringGamePlayingType h
         if (game && game->countOfEachTargetCount[static_cast<std::size_t>(index)] == 0) {
             for (engine::SpriteRenderer* r : renderers) engine::SpriteTweens::DOFade(r, 0, kRemoveTime);
             engine::Transform* t = removal->transform();
-            engine::TransformTweens::DOLocalMove(t, t->localPosition() + engine::Vector3(-68, 68, 0), kRemoveTime, true);
+            engine::TransformTweens::DOLocalMove(t, t->localPosition() + engine::Vector3(-68, 68, 0), kRemoveTime,
+                                                 true);
             game->StartRoutine(QbUtils::LookAtTarget(t, kRemoveTime));
             SoundSFX::Play(SFXIndex::CrowFlyShort);
         } else {

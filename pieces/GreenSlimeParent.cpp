@@ -171,8 +171,9 @@ engine::Routine GreenSlimeParent::StunRoutine() {
     ObstacleEffect::Effect(K::GreenSlimeParentStunStart, transform()->position(), kStunStartTime);
     co_await engine::Seconds{kStunStartTime};
     SoundSFX::Play(SFXIndex::GreenSlimeParentStun);
-    if (stunned_) objCrushedEffect = ObstacleEffect::EffectOn(K::GreenSlimeParentStunLoop, gameObject(),
-                                                              transform()->position(), 0);
+    if (stunned_)
+        objCrushedEffect =
+            ObstacleEffect::EffectOn(K::GreenSlimeParentStunLoop, gameObject(), transform()->position(), 0);
     isEffecting = false;
 }
 

@@ -21,8 +21,10 @@ bool Attackable(const Chip& chip) {
         case ChipType::VBomb:
         case ChipType::DiagonalRBomb:
         case ChipType::DiagonalLBomb:
-        case ChipType::CandyChip: return true;
-        default: return false;
+        case ChipType::CandyChip:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -24,8 +24,8 @@ engine::GameObject* ObstacleEffect::Effect(SpawnStringEffectType kind, engine::V
     return effect;
 }
 
-engine::GameObject* ObstacleEffect::EffectOn(SpawnStringEffectType kind, engine::GameObject* parent,
-                                             engine::Vector3 at, float despawnAfter) {
+engine::GameObject* ObstacleEffect::EffectOn(SpawnStringEffectType kind, engine::GameObject* parent, engine::Vector3 at,
+                                             float despawnAfter) {
     engine::GameObject* effect = SpawnStringEffect::GetSpawnEffectObject(kind);
     if (!effect) return nullptr;
     engine::Transform* t = effect->transform();
@@ -37,8 +37,8 @@ engine::GameObject* ObstacleEffect::EffectOn(SpawnStringEffectType kind, engine:
     return effect;
 }
 
-engine::GameObject* ObstacleEffect::Playing(SpawnStringGamePlayingType kind, engine::Vector3 at,
-                                            engine::Vector3 scale, float despawnAfter) {
+engine::GameObject* ObstacleEffect::Playing(SpawnStringGamePlayingType kind, engine::Vector3 at, engine::Vector3 scale,
+                                            float despawnAfter) {
     engine::GameObject* obj = SpawnStringGamePlaying::GetSpawnObject(kind);
     if (!obj) return nullptr;
     obj->transform()->SetPosition(at);
