@@ -35,6 +35,15 @@ SCORE, BRING_DOWN, JELLY, MILK = 0, 1, 8, 10
 
 FULL = ["........."] * 9
 
+
+def placed(cells):
+    """A full board with the letters of cells, {(x, y): letter}, in their cells (row 0 at the bottom)."""
+    rows = [list(".........") for _ in range(9)]
+    for (x, y), letter in cells.items():
+        rows[8 - y][x] = letter
+    return ["".join(r) for r in rows]
+
+
 LEVELS = [
     # 1: one colour to collect on a small square board, lots of moves.
     #    Tuned: 10 -> 30 reds (10 were collected in 3 of the 30 moves); best 30%.
@@ -299,7 +308,45 @@ LEVELS = [
                 "UUU...UUU",
                 ".........",
                 "........."]),
-    # 29: candies on the board: a line bomb beside each, swap them to send it rolling with a blast.
+    # 29: crows hop after every turn; only a special piece that goes off on a crow's cell takes it.
+    #    Tuned: moves 26 -> 18; best 56%, plain 7.
+    dict(moves=18, goals=[("O4", 4), ("N2", 40)], colours=FOUR,
+         specials={"C": "O4", "H": "N2H", "V": "N3V"},
+         board=placed({(2, 6): "C", (6, 6): "C", (3, 4): "H", (5, 4): "V", (2, 2): "C", (6, 2): "C"})),
+    # 30: magical crows beside line bombs: each zaps a special piece next to it instead of hopping.
+    #    Tuned: moves 26 -> 20; best 53%, plain 6.
+    dict(moves=20, goals=[("O7", 3), ("N1", 40)], colours=FOUR,
+         specials={"M": "O7", "H": "N1H", "V": "N4V"},
+         board=placed({(2, 6): "M", (3, 6): "H", (4, 4): "M", (4, 3): "V", (5, 2): "H", (6, 2): "M"})),
+    # 31: a slime in the middle grows goo over the pieces; matches beside the goo clear it.
+    #    Tuned: moves 24 -> 16; best 50%, plain 12.
+    dict(moves=16, goals=[("N1", 50), ("N3", 50)], colours=FOUR, specials={"Z": "O9"},
+         board=placed({(4, 4): "Z"})),
+    # 32: two red jam bottles: three matches beside one fill it, and it turns pieces red.
+    #    Tuned: moves 24 -> 18; best 44%, plain 13, a breather after level 31.
+    dict(moves=18, goals=[("N1", 80), ("N4", 40)], colours=FOUR, specials={"J": "O3.1"},
+         board=placed({(2, 5): "J", (6, 5): "J"})),
+    # 33: a pastry bag jails a piece every turn; the jails are the goal. (A bag written by the editor keeps no
+    #     turn parameters, so shipped bags have none.)
+    #    Tuned: moves 26 -> 17; best 56%, plain 18.
+    dict(moves=17, goals=[("O1", 5), ("N2", 30)], colours=FOUR, specials={"P": "O6"},
+         board=placed({(4, 4): "P"})),
+    # 34: crows around a jam bottle that feeds the green goal.
+    #    Tuned: moves 26 -> 21; best 52%, plain 5.
+    dict(moves=21, goals=[("O4", 3), ("N4", 60)], colours=FOUR,
+         specials={"C": "O4", "J": "O3.4", "H": "N1H"},
+         board=placed({(2, 6): "C", (6, 6): "C", (4, 4): "J", (3, 3): "H", (4, 2): "C"})),
+    # 35: a slime behind walls: the walls keep matches from reaching its goo on their far side.
+    #    Tuned: moves 26 -> 18; best 56%, plain 11.
+    dict(moves=18, goals=[("N2", 50), ("N3", 50)], colours=FOUR,
+         specials={"Z": "O9", "H": "R:WH", "V": "R:WV"},
+         board=placed({(3, 5): "V", (3, 4): "V", (4, 4): "Z", (3, 3): "H", (4, 3): "H", (5, 3): "H"})),
+    # 36: a pastry bag and two crows on a board with a hole.
+    #    Tuned: moves 28 -> 16; best 56%, plain 8.
+    dict(moves=16, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
+         specials={"P": "O6", "C": "O4", "H": "N3H"},
+         board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
+    # 37: candies on the board: a line bomb beside each, swap them to send it rolling with a blast.
     #    Tuned: 60 -> 85 of each; best 45%, plain 15.
     dict(moves=22, goals=[("N1", 85), ("N2", 85)], colours=FOUR, specials={"L": "N0L", "H": "N3H", "V": "N4V"},
          board=[".........",
@@ -311,14 +358,14 @@ LEVELS = [
                 ".........",
                 ".....HL..",
                 "........."]),
-    # 30: candies fall in: from the drop lists and now and then from the middle generator.
+    # 38: candies fall in: from the drop lists and now and then from the middle generator.
     #    Tuned: 70 -> 100 of each; best 56%, plain 11.
     dict(moves=24, goals=[("N2", 100), ("N4", 100)], colours=FOUR,
          drops={(2, 8): ["N0L", "0", "N1H", "0", "0", "0", "N0L"],
                 (6, 8): ["N1V", "0", "N0L", "0", "0", "0", "N3H"]},
          special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 3), ("N0L", 3)]},
          board=FULL),
-    # 31: a candy and a line bomb: the candy carries the row and column blast to where it stops.
+    # 39: a candy and a line bomb: the candy carries the row and column blast to where it stops.
     #    Tuned: 70/70/40 -> 105/105/60; best 52%, plain 10.
     dict(moves=22, goals=[("N1", 105), ("N3", 105), ("N4", 60)], colours=FOUR,
          specials={"L": "N0L", "H": "N1H", "V": "N3V"},
@@ -333,7 +380,7 @@ LEVELS = [
                 "........."],
          special_drops={(2, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N2H", 3), ("N0L", 2)],
                         (6, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N3V", 3), ("N0L", 2)]}),
-    # 32: a candy and a bomb: the bomb goes off where the candy stops.
+    # 40: a candy and a bomb: the bomb goes off where the candy stops.
     #    Tuned: 60 -> 50 of each; best 58%, plain 1.
     dict(moves=24, goals=[("N2", 50), ("N5", 50), ("N0B", 2)], colours=FIVE,
          specials={"L": "N0L", "K": "N2B", "Q": "N5B"},
@@ -347,7 +394,7 @@ LEVELS = [
                 ".........",
                 "........."],
          drops={(4, 8): ["N0L", "0", "0", "0", "N0L", "0", "0"]}),
-    # 33: two candies make a large candy that rolls three cells wide.
+    # 41: two candies make a large candy that rolls three cells wide.
     #    Tuned: 60 -> 32 of each (five colours cascade little); best 52%, plain 7.
     dict(moves=22, goals=[("N1", 32), ("N3", 32), ("N5", 32)], colours=FIVE, specials={"L": "N0L"},
          board=[".........",
@@ -360,7 +407,7 @@ LEVELS = [
                 ".........",
                 "........."],
          special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
-    # 34: candies around holes: a roll stops before a missing cell.
+    # 42: candies around holes: a roll stops before a missing cell.
     #    Tuned: 60/60/40 -> 90/90/55; best 67%, plain 9, the hardest of the candy levels.
     dict(moves=24, goals=[("N1", 90), ("N2", 90), ("N4", 55)], colours=FOUR,
          specials={"L": "N0L", "H": "N2H", "V": "N1V"},
@@ -373,7 +420,7 @@ LEVELS = [
                 ".........",
                 "..L...L..",
                 ".H.....V."]),
-    # 35: candies among walls: the walls hold the pieces back, the candies roll past them.
+    # 43: candies among walls: the walls hold the pieces back, the candies roll past them.
     #    Tuned: 60/60/40 -> 33/33/24 (the wall slows the refill); best 58%, plain 12.
     dict(moves=26, goals=[("N3", 33), ("N4", 33), ("N5", 24)], colours=FIVE,
          specials={"L": "N0L", "H": "N3H", "K": "N4B"},
@@ -389,7 +436,7 @@ LEVELS = [
          cells={(2, 4): "R:WH", (3, 4): "R:WH", (4, 4): "R:WH", (5, 4): "R:WH", (6, 4): "R:WH",
                 (1, 2): "R:WV", (1, 3): "R:WV", (6, 2): "R:WV", (6, 3): "R:WV"},
          special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
-    # 36: pockets at the right end of the two bottom rows: a candy rolled along its row goes in.
+    # 44: pockets at the right end of the two bottom rows: a candy rolled along its row goes in.
     #    Tuned: rainbows beside the candies (a bomb or line bomb there went off in the cascades and
     #    sent the second candy up), four -> five colours, 40 -> 70 reds; best 67%, plain 2.
     dict(moves=24, goals=[("N0P", 2), ("N1", 70)], colours=FIVE,

@@ -10,7 +10,7 @@ namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 70u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 107u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 139u);
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");
@@ -22,6 +22,13 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::SmallCandy), "EffSmallCandy");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::CandyAfterMixEffectHVBomb), "CandyAfterMixEffectHVBomb");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::SmallCandyBombMixLinePurple), "EffSmallCandyBombMixLineP");
+    // The effects of the jam bottles, the pastry bags and the slimes.
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootRed), "Eff_jam_red_attack");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamSpreadBlue), "Eff_jam_blue_damage");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::ThrowingChocolateDrop), "Eff_chocolate_drop");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PastryBagStunEnd), "Obstacle_pastrybag_stun_end");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeBreedingStartL), "Eff_slime_breed_start_L");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeParentStunEnd), "Obstacle_Slime_stun_end");
     // The milk cracker, the number chocolate piece and the pocket's effects.
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");
@@ -35,7 +42,7 @@ TEST_F(SpawnStrings, AKindWithoutANameSpawnsNothing) {
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::PlusMoveChipRed), "");
     EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 1);
     EXPECT_EQ(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::PlusMoveChipRed), nullptr);
-    EXPECT_EQ(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::JamShootRed), nullptr);
+    EXPECT_EQ(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::RemoveYarn), nullptr);
     EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 3);
 }
 
