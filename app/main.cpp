@@ -16,8 +16,10 @@
 #include "engine/io/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "frame/GlobalSetting.h"
 #include "frame/SceneType.h"
 #include "level/MapData.h"
+#include "player/GameDataLoadManager.h"
 #include "player/ServerDataTable.h"
 
 namespace {
@@ -31,12 +33,16 @@ struct Options {
     std::string scene;
     std::string screenshot;
     int level = 0;
+    std::string server;
+    std::string geoip;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: match3 [--headless] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-                 "[--screenshot FILE] [--level N]\n");
+                 "[--screenshot FILE] [--level N] [--server URL] [--geoip URL]\n"
+                 "  --server URL  the game server's base address for this run (https, or http to loopback)\n"
+                 "  --geoip URL   the geo-IP service's base address for this run (the same rule)\n");
 }
 
 // The options that take a value, and where the value goes.
@@ -55,7 +61,24 @@ constexpr ValueFlag kValueFlags[] = {
     {"--scene", [](Options& o, const char* v) { o.scene = v; }},
     {"--screenshot", [](Options& o, const char* v) { o.screenshot = v; }},
     {"--level", [](Options& o, const char* v) { o.level = std::atoi(v); }},
+    {"--server", [](Options& o, const char* v) { o.server = v; }},
+    {"--geoip", [](Options& o, const char* v) { o.geoip = v; }},
 };
+
+// The server addresses of the run: the shipped settings, then the options. An address the game
+// may not talk to is refused (GlobalSetting::CheckServerAddress says why).
+bool ApplyServerSettings(const Options& o) {
+    GlobalSetting::Load();
+    if (!o.server.empty()) {
+        GlobalSetting::GameServerURL = GlobalSetting::CheckServerAddress(o.server, "game server");
+        if (GlobalSetting::GameServerURL.empty()) return false;
+    }
+    if (!o.geoip.empty()) {
+        GlobalSetting::GeoIpURL = GlobalSetting::CheckServerAddress(o.geoip, "geo-IP service");
+        if (GlobalSetting::GeoIpURL.empty()) return false;
+    }
+    return true;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -108,6 +131,10 @@ int main(int argc, char** argv) {
     config.dataDir = options.dataDir;
     config.seed = options.seedGiven ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
     engine::Engine& eng = engine::Engine::Init(config);
+    if (!ApplyServerSettings(options)) {
+        engine::Engine::Shutdown();
+        return 2;
+    }
     // The window (when not headless) opens now, before any scene draws.
     engine::RenderSystem::Get();
     content::ContentArt::Initialize();
@@ -126,6 +153,9 @@ int main(int argc, char** argv) {
         if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
         engine::SceneRegistry::LoadScene(first);
     }
+
+    // The table-version check, as the first scene starts it; with no server nothing is sent.
+    GameDataLoadManager::Instance()->StartLoadData();
 
     int status = 0;
     auto capture = [&] {

@@ -8,8 +8,9 @@
 #include "frame/StringUtil.h"
 
 StoreMarket GlobalSetting::storeMarket = StoreMarket::GooglePlay;
-// Loopback until configured: with no game server the game runs on its built-in tables.
-std::string GlobalSetting::GameServerURL = "https://127.0.0.1:8443/";
+// Empty until configured: with no game server the game sends nothing and runs on its built-in tables.
+std::string GlobalSetting::GameServerURL;
+std::string GlobalSetting::GeoIpURL;
 std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
 std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
@@ -18,12 +19,13 @@ std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
 // The configurable values as the resource writes them.
 struct GlobalSettingRecord {
     std::string GameServerURL;
+    std::string GeoIpURL;
     std::string CROSS_PROMOTION_ID;
     std::string OneSignalAppID;
     std::string CROSS_PROMOTION_URL_FORMAT;
     int storeMarket = -1;
 };
-ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, CROSS_PROMOTION_ID, OneSignalAppID, CROSS_PROMOTION_URL_FORMAT,
+ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, CROSS_PROMOTION_ID, OneSignalAppID, CROSS_PROMOTION_URL_FORMAT,
                    storeMarket)
 
 namespace {
@@ -40,15 +42,35 @@ void GlobalSetting::Load(bool force) {
         engine::Debug::LogWarning("GlobalSetting resource is unreadable; using the built-in values");
         return;
     }
-    if (!record->GameServerURL.empty()) {
-        GameServerURL = record->GameServerURL;
-        if (GameServerURL.back() != '/') GameServerURL += '/';
-    }
+    if (!record->GameServerURL.empty()) GameServerURL = CheckServerAddress(record->GameServerURL, "game server");
+    if (!record->GeoIpURL.empty()) GeoIpURL = CheckServerAddress(record->GeoIpURL, "geo-IP service");
     if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
     if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
     if (!record->CROSS_PROMOTION_URL_FORMAT.empty()) CROSS_PROMOTION_URL_FORMAT = record->CROSS_PROMOTION_URL_FORMAT;
     if (record->storeMarket >= 0 && engine::EnumHasName(static_cast<StoreMarket>(record->storeMarket)))
         storeMarket = static_cast<StoreMarket>(record->storeMarket);
+}
+
+std::string GlobalSetting::CheckServerAddress(const std::string& url, const char* what) {
+    auto hostOf = [&](std::string_view rest) {
+        rest = rest.substr(0, rest.find_first_of("/?#"));
+        if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+        if (rest.starts_with('[')) return std::string(rest.substr(0, rest.find(']') + 1));
+        return std::string(rest.substr(0, rest.find(':')));
+    };
+    bool allowed = false;
+    if (url.starts_with("https://")) {
+        allowed = !hostOf(std::string_view(url).substr(8)).empty();
+    } else if (url.starts_with("http://")) {
+        const std::string host = hostOf(std::string_view(url).substr(7));
+        allowed = host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+    }
+    if (!allowed) {
+        engine::Debug::LogError(std::string("refused the ") + what +
+                                " address (https, or http to 127.0.0.1, ::1 or localhost): " + url);
+        return {};
+    }
+    return url.back() == '/' ? url : url + '/';
 }
 
 std::string GlobalSetting::GetFullVersion() {

@@ -12,8 +12,10 @@ public:
     static constexpr int FPS = 50;
     static constexpr int LOW_FPS = 30;
     static StoreMarket storeMarket;
-    // The game server's base address, ending with a slash.
+    // The game server's base address, ending with a slash; empty: no server, nothing is sent.
     static std::string GameServerURL;
+    // The geo-IP service's base address, ending with a slash; empty: no country lookup.
+    static std::string GeoIpURL;
     static std::string CROSS_PROMOTION_ID;
     static std::string OneSignalAppID;
     // One "{0}" placeholder: where the click came from ("banner", "front_popup").
@@ -22,6 +24,11 @@ public:
     // Reads the configurable values from the built-in resource "GlobalSetting" (once; later
     // calls do nothing unless forced). Missing values keep their built-in defaults.
     static void Load(bool force = false);
+
+    // An address the game may talk to: https, or http to the loopback host (127.0.0.1, ::1,
+    // localhost). A missing final "/" is added. Any other address is refused with an error and
+    // gives the empty text, so the game stays offline.
+    static std::string CheckServerAddress(const std::string& url, const char* what);
 
     // The application version, an underscore, and the bundle version: "2.3.4_1000".
     static std::string GetFullVersion();

@@ -15,3 +15,7 @@ void AppEventManager::SendFirebaseAppEvent_LvStart(int) {}
 void AppEventManager::SendAppEventInGameItemEarned(Booster::BoosterType, ItemEarnedBy, int, int, int) {}
 void AppEventManager::SendAppEventCoinEarned(int, int, int, int, ItemEarnedBy) {}
 void AppEventManager::SendFirebaseAppEvent_Get() {}
+
+void AppEventManager::SendAppEventDailyPlayerStatus() {}
+void AppEventManager::SendAppEventPlayerSessionStart(int, SessionStartedAs) {}
+void AppEventManager::SendAppEventPlayerADSource() {}

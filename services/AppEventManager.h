@@ -43,6 +43,9 @@ public:
                        Step_Spin_Tutorial = 40, RandomBox = 41, Free_Coin = 42, CommonEventPack = 43,
                        Life_Reward_AD = 44, Other_Reward = 45)
 
+    // How a play session began.
+    ENGINE_NESTED_ENUM(SessionStartedAs, int, Resumed = 0, Relaunched = 1, First_Launch = 2)
+
     // The one analytics scratch record of the process.
     static AppEventTempBox m_TempBox;
 
@@ -64,6 +67,12 @@ public:
     void SendAppEventCoinEarned(int gid, int userCoinBefore, int getCoin, int userCoinAfter,
                                 ItemEarnedBy rewardEarnedBy);
     void SendFirebaseAppEvent_Get();
+
+    // Sessions. durationHour: the whole hours since the last session, or -1 (first launch), -100
+    // (no stored session time reads), -101 (the stored session end lies in the future).
+    void SendAppEventDailyPlayerStatus();
+    void SendAppEventPlayerSessionStart(int durationHour, SessionStartedAs sessionStartedAs);
+    void SendAppEventPlayerADSource();
 };
 
 #include "services/AppEventTempBox.h"

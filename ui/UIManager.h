@@ -16,6 +16,8 @@ public:
     engine::Ref<engine::Button> ButtonAddCoin;
     static inline bool holdOnUpdateCoin = false;
     static inline bool holdOnUpdateLife = false;
+    // The lobby is to be rebuilt when it shows next.
+    static inline bool refreshLobby = false;
 
     void Update() override;
     void ShowLoading();

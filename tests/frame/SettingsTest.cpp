@@ -26,8 +26,10 @@ TEST_F(SettingsTest, ShippedSettingsLoadAndGiveTheFullVersion) {
     settings->SetBuildVersion("2.3.4");
     settings->SetBundleVersion(1000);
     EXPECT_EQ(GlobalSetting::GetFullVersion(), "2.3.4_1000");
+    // The shipped settings name no server: the game sends nothing.
     GlobalSetting::Load(true);
-    EXPECT_EQ(GlobalSetting::GameServerURL.back(), '/');
+    EXPECT_TRUE(GlobalSetting::GameServerURL.empty());
+    EXPECT_TRUE(GlobalSetting::GeoIpURL.empty());
 }
 
 TEST_F(SettingsTest, MissingResourceLogsOnceAndServesDefaults) {

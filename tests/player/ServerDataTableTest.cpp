@@ -175,9 +175,9 @@ TEST_F(GameTables, TheLevelFileMayHoldTheEditorsWrappedAnswer) {
     ASSERT_TRUE(tables().LoadGameMapDataFromLocalFile());
     EXPECT_EQ(MapData(6).SubMapCount(), 1);
 
-    // A wrapped file that does not read leaves the level table as it was.
+    // A wrapped file that does not read leaves the level table as it was, and says nothing reached it.
     LocalDataManager::SaveFile(false, "LevelData.txt", R"({"game": 12, "broken")");
-    EXPECT_TRUE(tables().LoadGameLevelDataFromLocalFile());
+    EXPECT_FALSE(tables().LoadGameLevelDataFromLocalFile());
     EXPECT_TRUE(MapData::dicServerGameData.contains(6));
 }
 
