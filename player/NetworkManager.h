@@ -16,7 +16,7 @@ class WebCommandBase;
 class NetworkManager : public MonoSingleton<NetworkManager> {
 public:
     // The HTTP client's time-out for one request, in seconds.
-    static constexpr int HttpTimeout = 15;
+    static inline int HttpTimeout = 15;
 
     // Taken from GlobalSetting::GameServerURL when the manager is made; never changed after.
     std::string URL;
