@@ -207,3 +207,18 @@ TEST_F(GameTables, ServerTexts) {
 }
 
 }  // namespace
+
+TEST_F(GameTables, MaxLevelStaysWithinOneAndTheHighestLevel) {
+    const std::pair<const char*, int> cases[] = {{"0", 1}, {"-5", 1}, {"9999", 9999}, {"20000", 9999}, {"60", 60}};
+    for (const auto& [value, expected] : cases) {
+        tables().LoadTableSpecOption(Options({{"MAX_LEVEL", value}}));
+        EXPECT_EQ(ServerDataTable::MAX_LEVEL, expected) << value;
+    }
+}
+
+TEST_F(GameTables, AnEmptyLocalLevelFileReachesNothing) {
+    LocalDataManager::SaveFile(false, "LevelData.txt", "[]");
+    LocalDataManager::SaveFile(false, "MapData.txt", "[]");
+    EXPECT_FALSE(tables().LoadGameLevelDataFromLocalFile());
+    EXPECT_FALSE(tables().LoadGameMapDataFromLocalFile());
+}
