@@ -36,7 +36,7 @@ bool Arrived(const ResPacketLoadGameTable& res, const std::string& tableName) {
     return false;
 }
 
-// Whole minutes (or hours) from a stored local time to now, truncated toward zero.
+// Minutes from a stored local time to now.
 double MinutesSince(const engine::DateTime& since) { return (engine::Clock::Now() - since).TotalMinutes(); }
 }  // namespace
 
@@ -58,7 +58,7 @@ void GameDataLoadManager::Start() {
             PlayerDataManager::GetSessionStartDateTimeString(), ServerDataTable::Instance()->SessionTimeMinute);
         AppEventManager* events = AppEventManager::Instance();
         if (hours)
-            events->SendAppEventPlayerSessionStart(*hours, *hours == -1 && player->IsFirstAppInstall
+            events->SendAppEventPlayerSessionStart(*hours, player->IsFirstAppInstall
                                                                ? AppEventManager::SessionStartedAs::First_Launch
                                                                : AppEventManager::SessionStartedAs::Relaunched);
         events->SendAppEventPlayerADSource();

@@ -40,3 +40,24 @@ TEST_F(SettingsTest, MissingResourceLogsOnceAndServesDefaults) {
     EXPECT_EQ(BuildInfoSettings::Instance()->PackageName(), "INPUT_YOUR_PACKAGE_NAME");
     EXPECT_EQ(log->Count("BuildInfoSettings", engine::LogType::Error), 1);
 }
+
+TEST_F(SettingsTest, ServerAddressesAreHttpsOrLoopbackHttp) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://game.example.com", "https://game.example.com/"},
+        {"https://game.example.com/api/", "https://game.example.com/api/"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+        {"http://localhost/", "http://localhost/"},
+        {"http://[::1]:9000/x", "http://[::1]:9000/x/"},
+        {"http://game.example.com/", ""},
+        {"http://127.0.0.1.evil.com/", ""},
+        {"http://user@evil.com/", ""},
+        {"ftp://127.0.0.1/", ""},
+        {"https://", ""},
+        {"game.example.com", ""},
+    };
+    for (const auto& [url, checked] : cases) {
+        log->Clear();
+        EXPECT_EQ(GlobalSetting::CheckServerAddress(url, "game server"), checked) << url;
+        EXPECT_EQ(log->Count("refused the game server address", engine::LogType::Error), *checked ? 0 : 1) << url;
+    }
+}

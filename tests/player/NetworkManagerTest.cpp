@@ -10,6 +10,7 @@
 
 #include "engine/io/Gzip.h"
 #include "engine/io/Json.h"
+#include "player/FacebookUserData.h"
 #include "player/NetRequestLevelClearRateLog.h"
 #include "player/NetRequestLoadGameTable.h"
 #include "player/NetRequestSaveUserData.h"
@@ -17,6 +18,7 @@
 #include "player/NetworkManager.h"
 #include "player/PlayerDataManager.h"
 #include "player/ReqPacketLoadGameTable.h"
+#include "player/ServerDataTable.h"
 #include "player/WebCommand.h"
 #include "services/FacebookManager.h"
 #include "tests/support/HeadlessFixture.h"
@@ -284,4 +286,24 @@ TEST_F(NetworkLayer, NothingIsSentWithoutAServer) {
     Step(30);
     EXPECT_FALSE(got);
     EXPECT_TRUE(seen_.All().empty());
+}
+
+TEST_F(NetworkLayer, ALoadedProgressCopyAppliesOnlyWithALevel) {
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    ServerDataTable::MAX_LEVEL = 40;
+    player->CurrentLevelNo = 5;
+    player->Coin = 10;
+    FacebookUserData copy;
+    copy.coin = 999;
+    copy.LoadData();  // gid 0: nothing
+    EXPECT_EQ(player->Coin, 10);
+    copy.gid = 500;
+    copy.booster_3 = 4;
+    copy.etc_1 = R"({"a":2})";
+    copy.LoadData();
+    EXPECT_EQ(player->CurrentLevelNo, 40);
+    EXPECT_EQ(player->Coin, 999);
+    EXPECT_EQ(player->BoosterCount[2], 4);
+    EXPECT_EQ(player->dicSyncToServerEtc.at("a"), 2);
+    EXPECT_EQ(FacebookUserData::FromPlayer(*player).etc_1, R"({"a":2})");
 }
