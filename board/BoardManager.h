@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
+#include "pieces/IBlockType.h"
 #include "pieces/Powerup.h"
 #include "play/ScoreType.h"
 
@@ -89,6 +90,8 @@ public:
     std::array<std::shared_ptr<engine::Sprite>, 2> SpritesSlotBackground{};
     bool isProcessDigBoard = false;
 
+    // ---- board build and teardown, lookups, board-wide tiles (BoardManager.cpp) ----------------------
+
     // The board limits (9 by 9), not the board model's own size.
     int width() const;
     int height() const;
@@ -109,7 +112,45 @@ public:
     // True when 0 <= x < W and 0 <= y < H, whatever the name says.
     bool IsInvalidCoordi(int x, int y) const;
 
-    // Pieces.
+    // Board-wide tiles.
+    void GenerateJellyFirst();
+    void GenerateEmptyTile();
+    void GenerateMilkTileRow(int row);
+    void StartEffectGumtrailGateFillMilk(bool isEnterGate);
+
+    // Board steps that come with the yarn, rails, road gates, rescue figures, outline and
+    // tutorial highlight; they change nothing yet.
+    void SetYarnBlocks() {}
+    void SetRailSlot() {}
+    void GenerateGumtrailGate() {}
+    void GenerateRescueGingerMan() {}
+    void DrawTutorialOutlineEffect() {}
+    void RemoveTutorialOutlineEffect() {}
+    void DrawBoardOutline() {}
+    Side GetGateDirection(bool) const { return Side::Null; }
+    // The change to the next sub-board of a road level, or its clear.
+    engine::Routine GoNextMapOrClear() { co_return; }
+
+private:
+    void GenerateSlots();
+    void ShiftSlotGroup();
+    void MakeSlot(int x, int y);
+    // Places a mark object of the catalogue under the slot by its drop direction.
+    void PlaceBringDownMark(Slot* slot, const char* name, bool isExit);
+    // Despawns every pooled object under the slot group, of all three pools.
+    void ReturnPooledObjectsUnder(engine::Transform* group);
+
+    // Keeps the level whose board model is played alive while the board stands.
+    std::shared_ptr<MapData> level_;
+
+public:
+    // ---- pieces (BoardManagerPieces.cpp) -------------------------------------------------------------
+
+    // The first pieces of a new board: the colours of the board model, then its special pieces.
+    void GenerateChips();
+    void GeneratePowerups();
+
+    // Makers of every piece kind.
     Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position, int id);
     Chip* GetNewSimpleChip(int x, int y, engine::Vector3 position);
     Chip* GetNewPlusMoveChip(int x, int y, engine::Vector3 position, int id);
@@ -126,7 +167,46 @@ public:
     Chip* AddPowerup(Powerup p);
     void SetChipPositionNextDownChip(int x, int y);
 
-    // Crush and score.
+private:
+    // Spawns a piece of the block kind at the position, names it and puts it into the cell.
+    Chip* SpawnChip(int kind, int x, int y, engine::Vector3 position, const std::string& objectName);
+    // The special-piece creators' common end: creation effect and, from a combination, the
+    // short invulnerability.
+    Chip* FinishSpecial(Chip* chip, bool isCombination);
+
+public:
+    // ---- obstacles and tile layers (BoardManagerBlocks.cpp) ------------------------------------------
+
+    // The obstacle of a kind in the slot of (x, y): a new copy of the kind's template, named by
+    // its prefix and cell, linked to the slot and set up. The two parameters are not read.
+    void CompatibleCreateBlock(int x, int y, IBlockType type, int param1, int param2);
+    // The obstacle step of a board build: the obstacle of every present cell.
+    void GenerateBlocks();
+    // The first jelly layer of a jelly level.
+    void GenerateJelly();
+    // The milk tiles of a milk level; the milk height starts at the highest row holding one.
+    void GenerateMilkTileFirst();
+
+private:
+    // Places a new obstacle object of the template in the slot; none (and a warning) when the
+    // catalogue lacks the template or the template lacks the component.
+    template <typename T>
+    T* MakeBlock(Slot* slot, const std::string& templateName, const std::string& prefix);
+
+public:
+    // ---- walls, drop walls and tunnels (BoardManagerWalls.cpp) ---------------------------------------
+
+    // The wall segments of the board model, applied to the slots beside them.
+    void GenerateWalls();
+    void GenerateDropWalls();
+    // Every tunnel cell walled on its diagonals and on the straight sides its kind closes.
+    void RefreshTunnelWall();
+    // Every wall segment applied again, in list order.
+    void RefreshWall();
+
+public:
+    // ---- crush and score (BoardManagerCrush.cpp) -----------------------------------------------------
+
     bool SlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
                    int fromCrushId, Side crushDir, bool doPaintJelly, int subId);
     void DelaySlotCrush(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip, int addScoreBlockCount,
@@ -134,51 +214,8 @@ public:
     bool BlockCrush(int x, int y, bool radius, int fromCrushId, int subId);
     void SetScore(int x, int y, ScoreType scoreType, int colorId, int addScoreBlockCount);
 
-    // Board-wide tiles.
-    void GenerateJellyFirst();
-    void GenerateEmptyTile();
-    void GenerateMilkTileRow(int row);
-    void StartEffectGumtrailGateFillMilk(bool isEnterGate);
-
-    // Board steps that come with the obstacles, walls, tunnels, yarn, rails, road gates, rescue
-    // figures, outline and tutorial highlight; they change nothing yet.
-    void GenerateBlocks() {}
-    void SetYarnBlocks() {}
-    void RefreshTunnelWall() {}
-    void GenerateWalls() {}
-    void GenerateDropWalls() {}
-    void SetRailSlot() {}
-    void GenerateGumtrailGate() {}
-    void GenerateJelly() {}
-    void GenerateMilkTileFirst() {}
-    void GenerateRescueGingerMan() {}
-    void DrawTutorialOutlineEffect() {}
-    void RemoveTutorialOutlineEffect() {}
-    void DrawBoardOutline() {}
-    Side GetGateDirection(bool) const { return Side::Null; }
-    // The change to the next sub-board of a road level, or its clear.
-    engine::Routine GoNextMapOrClear() { co_return; }
-
-    void GenerateChips();
-    void GeneratePowerups();
-
 private:
-    void GenerateSlots();
-    void ShiftSlotGroup();
-    void MakeSlot(int x, int y);
-    // Places a mark object of the catalogue under the slot by its drop direction.
-    void PlaceBringDownMark(Slot* slot, const char* name, bool isExit);
-    // Spawns a piece of the block kind at the position, names it and puts it into the cell.
-    Chip* SpawnChip(int kind, int x, int y, engine::Vector3 position, const std::string& objectName);
-    // The special-piece creators' common end: creation effect and, from a combination, the
-    // short invulnerability.
-    Chip* FinishSpecial(Chip* chip, bool isCombination);
-    // Despawns every pooled object under the slot group, of all three pools.
-    void ReturnPooledObjectsUnder(engine::Transform* group);
     engine::Routine DelaySlotCrushRoutine(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip,
                                           int addScoreBlockCount, int fromCrushId, float delay, Side crushDir,
                                           bool doPaintJelly, int subId);
-
-    // Keeps the level whose board model is played alive while the board stands.
-    std::shared_ptr<MapData> level_;
 };

@@ -92,6 +92,8 @@ void BuildUi() {
     SlicedImage(list->gameObject(), "panel_dark");
     auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
+    // One wheel notch moves the list by a row (80 high, 8 apart).
+    scroll->SetScrollSensitivity(88);
 
     RectTransform* viewport = UiObject("Viewport", list);
     Stretch(viewport, 10);

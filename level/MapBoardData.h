@@ -32,7 +32,10 @@ public:
     using MovingDirection = oxbrite::gt::maptool::MapToolMainMenuSlotSubMenuMoving::MovingDirection;
 
     MapBoardData();
+    // Reads a board record (MapBoardDataReader.cpp).
     explicit MapBoardData(const PacketGameMapData& record);
+
+    // ---- queries, colours, play start, editing (MapBoardData.cpp) ------------------------------------
 
     // Queries; cells outside the grid are absent and hold colour 0.
     bool GetSlot(int x, int y) const;
@@ -73,7 +76,8 @@ public:
     void AddMovingSlot(int sx, int sy, MovingDirection direction, int w, int h, int moveCount);
     void RemoveMovingSlot(int sx, int sy);
 
-    // Writers of the board record's fields.
+    // ---- writers of the board record's fields (MapBoardDataWriter.cpp) -------------------------------
+
     std::string GetBoardJsonFormat(GoalTarget goalTarget) const;
     std::string GetSlotInfoJsonFormat(int x, int y, GoalTarget goalTarget) const;
     std::string GetRoadJsonFormat() const;
@@ -83,6 +87,8 @@ public:
     std::string GetMovingJsonFormat() const;
     std::string GetRotaitonJsonFormat() const;
     std::string GetMapParamJsonFormat() const;
+
+    // ---- the board's layers and lists ----------------------------------------------------------------
 
     static constexpr int kColorCount = 6;
 
@@ -142,6 +148,12 @@ public:
     bool isNewMap = false;
 
 private:
+    // The model's own steps (MapBoardData.cpp).
+    void BuildRandomChipList();
+    // The rescue figure's footprint of that size; Null for a size that has none.
+    static RescueGingerManSize FootprintOf(int w, int h);
+
+    // The reader's steps (MapBoardDataReader.cpp).
     void ReadRoad(std::string_view text);
     void ReadBoard(std::string_view text);
     void ReadCell(int x, int y, std::string_view cell);
@@ -154,5 +166,4 @@ private:
     void ReadDropList(std::string_view item);
     void ReadSpecialDropList(std::string_view item);
     void ReadMapParam(std::string_view text);
-    void BuildRandomChipList();
 };

@@ -89,6 +89,8 @@ public:
     engine::SoundHandle loopSound;
     engine::SoundHandle endSound;
 
+    // ---- state and predicates (GameMainState.cpp) ----------------------------------------------------
+
     // Session and turn state.
     bool isPlaying = false;
     bool isGameResult = false;
@@ -117,43 +119,10 @@ public:
     bool alredyGetMoveByAD = false;
     bool IsUseBooster = false;
     bool IsGettingItem = false;
-    std::optional<Move> bestMove;
     std::array<bool, 81> isChecked{};
     std::map<BoardPosition, BoardPosition> moveGeneratorPosition;
     bool soundBlockCrushCap = false;
     bool soundBlockDropCap = false;
-
-    // Timing values.
-    float showTextEffectBaseDelayTime = 0.9f;
-    float throwingIntervalTime = 0.2f;
-    float MoveRailAnimationDuration = 0.4f;
-    float RoationBoardAnimationDuration = 0.5f;
-    float waitingTimeOfMoveBoard = 0.2f;
-    float movingSlotTime = 1.0f;
-    engine::Ease movingSlotEase = engine::Ease::Linear;
-
-    // Goal and obstacle state.
-    std::array<int, 31> countOfEachTargetCount{};
-    std::array<int, 31> countOfEachTargetCountPreValue{};
-    bool isCollectMode = false;
-    bool reachedTheTarget = false;
-    int targetBringDownCount = 0;
-    int createdBringDownCount = 0;
-    int targetBringDownRemainCount = 0;
-    int targetOreoMilkHeight = 0;
-    int curOreoMilkHeight = -1;
-    bool canMakeOreoCracker = false;
-    int CreatedTokenCount = 0;
-    bool canMakeChocolateJail = true;
-    bool canBombCandyFactory = false;
-    bool completeBombCandyFactory = true;
-    int SpewingCandyFactoryCount = 0;
-    int magicalCrowHitCount = 0;
-    int chameleonColorChanged = 0;
-    int ObsPauseTurnCount = 0;
-    int throwingIntervalCount = 0;
-    bool isConnectedGumtrail = false;
-    bool isConnectedOnlyGumtrail = false;
 
     // Busy counters.
     int animate = 0;
@@ -193,6 +162,23 @@ public:
     void PlaySoundBlockDrop();
     void Continue();
 
+    // The level reset of the first board and the reset of every board.
+    static void Reset();
+    static void ResetBoard();
+
+    // Publishes the controller and looks up the sorting layers.
+    void Awake() override;
+    // Clears the two sound marks.
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    int comboCount_ = 0;
+    VSTurn currentTurn_ = VSTurn::Player;
+
+public:
+    // ---- level start, session loop and results (GameMainSession.cpp) ---------------------------------
+
     // Level start: the player started the level from its start popup (a life is taken).
     static void CompleteGameStart();
     // Builds the level model of that level number, makes it current and starts it.
@@ -221,17 +207,6 @@ public:
     engine::Routine SoundConnectDelay(float delay);
     void PlayGameBGM();
 
-    // Turn cycle: a turn starts with a swap and ends, its move used, when the board is settled
-    // and every after-turn step has run.
-    void TurnStart();
-    void TurnEnd(bool passToBossTurn);
-    // A booster use is a turn that uses no move.
-    void TurnEndAfterUsingBooster();
-    engine::Routine WaitPlayResult();
-    engine::Routine WaitPlayResultAfterUsingBooster(bool firstMove);
-    engine::Routine WaitDynamicBoard(bool firstMove, float delayTime);
-    engine::Routine WaitDynamicBoardCommon(bool moveBoardForce);
-
     // The result flows (the end-of-level bonus, saving, the result popups, continue, quit and
     // retry) come with the result screens. Until then a win or a loss is logged ("ResultGameWin",
     // "ResultGameLose : " and the reason) and ends play, except in a test play.
@@ -247,30 +222,34 @@ public:
     bool RemainCheckGumtrail() { return false; }
     bool CheckRemainSlotHaveToFillMilk() { return true; }
 
-    // Move finder and hints.
-    // Every swap of two neighbouring pieces that would make a match or join two combinable
-    // special pieces: horizontal pairs first, then vertical ones.
-    std::vector<Move> FindMoves(bool cpuAI);
-    // Exchanges the move's two pieces between their holders, with nothing moving on screen.
-    void AnalizSwap(const Move& move);
-    bool IsCanMixMoves() const;
-    bool IsExistCandyChipOrRainbowChip() const;
-    // A hint after 0.5 s of unbroken idle board and 7 s of idle frames, once per event count.
-    engine::Routine ShowingHintRoutine();
-    void ShowHint();
-    // The hint's choice among moves (not empty), kept in bestMove until the turn ends: the
-    // tutorial move, else the move kept from an earlier hint of this turn, else a rainbow maker, a
-    // bomb or line-bomb maker, the move of highest weight, or one drawn at random.
-    const Move& ChooseBestMove(const std::vector<Move>& moves);
-    void ShowHintLookAtMeEffect(int x, int y);
-    void ShowHintFlashingEffect(int x, int y);
-    void ShowHintCloseToYouEffect(int x, int y, engine::Vector3 dir);
+private:
+    // Ends play with a result; false in a test play (which goes back to the editor) or when the
+    // level has its result already.
+    bool TakeResult();
+    // Bonus pieces placed (and extra moves given) by PlayWithBuffItems so far.
+    int buffItemsGiven_ = 0;
 
-    // Reshuffle of a board without moves (f forces one round); loses the level after 1001 rounds
-    // without a board that has a move and no ready match.
-    engine::Routine Shuffle(bool f);
-    // The shuffle booster's reshuffle: always reshuffles, never loses.
-    engine::Routine ShuffleBooster();
+public:
+    // ---- turn cycle, after-turn steps, match resolution, notices (GameMainTurn.cpp) ------------------
+
+    // Timing values.
+    float showTextEffectBaseDelayTime = 0.9f;
+    float MoveRailAnimationDuration = 0.4f;
+    float RoationBoardAnimationDuration = 0.5f;
+    float waitingTimeOfMoveBoard = 0.2f;
+    float movingSlotTime = 1.0f;
+    engine::Ease movingSlotEase = engine::Ease::Linear;
+
+    // Turn cycle: a turn starts with a swap and ends, its move used, when the board is settled
+    // and every after-turn step has run.
+    void TurnStart();
+    void TurnEnd(bool passToBossTurn);
+    // A booster use is a turn that uses no move.
+    void TurnEndAfterUsingBooster();
+    engine::Routine WaitPlayResult();
+    engine::Routine WaitPlayResultAfterUsingBooster(bool firstMove);
+    engine::Routine WaitDynamicBoard(bool firstMove, float delayTime);
+    engine::Routine WaitDynamicBoardCommon(bool moveBoardForce);
 
     // After-turn steps of rails, moving and rotating board parts, crows, pastry bags and slimes;
     // they come with those board parts and obstacles.
@@ -291,9 +270,31 @@ public:
     // A text notice over the board; the board counts as busy while it shows.
     engine::Routine ShowTextEffect(SpawnStringEffectType effectTextType);
 
-    // The level reset of the first board and the reset of every board.
-    static void Reset();
-    static void ResetBoard();
+    // ---- goals and their flights (GameMainGoals.cpp) -------------------------------------------------
+
+    // Goal and obstacle state.
+    std::array<int, 31> countOfEachTargetCount{};
+    std::array<int, 31> countOfEachTargetCountPreValue{};
+    bool isCollectMode = false;
+    bool reachedTheTarget = false;
+    int targetBringDownCount = 0;
+    int createdBringDownCount = 0;
+    int targetBringDownRemainCount = 0;
+    int targetOreoMilkHeight = 0;
+    int curOreoMilkHeight = -1;
+    bool canMakeOreoCracker = false;
+    int CreatedTokenCount = 0;
+    bool canMakeChocolateJail = true;
+    bool canBombCandyFactory = false;
+    bool completeBombCandyFactory = true;
+    int SpewingCandyFactoryCount = 0;
+    int magicalCrowHitCount = 0;
+    int chameleonColorChanged = 0;
+    int ObsPauseTurnCount = 0;
+    int throwingIntervalCount = 0;
+    float throwingIntervalTime = 0.2f;
+    bool isConnectedGumtrail = false;
+    bool isConnectedOnlyGumtrail = false;
 
     // Goal counting: each goal kind has a counter and a pending copy that is lowered when a
     // collected object starts to fly to its goal icon; the counter drops shortly before it lands.
@@ -315,28 +316,53 @@ public:
     void ActiveNumberChocolate(int order);
     void CheckRescueGingerMan(int x, int y);
 
-    // Publishes the controller and looks up the sorting layers.
-    void Awake() override;
-    // Clears the two sound marks.
-    void Update() override;
-    void OnDestroy() override;
+private:
+    // The counter index of a goal kind; -1 for none.
+    static int GoalIndex(CollectBlockType type);
+    // Flies a spawned goal effect from startPos to the goal icon of type.
+    void ThrowGoalEffect(engine::GameObject* item, CollectBlockType type, engine::Vector3 startPos);
+
+public:
+    // ---- move finder and hints (GameMainMoves.cpp) ---------------------------------------------------
+
+    // The hint's choice of move (ChooseBestMove).
+    std::optional<Move> bestMove;
+
+    // Every swap of two neighbouring pieces that would make a match or join two combinable
+    // special pieces: horizontal pairs first, then vertical ones.
+    std::vector<Move> FindMoves(bool cpuAI);
+    // Exchanges the move's two pieces between their holders, with nothing moving on screen.
+    void AnalizSwap(const Move& move);
+    bool IsCanMixMoves() const;
+    bool IsExistCandyChipOrRainbowChip() const;
+    // A hint after 0.5 s of unbroken idle board and 7 s of idle frames, once per event count.
+    engine::Routine ShowingHintRoutine();
+    void ShowHint();
+    // The hint's choice among moves (not empty), kept in bestMove until the turn ends: the
+    // tutorial move, else the move kept from an earlier hint of this turn, else a rainbow maker, a
+    // bomb or line-bomb maker, the move of highest weight, or one drawn at random.
+    const Move& ChooseBestMove(const std::vector<Move>& moves);
+    void ShowHintLookAtMeEffect(int x, int y);
+    void ShowHintFlashingEffect(int x, int y);
+    void ShowHintCloseToYouEffect(int x, int y, engine::Vector3 dir);
 
 private:
-    // Ends play with a result; false in a test play (which goes back to the editor) or when the
-    // level has its result already.
-    bool TakeResult();
+    void ShowMove(const Move& move);
+    // The analysed cell's piece potentials of a move without a match record.
+    std::pair<int, int> PairPotentials(const Move& move) const;
+
+public:
+    // ---- reshuffle (GameMainShuffle.cpp) -------------------------------------------------------------
+
+    // Reshuffle of a board without moves (f forces one round); loses the level after 1001 rounds
+    // without a board that has a move and no ready match.
+    engine::Routine Shuffle(bool f);
+    // The shuffle booster's reshuffle: always reshuffles, never loses.
+    engine::Routine ShuffleBooster();
+
+private:
     // One reshuffle round: random exchanges of plain pieces in cells without an obstacle.
     void ShuffleRound();
     // Every plain piece in a cell without an obstacle, with its cell.
     std::vector<std::pair<Chip*, Slot*>> ShufflePieces() const;
-    void ShowMove(const Move& move);
-    // The analysed cell's piece potentials of a move without a match record.
-    std::pair<int, int> PairPotentials(const Move& move) const;
-    // Flies a spawned goal effect from startPos to the goal icon of type.
-    void ThrowGoalEffect(engine::GameObject* item, CollectBlockType type, engine::Vector3 startPos);
-
-    int comboCount_ = 0;
-    VSTurn currentTurn_ = VSTurn::Player;
-    // Bonus pieces placed (and extra moves given) by PlayWithBuffItems so far.
-    int buffItemsGiven_ = 0;
 };

@@ -11,7 +11,7 @@ class PacketGameMapData {
 public:
     PacketGameMapData() = default;
     // Every field from the board model, as the editor saves it (written beside the board's other
-    // writers, in level/MapBoardData.cpp).
+    // writers, in level/MapBoardDataWriter.cpp).
     PacketGameMapData(int gid, int mid, GoalTarget goalTarget, const MapBoardData& board);
 
     PacketGameMapData Clone() const { return *this; }

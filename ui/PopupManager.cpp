@@ -92,20 +92,25 @@ PopupCommon* PopupManager::OpenCommonPopup(PopupType type, const std::string& ti
 }
 
 void PopupManager::DisposePopup(Popup* popup) {
+    // The window goes whatever its hide sound does; a failure still reaches the caller.
+    struct Remove {
+        Popup* popup;
+        // At the end of the frame, after the outcome's callback ran.
+        ~Remove() {
+            if (popup->DontDestroy)
+                popup->gameObject()->SetActive(false);
+            else
+                engine::Object::Destroy(popup->gameObject());
+        }
+    } remove{popup};
     popup->SoundPlayHide();
-    // At the end of the frame, after the outcome's callback ran.
-    if (popup->DontDestroy)
-        popup->gameObject()->SetActive(false);
-    else
-        engine::Object::Destroy(popup->gameObject());
 }
 
 void PopupManager::Close() {
     engine::Debug::Log("ClosePopup : " + engine::EnumName(CurrentPopupType));
-    if (Popup* current = CurrentPopup.get()) {
-        if (current->EnableOverlapPopup && ObjBackBlocking) ObjBackBlocking->transform()->SetAsFirstSibling();
-        DisposePopup(current);
-    }
+    // The entry leaves the stack before the window is disposed, so a close that fails never
+    // leaves it on top for the next close to act on again.
+    engine::Ref<Popup> closing = CurrentPopup;
     if (!listOpenedPopupObject.empty()) listOpenedPopupObject.pop_back();
     // Entries destroyed behind the manager's back are skipped.
     while (!listOpenedPopupObject.empty() && !listOpenedPopupObject.back()) listOpenedPopupObject.pop_back();
@@ -116,9 +121,13 @@ void PopupManager::Close() {
         CurrentPopupType = below->m_PopupType;
         RescaleCanvas();
         backCloseEventEnabled = below->enableBackBlockingClose;
-        return;
+    } else {
+        ResetToEmpty();
     }
-    ResetToEmpty();
+    if (Popup* current = closing.get()) {
+        if (current->EnableOverlapPopup && ObjBackBlocking) ObjBackBlocking->transform()->SetAsFirstSibling();
+        DisposePopup(current);
+    }
 }
 
 void PopupManager::Close(Popup* popup) {
@@ -144,8 +153,8 @@ void PopupManager::ResetToEmpty() {
 }
 
 void PopupManager::CloseAllPopup() {
-    const std::size_t count = listOpenedPopupObject.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // Each close takes its entry off first, so a failing one still lets the rest close.
+    while (IsOpenPopupNow()) {
         try {
             Close();
         } catch (const std::exception& e) {

@@ -6,16 +6,13 @@
 
 void UIModalLoading::Update() {
     fade_.Step(engine::Time::deltaTime(), PanelObject.get(), gameObject());
-    CurFadeState = fade_.state;
 }
 
 void UIModalLoading::FadeIn(std::function<void()> onEventFadeInEnd) {
     fade_.BeginFadeIn(PanelObject.get(), FadeInTimes, std::move(onEventFadeInEnd));
-    CurFadeState = fade_.state;
     gameObject()->SetActive(true);
 }
 
 void UIModalLoading::FadeOut(std::function<void()> onEventFadeOutEnd) {
     fade_.BeginFadeOut(PanelObject.get(), FadeOutTimes, std::move(onEventFadeOutEnd));
-    CurFadeState = fade_.state;
 }

@@ -24,5 +24,5 @@ public:
     void FadeOut(std::function<void()> onEventFadeOutEnd);
 
 private:
-    FadeLayer fade_;
+    FadeLayer fade_{CurFadeState};
 };

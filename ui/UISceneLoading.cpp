@@ -12,7 +12,6 @@ void UISceneLoading::Awake() {
 
 void UISceneLoading::Update() {
     fade_.Step(engine::Time::deltaTime(), currentPanel.get(), gameObject());
-    CurFadeState = fade_.state;
 }
 
 engine::Routine UISceneLoading::FadeIn(SceneType, SceneChangeEffect effect, std::function<void()> onEventFadeInEnd,
@@ -31,11 +30,9 @@ engine::Routine UISceneLoading::FadeIn(SceneType, SceneChangeEffect effect, std:
     if (ImageColorFade) ImageColorFade->SetColor(fadeColor);
     fade_.fadeOutTime = FadeOutDefaultTimes;
     fade_.BeginFadeIn(currentPanel.get(), FadeInDefaultTimes, std::move(onEventFadeInEnd));
-    CurFadeState = fade_.state;
 }
 
 void UISceneLoading::FadeOut(std::function<void()> onEventFadeOutEnd) {
     fade_.BeginFadeOut(currentPanel.get(), FadeOutDefaultTimes, std::move(onEventFadeOutEnd));
     if (!currentPanel) fade_.state = UIFadeState::None;
-    CurFadeState = fade_.state;
 }

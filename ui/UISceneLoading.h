@@ -39,5 +39,5 @@ public:
     float fadeDeltaTime() const { return fade_.fadeDeltaTime; }
 
 private:
-    FadeLayer fade_;
+    FadeLayer fade_{CurFadeState};
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -47,8 +48,6 @@ struct InputState {
 
     bool touchActive = false;
     Touch touch;
-    // A press and release within one frame reports Began, then Ended on the next frame.
-    bool touchEndPending = false;
 };
 
 InputState& State() {
@@ -120,16 +119,34 @@ void Apply(InputState& s, const InputEvent& e) {
     }
 }
 
+// True when the event must wait for the next frame so that no change of this frame is lost:
+// a pointer button that changes again, or the pointer moving, after a pointer button changed
+// in this frame, and a key that changes again.
+bool WaitsForNextFrame(const InputState& s, const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp: {
+            if (e.key <= KeyCode::None || e.key >= KeyCode::Count) return false;
+            const Flags& f = s.keys[static_cast<int>(e.key)];
+            return f.down || f.up;
+        }
+        case InputEvent::Kind::ButtonDown:
+        case InputEvent::Kind::ButtonUp:
+        case InputEvent::Kind::Move:
+            return std::any_of(s.buttons.begin(), s.buttons.end(), [](const Flags& f) { return f.down || f.up; });
+        case InputEvent::Kind::Text:
+        case InputEvent::Kind::Scroll:
+            return false;
+    }
+    return false;
+}
+
 void UpdateTouch(InputState& s) {
     const Flags& left = s.buttons[0];
     const Vector2 last = s.touch.position;
     if (left.down) {
         s.touchActive = true;
-        s.touchEndPending = !left.held;
         s.touch = {0, s.mouse, Vector2{}, TouchPhase::Began};
-    } else if (s.touchEndPending) {
-        s.touchEndPending = false;
-        s.touch = {0, s.mouse, s.mouse - last, TouchPhase::Ended};
     } else if (left.held) {
         const Vector2 delta = s.mouse - last;
         s.touch = {0, s.mouse, delta, delta == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved};
@@ -211,10 +228,9 @@ bool Input::GetMouseButtonDown(int button) {
     return f && f->down;
 }
 
-// A press and release within one frame still reads as held for that frame.
 bool Input::GetMouseButton(int button) {
     const Flags* f = ButtonFlags(State(), button);
-    return f && (f->held || f->down);
+    return f && f->held;
 }
 
 bool Input::GetMouseButtonUp(int button) {
@@ -250,7 +266,7 @@ bool Input::GetKeyDown(KeyCode key) {
 
 bool Input::GetKey(KeyCode key) {
     const Flags* f = KeyFlags(State(), key);
-    return f && (f->held || f->down);
+    return f && f->held;
 }
 
 bool Input::GetKeyUp(KeyCode key) {
@@ -310,14 +326,17 @@ void Input::BeginFrame() {
     for (Flags& f : s.keys) f.down = f.up = false;
     s.text.clear();
     s.scroll = {};
-    // Events are applied in queue order; window events may sit behind later-due scripted ones.
+    // Events are applied in arrival order; window events may sit behind later-due scripted ones.
+    // The first event that would undo or hide a change of this frame (a release after a press, a
+    // move after a release) stops the frame: it and every event after it apply from the next one.
     for (auto it = s.queue.begin(); it != s.queue.end();) {
-        if (it->frame <= s.frame) {
-            Apply(s, *it);
-            it = s.queue.erase(it);
-        } else {
+        if (it->frame > s.frame) {
             ++it;
+            continue;
         }
+        if (WaitsForNextFrame(s, *it)) break;
+        Apply(s, *it);
+        it = s.queue.erase(it);
     }
     UpdateTouch(s);
 }

@@ -3,7 +3,10 @@
 // origin at the bottom left of the window (or of the headless screen).
 //
 // Each frame's Input phase turns the events that arrived since the last frame (from the
-// window, or queued by a test through ScriptedInput) into this frame's state.
+// window, or queued by a test through ScriptedInput) into this frame's state, in arrival order.
+// A frame takes at most one change of each button and key, and no pointer move after a button
+// change: the rest waits for the following frames, so a press and release that arrive together
+// are a press in one frame and a release, at its own position, in the next.
 #include <string>
 #include <vector>
 

@@ -158,6 +158,26 @@ TEST_F(BoardBuild, ABoardBuiltFromPiecesBackInThePoolHasEveryPiece) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(board().boardData->chips[x][0], 0);
 }
 
+// A board rebuilt between two frames, as the next board of a level is: the old board's
+// generators stand over empty cells, yet none of them runs another frame into the new board's
+// cells, and every piece out of the pool sits in a cell of the new board.
+TEST_F(BoardBuild, TheOldBoardsGeneratorsStopWhenTheBoardIsRebuilt) {
+    BuildBoard(BoardRecord({"E:G E:G E:G", "N1 N2 N3"}));
+    ASSERT_TRUE(SlotAt(0, 1)->generator);
+    ASSERT_EQ(ChipAt(0, 1), nullptr);
+    BuildBoard(BoardRecord({"N4:G N5:G N6:G", "N1 N2 N3"}));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Colours(0, 0, 2, 1), "345/012");
+    const std::vector<engine::Transform*> spawned = GamePools::PoolGameBlocks()->spawned();
+    EXPECT_EQ(spawned.size(), 6u);
+    for (engine::Transform* t : spawned) {
+        const Chip* chip = t->GetComponent<Chip>();
+        const Slot* cell = chip ? chip->HolderCell() : nullptr;
+        ASSERT_NE(cell, nullptr) << t->gameObject()->name();
+        EXPECT_EQ(cell, SlotAt(cell->x, cell->y)) << t->gameObject()->name();
+    }
+}
+
 TEST_F(BoardBuild, TheFirstBoardResetsTheLevelAndEveryBoardCountsAnEvent) {
     MapData& level = BuildBoard(BoardRecord({"R R R"}), GoalTarget::Score, 17);
     EXPECT_EQ(game().MoveCount(), 17);

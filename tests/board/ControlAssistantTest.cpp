@@ -87,6 +87,17 @@ TEST_F(TouchInput, ASecondTapOnANeighbourWithinASecondSwaps) {
     }
 }
 
+// Each tap's press and release arrive within one frame, as a quick tap on a touch pad does.
+TEST_F(TouchInput, TapsWhosePressAndReleaseArriveTogetherStillSwap) {
+    for (int x : {0, 1}) {
+        engine::ScriptedInput::PointerDown(ScreenOf(x, 0));
+        engine::ScriptedInput::PointerUp(ScreenOf(x, 0));
+        engine::ScriptedInput::Wait(10);
+    }
+    StepSeconds(0.8f);
+    EXPECT_EQ(Swaps(), 1);
+}
+
 TEST_F(TouchInput, ASecondTapOnADiagonalNeighbourPressesIt) {
     TapOn(0, 0);
     StepSeconds(0.3f);

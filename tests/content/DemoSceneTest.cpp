@@ -98,3 +98,14 @@ TEST_F(DemoSceneTest, ButtonClickAndListScrollWork) {
     EXPECT_GT(content->anchoredPosition().y, released);
     EXPECT_EQ(log->Count("Demo button clicked"), 1) << "dragging is no click";
 }
+
+TEST_F(DemoSceneTest, AWheelNotchOverTheListScrollsItByARow) {
+    Step(2);
+    auto* content = static_cast<RectTransform*>(GameObject::Find("Canvas/Scroll View/Viewport/Content")->transform());
+    ScriptedInput::PointerMove({270, 300});
+    ScriptedInput::Wait(1);
+    ScriptedInput::Scroll({0, -1});  // one notch toward the user, as the window reports it
+    RunUntil([] { return ScriptedInput::idle(); });
+    Step();
+    EXPECT_NEAR(content->anchoredPosition().y, 88, 0.01f);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/FrameObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -62,6 +64,25 @@ TEST_F(OverlayTest, CurtainFadeOutWithoutAPanelEndsAtOnce) {
     EXPECT_EQ(curtain->CurFadeState, UISceneLoading::FadeState::None);
     Step();
     EXPECT_FALSE(called);
+}
+
+// Whoever the completion callback calls already sees the fade as ended.
+TEST_F(OverlayTest, AFinishedFadeReadsNoneInItsCompletionCallback) {
+    UISceneLoading* curtain = SceneControlManager::Instance()->sceneChangeLoading.get();
+    UIModalLoading* loading = UIManager::Instance()->modalLoading.get();
+    std::vector<UIFadeState> seen;
+    auto curtainSeen = [&] { seen.push_back(curtain->CurFadeState); };
+    auto loadingSeen = [&] { seen.push_back(loading->CurFadeState); };
+    SceneControlManager::Instance()->StartRoutine(
+        curtain->FadeIn(SceneType::Lobby, SceneChangeEffect::Color, curtainSeen, engine::Color::black()));
+    StepSeconds(0.7f);
+    curtain->FadeOut(curtainSeen);
+    StepSeconds(0.9f);
+    loading->FadeIn(loadingSeen);
+    StepSeconds(0.5f);
+    loading->FadeOut(loadingSeen);
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen, std::vector<UIFadeState>(4, UIFadeState::None));
 }
 
 TEST_F(OverlayTest, FireworksLayerStaysUpUntilTheLastEffectEnds) {

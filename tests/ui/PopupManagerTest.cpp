@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "content/FrameObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -13,6 +15,12 @@
 #include "ui/PopupManager.h"
 
 namespace {
+
+// A popup whose close fails part way, as a broken hide sound would.
+class FailingPopup : public Popup {
+public:
+    void SoundPlayHide() override { throw std::runtime_error("hide sound failed"); }
+};
 
 class PopupManagerTest : public testing_support::SceneFixture {
 protected:
@@ -28,6 +36,12 @@ protected:
         content::RegisterPopupTemplate(PopupType::PopupGameQuit, "TestPopup");
         content::RegisterPopupTemplate(PopupType::PopupRewardItems, "TestPopup");
         content::RegisterPopupTemplate(PopupType::PopupBonusLevelClearReward, "TestPopup");
+        engine::TemplateRegistry::Register("FailingPopup", [](engine::Transform* parent) {
+            auto* go = engine::GameObject::Create<engine::RectTransform>("FailingPopup", parent);
+            go->AddComponent<FailingPopup>();
+            return go;
+        });
+        content::RegisterPopupTemplate(PopupType::PopupComingSoon, "FailingPopup");
         engine::SceneRegistry::Register("Frame", [](engine::Scene&) { content::BuildFrameObjects(); });
         engine::SceneRegistry::LoadScene("Frame");
         popups = PopupManager::Instance();
@@ -76,6 +90,24 @@ TEST_F(PopupManagerTest, CloseAllRunsNoCloseCallbacks) {
     EXPECT_FALSE(popups->IsOpenPopupNow());
     EXPECT_FALSE(BackdropShown());
     EXPECT_EQ(engine::FindObjectOfType<Popup>(), nullptr);
+}
+
+TEST_F(PopupManagerTest, CloseAllClosesEveryPopupWhenOneCloseFails) {
+    engine::Ref<Popup> bottom(popups->Open(PopupType::PopupGameStart));
+    engine::Ref<Popup> middle(popups->Open(PopupType::PopupComingSoon));
+    engine::Ref<Popup> top(popups->Open(PopupType::PopupRewardItems));
+    ASSERT_TRUE(bottom && middle && top);
+    ASSERT_NE(dynamic_cast<FailingPopup*>(middle.get()), nullptr);
+    popups->CloseAllPopup();
+    EXPECT_EQ(log->Count("CloseAllPopup: hide sound failed", engine::LogType::Warning), 1);
+    EXPECT_EQ(log->Count("ClosePopup : PopupGameStart"), 1);
+    EXPECT_FALSE(popups->IsOpenPopupNow());
+    EXPECT_EQ(popups->CurrentPopup.get(), nullptr);
+    EXPECT_FALSE(BackdropShown());
+    Step();
+    EXPECT_FALSE(bottom);
+    EXPECT_FALSE(middle);
+    EXPECT_FALSE(top);
 }
 
 TEST_F(PopupManagerTest, AnOutcomeClosesItsOwnPopupAndTheObjectGoesAfterTheCallback) {

@@ -90,19 +90,37 @@ TEST_F(InputTest, HeldStillIsStationary) {
     EXPECT_EQ(f[4].touches, 0);
 }
 
-// A press and release that arrive within one frame must not lose the tap: the button reads
-// down, held and up in that frame, and the touch begins then and ends on the next.
-TEST_F(InputTest, PressAndReleaseInOneFrame) {
+// Events that arrive together are taken in their order, one change a frame: a press and a
+// release are a press, then a release at its own place; a move straight after the release waits
+// for the next frame; a second tap follows as a tap of its own.
+TEST_F(InputTest, EventsArrivingTogetherTakeAFramePerChange) {
     ScriptedInput::PointerDown({7, 8});
-    ScriptedInput::PointerUp({7, 8});
-    Step(3);
+    ScriptedInput::PointerUp({9, 9});
+    ScriptedInput::PointerMove({40, 40});
+    ScriptedInput::PointerDown({20, 20});
+    ScriptedInput::PointerUp({20, 20});
+    Step(5);
     const auto& f = probe->frames;
-    EXPECT_TRUE(f[0].down && f[0].held && f[0].up);
+    EXPECT_TRUE(f[0].down && f[0].held && !f[0].up);
     EXPECT_EQ(f[0].phase, TouchPhase::Began);
-    EXPECT_FALSE(f[1].held || f[1].down || f[1].up);
-    EXPECT_EQ(f[1].touches, 1);
+    EXPECT_EQ(f[0].position, Vector2(7, 8));
+    EXPECT_TRUE(!f[1].down && !f[1].held && f[1].up);
     EXPECT_EQ(f[1].phase, TouchPhase::Ended);
-    EXPECT_EQ(f[2].touches, 0);
+    EXPECT_EQ(f[1].position, Vector2(9, 9));
+    // The move and the next press share a frame: the move hides no change of its own.
+    EXPECT_TRUE(f[2].down && f[2].held);
+    EXPECT_EQ(f[2].position, Vector2(20, 20));
+    EXPECT_TRUE(f[3].up);
+    EXPECT_EQ(f[4].touches, 0);
+    EXPECT_TRUE(ScriptedInput::idle());
+
+    // A key pressed and released together is down in one frame and up in the next.
+    ScriptedInput::KeyDown(KeyCode::A);
+    ScriptedInput::KeyUp(KeyCode::A);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A) && Input::GetKey(KeyCode::A) && !Input::GetKeyUp(KeyCode::A));
+    Step();
+    EXPECT_TRUE(!Input::GetKey(KeyCode::A) && Input::GetKeyUp(KeyCode::A));
 }
 
 TEST_F(InputTest, WaitSpacesEventsAcrossFrames) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -268,4 +269,37 @@ TEST_F(UiEventRoutingTest, NonInteractableButtonOrGroupIgnoresClicks) {
     group->SetInteractable(true);
     Click({270, 480});
     EXPECT_EQ(clicks, 1);
+}
+
+// Pointer events that arrive within one frame are taken in their order, each at its own place.
+TEST_F(UiEventRoutingTest, EventsArrivingTogetherClickInTheirOrder) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* image = MakeImage("Button", canvas->transform(), 0, 0, 270, 960);
+    int clicks = 0;
+    image->gameObject()->AddComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
+    const Vector2 on{100, 480}, off{400, 480};
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> events;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"a press and a release", {[&] { ScriptedInput::PointerDown(on); }, [&] { ScriptedInput::PointerUp(on); }}, 1},
+        {"a move off the button straight after the release",
+         {[&] { ScriptedInput::PointerDown(on); }, [&] { ScriptedInput::PointerUp(on); },
+          [&] { ScriptedInput::PointerMove(off); }},
+         1},
+        {"two taps",
+         {[&] { ScriptedInput::PointerDown(on); }, [&] { ScriptedInput::PointerUp(on); },
+          [&] { ScriptedInput::PointerDown(on); }, [&] { ScriptedInput::PointerUp(on); }},
+         2},
+    };
+    for (const Case& c : cases) {
+        ScriptedInput::PointerMove(off);
+        StepUntilInputDone();
+        clicks = 0;
+        for (const auto& queue : c.events) queue();
+        StepUntilInputDone(2);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
 }
