@@ -90,6 +90,7 @@ TEST_F(SupportRewards, EachNoticeOpensItsPopupInTurnAndIsCreditedAndAcknowledged
     EXPECT_EQ(player_->BoosterCount[0], hammers);
     PopupManager::Instance()->Close();
     ASSERT_TRUE(RunUntil([&] { return player_->BoosterCount[0] == hammers + 2; }));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Top(), PopupType::PopupRewardItems);
     PopupManager::Instance()->Close();
     ASSERT_TRUE(RunUntil([&] { return player_->IsInfinityLife(); }));

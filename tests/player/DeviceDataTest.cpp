@@ -97,6 +97,8 @@ TEST_F(DeviceData, TheCountryIsLookedUpAndOnlyATwoLetterCodeIsStored) {
                           {R"({"countryCode":"india"})", ""},
                           {R"({"countryCode":"de"})", ""},
                           {"not json", ""}};
+    // The player's own start, with no geo-IP host, looks nothing up.
+    PlayerDataManager* player = &StartPlayer();
     for (const Case& c : cases) {
         PlayerPrefs::DeleteKey("CountryCode");
         std::mutex mutex;
@@ -110,7 +112,6 @@ TEST_F(DeviceData, TheCountryIsLookedUpAndOnlyATwoLetterCodeIsStored) {
         ASSERT_TRUE(fresh.Start());
         GlobalSetting::GeoIpURL = fresh.BaseUrl() + "/";
         AdNetworkManager::Instance()->SelectedInterstitialCountryAD = false;
-        PlayerDataManager* player = PlayerDataManager::Instance();
         const auto lookup = player->StartRoutine(player->WaitCheckCountryCode());
         ASSERT_TRUE(RunUntil([&] { return !player->IsRoutineRunning(lookup); }, 3000));
         {

@@ -269,7 +269,7 @@ TEST_F(NetworkLayer, ACallbackWhoseOwnerIsGoneIsSkipped) {
     bool called = false;
     NetRequestLoadGameTable::RequestCheckTableVersion(
         {owner, [&](ResPacketCheckTableVersion*) { called = true; }, "Asker::OnVersions"});
-    engine::Object::Destroy(owner);
+    engine::Object::DestroyImmediate(owner);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(called);
     EXPECT_TRUE(log->Contains("WebCommand.Complete Delegate.Target is Equal Null[Asker::OnVersions]"));
