@@ -200,6 +200,13 @@ TEST_F(NetworkLayer, ACompressedAnswerIsReadOnlyWhenTheRequestAskedForIt) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(plain, false);
     EXPECT_TRUE(log->Contains("WebCommand.UnPack Exception("));
+    // With zip 1, a body that is no gzip data gives null with the warning too.
+    log->Clear();
+    std::optional<bool> broken;
+    NetworkManager::Instance()->PushWebCommand(Command<ResPacketCheckTableVersion>("plain", broken, 1));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(broken, false);
+    EXPECT_TRUE(log->Contains("WebCommand.UnPack Exception(the answer is not gzip data)"));
 }
 
 TEST_F(NetworkLayer, AFailedNoticeAnswerReachesTheCallbackOnlyWithCryptFail) {
