@@ -51,21 +51,21 @@ void GlobalSetting::Load(bool force) {
         storeMarket = static_cast<StoreMarket>(record->storeMarket);
 }
 
-std::string GlobalSetting::CheckServerAddress(const std::string& url, const char* what) {
-    auto hostOf = [&](std::string_view rest) {
+bool GlobalSetting::IsAllowedServerAddress(std::string_view url) {
+    auto hostOf = [](std::string_view rest) {
         rest = rest.substr(0, rest.find_first_of("/?#"));
         if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
-        if (rest.starts_with('[')) return std::string(rest.substr(0, rest.find(']') + 1));
-        return std::string(rest.substr(0, rest.find(':')));
+        if (rest.starts_with('[')) return rest.substr(0, rest.find(']') + 1);
+        return rest.substr(0, rest.find(':'));
     };
-    bool allowed = false;
-    if (url.starts_with("https://")) {
-        allowed = !hostOf(std::string_view(url).substr(8)).empty();
-    } else if (url.starts_with("http://")) {
-        const std::string host = hostOf(std::string_view(url).substr(7));
-        allowed = host == "127.0.0.1" || host == "[::1]" || host == "localhost";
-    }
-    if (!allowed) {
+    if (url.starts_with("https://")) return !hostOf(url.substr(8)).empty();
+    if (!url.starts_with("http://")) return false;
+    const std::string_view host = hostOf(url.substr(7));
+    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+}
+
+std::string GlobalSetting::CheckServerAddress(const std::string& url, const char* what) {
+    if (!IsAllowedServerAddress(url)) {
         engine::Debug::LogError(std::string("refused the ") + what +
                                 " address (https, or http to 127.0.0.1, ::1 or localhost): " + url);
         return {};

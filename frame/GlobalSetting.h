@@ -1,6 +1,7 @@
 #pragma once
 // Values compiled into the game, and the few that are configuration ("GlobalSetting" resource).
 #include <string>
+#include <string_view>
 
 #include "engine/core/EnumNames.h"
 #include "engine/io/SystemLanguage.h"
@@ -29,6 +30,7 @@ public:
     // localhost). A missing final "/" is added. Any other address is refused with an error and
     // gives the empty text, so the game stays offline.
     static std::string CheckServerAddress(const std::string& url, const char* what);
+    static bool IsAllowedServerAddress(std::string_view url);
 
     // The application version, an underscore, and the bundle version: "2.3.4_1000".
     static std::string GetFullVersion();

@@ -54,10 +54,12 @@ protected:
     }
 
     // The local version record and the table files named in it.
+    // The local version record, and the built-in tables as the local files.
     static void StoreLocal(const Rows& rows) {
         LocalDataManager::SaveTableVersion(Versions(rows));
         for (const auto& file : {"SpecCoin.txt", "Option.txt", "LevelData.txt", "MapData.txt"})
-            LocalDataManager::SaveFile(false, file, "[]");
+            if (!engine::DataFolder::Exists(file))
+                LocalDataManager::SaveFile(false, file, LocalDataManager::GetFileContents(file, false));
     }
     // The table list of the load a version answer sends; none when it sends no load.
     std::optional<std::string> FetchOf(const ResPacketCheckTableVersion& answer) {
