@@ -66,6 +66,40 @@ void WebCommandBase::LogGoneTarget(std::string_view method) {
     engine::Debug::Log(fmt::format("WebCommand.Complete Delegate.Target is Equal Null[{0}]", method));
 }
 
+std::vector<std::uint8_t> WebCommandBase::GetBytes(std::string_view str) {
+    std::vector<std::uint8_t> bytes;
+    auto unit = [&](std::uint32_t u) {
+        bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+    };
+    for (std::size_t i = 0; i < str.size();) {
+        const auto lead = static_cast<unsigned char>(str[i]);
+        const int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+        std::uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= str.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(str[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (!valid) {
+            unit(0xFFFD);  // a broken sequence reads as the replacement character
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            unit(0xD800 + (code >> 10));
+            unit(0xDC00 + (code & 0x3FF));
+        } else {
+            unit(code);
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    engine::Debug::Log("GetBytes size = " + std::to_string(bytes.size()));
+    return bytes;
+}
+
 std::string WebCommandBase::MaskedRequestString() const {
     auto parsed = engine::json::Parse(RequestString);
     if (!parsed || !parsed->is_object()) return "***";

@@ -43,6 +43,10 @@ public:
     void SetResponseStringData(std::string data);
     void SetResponseByteData(std::vector<std::uint8_t> bytes);
 
+    // The text's UTF-16 code units as bytes, low byte first; logs "GetBytes size = " and the count.
+    // Nothing calls it.
+    static std::vector<std::uint8_t> GetBytes(std::string_view str);
+
     // RequestString with the device id, the advertising id and the access token shown as "***".
     std::string MaskedRequestString() const;
 

@@ -314,3 +314,9 @@ TEST_F(NetworkLayer, ALoadedProgressCopyAppliesOnlyWithALevel) {
     EXPECT_EQ(player->dicSyncToServerEtc.at("a"), 2);
     EXPECT_EQ(FacebookUserData::FromPlayer(*player).etc_1, R"({"a":2})");
 }
+
+TEST_F(NetworkLayer, GetBytesGivesUtf16CodeUnitsLowByteFirst) {
+    const std::vector<std::uint8_t> bytes = WebCommandBase::GetBytes("A\xc3\xa9\xf0\x9f\x98\x80");
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x41, 0, 0xE9, 0, 0x3D, 0xD8, 0x00, 0xDE}));
+    EXPECT_TRUE(log->Contains("GetBytes size = 8"));
+}
