@@ -1,15 +1,12 @@
 #pragma once
 // The age gate. It comes with the age-gate popup; what the game-data load calls of it is declared
 // here and does nothing yet.
+#include "frame/Singleton.h"
+
 namespace Olmo {
 
-class PrivacyPolicyAdapter {
+class PrivacyPolicyAdapter : public Singleton<PrivacyPolicyAdapter> {
 public:
-    static PrivacyPolicyAdapter* Instance() {
-        static PrivacyPolicyAdapter adapter;
-        return &adapter;
-    }
-
     bool IsChildPrivacy = false;
 
     // Sets the age gate up with the game server's switch.

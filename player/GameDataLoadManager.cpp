@@ -112,7 +112,7 @@ void GameDataLoadManager::WaitNetworkCheckTableVersion(ResPacketCheckTableVersio
         if (!fetch.empty()) fetch += ',';
         fetch += row.table_name;
     }
-    Olmo::PrivacyPolicyAdapter::Instance()->Init(res->is_age_on);
+    Olmo::PrivacyPolicyAdapter::Instance().Init(res->is_age_on);
     if (fetch.empty()) return;
 
     // The versions are stored once the tables are in place, so a lost answer fetches them again.

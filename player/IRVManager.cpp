@@ -26,7 +26,8 @@ engine::ReachabilityVerifier* IRVManager::Verifier() {
 }
 
 ReachabilityStatus IRVManager::CurrentNetStatus() {
-    engine::ReachabilityVerifier* probe = Verifier();
+    IRVManager* gate = Instance();
+    engine::ReachabilityVerifier* probe = gate ? gate->Verifier() : nullptr;
     return probe ? probe->status() : ReachabilityStatus::Offline;
 }
 

@@ -14,8 +14,8 @@ public:
     // Registers the status-change handler and gives the verifier the game server's address.
     void Awake() override;
 
-    // Read afresh from the verifier at every call.
-    engine::ReachabilityStatus CurrentNetStatus();
+    // Read afresh from the verifier at every call; Offline when no manager can be made.
+    static engine::ReachabilityStatus CurrentNetStatus();
     // The verifier's status-change handler.
     void netStatusChanged(engine::ReachabilityStatus newStatus);
     // After a change: restarts the store when the network came back after its start failed.

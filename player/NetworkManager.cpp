@@ -31,7 +31,7 @@ void NetworkManager::Awake() {
 
 void NetworkManager::PushWebCommand(std::shared_ptr<WebCommandBase> cmd) {
     if (!cmd) return;
-    if (IRVManager::Instance()->CurrentNetStatus() == engine::ReachabilityStatus::Offline) {
+    if (IRVManager::CurrentNetStatus() == engine::ReachabilityStatus::Offline) {
         AbandonAll();
         return;
     }
