@@ -49,13 +49,17 @@ protected:
 
 TEST_F(AgainstLocalServer, TheLoadBringsTheLongerLevelSetAndTheNotice) {
     ServerDataTable::Instance()->LoadTableFromLocalFile();
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
-    PlayerDataManager::Instance()->CurrentLevelNo = 20;
+    const int builtIn = ServerDataTable::MAX_LEVEL;
+    ASSERT_TRUE(MapData::dicServerGameData.contains(builtIn));
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    Step();  // the player's start reads the stored progress
+    player->CurrentLevelNo = builtIn;
     GameDataLoadManager* load = GameDataLoadManager::Instance();
     load->StartLoadData();
-    ASSERT_TRUE(RunUntil([&] { return Logged("POST /game_data") == 2 && ServerDataTable::MAX_LEVEL == 24; }));
-    EXPECT_TRUE(MapData::dicServerGameData.contains(24));
-    EXPECT_EQ(MapData(22).SubMapCount(), MapData(2).SubMapCount());
+    ASSERT_TRUE(RunUntil(
+        [&] { return Logged("POST /game_data") == 2 && ServerDataTable::MAX_LEVEL == builtIn + 4; }));
+    EXPECT_TRUE(MapData::dicServerGameData.contains(builtIn + 4));
+    EXPECT_EQ(MapData(builtIn + 2).SubMapCount(), MapData(2).SubMapCount());
     EXPECT_TRUE(load->waitOpenPopupNewLevel);
     // A second check finds every table current.
     load->StartLoadData();

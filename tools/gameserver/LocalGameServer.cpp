@@ -72,12 +72,12 @@ bool LocalGameServer::Start(int port) {
         return false;
 
     // The higher level count, with the levels above the built-in ones copied from them in turn.
-    const int maxLevel = extra.value("max_level", 0);
+    int builtIn = 0;
+    for (const auto& row : records->levels) builtIn = std::max(builtIn, row.value("gid", 0));
+    const int maxLevel = builtIn + extra.value("extra_levels", 0);
     const int copyFrom = extra.value("copy_from", 1);
     for (auto& row : records->option)
         if (row.value("option_id", "") == "MAX_LEVEL") row["option_value"] = std::to_string(maxLevel);
-    int builtIn = 0;
-    for (const auto& row : records->levels) builtIn = std::max(builtIn, row.value("gid", 0));
     const json builtInLevels = records->levels;
     const json builtInBoards = records->boards;
     for (int gid = builtIn + 1; gid <= maxLevel && builtIn >= copyFrom; ++gid) {

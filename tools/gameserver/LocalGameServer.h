@@ -1,8 +1,8 @@
 #pragma once
 // A game server for development and tests, on 127.0.0.1 only: answers every game command and the
-// geo-IP lookup "/json/" from recorded records — the table versions, the built-in tables (with a
-// higher MAX_LEVEL and extra levels made from the built-in ones), the support notices and a
-// country — and logs each request. The progress copy saved with "canvas/save" is kept in memory
+// geo-IP lookup "/json/" from recorded records — the table versions, the built-in tables (with
+// extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
+// and a country — and logs each request. The progress copy saved with "canvas/save" is kept in memory
 // and answered by "canvas/load".
 #include <functional>
 #include <memory>
