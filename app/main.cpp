@@ -14,6 +14,7 @@
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 #include "content/PlaySceneStart.h"
+#include "content/StartScenes.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/Debug.h"
@@ -26,7 +27,6 @@
 #include "frame/GlobalSetting.h"
 #include "frame/SceneType.h"
 #include "level/MapData.h"
-#include "player/GameDataLoadManager.h"
 #include "player/ServerDataTable.h"
 
 namespace {
@@ -36,7 +36,7 @@ constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
 // The scenes the game can open first.
-constexpr std::string_view kScenes[] = {"Game", "Demo", "SwitcherDemo"};
+constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "Demo", "SwitcherDemo"};
 
 struct Options {
     bool headless = false;
@@ -44,7 +44,7 @@ struct Options {
     int frames = -1;
     std::string dataDir;
     std::optional<std::uint32_t> seed;
-    std::string scene = "Game";
+    std::string scene = "FirstLoad";
     std::string screenshot;
     std::optional<std::string> level;
     std::string server;
@@ -190,10 +190,12 @@ int main(int argc, char** argv) {
     if (!options.server.empty()) GlobalSetting::GameServerURL = options.server;
     if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
 
-    // Until the lobby exists, the play scene opens by default, on level 1 unless --level says; the
+    // The first scene opens by default and the start-up runs from there; "--scene Game" (or a
+    // level given alone) opens a shipped level's board at once, level 1 unless --level says. The
     // level is checked against the tables before anything shows.
+    const std::string scene = options.level && options.scene == "FirstLoad" ? "Game" : options.scene;
     int level = 1;
-    if (options.scene == "Game" || options.level) {
+    if (scene == "Game" || scene == "FirstLoad" || options.level) {
         ServerDataTable::Instance()->LoadTableFromLocalFile();
         if (options.level) {
             const auto number = WholeNumber(*options.level, 1, ServerDataTable::MAX_LEVEL);
@@ -201,7 +203,7 @@ int main(int argc, char** argv) {
                 return stop(UsageError(NumberRangeError("--level", *options.level, 1, ServerDataTable::MAX_LEVEL)));
             level = *number;
         }
-        if (options.scene == "Game" && !MapData::dicServerGameData.contains(level)) {
+        if (scene == "Game" && !MapData::dicServerGameData.contains(level)) {
             std::fprintf(stderr, "no level %d\n", level);
             return stop(kUsageError);
         }
@@ -213,12 +215,13 @@ int main(int argc, char** argv) {
     content::RegisterDemoScene();
     content::RegisterSwitcherDemo();
     content::RegisterGameScenes();
-    if (options.scene == "Game")
+    content::RegisterStartScenes();
+    if (scene == "FirstLoad")
+        content::OpenFirstScene();
+    else if (scene == "Game")
         content::OpenPlayScene(std::make_shared<MapData>(level), SceneType::FirstLoad);
     else
-        engine::SceneRegistry::LoadScene(options.scene);
-    // The table-version check, as the first scene starts it; with no server nothing is sent.
-    GameDataLoadManager::Instance()->StartLoadData();
+        engine::SceneRegistry::LoadScene(scene);
 
     int status = 0;
     auto capture = [&] {

@@ -50,13 +50,13 @@ void Credit(const PackageDataUserCSRewardData& reward) {
 void LobbySupportRewards::Request(engine::Component* lobby) {
     engine::Ref<engine::Component> owner(lobby);
     NetRequestUserCSReward::Request({lobby,
-                                     [owner](ResPacketUserCSReward* res) {
+                                     [owner](const ResPacketUserCSReward* res) {
                                          if (owner) OnSupportRewards(owner.get(), res);
                                      },
                                      "OnSupportRewards"});
 }
 
-void LobbySupportRewards::OnSupportRewards(engine::Component* lobby, ResPacketUserCSReward* res) {
+void LobbySupportRewards::OnSupportRewards(engine::Component* lobby, const ResPacketUserCSReward* res) {
     if (!lobby || !res || !res->m_USER_NOTICE || res->m_USER_NOTICE->IsError()) return;
     if (res->m_USER_NOTICE->user_notice.empty()) return;
     lobby->StartRoutine(ProcessRewards(res->m_USER_NOTICE->user_notice));

@@ -5,7 +5,8 @@
 // "CreditedNoticeIds") is only acknowledged; a notice with an unknown item or a count outside
 // 1..1,000,000 is left on the server with a warning.
 //
-// The lobby's show step calls LobbySupportRewards::Request(this); the routine runs on the lobby.
+// The lobby's show step asks for the notices and hands the answer to OnSupportRewards; the routine
+// runs on the lobby.
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -23,7 +24,7 @@ public:
     // Sends "get_user_notice"; the answer is handled while the lobby lives.
     static void Request(engine::Component* lobby);
     // A good, non-empty answer starts the reward routine on the lobby.
-    static void OnSupportRewards(engine::Component* lobby, ResPacketUserCSReward* res);
+    static void OnSupportRewards(engine::Component* lobby, const ResPacketUserCSReward* res);
     static engine::Routine ProcessRewards(std::vector<PackageDataUserCSRewardData> rewards);
 
     // Known item codes with a count in range.

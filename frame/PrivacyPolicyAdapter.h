@@ -1,6 +1,6 @@
 #pragma once
-// The age gate. It comes with the age-gate popup; what the game-data load calls of it is declared
-// here and does nothing yet.
+// The age gate. It comes with the age-gate popup; what the lobby and the game-data load call of it
+// is declared here and shows nothing yet.
 #include "frame/Singleton.h"
 
 namespace Olmo {
@@ -11,6 +11,7 @@ public:
 
     // Sets the age gate up with the game server's switch.
     void Init(bool isShowAgegate) { (void)isShowAgegate; }
+    void CheckSettingAndShowPolicyPopup() {}
 };
 
 }  // namespace Olmo

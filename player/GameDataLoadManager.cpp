@@ -171,8 +171,8 @@ engine::Routine GameDataLoadManager::WaitLobbyScene() {
     co_await engine::NextFrame{};
     if (SceneControlManager::Instance()->IsLoadingScene || !waitOpenPopupNewLevel) co_return;
     waitOpenPopupNewLevel = false;
-    if (UIManager::refreshLobby) {
-        UIManager::refreshLobby = false;
+    if (UIManager* ui = UIManager::Instance(); ui && ui->refreshLobby) {
+        ui->refreshLobby = false;
         ReloadLobby();
     }
     const LocalizingStringManager* strings = LocalizingStringManager::Instance();

@@ -24,6 +24,8 @@ void AppEventManager::SendAppEventInGameItemEarned(Booster::BoosterType, ItemEar
 void AppEventManager::SendAppEventCoinEarned(int, int, int, int, ItemEarnedBy) {}
 void AppEventManager::SendFirebaseAppEvent_Get() {}
 
+void AppEventManager::SendFirebaseAppEvent_AppOpen() {}
 void AppEventManager::SendAppEventDailyPlayerStatus() {}
 void AppEventManager::SendAppEventPlayerSessionStart(int, SessionStartedAs) {}
 void AppEventManager::SendAppEventPlayerADSource() {}
+void AppEventManager::SendFirebaseAppEvent_Cross() {}

@@ -43,7 +43,10 @@ public:
                        Step_Spin_Tutorial = 40, RandomBox = 41, Free_Coin = 42, CommonEventPack = 43,
                        Life_Reward_AD = 44, Other_Reward = 45)
 
-    // How a play session began.
+    // What coins were spent on.
+    ENGINE_NESTED_ENUM(CoinCategory, int, Null = 0, InGameItem = 1, Life = 2, Move = 3, DailySpin = 4,
+                       PlayBonusGame = 5, EventPopup = 6, AutomaticPopup = 7, PreBooster = 8, DailyBonusLevel = 9,
+                       RandomBox = 10, BonusBox = 11, CommonEventPack = 12, SeasonSpinEvent = 13, TreasureBox = 14)
     ENGINE_NESTED_ENUM(SessionStartedAs, int, Resumed = 0, Relaunched = 1, First_Launch = 2)
 
     // The one analytics scratch record of the process.
@@ -80,11 +83,14 @@ public:
                                 ItemEarnedBy rewardEarnedBy);
     void SendFirebaseAppEvent_Get();
 
-    // Sessions. durationHour: the whole hours since the last session, or -1 (first launch), -100
-    // (no stored session time reads), -101 (the stored session end lies in the future).
+    // Sessions and the maker's other games. durationHour: the whole hours since the last session,
+    // or -1 (first launch), -100 (no stored session time reads), -101 (the stored session end lies
+    // in the future).
+    void SendFirebaseAppEvent_AppOpen();
     void SendAppEventDailyPlayerStatus();
     void SendAppEventPlayerSessionStart(int durationHour, SessionStartedAs sessionStartedAs);
     void SendAppEventPlayerADSource();
+    void SendFirebaseAppEvent_Cross();
 };
 
 #include "services/AppEventTempBox.h"
