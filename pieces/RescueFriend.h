@@ -1,9 +1,18 @@
 #pragma once
-// An obstacle kind that comes with the obstacles. The idle animation it plays when the
-// animation controller calls it is declared here.
+// A friend waiting on the road of a road level: nothing crushes it; the milk of the joined road
+// rescues it once, and it flies to its goal icon.
+#include "engine/core/Routine.h"
 #include "pieces/BlockInterface.h"
 
 class RescueFriend : public BlockInterface {
 public:
+    // The cell does not fall and loses its rock candy.
+    void Initialize() override;
+    // Once; later calls are ignored.
+    void Rescue();
+    void BlockCrush(int, int) override {}
     void PlayIdleAnimation(IdleAnimationType type, const std::shared_ptr<AnimationProperty>& prop) override;
+
+private:
+    engine::Routine RescueRoutine();
 };

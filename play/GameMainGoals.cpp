@@ -114,6 +114,8 @@ void GameMain::ThrowCollectItem(engine::GameObject* item, CollectBlockType type,
     const float flight = CalculateThrowingTime(start, target);
     const int i = GoalIndex(type);
     if (type != CollectBlockType::GumtrailConnect && (i < 0 || countOfEachTargetCount[static_cast<std::size_t>(i)] == 0)) {
+        // A rescued friend leaves the board whether or not the level counts friends.
+        if (type == CollectBlockType::RescueFriend) DecreaseCollect(type, false);
         StartRoutine(WaitCompleteThrowCollectItem(flight, item, type, pool, false));
         return;
     }
@@ -197,4 +199,3 @@ float GameMain::CalculateThrowingTime(engine::Vector3 startPos, engine::Vector3 
 
 void GameMain::ActiveNumberChocolate(int) {}
 
-void GameMain::CheckRescueGingerMan(int, int) {}

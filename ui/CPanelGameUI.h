@@ -47,6 +47,9 @@ public:
     // The goal icon's position in the effect camera's world.
     engine::Vector3 GetCollectObjectGameCameraPosition(CollectBlockType type) const;
     std::shared_ptr<engine::Sprite> InitGameCameraMasking(GameCameraMaskingType type);
+    // The board mask over the play scene; it comes with the in-game HUD and shows nothing yet.
+    void EnableGameCameraMasking(GameCameraMaskingType) {}
+    void DisableGameCameraMasking() {}
 
     // The goal kinds of the level, in the level's order.
     std::vector<CollectBlockType> dicCollectObjs;
