@@ -25,6 +25,12 @@ asan: deps
 	@cmake --build --preset asan
 	@ctest --preset asan
 
+# Builds and plays every shipped level with the level report (LEVELS="3 7" for some of them);
+# fails when a level is off the difficulty curve.
+.PHONY: levels
+levels: build
+	./build/default/tools/level_report/level_report $(LEVELS)
+
 bench: build
 	./build/default/bench/match3_bench
 

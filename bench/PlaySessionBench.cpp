@@ -5,22 +5,17 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "board/BoardManager.h"
-#include "content/GameScene.h"
-#include "content/PlaySceneStart.h"
-#include "engine/core/Debug.h"
+#include "content/HeadlessGame.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/TemplateRegistry.h"
 #include "level/MapData.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"
-#include "player/ServerDataTable.h"
 
 namespace {
 
@@ -28,64 +23,28 @@ constexpr std::uint32_t kSeed = 7;
 // The level of the frame benchmarks: a full board of five colours with many moves.
 constexpr int kFrameLevel = 18;
 
-// A headless engine on a fresh data folder with the built-in tables read and the play scenes
-// registered; gone with the object.
-class HeadlessGame {
-public:
-    HeadlessGame() {
-        engine::Debug::SetEchoLevel(engine::LogType::Error);
-        char folder[] = "/tmp/match3-bench-XXXXXX";
-        if (::mkdtemp(folder)) dataDir_ = folder;
-        engine::EngineConfig config;
-        config.headless = true;
-        config.seed = kSeed;
-        config.dataDir = dataDir_;
-        config.targetFrameRate = 30;
-        engine_ = &engine::Engine::Init(config);
-        engine::Random::InitState(kSeed);
-        content::RegisterGameScenes();
-        ServerDataTable::Instance()->LoadTableFromLocalFile();
-    }
-    ~HeadlessGame() {
-        engine::Engine::Shutdown();
-        MapData::main.reset();
-        std::error_code ec;
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
-    }
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
+// The play scenes alone, as the scene switcher loads them, with the shipped level current and no
+// session running.
+bool LoadBoardScenes(content::HeadlessGame& game, int gid) {
+    if (!MapData::dicServerGameData.contains(gid)) return false;
+    engine::SceneRegistry::LoadScene("GamePool");
+    engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
+    game.engine().Step();
+    engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
+    game.engine().Step();
+    MapData::main = std::make_shared<MapData>(gid);
+    return BoardManager::main.get() != nullptr;
+}
 
-    engine::Engine& engine() { return *engine_; }
-
-    // A test play of the shipped level through the scene switcher, up to its first accepted swap.
-    bool StartLevel(int gid) {
-        if (!MapData::dicServerGameData.contains(gid)) return false;
-        content::OpenPlayScene(std::make_shared<MapData>(gid), SceneType::MapTool);
-        return engine_->RunUntil([] { return AutoPlayer::ReadyForSwap(); }, 3000);
-    }
-
-    // The play scenes alone, as the scene switcher loads them, with the shipped level current and
-    // no session running.
-    bool LoadBoardScenes(int gid) {
-        if (!MapData::dicServerGameData.contains(gid)) return false;
-        engine::SceneRegistry::LoadScene("GamePool");
-        engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
-        engine_->Step();
-        engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
-        engine_->Step();
-        MapData::main = std::make_shared<MapData>(gid);
-        return BoardManager::main.get() != nullptr;
-    }
-
-private:
-    std::filesystem::path dataDir_;
-    engine::Engine* engine_ = nullptr;
+// A headless game at the benchmarks' seed.
+struct BenchGame : content::HeadlessGame {
+    BenchGame() : content::HeadlessGame(kSeed) {}
 };
 
 constexpr const char* kNotStarted = "the level did not start; build the match3_tables target";
 
 // The frame benchmarks' level started, or the benchmark skipped.
-bool StartFrameLevel(HeadlessGame& game, benchmark::State& state) {
+bool StartFrameLevel(BenchGame& game, benchmark::State& state) {
     if (game.StartLevel(kFrameLevel)) return true;
     state.SkipWithError(kNotStarted);
     return false;
@@ -107,7 +66,7 @@ void BM_AutoplayLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         {
-            HeadlessGame game;
+            BenchGame game;
             if (!game.StartLevel(gid)) {
                 state.SkipWithError(kNotStarted);
                 break;
@@ -128,7 +87,7 @@ void BM_AutoplayLevel(benchmark::State& state) {
 BENCHMARK(BM_AutoplayLevel)->Arg(3)->Arg(11)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_IdleBoardFrame(benchmark::State& state) {
-    HeadlessGame game;
+    BenchGame game;
     if (!StartFrameLevel(game, state)) return;
     for (auto _ : state) MeasuredFrame(game.engine());
     if (!GameMain::CanIWait()) state.SkipWithError("the board did not stay idle");
@@ -139,7 +98,7 @@ BENCHMARK(BM_IdleBoardFrame)->Apply(FixedFrameCount);
 // cascades of the autoplayer's moves. Idle frames between moves, and new plays once a level has
 // ended, are not timed.
 void BM_CascadeFrame(benchmark::State& state) {
-    auto game = std::make_unique<HeadlessGame>();
+    auto game = std::make_unique<BenchGame>();
     auto player = std::make_unique<AutoPlayer>();
     if (!StartFrameLevel(*game, state)) return;
     for (auto _ : state) {
@@ -149,7 +108,7 @@ void BM_CascadeFrame(benchmark::State& state) {
                 if (player->outcome() != AutoPlayer::Outcome::Playing) {
                     player.reset();
                     game.reset();
-                    game = std::make_unique<HeadlessGame>();
+                    game = std::make_unique<BenchGame>();
                     player = std::make_unique<AutoPlayer>();
                     game->StartLevel(kFrameLevel);
                 }
@@ -167,8 +126,8 @@ BENCHMARK(BM_CascadeFrame)->Apply(FixedFrameCount);
 // pools. Giving the previous board back is not timed.
 void BM_BoardBuild(benchmark::State& state) {
     const int gid = static_cast<int>(state.range(0));
-    HeadlessGame game;
-    if (!game.LoadBoardScenes(gid)) {
+    BenchGame game;
+    if (!LoadBoardScenes(game, gid)) {
         state.SkipWithError("the play scenes or the level did not load");
         return;
     }
@@ -185,7 +144,7 @@ BENCHMARK(BM_BoardBuild)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // Every match on the full board of a level waiting for a swap: each cell's match scan.
 void BM_SolutionScan(benchmark::State& state) {
-    HeadlessGame game;
+    BenchGame game;
     if (!StartFrameLevel(game, state)) return;
     const GameMain& main = *GameMain::main;
     for (auto _ : state) benchmark::DoNotOptimize(main.FindSolutions());
@@ -195,7 +154,7 @@ BENCHMARK(BM_SolutionScan)->Unit(benchmark::kMicrosecond);
 // Every useful swap of that board: each neighbouring pair exchanged, scanned at both ends and
 // exchanged back.
 void BM_MoveScan(benchmark::State& state) {
-    HeadlessGame game;
+    BenchGame game;
     if (!StartFrameLevel(game, state)) return;
     GameMain& main = *GameMain::main;
     std::size_t moves = 0;

@@ -7,10 +7,8 @@
 #include "play/GameMain.h"
 
 void ConnectionObj::Initialize() {
-    if (Slot* s = slot.get()) {
-        s->gravity = false;
-        s->RockCandyRemove();
-    }
+    StopSlotGravity();
+    if (Slot* s = slot.get()) s->RockCandyRemove();
 }
 
 void ConnectionObj::Rescue() {

@@ -5,9 +5,14 @@
 
 class ConnectionObj : public BlockInterface {
 public:
+    bool EnableBoosterHammer() const override { return false; }
+    bool EnableBoosterCandyCrane() const override { return false; }
+    bool EnableBoosterCandyPack() const override { return false; }
+    bool CanBeCrushedByNearSlot() const override { return false; }
     // The cell does not fall and loses its rock candy.
     void Initialize() override;
+    // Ignores every hit.
+    void BlockCrush(int, int) override {}
     // Once; later calls are ignored.
     void Rescue();
-    void BlockCrush(int, int) override {}
 };

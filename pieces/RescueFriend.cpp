@@ -12,10 +12,8 @@
 #include "play/GameMain.h"
 
 void RescueFriend::Initialize() {
-    if (Slot* s = slot.get()) {
-        s->gravity = false;
-        s->RockCandyRemove();
-    }
+    StopSlotGravity();
+    if (Slot* s = slot.get()) s->RockCandyRemove();
     aniType = IdleAnimationType::GingermanUnderTile;
 }
 
@@ -51,11 +49,5 @@ engine::Routine RescueFriend::RescueRoutine() {
         if ((game = GameMain::main.get()) && flying)
             game->ThrowCollectItem(flying.get(), CollectBlockType::RescueFriend, 0.1f, nullptr);
     }
-    Crush();
-    if (Slot* s = slot.get()) {
-        s->gravity = true;
-        s->SetBlock(nullptr);
-    }
-    SlotGravity::Reshading();
-    engine::Object::Destroy(gameObject());
+    RemoveFromBoard();
 }

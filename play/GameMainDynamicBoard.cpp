@@ -18,6 +18,8 @@
 #include "level/MapData.h"
 #include "pieces/BlockInterface.h"
 #include "pieces/Chip.h"
+#include "pieces/ChocolateJail.h"
+#include "pieces/GreenSlimeChild.h"
 #include "play/GameMain.h"
 
 namespace {
@@ -112,10 +114,15 @@ engine::Routine GameMain::DoMoveRailBoard() {
                 if (n == s0) break;
             }
         }
-        // A cell's fall component is off exactly while an obstacle holding its piece stands in it.
+        // A cell's fall component is off exactly while an obstacle holding its piece stands in it,
+        // and such an obstacle keeps the component of the cell it stands on now.
         for (const engine::Ref<Slot>& ref : walked)
-            if (Slot* slot = ref.get())
-                if (SlotGravity* g = slot->slotGravity.get()) g->SetEnabled(!StopsFall(slot->block.get()));
+            if (Slot* slot = ref.get()) {
+                BlockInterface* block = slot->block.get();
+                if (auto* jail = dynamic_cast<ChocolateJail*>(block)) jail->gravity = slot->slotGravity;
+                if (auto* child = dynamic_cast<GreenSlimeChild*>(block)) child->gravity = slot->slotGravity;
+                if (SlotGravity* g = slot->slotGravity.get()) g->SetEnabled(!StopsFall(block));
+            }
     }
     co_await engine::Seconds{MoveRailAnimationDuration};
     SlotGravity::Reshading();
