@@ -204,6 +204,8 @@ public:
     void GenerateRescueGingerMan();
 
 private:
+    // Lays a track under every rail cell, straight or turning by the cells before and after it.
+    void LayRailTracks();
     // Places a gate object at its cell's slot, outside the board edge it lies on.
     void PlaceGate(engine::GameObject* gate, int gateX, int gateY);
 

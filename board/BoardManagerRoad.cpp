@@ -1,6 +1,8 @@
 // The board owner's rails, road gates and rescue figures: the rail loops with their portals at
 // jumps, the entry and exit gates of a road board, and the large figures buried under tiles.
 #include <array>
+#include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "board/BoardManager.h"
@@ -96,6 +98,43 @@ void BoardManager::SetRailSlot() {
             else
                 engine::Debug::LogWarning(engine::Format("({0},{1}) rail does not close, it stays still", x, y));
         }
+    LayRailTracks();
+}
+
+void BoardManager::LayRailTracks() {
+    ContentAssistant* catalogue = ContentAssistant::main.get();
+    if (!catalogue || !boardData) return;
+    std::map<const Slot*, const Slot*> previous;
+    for (const auto& [key, ref] : slots)
+        if (const Slot* s = ref.get(); s && s->isRailRoad)
+            if (const Slot* n = s->railNextSlot.get()) previous[n] = s;
+    // The side of s that t lies on, when t is a straight neighbour.
+    auto sideTo = [](const Slot* s, const Slot* t) {
+        if (!t) return Side::Null;
+        const int dx = t->x - s->x, dy = t->y - s->y;
+        if (std::abs(dx) + std::abs(dy) != 1) return Side::Null;
+        return dx == 1 ? Side::Right : dx == -1 ? Side::Left : dy == 1 ? Side::Top : Side::Bottom;
+    };
+    for (const auto& [key, ref] : slots) {
+        Slot* s = ref.get();
+        if (!s || !s->isRailRoad) continue;
+        const auto before = previous.find(s);
+        Side a = sideTo(s, before == previous.end() ? nullptr : before->second);
+        Side b = sideTo(s, s->railNextSlot.get());
+        // A portal end continues the track straight through the cell.
+        if (a == Side::Null) a = b == Side::Null ? Side::Left : QbUtils::MirrorSide(b);
+        if (b == Side::Null) b = QbUtils::MirrorSide(a);
+        auto has = [a, b](Side p, Side q) { return (a == p && b == q) || (a == q && b == p); };
+        const char* name = has(Side::Left, Side::Right)    ? "RailTrack_H"
+                           : has(Side::Top, Side::Bottom)  ? "RailTrack_V"
+                           : has(Side::Bottom, Side::Right) ? "RailTrack_BR"
+                           : has(Side::Right, Side::Top)   ? "RailTrack_RT"
+                           : has(Side::Top, Side::Left)    ? "RailTrack_TL"
+                                                           : "RailTrack_LB";
+        if (!catalogue->Contains(name)) continue;
+        if (engine::GameObject* track = catalogue->GetItem(name, s->transform()))
+            track->transform()->SetLocalPosition(engine::Vector3::zero());
+    }
 }
 
 // ---- road gates ----------------------------------------------------------------------------

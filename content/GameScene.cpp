@@ -12,6 +12,7 @@
 #include "board/SlotGravity.h"
 #include "content/EffectParts.h"
 #include "content/GamePoolScene.h"
+#include "content/RoadTemplates.h"
 #include "content/ObstacleTemplates.h"
 #include "content/art/ContentArt.h"
 #include "engine/audio/SoundManager.h"
@@ -134,6 +135,7 @@ void RegisterBoardTemplates() {
                                [](Transform* p) { return LayerTemplate(p, "JellyLayer", "jelly_tile", -18); });
     TemplateRegistry::Register("Lightning", LightningTemplate);
     RegisterObstacleTemplates();
+    RegisterRoadTemplates();
 }
 
 Camera* MakeCamera(const char* name, Transform* parent, float depth) {
@@ -171,11 +173,14 @@ void BuildGameScene() {
 
     auto* board = GameObject::Create("Board", r)->AddComponent<BoardManager>();
     board->SpritesSlotBackground = {ContentArt::Get("slot_light"), ContentArt::Get("slot_dark")};
+    board->PrefabBoardOutlines = BoardOutlineTemplateNames();
 
     auto* controller = GameObject::Create("GameMain", r)->AddComponent<GameMain>();
     controller->UIGameCamera = boardCamera;
     controller->GameEffectCamera = effectCamera;
     controller->SpriteFilledMilk = ContentArt::Get("milk_filled");
+    controller->PrefabTutorialOutlineEffect = kTutorialOutlineTemplate;
+    controller->PrefabTutorialGuideCursor = kTutorialCursorTemplate;
     // Its per-frame work starts when the first board is built.
     controller->SetEnabled(false);
 
@@ -187,6 +192,7 @@ void BuildGameScene() {
                              "RockCandy", "MilkLayer", "JellyLayer", "Lightning"})
         catalogue->cItems.push_back({item, "Board"});
     for (const std::string& item : ObstacleCatalogueNames()) catalogue->cItems.push_back({item, "Obstacle"});
+    for (const std::string& item : RoadCatalogueNames()) catalogue->cItems.push_back({item, "Road"});
     GameObject::Create("AnimationController", r)->AddComponent<AnimationController>();
     GameObject::Create("CPanelGameUI", r)->AddComponent<CPanelGameUI>();
 }

@@ -6,6 +6,7 @@
 #include "content/art/BoardArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
+#include "content/art/RoadArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
@@ -56,6 +57,7 @@ void ContentArt::Initialize() {
     }
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
+    for (auto& sprite : RoadArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
