@@ -87,7 +87,9 @@ void RegisterObstacles() {
     for (int n = 1; n <= 3; ++n)
         Obstacle<Crunky>("Obstacle_Crunky_lv" + std::to_string(n), 8 + n, n,
                          [n](Crunky* crunky, SpriteRenderer*) { crunky->level = n; });
-    Obstacle<RescueFriend>("Obstacle_gingerman_idle", 15, 1);
+    Obstacle<RescueFriend>("Obstacle_gingerman_idle", 15, 1, [](RescueFriend*, SpriteRenderer* body) {
+        body->SetSprite(ContentArt::Get("rescue_friend"));
+    });
     Obstacle<Crow>("Eff_Crow_idle", 16, 1);
     Obstacle<MagicalCrow>("Eff_MC_idle", 17, 1);
     Obstacle<PastryBag>("Obstacle_pastrybag_idle", 18, 1);

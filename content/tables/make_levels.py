@@ -10,6 +10,13 @@ Every cell whose upper neighbour is missing (the top of each column and of each 
 below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
 and its "special_drops" make a generator draw every piece from weighted rows.
 
+A level's "codes" give letters of their own cells: the first token and any further tokens of the
+board record ("R:B1" rock candy over a random piece, "O5" a rescue friend, "O1" a chocolate jail,
+"R:RB12:B1" a 1x2 figure anchored under rock candy, ...). "rails" lists closed loops of cells, each
+passing its contents to the next (RAILxy, with "rail_images" giving a cell's picture number nn);
+"road" is "entry:exit" as "xy:xy"; "moving", "rotation" and "map_param" are copied into the board
+record. A level of several boards lists them in "boards", each a dict of the keys above.
+
 Run it from this folder after changing a level: python3 make_levels.py
 Then `make levels` plays every level with the level report and checks the difficulty curve (levels
 1-3 teach; from level 4 the best-move player uses 40-85% of the moves and wins more seeds than the
@@ -24,7 +31,7 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN = 0, 1
+SCORE, BRING_DOWN, ROAD, FIGURES = 0, 1, 2, 5
 
 FULL = ["........."] * 9
 
@@ -186,18 +193,144 @@ LEVELS = [
                                  ("N1V", 2)],
                         (6, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N5V", 2),
                                  ("N4H", 2)]}),
+    # 21: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
+    #     cell on. The highlight shows the first swap.
+    dict(moves=25, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "...rryrg."],
+         rails=[[(1, 3), (2, 3), (3, 3), (4, 3), (5, 3), (6, 3), (7, 3), (7, 4), (7, 5), (6, 5), (5, 5), (4, 5),
+                 (3, 5), (2, 5), (1, 5)]],
+         rail_images={(1, 3): 1, (1, 5): 2}),
+    # 22: a moving part at the bottom slides across the gap and back each turn one of its cells is
+    #     crushed (and once at the start).
+    dict(moves=28, goals=[("N3", 90), ("N4", 90)], colours=FOUR, moving="0232:33",
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "...###...",
+                "...###...",
+                "...###..."]),
+    # 23: two rotating parts: a square of three about its centre cell, and a square of two about
+    #     the corner between its cells.
+    dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
+    # 24: the first road: break the rock candy between the gates so the milk runs from the entry
+    #     below to the exit above and frees the two friends on the way.
+    dict(moves=11, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
+         codes={"c": "R:B2", "F": "O5"},
+         board=[".........",
+                "F.......F",
+                ".........",
+                "ccccccccc",
+                "ccccccccc",
+                "ccccccccc",
+                ".........",
+                "..rrgr...",
+                "........."]),
+    # 25: a road over three boards: out of the top of the first, the right of the second, and a
+    #     friend to free on each.
+    dict(moves=14, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
+         boards=[dict(road="40:48", codes={"c": "R:B2", "F": "O5"},
+                      board=[".........",
+                             "F........",
+                             "ccccccccc",
+                             "ccccccccc",
+                             ".........",
+                             ".........",
+                             ".........",
+                             ".........",
+                             "........."]),
+                 dict(road="40:84", codes={"c": "R:B2", "F": "O5"},
+                      board=[".....c...",
+                             ".....c...",
+                             ".....c..F",
+                             ".....c...",
+                             ".....c...",
+                             ".....c...",
+                             ".........",
+                             ".........",
+                             "........."]),
+                 dict(road="04:-1-1", codes={"c": "R:B2", "F": "O5"},
+                      board=["...c.....",
+                             "...c....F",
+                             "...c.....",
+                             "...c.....",
+                             "...c.....",
+                             "...c.....",
+                             ".........",
+                             ".........",
+                             "........."])]),
+    # 26: buried figures: clear the rock candy over a figure and it is freed.
+    dict(moves=15, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
+         codes={"a": "R:RB12:B2", "c": "R:B2", "b": "R:RB21:B2"},
+         board=[".........",
+                ".........",
+                ".a.......",
+                ".c.......",
+                ".........",
+                ".....bc..",
+                ".........",
+                ".........",
+                "........."]),
+    # 27: bigger figures under double rock candy.
+    dict(moves=19, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
+         codes={"a": "R:RB24:B2", "d": "R:B2", "b": "R:RB42:B2", "c": "R:B2"},
+         board=[".........",
+                ".ad......",
+                ".dd......",
+                ".dd......",
+                ".dd......",
+                ".........",
+                "....bccc.",
+                "....cccc.",
+                "........."]),
+    # 28: everything that moves: a rail loop, a turning square and rock candy to clear.
+    dict(moves=26, goals=[("N2", 130), ("N4", 130)], colours=FOUR, rotation="66:3R",
+         codes={"c": "R:B1"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "..ccccc..",
+                ".........",
+                ".........",
+                "........."],
+         rails=[[(1, 1), (2, 1), (3, 1), (3, 2), (2, 2), (1, 2)]]),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
                 + [f"N{c}B" for c in range(1, 7)] + ["N0W", "N0L", "N0R"])
 
 
-def board_record(gid, level):
+def rail_tokens(level):
+    """The RAIL token of every cell of the level's rail loops."""
+    tokens = {}
+    images = level.get("rail_images", {})
+    for loop in level.get("rails", []):
+        for i, (x, y) in enumerate(loop):
+            nx, ny = loop[(i + 1) % len(loop)]
+            tokens[(x, y)] = "RAIL%d%d" % (nx, ny) + ("%02d" % images[(x, y)] if (x, y) in images else "")
+    return tokens
+
+
+def board_record(gid, level, mid=1):
     rows = level["board"]
     assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
     grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
     specials = level.get("specials", {})
     special_drops = level.get("special_drops", {})
+    codes = level.get("codes", {})
+    rails = rail_tokens(level)
     cells = []
     for y in range(9):
         for x in range(9):
@@ -205,7 +338,10 @@ def board_record(gid, level):
             if c == "#":
                 cells.append("0")
                 continue
-            first = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
+            if c in codes:
+                first, *rest = codes[c].split(":")
+            else:
+                first, rest = ("N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")), []
             tokens = [first]
             if y == 8 or grid[(x, y + 1)] == "#":
                 tokens.append("GS" if (x, y) in special_drops else "G")
@@ -213,6 +349,9 @@ def board_record(gid, level):
                 tokens.append("BDS")
             if c == "X":
                 tokens.append("BDE")
+            tokens += rest
+            if (x, y) in rails:
+                tokens.append(rails[(x, y)])
             cells.append(":".join(tokens))
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]
@@ -225,12 +364,20 @@ def board_record(gid, level):
         "drop": ",".join(drops + special),
         "drop_block_prob": level["colours"],
         "gid": gid,
-        "map_param": "",
-        "mid": 1,
-        "moving": "",
-        "road": "-1-1:-1-1",
-        "rotation": "",
+        "map_param": level.get("map_param", ""),
+        "mid": mid,
+        "moving": level.get("moving", ""),
+        "road": level.get("road", "-1-1:-1-1"),
+        "rotation": level.get("rotation", ""),
     }
+
+
+def board_records(gid, level):
+    boards = level.get("boards")
+    if not boards:
+        return [board_record(gid, level)]
+    return [board_record(gid, dict(board, colours=board.get("colours", level["colours"])), mid)
+            for mid, board in enumerate(boards, 1)]
 
 
 def level_record(gid, level):
@@ -244,7 +391,7 @@ def level_record(gid, level):
         "collect_data": ",".join("%s:%d" % goal for goal in level["goals"]),
         "game_mode": level.get("goal", SCORE),
         "gid": gid,
-        "map_count": 1,
+        "map_count": len(level.get("boards", [])) or 1,
         "map_mode": level.get("mode", ""),
         "move_count": level["moves"],
         "res_level": 0,
@@ -263,4 +410,4 @@ def write(name, records):
 
 
 write("LevelData.json", [level_record(i + 1, level) for i, level in enumerate(LEVELS)])
-write("MapData.json", [board_record(i + 1, level) for i, level in enumerate(LEVELS)])
+write("MapData.json", [record for i, level in enumerate(LEVELS) for record in board_records(i + 1, level)])

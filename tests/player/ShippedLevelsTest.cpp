@@ -50,27 +50,35 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
     return colours;
 }
 
-TEST_F(ShippedLevels, OneEpisodeOfTwentyLevels) {
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
-    EXPECT_EQ(MapData::LevelCount(), 20);
-    EXPECT_EQ(MapData::MaxEpisode, 1);
+TEST_F(ShippedLevels, TwentyEightLevelsOverTwoEpisodes) {
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 28);
+    EXPECT_EQ(MapData::LevelCount(), 28);
+    EXPECT_EQ(MapData::MaxEpisode, 2);
 }
 
 TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
     for (int gid = 1; gid <= ServerDataTable::MAX_LEVEL; ++gid) {
         SCOPED_TRACE("level " + std::to_string(gid));
         const MapData level(gid);
-        ASSERT_EQ(level.SubMapCount(), 1);
         const PacketGameLevelData& record = MapData::dicServerGameData.at(gid);
+        ASSERT_EQ(level.SubMapCount(), record.map_count);
         const PacketGameLevelData written(level);
         EXPECT_EQ(written.collect_data, record.collect_data);
         EXPECT_EQ(written.map_mode, record.map_mode);
         EXPECT_EQ(written.move_count, record.move_count);
-        const PacketGameMapData& board = *MapData::dicArrayServerMapData.at(gid)[0];
-        const PacketGameMapData rewritten(gid, 1, level.target, level.listBoardData[0]);
-        EXPECT_EQ(rewritten.board_data, board.board_data);
-        EXPECT_EQ(rewritten.drop, board.drop);
-        EXPECT_EQ(rewritten.drop_block_prob, board.drop_block_prob);
+        for (int mid = 1; mid <= level.SubMapCount(); ++mid) {
+            SCOPED_TRACE("board " + std::to_string(mid));
+            const PacketGameMapData& board = *MapData::dicArrayServerMapData.at(gid)[static_cast<std::size_t>(mid - 1)];
+            const PacketGameMapData rewritten(gid, mid, level.target,
+                                              level.listBoardData[static_cast<std::size_t>(mid - 1)]);
+            EXPECT_EQ(rewritten.board_data, board.board_data);
+            EXPECT_EQ(rewritten.drop, board.drop);
+            EXPECT_EQ(rewritten.drop_block_prob, board.drop_block_prob);
+            EXPECT_EQ(rewritten.road, board.road);
+            EXPECT_EQ(rewritten.moving, board.moving);
+            EXPECT_EQ(rewritten.rotation, board.rotation);
+            EXPECT_EQ(rewritten.map_param, board.map_param);
+        }
         EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0) << log->Dump();
     }
 }
@@ -80,7 +88,8 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         SCOPED_TRACE("level " + std::to_string(gid));
         const MapData level(gid);
         const MapBoardData& board = level.listBoardData[0];
-        EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown);
+        EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown ||
+                    level.target == GoalTarget::Gumtrail || level.target == GoalTarget::RescueGingerMan);
         EXPECT_GT(level.moveCount, 0);
         EXPECT_LT(level.scorePoint[0], level.scorePoint[1]);
         EXPECT_LT(level.scorePoint[1], level.scorePoint[2]);
@@ -99,6 +108,13 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
             }
             if (kind == CollectBlockType::BringDown) {
                 EXPECT_EQ(level.target, GoalTarget::BringDown);
+            }
+            // Friends wait on road boards; figures are buried on figure levels.
+            if (kind == CollectBlockType::RescueFriend) {
+                EXPECT_EQ(level.target, GoalTarget::Gumtrail);
+            }
+            if (kind == CollectBlockType::RescueGingerMan) {
+                EXPECT_EQ(level.target, GoalTarget::RescueGingerMan);
             }
         }
         EXPECT_GT(goals, 0);
@@ -140,7 +156,11 @@ TEST_F(ShippedLevels, EveryFirstBoardStartsWithNoLine) {
             ASSERT_FALSE(HasLine(board)) << "level " << gid << " seed " << seed;
             for (int x = 0; x < 9; ++x) {
                 for (int y = 0; y < 9; ++y) {
-                    ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y]) << "level " << gid << " " << x << "," << y;
+                    // Every present cell has a piece, but one under an obstacle that holds none.
+                    const IBlockType block = board.blocks[x][y];
+                    const bool holdsPiece = block == IBlockType::None || MapData::IsBlockTypeIncludingChip(block);
+                    ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y] && holdsPiece)
+                        << "level " << gid << " " << x << "," << y;
                 }
             }
         }
