@@ -216,10 +216,10 @@ TEST_F(GameTables, AStoredTableWithARowThatDoesNotReadGivesWayToTheBuiltInOne) {
             << json << "\n"
             << log->Dump();
         EXPECT_EQ(log->CountOf(engine::LogType::Warning), 1) << log->Dump();
-        EXPECT_EQ(MapData::LevelCount(), 20) << json;
-        EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u) << json;
+        EXPECT_EQ(MapData::LevelCount(), kBuiltInLevels) << json;
+        EXPECT_EQ(MapData::dicArrayServerMapData.size(), static_cast<std::size_t>(kBuiltInLevels)) << json;
         EXPECT_EQ(tables().m_dicTableCoin.size(), 6u) << json;
-        EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20) << json;
+        EXPECT_EQ(ServerDataTable::MAX_LEVEL, kBuiltInLevels) << json;
     }
 }
 
@@ -233,10 +233,10 @@ TEST_F(GameTables, AnEmptyTableFromTheServerKeepsTheOneHeld) {
     tables().InitTable();
     tables().SetTable(answer);
     tables().LoadTableFromLocalFile();
-    EXPECT_EQ(MapData::LevelCount(), 20);
-    EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u);
+    EXPECT_EQ(MapData::LevelCount(), kBuiltInLevels);
+    EXPECT_EQ(MapData::dicArrayServerMapData.size(), static_cast<std::size_t>(kBuiltInLevels));
     EXPECT_EQ(tables().m_dicTableCoin.size(), 6u);
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kBuiltInLevels);
     for (const char* table : {"coin", "option", "game", "map"})
         EXPECT_FALSE(LocalDataManager::ExistLocalTableFile(table));
     EXPECT_EQ(log->Count("the server sent an empty table", engine::LogType::Warning), 4) << log->Dump();
