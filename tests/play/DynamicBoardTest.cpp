@@ -76,6 +76,19 @@ TEST_F(DynamicBoard, AMovedPartTurnsBackAndItsGeneratorTravelsUnlessTheTargetHas
     EXPECT_EQ(SlotAt(0, 0), first);
 }
 
+TEST_F(DynamicBoard, APartThatOverlapsAnEarlierOneIsLeftOut) {
+    PacketGameMapData record = BoardRecord({"R R R", "R R R", "R R R"});
+    record.moving = "0212:11,1232:11";
+    record.rotation = "11:3C,77:3R";
+    BuildBoard(record);
+    ASSERT_EQ(board().boardData->listMovingSlot.size(), 1u);
+    EXPECT_EQ(board().boardData->listMovingSlot[0].startX, 0);
+    ASSERT_EQ(board().boardData->listRotationSlot.size(), 1u);
+    EXPECT_EQ(board().boardData->listRotationSlot[0].centerX, 7);
+    EXPECT_TRUE(log->Contains("(1,2) moving part overlaps another part, left out"));
+    EXPECT_TRUE(log->Contains("(1,1) rotating part overlaps another part, left out"));
+}
+
 TEST_F(DynamicBoard, NothingMovesOnceTheLevelHasItsResult) {
     PacketGameMapData record = BoardRecord({"N1 0"});
     record.moving = "0010:11";
