@@ -16,6 +16,7 @@
 #include "frame/QbUtils.h"
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
+#include "pieces/NumberChocolateBlock.h"
 #include "play/ScoreManager.h"
 #include "ui/CPanelGameUI.h"
 
@@ -197,5 +198,12 @@ float GameMain::CalculateThrowingTime(engine::Vector3 startPos, engine::Vector3 
     return throwFlyingTime * std::cbrt(engine::Vector3::Distance(startPos, targetPos) / BoardManager::slotoffset);
 }
 
-void GameMain::ActiveNumberChocolate(int) {}
+void GameMain::ActiveNumberChocolate(int order) {
+    BoardManager* board = BoardManager::main.get();
+    if (!board) return;
+    // A copy: a block that wakes leaves the board.
+    const std::vector<engine::Ref<NumberChocolateBlock>> blocks = board->listNumberChocolate;
+    for (const engine::Ref<NumberChocolateBlock>& entry : blocks)
+        if (NumberChocolateBlock* block = entry.get()) block->ActiveNumberChocolate(order);
+}
 

@@ -5,17 +5,21 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
   .  a random piece          #  no cell
   S  a bring-down entry      X  a bring-down exit (bottom row)
   r o y g b p  a piece of that colour (red, orange, yellow, green, blue, purple)
-  any other letter: a special piece named in the level's "specials"
+  any other letter: a cell named in the level's "specials": a special piece ("N2H"), an obstacle
+     ("O1" a jail, "O2.3" a crunky of three levels, "O11.2.H3" an orange drink of three hits,
+     "O13.4" a green number chocolate, "O10" a milk carton) or a piece with tile marks after colons
+     ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK" milk, "R:WV" a wall on the cell's right
+     side, "R:WH" one on its top side, "R:TN1" a tunnel of kind 1 to 6)
+A level's "cells" name single cells by (x, y) the same way (a number chocolate's order follows its
+code: "O13.4:2"); they win over the map. "O5" is a rescue friend, "R:RB12:B1" a 1x2 buried figure
+anchored under rock candy (width and height digits).
+"rails" lists closed loops of cells, each passing its contents to the next (RAILxy, with
+"rail_images" giving a cell's picture number nn); "road" is "entry:exit" as "xy:xy"; "moving",
+"rotation" and "map_param" are copied into the board record. A level of several boards lists them
+in "boards", each a dict of the board keys above.
 Every cell whose upper neighbour is missing (the top of each column and of each column part
 below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
 and its "special_drops" make a generator draw every piece from weighted rows.
-
-A level's "codes" give letters of their own cells: the first token and any further tokens of the
-board record ("R:B1" rock candy over a random piece, "O5" a rescue friend, "O1" a chocolate jail,
-"R:RB12:B1" a 1x2 figure anchored under rock candy, ...). "rails" lists closed loops of cells, each
-passing its contents to the next (RAILxy, with "rail_images" giving a cell's picture number nn);
-"road" is "entry:exit" as "xy:xy"; "moving", "rotation" and "map_param" are copied into the board
-record. A level of several boards lists them in "boards", each a dict of the keys above.
 
 Run it from this folder after changing a level: python3 make_levels.py
 Then `make levels` plays every level with the level report and checks the difficulty curve (levels
@@ -31,7 +35,7 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN, ROAD, FIGURES = 0, 1, 2, 5
+SCORE, BRING_DOWN, ROAD, FIGURES, JELLY, MILK = 0, 1, 2, 5, 8, 10
 
 FULL = ["........."] * 9
 
@@ -193,7 +197,113 @@ LEVELS = [
                                  ("N1V", 2)],
                         (6, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N5V", 2),
                                  ("N4H", 2)]}),
-    # 21: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
+    # 21: chocolate jails hold pieces in the middle: a match with a jailed piece, or beside none,
+    #    breaks the jail.
+    #    Tuned: moves 24 -> 21; best 43%.
+    dict(moves=21, goals=[("O1", 12)], colours=FOUR, specials={"J": "O1"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".JJ...JJ.",
+                "..JJ.JJ..",
+                ".JJ...JJ.",
+                ".........",
+                ".........",
+                "........."]),
+    # 22: drinks take hits only from matches of their own colour beside them.
+    #    Tuned: moves 24 -> 33 (the best-move player won 10 seeds of 20 at 24); best 65%, the peak of
+    #    the first half; plain 0.
+    dict(moves=33, goals=[("O11", 12)], colours=FOUR,
+         specials={"A": "O11.1.H1", "B": "O11.2.H2", "C": "O11.3.H1", "D": "O11.4.H2"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".A.B.C.D.",
+                ".........",
+                ".C.D.A.B.",
+                ".........",
+                ".B.A.D.C.",
+                "........."]),
+    # 23: crunky crackers of one to three layers; each hit beside one takes a layer.
+    #    Tuned: moves 24 -> 18; best 50%.
+    dict(moves=18, goals=[("O2", 12)], colours=FOUR, specials={"A": "O2.1", "B": "O2.2", "C": "O2.3"},
+         board=[".........",
+                ".........",
+                ".........",
+                "..AABAA..",
+                ".B.....B.",
+                ".A.CCC.A.",
+                ".........",
+                ".........",
+                "........."]),
+    # 24: number chocolates come out one after the other: matching number n wakes number n + 1.
+    #    Tuned: moves 26 -> 20; best 45%.
+    dict(moves=20, goals=[("O13", 5), ("N3", 30)], colours=FOUR, specials={"K": "O13.1"},
+         cells={(2, 2): "O13.1:1", (6, 2): "O13.2:2", (4, 4): "O13.3:3", (2, 6): "O13.4:4", (6, 6): "O13.1:5"},
+         board=[".........",
+                ".........",
+                "..K...K..",
+                ".........",
+                "....K....",
+                ".........",
+                "..K...K..",
+                ".........",
+                "........."]),
+    # 25: jelly: a match that touches jelly spreads it over all its cells; cover the board.
+    #    Tuned: moves 26 -> 24; best 50%.
+    dict(moves=24, goals=[("J", 44)], goal=JELLY, colours=FOUR, specials={"J": "R:J"},
+         board=["#########",
+                "#.......#",
+                "#.......#",
+                "#.......#",
+                "#..JJJ..#",
+                "#.......#",
+                "#.......#",
+                "#.......#",
+                "#########"]),
+    # 26: rock candy under the pieces: one hit clears a thin layer, two a thick one.
+    #    Tuned: moves 24 -> 19; best 61%, plain 2.
+    dict(moves=19, goals=[("B", 27)], colours=FOUR, specials={"T": "R:B1", "U": "R:B2"},
+         board=[".........",
+                ".........",
+                ".........",
+                "TTTUUUTTT",
+                "TTUUUUUTT",
+                "TTTUUUTTT",
+                ".........",
+                ".........",
+                "........."]),
+    # 27: milk: each hit on a carton raises the milk a row; once it reaches the bells the crackers
+    #    come from the top and are collected at the bells' row.
+    #    Tuned: moves 28 -> 25; best 52%.
+    dict(moves=25, goals=[("N0O", 2)], goal=MILK, mode="KeepShow:1,Prob:33/33/34", colours=FOUR,
+         specials={"M": "R:MK", "C": "O10"},
+         board=["...SSS...",
+                ".........",
+                "C.......C",
+                ".........",
+                "XXXXXXXXX",
+                ".........",
+                ".........",
+                ".........",
+                "MMMMMMMMM"],
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 6), ("N2H", 6),
+                                 ("N3V", 4)]}),
+    # 28: chocolate walls stop pieces and matches between two cells; glass tunnels let pieces pass
+    #    only through their open sides.
+    #    Tuned: 40 -> 60 of each, moves 24 -> 21; best 57%.
+    dict(moves=21, goals=[("N1", 60), ("N4", 60)], colours=FOUR,
+         specials={"V": "R:WV", "H": "R:WH", "T": "R:TN2", "U": "R:TN1"},
+         board=[".........",
+                ".........",
+                "...V.V...",
+                "...T.T...",
+                "HHH...HHH",
+                "...T.T...",
+                "UUU...UUU",
+                ".........",
+                "........."]),
+    # 29: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
     #     cell on. The highlight shows the first swap.
     dict(moves=25, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
          board=[".........",
@@ -208,7 +318,7 @@ LEVELS = [
          rails=[[(1, 3), (2, 3), (3, 3), (4, 3), (5, 3), (6, 3), (7, 3), (7, 4), (7, 5), (6, 5), (5, 5), (4, 5),
                  (3, 5), (2, 5), (1, 5)]],
          rail_images={(1, 3): 1, (1, 5): 2}),
-    # 22: a moving part at the bottom slides across the gap and back each turn one of its cells is
+    # 30: a moving part at the bottom slides across the gap and back each turn one of its cells is
     #     crushed (and once at the start).
     dict(moves=28, goals=[("N3", 90), ("N4", 90)], colours=FOUR, moving="0232:33",
          board=[".........",
@@ -220,13 +330,13 @@ LEVELS = [
                 "...###...",
                 "...###...",
                 "...###..."]),
-    # 23: two rotating parts: a square of three about its centre cell, and a square of two about
+    # 31: two rotating parts: a square of three about its centre cell, and a square of two about
     #     the corner between its cells.
     dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
-    # 24: the first road: break the rock candy between the gates so the milk runs from the entry
+    # 32: the first road: break the rock candy between the gates so the milk runs from the entry
     #     below to the exit above and frees the two friends on the way.
     dict(moves=11, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
-         codes={"c": "R:B2", "F": "O5"},
+         specials={"c": "R:B2", "F": "O5"},
          board=[".........",
                 "F.......F",
                 ".........",
@@ -236,10 +346,10 @@ LEVELS = [
                 ".........",
                 "..rrgr...",
                 "........."]),
-    # 25: a road over three boards: out of the top of the first, the right of the second, and a
+    # 33: a road over three boards: out of the top of the first, the right of the second, and a
     #     friend to free on each.
     dict(moves=14, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
-         boards=[dict(road="40:48", codes={"c": "R:B2", "F": "O5"},
+         boards=[dict(road="40:48", specials={"c": "R:B2", "F": "O5"},
                       board=[".........",
                              "F........",
                              "ccccccccc",
@@ -249,7 +359,7 @@ LEVELS = [
                              ".........",
                              ".........",
                              "........."]),
-                 dict(road="40:84", codes={"c": "R:B2", "F": "O5"},
+                 dict(road="40:84", specials={"c": "R:B2", "F": "O5"},
                       board=[".....c...",
                              ".....c...",
                              ".....c..F",
@@ -259,7 +369,7 @@ LEVELS = [
                              ".........",
                              ".........",
                              "........."]),
-                 dict(road="04:-1-1", codes={"c": "R:B2", "F": "O5"},
+                 dict(road="04:-1-1", specials={"c": "R:B2", "F": "O5"},
                       board=["...c.....",
                              "...c....F",
                              "...c.....",
@@ -269,33 +379,33 @@ LEVELS = [
                              ".........",
                              ".........",
                              "........."])]),
-    # 26: buried figures: clear the rock candy over a figure and it is freed.
+    # 34: buried figures: clear the rock candy over a figure and it is freed.
     dict(moves=15, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
-         codes={"a": "R:RB12:B2", "c": "R:B2", "b": "R:RB21:B2"},
+         specials={"a": "R:RB12:B2", "c": "R:B2", "w": "R:RB21:B2"},
          board=[".........",
                 ".........",
                 ".a.......",
                 ".c.......",
                 ".........",
-                ".....bc..",
+                ".....wc..",
                 ".........",
                 ".........",
                 "........."]),
-    # 27: bigger figures under double rock candy.
+    # 35: bigger figures under double rock candy.
     dict(moves=19, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
-         codes={"a": "R:RB24:B2", "d": "R:B2", "b": "R:RB42:B2", "c": "R:B2"},
+         specials={"a": "R:RB24:B2", "d": "R:B2", "w": "R:RB42:B2", "c": "R:B2"},
          board=[".........",
                 ".ad......",
                 ".dd......",
                 ".dd......",
                 ".dd......",
                 ".........",
-                "....bccc.",
+                "....wccc.",
                 "....cccc.",
                 "........."]),
-    # 28: everything that moves: a rail loop, a turning square and rock candy to clear.
+    # 36: everything that moves: a rail loop, a turning square and rock candy to clear.
     dict(moves=26, goals=[("N2", 130), ("N4", 130)], colours=FOUR, rotation="66:3R",
-         codes={"c": "R:B1"},
+         specials={"c": "R:B1"},
          board=[".........",
                 ".........",
                 ".........",
@@ -312,8 +422,28 @@ SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)]
                 + [f"N{c}B" for c in range(1, 7)] + ["N0W", "N0L", "N0R"])
 
 
+# The marks after a cell's first code, in the order the level editor writes them.
+MARK_ORDER = ["G", "O", "RB", "B", "J", "MK", "BD", "RAIL", "TN", "WH", "WV"]
+
+
+def mark_order(mark):
+    prefix = max((p for p in MARK_ORDER if mark.startswith(p)), key=len)
+    return MARK_ORDER.index(prefix)
+
+
+def split_cell(code):
+    """A cell's code as its first part and its marks. The jail holds a piece: it is a mark after
+    a random piece. A number chocolate keeps its order with it."""
+    parts = code.split(":")
+    if parts[0].startswith("O13"):
+        return ":".join(parts[:2]), parts[2:]
+    if parts[0] == "O1":
+        return "R", parts
+    return parts[0], parts[1:]
+
+
 def rail_tokens(level):
-    """The RAIL token of every cell of the level's rail loops."""
+    """The RAIL mark of every cell of the level's rail loops."""
     tokens = {}
     images = level.get("rail_images", {})
     for loop in level.get("rails", []):
@@ -328,8 +458,8 @@ def board_record(gid, level, mid=1):
     assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
     grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
     specials = level.get("specials", {})
+    named_cells = level.get("cells", {})
     special_drops = level.get("special_drops", {})
-    codes = level.get("codes", {})
     rails = rail_tokens(level)
     cells = []
     for y in range(9):
@@ -338,21 +468,17 @@ def board_record(gid, level, mid=1):
             if c == "#":
                 cells.append("0")
                 continue
-            if c in codes:
-                first, *rest = codes[c].split(":")
-            else:
-                first, rest = ("N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")), []
-            tokens = [first]
+            code = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
+            first, marks = split_cell(named_cells.get((x, y), code))
             if y == 8 or grid[(x, y + 1)] == "#":
-                tokens.append("GS" if (x, y) in special_drops else "G")
+                marks.append("GS" if (x, y) in special_drops else "G")
             if c == "S":
-                tokens.append("BDS")
+                marks.append("BDS")
             if c == "X":
-                tokens.append("BDE")
-            tokens += rest
+                marks.append("BDE")
             if (x, y) in rails:
-                tokens.append(rails[(x, y)])
-            cells.append(":".join(tokens))
+                marks.append(rails[(x, y)])
+            cells.append(":".join([first] + sorted(marks, key=mark_order)))
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]
     special = []

@@ -9,9 +9,9 @@
 namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
-    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 56u);
-    // The 64 kinds of the table and the rescued friend's two effects, so a rescue always counts.
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 66u);
+    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
+    // The kinds of the table and the rescued friend's two effects, so a rescue always counts.
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 71u);
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCrush), "Eff_Rescue_friend_remove");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCollect), "Eff_Rescue_friend_collect");
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
@@ -21,6 +21,11 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::CandyCollectTailBlockYellow), "Eff_Collect_block_Yellow");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootPurple), "Eff_jam_yellow_attack");
     EXPECT_EQ(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::PocketCollect), "Obstacle_Pocket_collect_02");
+    // The milk cracker, the number chocolate piece and the pocket's effects.
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketGoalInLeft), "Eff_Pocket_goalin_left");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketCollectFinish), "Eff_Pocket_collect_finish");
 }
 
 class SpawnStrings : public testing_support::BoardFixture {};

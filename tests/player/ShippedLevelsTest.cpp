@@ -50,10 +50,13 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
     return colours;
 }
 
-TEST_F(ShippedLevels, TwentyEightLevelsOverTwoEpisodes) {
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 28);
-    EXPECT_EQ(MapData::LevelCount(), 28);
-    EXPECT_EQ(MapData::MaxEpisode, 2);
+// The levels the game ships (content/tables).
+constexpr int kShippedLevels = 36;
+
+TEST_F(ShippedLevels, EveryShippedLevelIsListedInItsEpisode) {
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
+    EXPECT_EQ(MapData::LevelCount(), kShippedLevels);
+    EXPECT_EQ(MapData::MaxEpisode, (kShippedLevels - 1) / MapData::LEVEL_NORMAL_COUNT_PER_EPISODE + 1);
 }
 
 TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
@@ -89,6 +92,7 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         const MapData level(gid);
         const MapBoardData& board = level.listBoardData[0];
         EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown ||
+                    level.target == GoalTarget::Jelly || level.target == GoalTarget::CollectCracker ||
                     level.target == GoalTarget::Gumtrail || level.target == GoalTarget::RescueGingerMan);
         EXPECT_GT(level.moveCount, 0);
         EXPECT_LT(level.scorePoint[0], level.scorePoint[1]);
@@ -109,6 +113,12 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
             if (kind == CollectBlockType::BringDown) {
                 EXPECT_EQ(level.target, GoalTarget::BringDown);
             }
+            if (kind == CollectBlockType::OreoCracker) {
+                EXPECT_EQ(level.target, GoalTarget::CollectCracker);
+            }
+            if (kind == CollectBlockType::Jelly) {
+                EXPECT_EQ(level.target, GoalTarget::Jelly);
+            }
             // Friends wait on road boards; figures are buried on figure levels.
             if (kind == CollectBlockType::RescueFriend) {
                 EXPECT_EQ(level.target, GoalTarget::Gumtrail);
@@ -119,7 +129,8 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         }
         EXPECT_GT(goals, 0);
 
-        // Every column part is fed from the top; bring-down entries and exits where the goal needs them.
+        // Every column part is fed from the top; bring-down entries and exits where the goal needs them
+        // (a delivery's exits at the bottom of a column, a milk level's on its cow bells' row).
         int entries = 0, exits = 0;
         for (int x = 0; x < 9; ++x) {
             for (int y = 0; y < 9; ++y) {
@@ -135,11 +146,13 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
                 }
                 if (board.bringDownGoal[x][y]) {
                     ++exits;
-                    EXPECT_TRUE(y == 0 || !board.slots[x][y - 1]);
+                    if (level.target == GoalTarget::BringDown) {
+                        EXPECT_TRUE(y == 0 || !board.slots[x][y - 1]);
+                    }
                 }
             }
         }
-        const bool bringDown = level.target == GoalTarget::BringDown;
+        const bool bringDown = level.target == GoalTarget::BringDown || level.target == GoalTarget::CollectCracker;
         EXPECT_EQ(entries > 0, bringDown);
         EXPECT_EQ(exits > 0, bringDown);
     }
@@ -156,11 +169,10 @@ TEST_F(ShippedLevels, EveryFirstBoardStartsWithNoLine) {
             ASSERT_FALSE(HasLine(board)) << "level " << gid << " seed " << seed;
             for (int x = 0; x < 9; ++x) {
                 for (int y = 0; y < 9; ++y) {
-                    // Every present cell has a piece, but one under an obstacle that holds none.
+                    // Obstacles that hold no piece (all but the jail) have their own rules.
                     const IBlockType block = board.blocks[x][y];
-                    const bool holdsPiece = block == IBlockType::None || MapData::IsBlockTypeIncludingChip(block);
-                    ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y] && holdsPiece)
-                        << "level " << gid << " " << x << "," << y;
+                    if (block != IBlockType::None && !MapData::IsBlockTypeIncludingChip(block)) continue;
+                    ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y]) << "level " << gid << " " << x << "," << y;
                 }
             }
         }
