@@ -24,6 +24,8 @@ constexpr std::array<const char*, 6> kLetters{"R", "O", "Y", "G", "B", "P"};
 // Over the slot tiles (-20), under the tile layers: the frame, the rail beds, the portals.
 constexpr int kOutlineOrder = -19;
 constexpr int kRailOrder = -20;
+// Portals ring the piece of their cell.
+constexpr int kPortalOrder = 2;
 // Buried figures lie over the tiles and under what covers them.
 constexpr int kFigureOrder = -16;
 
@@ -129,7 +131,7 @@ void RegisterRails() {
         {"RailTrack_TL", {"rail_corner", 180}}, {"RailTrack_LB", {"rail_corner", 270}}};
     for (const auto& [name, art] : tracks) Simple(name, art.first, kRailOrder, art.second);
     for (std::size_t c = 0; c < kLetters.size(); ++c)
-        Simple(std::string("EffPotal") + kLetters[c], "portal_" + ContentArt::pieceColors()[c], kOutlineOrder + 1);
+        Simple(std::string("EffPotal") + kLetters[c], "portal_" + ContentArt::pieceColors()[c], kPortalOrder);
 }
 
 void RegisterEffects() {

@@ -250,24 +250,21 @@ std::shared_ptr<engine::Sprite> RoadArt::RailCorner() {
 
 std::shared_ptr<engine::Sprite> RoadArt::Portal(int colour) {
     const PieceColor& c = PieceArt::colors()[static_cast<std::size_t>(colour)];
-    UnitCanvas u(68, 68);
+    UnitCanvas u(76, 76);
     cairo_t* cr = u.cr();
+    // Swirling rings round the cell's piece, open on the right where the rail runs through.
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 26 - i * 7, i * 1.3, i * 1.3 + 1.6 * kPi);
-        cairo_set_line_width(cr, 6);
+        cairo_arc(cr, 0, 0, 35 - i * 3.5, 0.45 + i * 0.5, 2 * kPi - 0.45 + i * 0.2);
+        cairo_set_line_width(cr, 3.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        const Rgb tone = c.base.Mix(0.25 * i);
+        const Rgb tone = c.base.Mix(0.3 * i);
         cairo_set_source_rgba(cr, tone.r, tone.g, tone.b, 0.95);
         cairo_stroke(cr);
     }
-    Paint::Circle(cr, 0, 0, 6);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-    // The mouth: a chevron on the right.
-    cairo_move_to(cr, 24, 10);
-    cairo_line_to(cr, 33, 0);
-    cairo_line_to(cr, 24, -10);
+    cairo_move_to(cr, 28, 9);
+    cairo_line_to(cr, 37, 0);
+    cairo_line_to(cr, 28, -9);
     cairo_set_line_width(cr, 4);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_stroke(cr);

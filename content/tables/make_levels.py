@@ -305,6 +305,7 @@ LEVELS = [
                 "........."]),
     # 29: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
     #     cell on. The highlight shows the first swap.
+    #     Tuned: 40 -> 140 of each, moves 28 -> 25; best 44%, plain 20.
     dict(moves=25, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
          board=[".........",
                 ".........",
@@ -320,6 +321,7 @@ LEVELS = [
          rail_images={(1, 3): 1, (1, 5): 2}),
     # 30: a moving part at the bottom slides across the gap and back each turn one of its cells is
     #     crushed (and once at the start).
+    #     Tuned: 40 -> 90 of each; best 52%, plain 9.
     dict(moves=28, goals=[("N3", 90), ("N4", 90)], colours=FOUR, moving="0232:33",
          board=[".........",
                 ".........",
@@ -332,9 +334,11 @@ LEVELS = [
                 "...###..."]),
     # 31: two rotating parts: a square of three about its centre cell, and a square of two about
     #     the corner between its cells.
+    #     Tuned: 40 -> 130 of each; best 48%, plain 16.
     dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
     # 32: the first road: break the rock candy between the gates so the milk runs from the entry
     #     below to the exit above and frees the two friends on the way.
+    #     Tuned: one thin band -> three thick rows, moves 30 -> 11; best 41%, plain 20.
     dict(moves=11, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
          specials={"c": "R:B2", "F": "O5"},
          board=[".........",
@@ -348,6 +352,7 @@ LEVELS = [
                 "........."]),
     # 33: a road over three boards: out of the top of the first, the right of the second, and a
     #     friend to free on each.
+    #     Tuned: bands thickened, moves 40 -> 14; best 43%, plain 20.
     dict(moves=14, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
          boards=[dict(road="40:48", specials={"c": "R:B2", "F": "O5"},
                       board=[".........",
@@ -380,6 +385,7 @@ LEVELS = [
                              ".........",
                              "........."])]),
     # 34: buried figures: clear the rock candy over a figure and it is freed.
+    #     Tuned: thin -> thick rock candy, moves 28 -> 15; best 50%, plain 4.
     dict(moves=15, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
          specials={"a": "R:RB12:B2", "c": "R:B2", "w": "R:RB21:B2"},
          board=[".........",
@@ -392,6 +398,7 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 35: bigger figures under double rock candy.
+    #     Tuned: moves 32 -> 19; best 53%, plain 1.
     dict(moves=19, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
          specials={"a": "R:RB24:B2", "d": "R:B2", "w": "R:RB42:B2", "c": "R:B2"},
          board=[".........",
@@ -404,6 +411,7 @@ LEVELS = [
                 "....cccc.",
                 "........."]),
     # 36: everything that moves: a rail loop, a turning square and rock candy to clear.
+    #     Tuned: 40 -> 130 of each, moves 30 -> 26; best 50%, plain 19.
     dict(moves=26, goals=[("N2", 130), ("N4", 130)], colours=FOUR, rotation="66:3R",
          specials={"c": "R:B1"},
          board=[".........",
