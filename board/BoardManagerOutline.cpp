@@ -300,11 +300,12 @@ void BoardManager::RemoveTutorialOutlineEffect() {
 
 engine::Routine BoardManager::doTutorialCursorAnimation(int startX, int startY, int endX, int endY) {
     const engine::Ref<engine::GameObject> cursor = objTutorialGuideCursor;
-    const engine::Vector3 from = GetSlotPosition(startX, startY), to = GetSlotPosition(endX, endY);
     auto step = [&cursor](auto&& tween) {
         if (engine::GameObject* c = cursor.get()) tween(c->transform());
     };
     while (cursor) {
+        // Taken each round: the board may have been moved since (the change to the next board).
+        const engine::Vector3 from = GetSlotPosition(startX, startY), to = GetSlotPosition(endX, endY);
         co_await engine::Seconds{0.2f};
         step([](engine::Transform* t) { engine::TransformTweens::DOScale(t, 1.0f, 0.2f); });
         co_await engine::Seconds{0.7f};

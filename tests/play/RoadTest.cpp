@@ -11,6 +11,9 @@
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
 #include "engine/core/GameObject.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
+#include "frame/GamePools.h"
 #include "engine/render/Camera.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
@@ -117,6 +120,20 @@ TEST_F(Road, AFriendIsCountedOnceWhetherOrNotTheLevelCountsFriends) {
         EXPECT_EQ(SlotAt(1, 0)->GetBlock(), nullptr);
         EXPECT_TRUE(SlotAt(1, 0)->gravity);
     }
+}
+
+TEST_F(Road, AFriendWithoutItsEffectsIsCountedAtOnce) {
+    StartRoad({WithRoad(BoardRecord({"R O5 R"}), "-1-1:-1-1")});
+    game().countOfEachTargetCount[kFriends] = game().countOfEachTargetCountPreValue[kFriends] = 1;
+    // Without the effect pool neither the crush effect nor the flying friend can be made.
+    engine::Object::DestroyImmediate(engine::PoolManager::Get(GamePools::GameEffectName)->gameObject());
+    auto* waiting = dynamic_cast<RescueFriend*>(SlotAt(1, 0)->GetBlock());
+    ASSERT_NE(waiting, nullptr);
+    waiting->Rescue();
+    EXPECT_EQ(board().remainRescueFriendInBoard, 0);
+    EXPECT_EQ(game().countOfEachTargetCount[kFriends], 0);
+    Step();
+    EXPECT_EQ(SlotAt(1, 0)->GetBlock(), nullptr);
 }
 
 TEST_F(Road, AFriendIsNotHitByCrushes) {
