@@ -174,7 +174,9 @@ void BuildGameScene() {
     effectCamera->SetClearFlags(CameraClearFlags::Depth);
     effectCamera->SetCullingMask(1 << kEffectCameraLayer);
 
-    auto* background = GameObject::Create("Background", r);
+    // The background rides with the board camera, so it stays behind the board when the camera
+    // slides to the next board of a road level.
+    auto* background = GameObject::Create("Background", boardCamera->transform());
     background->transform()->SetPosition({0, 0, 5});
     Sprite(background, "board_back", -100);
 
