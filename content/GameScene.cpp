@@ -170,7 +170,9 @@ void BuildGameScene() {
     Camera* hudCamera = MakeCamera("UIGameCamera", r, 1);
     hudCamera->SetClearFlags(CameraClearFlags::Depth);
     hudCamera->SetCullingMask(1 << kUiLayer);
-    Camera* effectCamera = MakeCamera("GameEffectCamera", r, 2);
+    // The effect camera rides with the board camera: effects and flying goal items stay over the
+    // board when the camera slides to the next board of a road level.
+    Camera* effectCamera = MakeCamera("GameEffectCamera", boardCamera->transform(), 2);
     effectCamera->SetClearFlags(CameraClearFlags::Depth);
     effectCamera->SetCullingMask(1 << kEffectCameraLayer);
 

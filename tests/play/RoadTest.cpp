@@ -221,6 +221,10 @@ TEST_F(Road, ThreeBoardsFollowEachOtherBeyondTheirExits) {
     EXPECT_EQ(board().CurrentMapIndex, 2);
     EXPECT_EQ(board().slotGroup->transform()->position(), firstBoard + engine::Vector3(680, 680, 0));
     EXPECT_LT(engine::Vector3::Distance(camera->position(), cameraStart + engine::Vector3(680, 680, 0)), 0.01f);
+    // Effects and goal flights are drawn by the effect camera, which goes along.
+    const engine::Vector3 effects = game().GameEffectCamera->transform()->position();
+    EXPECT_FLOAT_EQ(effects.x, camera->position().x);
+    EXPECT_FLOAT_EQ(effects.y, camera->position().y);
     EXPECT_FALSE(board().objGumtrailGateExit);
     EXPECT_EQ(game().Score(), 1234);
     EXPECT_EQ(game().MoveCount(), 7);
