@@ -5,6 +5,7 @@
 
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
+#include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/ResultArt.h"
@@ -62,6 +63,7 @@ void ContentArt::Initialize() {
     for (auto& sprite : RoadArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
+    for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
