@@ -95,8 +95,8 @@ void BoardManager::DropOverlappingParts() {
             ++it;
             continue;
         }
-        engine::Debug::LogWarning(engine::Format("({0},{1}) moving part overlaps another part, left out", it->startX,
-                                                 it->startY));
+        engine::Debug::LogWarning(
+            engine::Format("({0},{1}) moving part overlaps another part, left out", it->startX, it->startY));
         it = moving.erase(it);
     }
     auto& rotating = boardData->listRotationSlot;
@@ -105,8 +105,8 @@ void BoardManager::DropOverlappingParts() {
             ++it;
             continue;
         }
-        engine::Debug::LogWarning(engine::Format("({0},{1}) rotating part overlaps another part, left out",
-                                                 it->centerX, it->centerY));
+        engine::Debug::LogWarning(
+            engine::Format("({0},{1}) rotating part overlaps another part, left out", it->centerX, it->centerY));
         it = rotating.erase(it);
     }
 }

@@ -1,7 +1,6 @@
 // The change to the next board of a road level: the next board is built one board and one cell
 // beyond the exit gate of the current one, the camera slides over to it and the old board goes.
 #include "board/BoardManager.h"
-
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
 #include "engine/core/GameObject.h"
@@ -36,11 +35,20 @@ engine::Routine BoardManager::MoveNextMap() {
     if ((game = GameMain::main.get())) game->bestMove.reset();
     engine::Vector3 direction;
     if (boardData) switch (GetGateDirection(boardData->gateExitX, boardData->gateExitY)) {
-            case Side::Top: direction = {0, 1, 0}; break;
-            case Side::Bottom: direction = {0, -1, 0}; break;
-            case Side::Right: direction = {1, 0, 0}; break;
-            case Side::Left: direction = {-1, 0, 0}; break;
-            default: break;
+            case Side::Top:
+                direction = {0, 1, 0};
+                break;
+            case Side::Bottom:
+                direction = {0, -1, 0};
+                break;
+            case Side::Right:
+                direction = {1, 0, 0};
+                break;
+            case Side::Left:
+                direction = {-1, 0, 0};
+                break;
+            default:
+                break;
         }
     if (MapData* level = MapData::main.get()) {
         ++level->currentBoardDataIndex;

@@ -27,21 +27,34 @@ struct Placement {
 Placement PlacementOf(const BoardManager& b, T kind) {
     const float rect = b.outlineRectObjectOffset, round = b.outlineRoundObjectOffset;
     switch (kind) {
-        case T::LT: return {0, -1, -rect, rect};
-        case T::RoundLT: return {0, -1, -round, round};
-        case T::RT: return {-1, -1, rect, rect};
-        case T::RoundRT: return {-1, -1, round, round};
+        case T::LT:
+            return {0, -1, -rect, rect};
+        case T::RoundLT:
+            return {0, -1, -round, round};
+        case T::RT:
+            return {-1, -1, rect, rect};
+        case T::RoundRT:
+            return {-1, -1, round, round};
         case T::LB:
-        case T::RT_LB: return {0, 0, -rect, -rect};
-        case T::RoundLB: return {0, 0, -round, -round};
+        case T::RT_LB:
+            return {0, 0, -rect, -rect};
+        case T::RoundLB:
+            return {0, 0, -round, -round};
         case T::RB:
-        case T::LT_RB: return {-1, 0, rect, -rect};
-        case T::RoundRB: return {-1, 0, round, -round};
-        case T::HT: return {0, -1, -b.outlineStraightHOffsetX, b.outlineStraightHOffsetY};
-        case T::HB: return {0, 0, -b.outlineStraightHOffsetX, -b.outlineStraightHOffsetY};
-        case T::VL: return {0, 0, -b.outlineStraightVOffsetX, -b.outlineStraightVOffsetY};
-        case T::VR: return {-1, 0, b.outlineStraightVOffsetX, -b.outlineStraightVOffsetY};
-        default: return {};
+        case T::LT_RB:
+            return {-1, 0, rect, -rect};
+        case T::RoundRB:
+            return {-1, 0, round, -round};
+        case T::HT:
+            return {0, -1, -b.outlineStraightHOffsetX, b.outlineStraightHOffsetY};
+        case T::HB:
+            return {0, 0, -b.outlineStraightHOffsetX, -b.outlineStraightHOffsetY};
+        case T::VL:
+            return {0, 0, -b.outlineStraightVOffsetX, -b.outlineStraightVOffsetY};
+        case T::VR:
+            return {-1, 0, b.outlineStraightVOffsetX, -b.outlineStraightVOffsetY};
+        default:
+            return {};
     }
 }
 
@@ -66,11 +79,16 @@ T GateOpening(T kind, int i, int j, int gx, int gy, int w, int h) {
 
 T DiggingEdge(T kind) {
     switch (kind) {
-        case T::RoundLT: return T::LT_Edge;
-        case T::RoundRT: return T::RT_Edge;
-        case T::RoundLB: return T::LB_Edge;
-        case T::RoundRB: return T::RB_Edge;
-        default: return kind;
+        case T::RoundLT:
+            return T::LT_Edge;
+        case T::RoundRT:
+            return T::RT_Edge;
+        case T::RoundLB:
+            return T::LB_Edge;
+        case T::RoundRB:
+            return T::RB_Edge;
+        default:
+            return kind;
     }
 }
 
@@ -88,21 +106,36 @@ BoardOutlineType BoardManager::GetOutlineType(int x, int y) const {
     const bool ul = present(x - 1, y), ur = present(x, y), ll = present(x - 1, y - 1), lr = present(x, y - 1);
     const int bits = (ul ? 1 : 0) | (ur ? 2 : 0) | (ll ? 4 : 0) | (lr ? 8 : 0);
     switch (bits) {
-        case 1: return T::RoundRB;
-        case 2: return T::RoundLB;
-        case 4: return T::RoundRT;
-        case 8: return T::RoundLT;
-        case 1 | 2: return T::HB;
-        case 4 | 8: return T::HT;
-        case 1 | 4: return T::VR;
-        case 2 | 8: return T::VL;
-        case 2 | 4: return T::LT_RB;
-        case 1 | 8: return T::RT_LB;
-        case 1 | 2 | 4: return T::LT;
-        case 1 | 2 | 8: return T::RT;
-        case 1 | 4 | 8: return T::LB;
-        case 2 | 4 | 8: return T::RB;
-        default: return T::Null;
+        case 1:
+            return T::RoundRB;
+        case 2:
+            return T::RoundLB;
+        case 4:
+            return T::RoundRT;
+        case 8:
+            return T::RoundLT;
+        case 1 | 2:
+            return T::HB;
+        case 4 | 8:
+            return T::HT;
+        case 1 | 4:
+            return T::VR;
+        case 2 | 8:
+            return T::VL;
+        case 2 | 4:
+            return T::LT_RB;
+        case 1 | 8:
+            return T::RT_LB;
+        case 1 | 2 | 4:
+            return T::LT;
+        case 1 | 2 | 8:
+            return T::RT;
+        case 1 | 4 | 8:
+            return T::LB;
+        case 2 | 4 | 8:
+            return T::RB;
+        default:
+            return T::Null;
     }
 }
 
@@ -205,8 +238,8 @@ void BoardManager::DrawOutlineEffect(std::vector<engine::Ref<engine::GameObject>
     }
 }
 
-void BoardManager::DrawGroupOutline(std::vector<engine::Ref<engine::GameObject>>& effects, int left, int top,
-                                    int width, int height) {
+void BoardManager::DrawGroupOutline(std::vector<engine::Ref<engine::GameObject>>& effects, int left, int top, int width,
+                                    int height) {
     BoolGrid9 base{};
     auto inside = [](int x, int y) { return x >= 0 && x < 9 && y >= 0 && y < 9; };
     for (int x = left; x < left + width; ++x)
@@ -276,13 +309,23 @@ void BoardManager::createTutorialOutlineEffect(int x, int y, Side side) {
     float turn = 0;
     engine::Vector3 at;
     switch (side) {
-        case Side::Top: turn = 90, at = {0, half, 0}; break;
-        case Side::Bottom: turn = 90, at = {0, -half, 0}; break;
-        case Side::Right: at = {half, 0, 0}; break;
-        case Side::Left: at = {-half, 0, 0}; break;
-        default: return;
+        case Side::Top:
+            turn = 90, at = {0, half, 0};
+            break;
+        case Side::Bottom:
+            turn = 90, at = {0, -half, 0};
+            break;
+        case Side::Right:
+            at = {half, 0, 0};
+            break;
+        case Side::Left:
+            at = {-half, 0, 0};
+            break;
+        default:
+            return;
     }
-    engine::GameObject* piece = engine::TemplateRegistry::Instantiate(game->PrefabTutorialOutlineEffect, slot->transform());
+    engine::GameObject* piece =
+        engine::TemplateRegistry::Instantiate(game->PrefabTutorialOutlineEffect, slot->transform());
     if (!piece) return;
     piece->transform()->SetLocalRotationZ(turn);
     piece->transform()->SetLocalPosition(at);

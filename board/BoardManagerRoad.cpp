@@ -33,14 +33,19 @@ void TurnByPicture(engine::GameObject* portal, const std::array<float, 16>& tabl
 const char* FigureTemplate(RescueGingerManSize size) {
     switch (size) {
         case RescueGingerManSize::Size1x2:
-        case RescueGingerManSize::Size2x1: return "Eff_Saveginger_21";
+        case RescueGingerManSize::Size2x1:
+            return "Eff_Saveginger_21";
         case RescueGingerManSize::Size2x4:
-        case RescueGingerManSize::Size4x2: return "Eff_Saveginger_42";
+        case RescueGingerManSize::Size4x2:
+            return "Eff_Saveginger_42";
         case RescueGingerManSize::Size3x6:
-        case RescueGingerManSize::Size6x3: return "Eff_Saveginger_63";
+        case RescueGingerManSize::Size6x3:
+            return "Eff_Saveginger_63";
         case RescueGingerManSize::Size4x8:
-        case RescueGingerManSize::Size8x4: return "Eff_Saveginger_84";
-        default: return nullptr;
+        case RescueGingerManSize::Size8x4:
+            return "Eff_Saveginger_84";
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -72,7 +77,8 @@ void BoardManager::SetRailSlot() {
                 Slot* n = GetSlot(nx, ny);
                 s->railNextSlot = n;
                 if (!n) {
-                    engine::Debug::LogWarning(engine::Format("({0},{1}) rail leads to a cell without a slot", s->x, s->y));
+                    engine::Debug::LogWarning(
+                        engine::Format("({0},{1}) rail leads to a cell without a slot", s->x, s->y));
                     break;
                 }
                 if ((std::abs(nx - s->x) > 1 || std::abs(ny - s->y) > 1) && catalogue) {
@@ -125,12 +131,12 @@ void BoardManager::LayRailTracks() {
         if (a == Side::Null) a = b == Side::Null ? Side::Left : QbUtils::MirrorSide(b);
         if (b == Side::Null) b = QbUtils::MirrorSide(a);
         auto has = [a, b](Side p, Side q) { return (a == p && b == q) || (a == q && b == p); };
-        const char* name = has(Side::Left, Side::Right)    ? "RailTrack_H"
-                           : has(Side::Top, Side::Bottom)  ? "RailTrack_V"
+        const char* name = has(Side::Left, Side::Right)     ? "RailTrack_H"
+                           : has(Side::Top, Side::Bottom)   ? "RailTrack_V"
                            : has(Side::Bottom, Side::Right) ? "RailTrack_BR"
-                           : has(Side::Right, Side::Top)   ? "RailTrack_RT"
-                           : has(Side::Top, Side::Left)    ? "RailTrack_TL"
-                                                           : "RailTrack_LB";
+                           : has(Side::Right, Side::Top)    ? "RailTrack_RT"
+                           : has(Side::Top, Side::Left)     ? "RailTrack_TL"
+                                                            : "RailTrack_LB";
         if (!catalogue->Contains(name)) continue;
         if (engine::GameObject* track = catalogue->GetItem(name, s->transform()))
             track->transform()->SetLocalPosition(engine::Vector3::zero());

@@ -126,8 +126,8 @@ void RegisterGateParts() {
 
 void RegisterRails() {
     const std::pair<const char*, std::pair<const char*, float>> tracks[] = {
-        {"RailTrack_H", {"rail_straight", 0}}, {"RailTrack_V", {"rail_straight", 90}},
-        {"RailTrack_BR", {"rail_corner", 0}},  {"RailTrack_RT", {"rail_corner", 90}},
+        {"RailTrack_H", {"rail_straight", 0}},  {"RailTrack_V", {"rail_straight", 90}},
+        {"RailTrack_BR", {"rail_corner", 0}},   {"RailTrack_RT", {"rail_corner", 90}},
         {"RailTrack_TL", {"rail_corner", 180}}, {"RailTrack_LB", {"rail_corner", 270}}};
     for (const auto& [name, art] : tracks) Simple(name, art.first, kRailOrder, art.second);
     for (std::size_t c = 0; c < kLetters.size(); ++c)

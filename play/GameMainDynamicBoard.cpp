@@ -30,11 +30,24 @@ int SlotKey(int x, int y) {
 // The cell beside a rail cell that a piece arriving through a portal slides in from.
 BoardPosition PortalEntry(const Slot& n, int picture) {
     switch (picture) {
-        case 1: case 6: case 11: return {n.x - 1, n.y};
-        case 2: case 8: case 9: return {n.x + 1, n.y};
-        case 3: case 7: case 10: return {n.x, n.y + 1};
-        case 4: case 5: case 12: return {n.x, n.y - 1};
-        default: return {n.x, n.y};
+        case 1:
+        case 6:
+        case 11:
+            return {n.x - 1, n.y};
+        case 2:
+        case 8:
+        case 9:
+            return {n.x + 1, n.y};
+        case 3:
+        case 7:
+        case 10:
+            return {n.x, n.y + 1};
+        case 4:
+        case 5:
+        case 12:
+            return {n.x, n.y - 1};
+        default:
+            return {n.x, n.y};
     }
 }
 
@@ -43,9 +56,16 @@ bool StopsFall(const BlockInterface* block) {
     return block && !block->destroying && MapData::IsBlockTypeIncludingChip(block->blockType);
 }
 
-void MoveSpritesBetweenLayers(engine::GameObject* root, const char* from, const char* to) {
+// Moves the sprites under root from one sorting layer to another; gives those it moved.
+std::vector<engine::Ref<engine::SpriteRenderer>> MoveSpritesBetweenLayers(engine::GameObject* root, const char* from,
+                                                                          const char* to) {
+    std::vector<engine::Ref<engine::SpriteRenderer>> moved;
     for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
-        if (r->sortingLayerName() == from) r->SetSortingLayerName(to);
+        if (r->sortingLayerName() == from) {
+            r->SetSortingLayerName(to);
+            moved.emplace_back(r);
+        }
+    return moved;
 }
 
 // Generators belong to cells: a slot on a cell with a drop list generates, any other does not.
@@ -103,7 +123,8 @@ engine::Routine GameMain::DoMoveRailBoard() {
                     if (BlockInterface* b = block.get()) b->transform()->SetPosition(at);
                 }
                 const engine::Vector3 target = n->transform()->position();
-                if (Chip* c = chip.get()) engine::TransformTweens::DOMove(c->transform(), target, MoveRailAnimationDuration);
+                if (Chip* c = chip.get())
+                    engine::TransformTweens::DOMove(c->transform(), target, MoveRailAnimationDuration);
                 if (BlockInterface* b = block.get())
                     engine::TransformTweens::DOMove(b->transform(), target, MoveRailAnimationDuration);
                 walked.push_back(n);
@@ -265,9 +286,11 @@ engine::Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot& part, bo
                 slot->y = dy;
                 slot->transform()->SetParent(center->transform());
                 if (Chip* c = slot->GetChip())
-                    engine::TransformTweens::DORotate(c->transform(), 0, RoationBoardAnimationDuration)->SetDelay(0.24f);
+                    engine::TransformTweens::DORotate(c->transform(), 0, RoationBoardAnimationDuration)
+                        ->SetDelay(0.24f);
                 if (BlockInterface* b = slot->GetBlock())
-                    engine::TransformTweens::DORotate(b->transform(), 0, RoationBoardAnimationDuration)->SetDelay(0.24f);
+                    engine::TransformTweens::DORotate(b->transform(), 0, RoationBoardAnimationDuration)
+                        ->SetDelay(0.24f);
             }
             model->slots[dx][dy] = true;
             landings.push_back(std::move(landing));
@@ -275,7 +298,8 @@ engine::Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot& part, bo
         }
 
     board->FadeBoardOutline(false);
-    MoveSpritesBetweenLayers(center, "Default", "GameEffect");
+    const std::vector<engine::Ref<engine::SpriteRenderer>> lifted =
+        MoveSpritesBetweenLayers(center, "Default", "GameEffect");
     engine::TransformTweens::DOScale(center->transform(), 1.2f, 0.24f)->SetEase(engine::Ease::OutBack);
     co_await engine::Seconds{0.24f};
     if (centerRef) engine::TransformTweens::DOLocalRotate(centerRef->transform(), angle, RoationBoardAnimationDuration);
@@ -286,7 +310,9 @@ engine::Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot& part, bo
         --animate;
         co_return;
     }
-    MoveSpritesBetweenLayers(centerRef.get(), "GameEffect", "Default");
+    // Only the sprites lifted for the turn go back; effects that were on top stay there.
+    for (const engine::Ref<engine::SpriteRenderer>& r : lifted)
+        if (r) r->SetSortingLayerName("Default");
 
     for (const Landing& landing : landings) {
         model->chips[landing.x][landing.y] = landing.chip;

@@ -24,15 +24,24 @@ struct OutlinePiece {
 };
 
 constexpr std::array<OutlinePiece, 18> kOutline{{
-    {"LT", 19, -19, OutlinePiece::Sharp, 1, -1},         {"RoundLT", 14, -14, OutlinePiece::Round, 1, -1},
-    {"RT", -19, -19, OutlinePiece::Sharp, -1, -1},       {"RoundRT", -14, -14, OutlinePiece::Round, -1, -1},
-    {"LB", 19, 19, OutlinePiece::Sharp, 1, 1},           {"RoundLB", 14, 14, OutlinePiece::Round, 1, 1},
-    {"RB", -19, 19, OutlinePiece::Sharp, -1, 1},         {"RoundRB", -14, 14, OutlinePiece::Round, -1, 1},
-    {"HT", 0, 0, OutlinePiece::Horizontal, 0, 0},        {"HB", 0, 0, OutlinePiece::Horizontal, 0, 0},
-    {"VL", 0, 0, OutlinePiece::Vertical, 0, 0},          {"VR", 0, 0, OutlinePiece::Vertical, 0, 0},
-    {"LT_RB", -19, 19, OutlinePiece::TwoRound, 1, 1},    {"RT_LB", 19, 19, OutlinePiece::TwoRound, -1, 1},
-    {"LT_Edge", 14, -14, OutlinePiece::Sharp, 1, -1},    {"RT_Edge", -14, -14, OutlinePiece::Sharp, -1, -1},
-    {"LB_Edge", 14, 14, OutlinePiece::Sharp, 1, 1},      {"RB_Edge", -14, 14, OutlinePiece::Sharp, -1, 1},
+    {"LT", 19, -19, OutlinePiece::Sharp, 1, -1},
+    {"RoundLT", 14, -14, OutlinePiece::Round, 1, -1},
+    {"RT", -19, -19, OutlinePiece::Sharp, -1, -1},
+    {"RoundRT", -14, -14, OutlinePiece::Round, -1, -1},
+    {"LB", 19, 19, OutlinePiece::Sharp, 1, 1},
+    {"RoundLB", 14, 14, OutlinePiece::Round, 1, 1},
+    {"RB", -19, 19, OutlinePiece::Sharp, -1, 1},
+    {"RoundRB", -14, 14, OutlinePiece::Round, -1, 1},
+    {"HT", 0, 0, OutlinePiece::Horizontal, 0, 0},
+    {"HB", 0, 0, OutlinePiece::Horizontal, 0, 0},
+    {"VL", 0, 0, OutlinePiece::Vertical, 0, 0},
+    {"VR", 0, 0, OutlinePiece::Vertical, 0, 0},
+    {"LT_RB", -19, 19, OutlinePiece::TwoRound, 1, 1},
+    {"RT_LB", 19, 19, OutlinePiece::TwoRound, -1, 1},
+    {"LT_Edge", 14, -14, OutlinePiece::Sharp, 1, -1},
+    {"RT_Edge", -14, -14, OutlinePiece::Sharp, -1, -1},
+    {"LB_Edge", 14, 14, OutlinePiece::Sharp, 1, 1},
+    {"RB_Edge", -14, 14, OutlinePiece::Sharp, -1, 1},
 }};
 
 // The border path of a corner at the origin (world units, y up) whose cells lie toward (qx, qy).

@@ -124,9 +124,9 @@ TEST_F(BoardShape, ATutorialPairIsFramedBySixPiecesAndACursor) {
     BuildBoard(record);
     ASSERT_TRUE(board().enabledTutorialOutlineEffect);
     ASSERT_EQ(board().objTutorialEffects.size(), 6u);
-    const std::pair<std::pair<int, int>, engine::Vector3> pieces[] = {
-        {{3, 4}, {0, -34, 0}}, {{3, 4}, {-34, 0, 0}}, {{3, 4}, {34, 0, 0}},
-        {{3, 5}, {-34, 0, 0}}, {{3, 5}, {34, 0, 0}},  {{3, 5}, {0, 34, 0}}};
+    const std::pair<std::pair<int, int>, engine::Vector3> pieces[] = {{{3, 4}, {0, -34, 0}}, {{3, 4}, {-34, 0, 0}},
+                                                                      {{3, 4}, {34, 0, 0}},  {{3, 5}, {-34, 0, 0}},
+                                                                      {{3, 5}, {34, 0, 0}},  {{3, 5}, {0, 34, 0}}};
     for (std::size_t i = 0; i < 6; ++i) {
         engine::Transform* t = board().objTutorialEffects[i]->transform();
         EXPECT_EQ(t->parent(), SlotAt(pieces[i].first.first, pieces[i].first.second)->transform()) << i;

@@ -140,7 +140,8 @@ TEST_F(DynamicBoard, ASquareOfTwoTurnsAboutTheCornerBetweenItsCells) {
     EXPECT_EQ(SlotAt(0, 0), cells[0][1]);
     for (int x = 0; x < 2; ++x)
         for (int y = 0; y < 2; ++y)
-            EXPECT_LT(engine::Vector3::Distance(SlotAt(x, y)->transform()->position(), board().GetSlotPosition(x, y)), 0.01f)
+            EXPECT_LT(engine::Vector3::Distance(SlotAt(x, y)->transform()->position(), board().GetSlotPosition(x, y)),
+                      0.01f)
                 << x << "," << y;
 }
 
@@ -152,7 +153,8 @@ TEST_F(DynamicBoard, ARailStepPassesPiecesAndFallFlagsOneCellOn) {
     EXPECT_EQ(Colours(0, 0, 1, 1), "21/30");
     EXPECT_FALSE(SlotAt(1, 0)->gravity);
     EXPECT_TRUE(SlotAt(0, 0)->gravity);
-    EXPECT_LT(engine::Vector3::Distance(ChipAt(1, 0)->transform()->position(), SlotAt(1, 0)->transform()->position()), 0.5f);
+    EXPECT_LT(engine::Vector3::Distance(ChipAt(1, 0)->transform()->position(), SlotAt(1, 0)->transform()->position()),
+              0.5f);
     EXPECT_TRUE(game().isPlaying);
     EXPECT_FALSE(game().isLockDrop);
 }
