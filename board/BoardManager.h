@@ -125,6 +125,8 @@ public:
 
     // Board steps that come with the yarn; they change nothing yet.
     void SetYarnBlocks() {}
+    // The digging scroll to the next dig line; it comes with the digging levels.
+    engine::Routine ProcessDigMoveNextLine() { co_return; }
 
 private:
     void GenerateSlots();
@@ -193,7 +195,6 @@ private:
     engine::Ref<engine::GameObject> oldBoardOutlineGroup_;
 
 public:
-
     // ---- rails, road gates and rescue figures (BoardManagerRoad.cpp) ---------------------------------
 
     void SetRailSlot();
