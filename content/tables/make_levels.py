@@ -39,6 +39,14 @@ SCORE, BRING_DOWN, ROAD, FIGURES, JELLY, MILK = 0, 1, 2, 5, 8, 10
 
 FULL = ["........."] * 9
 
+def placed(cells):
+    """A full board with the letters of cells, {(x, y): letter}, in their cells (row 0 at the bottom)."""
+    rows = [list(".........") for _ in range(9)]
+    for (x, y), letter in cells.items():
+        rows[8 - y][x] = letter
+    return ["".join(r) for r in rows]
+
+
 LEVELS = [
     # 1: one colour to collect on a small square board, lots of moves.
     #    Tuned: 10 -> 30 reds (10 were collected in 3 of the 30 moves); best 30%.
@@ -303,7 +311,45 @@ LEVELS = [
                 "UUU...UUU",
                 ".........",
                 "........."]),
-    # 29: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
+    # 29: crows hop after every turn; only a special piece that goes off on a crow's cell takes it.
+    #    Tuned: moves 26 -> 18; best 56%, plain 7.
+    dict(moves=18, goals=[("O4", 4), ("N2", 40)], colours=FOUR,
+         specials={"C": "O4", "H": "N2H", "V": "N3V"},
+         board=placed({(2, 6): "C", (6, 6): "C", (3, 4): "H", (5, 4): "V", (2, 2): "C", (6, 2): "C"})),
+    # 30: magical crows beside line bombs: each zaps a special piece next to it instead of hopping.
+    #    Tuned: moves 26 -> 20; best 53%, plain 6.
+    dict(moves=20, goals=[("O7", 3), ("N1", 40)], colours=FOUR,
+         specials={"M": "O7", "H": "N1H", "V": "N4V"},
+         board=placed({(2, 6): "M", (3, 6): "H", (4, 4): "M", (4, 3): "V", (5, 2): "H", (6, 2): "M"})),
+    # 31: a slime in the middle grows goo over the pieces; matches beside the goo clear it.
+    #    Tuned: moves 24 -> 16; best 50%, plain 12.
+    dict(moves=16, goals=[("N1", 50), ("N3", 50)], colours=FOUR, specials={"Z": "O9"},
+         board=placed({(4, 4): "Z"})),
+    # 32: two red jam bottles: three matches beside one fill it, and it turns pieces red.
+    #    Tuned: moves 24 -> 18; best 44%, plain 13, a breather after level 31.
+    dict(moves=18, goals=[("N1", 80), ("N4", 40)], colours=FOUR, specials={"J": "O3.1"},
+         board=placed({(2, 5): "J", (6, 5): "J"})),
+    # 33: a pastry bag jails a piece every turn; the jails are the goal. (A bag written by the editor keeps no
+    #     turn parameters, so shipped bags have none.)
+    #    Tuned: moves 26 -> 17; best 56%, plain 18.
+    dict(moves=17, goals=[("O1", 5), ("N2", 30)], colours=FOUR, specials={"P": "O6"},
+         board=placed({(4, 4): "P"})),
+    # 34: crows around a jam bottle that feeds the green goal.
+    #    Tuned: moves 26 -> 21; best 52%, plain 5.
+    dict(moves=21, goals=[("O4", 3), ("N4", 60)], colours=FOUR,
+         specials={"C": "O4", "J": "O3.4", "H": "N1H"},
+         board=placed({(2, 6): "C", (6, 6): "C", (4, 4): "J", (3, 3): "H", (4, 2): "C"})),
+    # 35: a slime behind walls: the walls keep matches from reaching its goo on their far side.
+    #    Tuned: moves 26 -> 18; best 56%, plain 11.
+    dict(moves=18, goals=[("N2", 50), ("N3", 50)], colours=FOUR,
+         specials={"Z": "O9", "H": "R:WH", "V": "R:WV"},
+         board=placed({(3, 5): "V", (3, 4): "V", (4, 4): "Z", (3, 3): "H", (4, 3): "H", (5, 3): "H"})),
+    # 36: a pastry bag and two crows on a board with a hole.
+    #    Tuned: moves 28 -> 16; best 56%, plain 8.
+    dict(moves=16, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
+         specials={"P": "O6", "C": "O4", "H": "N3H"},
+         board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
+    # 37: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
     #     cell on. The highlight shows the first swap.
     #     Tuned: 40 -> 140 of each, moves 28 -> 25; best 44%, plain 20.
     dict(moves=25, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
@@ -319,7 +365,7 @@ LEVELS = [
          rails=[[(1, 3), (2, 3), (3, 3), (4, 3), (5, 3), (6, 3), (7, 3), (7, 4), (7, 5), (6, 5), (5, 5), (4, 5),
                  (3, 5), (2, 5), (1, 5)]],
          rail_images={(1, 3): 1, (1, 5): 2}),
-    # 30: a moving part at the bottom slides across the gap and back each turn one of its cells is
+    # 38: a moving part at the bottom slides across the gap and back each turn one of its cells is
     #     crushed (and once at the start).
     #     Tuned: 40 -> 90 of each; best 52%, plain 9.
     dict(moves=28, goals=[("N3", 90), ("N4", 90)], colours=FOUR, moving="0232:33",
@@ -332,11 +378,11 @@ LEVELS = [
                 "...###...",
                 "...###...",
                 "...###..."]),
-    # 31: two rotating parts: a square of three about its centre cell, and a square of two about
+    # 39: two rotating parts: a square of three about its centre cell, and a square of two about
     #     the corner between its cells.
     #     Tuned: 40 -> 130 of each; best 48%, plain 16.
     dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
-    # 32: the first road: break the rock candy between the gates so the milk runs from the entry
+    # 40: the first road: break the rock candy between the gates so the milk runs from the entry
     #     below to the exit above and frees the two friends on the way.
     #     Tuned: one thin band -> three thick rows, moves 30 -> 11; best 41%, plain 20.
     dict(moves=11, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
@@ -350,7 +396,7 @@ LEVELS = [
                 ".........",
                 "..rrgr...",
                 "........."]),
-    # 33: a road over three boards: out of the top of the first, the right of the second, and a
+    # 41: a road over three boards: out of the top of the first, the right of the second, and a
     #     friend to free on each.
     #     Tuned: bands thickened, moves 40 -> 14; best 43%, plain 20.
     dict(moves=14, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
@@ -384,7 +430,7 @@ LEVELS = [
                              ".........",
                              ".........",
                              "........."])]),
-    # 34: buried figures: clear the rock candy over a figure and it is freed.
+    # 42: buried figures: clear the rock candy over a figure and it is freed.
     #     Tuned: thin -> thick rock candy, moves 28 -> 15; best 50%, plain 4.
     dict(moves=15, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
          specials={"a": "R:RB12:B2", "c": "R:B2", "w": "R:RB21:B2"},
@@ -397,7 +443,7 @@ LEVELS = [
                 ".........",
                 ".........",
                 "........."]),
-    # 35: bigger figures under double rock candy.
+    # 43: bigger figures under double rock candy.
     #     Tuned: moves 32 -> 19; best 53%, plain 1.
     dict(moves=19, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
          specials={"a": "R:RB24:B2", "d": "R:B2", "w": "R:RB42:B2", "c": "R:B2"},
@@ -410,7 +456,7 @@ LEVELS = [
                 "....wccc.",
                 "....cccc.",
                 "........."]),
-    # 36: everything that moves: a rail loop, a turning square and rock candy to clear.
+    # 44: everything that moves: a rail loop, a turning square and rock candy to clear.
     #     Tuned: 40 -> 130 of each, moves 30 -> 26; best 50%, plain 19.
     dict(moves=26, goals=[("N2", 130), ("N4", 130)], colours=FOUR, rotation="66:3R",
          specials={"c": "R:B1"},

@@ -11,7 +11,7 @@ namespace {
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
     // The kinds of the table and the rescued friend's two effects, so a rescue always counts.
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 71u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 103u);
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCrush), "Eff_Rescue_friend_remove");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCollect), "Eff_Rescue_friend_collect");
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
@@ -21,6 +21,13 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::CandyCollectTailBlockYellow), "Eff_Collect_block_Yellow");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootPurple), "Eff_jam_yellow_attack");
     EXPECT_EQ(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::PocketCollect), "Obstacle_Pocket_collect_02");
+    // The effects of the jam bottles, the pastry bags and the slimes.
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootRed), "Eff_jam_red_attack");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamSpreadBlue), "Eff_jam_blue_damage");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::ThrowingChocolateDrop), "Eff_chocolate_drop");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PastryBagStunEnd), "Obstacle_pastrybag_stun_end");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeBreedingStartL), "Eff_slime_breed_start_L");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeParentStunEnd), "Obstacle_Slime_stun_end");
     // The milk cracker, the number chocolate piece and the pocket's effects.
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");
