@@ -351,8 +351,8 @@ LEVELS = [
          board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
     # 37: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
     #     cell on. The highlight shows the first swap.
-    #     Tuned: 40 -> 140 of each, moves 28 -> 25; best 44%, plain 20.
-    dict(moves=25, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
+    #     Tuned: 40 -> 140 of each, moves 28 -> 21; best 52%, plain 20.
+    dict(moves=21, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
          board=[".........",
                 ".........",
                 ".........",
@@ -384,8 +384,8 @@ LEVELS = [
     dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
     # 40: the first road: break the rock candy between the gates so the milk runs from the entry
     #     below to the exit above and frees the two friends on the way.
-    #     Tuned: one thin band -> three thick rows, moves 30 -> 11; best 41%, plain 20.
-    dict(moves=11, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
+    #     Tuned: one thin band -> three thick rows, moves 30 -> 9; best 44%, plain 20.
+    dict(moves=9, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
          specials={"c": "R:B2", "F": "O5"},
          board=[".........",
                 "F.......F",
@@ -444,8 +444,8 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 43: bigger figures under double rock candy.
-    #     Tuned: moves 32 -> 19; best 53%, plain 1.
-    dict(moves=19, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
+    #     Tuned: moves 32 -> 22; best 46%, plain 1, a breather after level 42.
+    dict(moves=22, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
          specials={"a": "R:RB24:B2", "d": "R:B2", "w": "R:RB42:B2", "c": "R:B2"},
          board=[".........",
                 ".ad......",
