@@ -10,7 +10,11 @@ namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 70u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 139u);
+    // The kinds of the table, the candy's and the rescued friend's two effects, so a rescue always
+    // counts.
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 141u);
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCrush), "Eff_Rescue_friend_remove");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCollect), "Eff_Rescue_friend_collect");
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");

@@ -168,6 +168,8 @@ TEST_F(GameDataLoad, TheNoticeOpensOnceTheLobbyShows) {
     engine::SceneRegistry::Register("Frame", [](engine::Scene&) { content::BuildFrameObjects(); });
     engine::SceneRegistry::LoadScene("Frame");
     Step();
+    // A player in the last 20 levels, whatever the shipped set holds.
+    ServerDataTable::MAX_LEVEL = 40;
     PlayerDataManager::Instance()->CurrentLevelNo = 30;
     ResPacketLoadGameTable tables;
     tables.m_SPEC_OPTION = std::vector<PacketDataOption>{{"MAX_LEVEL", "60"}};
