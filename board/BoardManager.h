@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Ease.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
 #include "pieces/IBlockType.h"
@@ -35,9 +36,11 @@ class MapBoardData;
 class MapData;
 class MilkCarton;
 class NumberChocolateBlock;
+class Ribbon;
 class PastryBag;
 class Slot;
 class Wall;
+class Yarn;
 
 class BoardManager : public engine::Component {
 public:
@@ -118,9 +121,8 @@ public:
     void GenerateMilkTileRow(int row);
     void StartEffectGumtrailGateFillMilk(bool isEnterGate);
 
-    // Board steps that come with the yarn, rails, road gates, rescue figures, outline and
-    // tutorial highlight; they change nothing yet.
-    void SetYarnBlocks() {}
+    // Board steps that come with the rails, road gates, rescue figures, outline and tutorial
+    // highlight; they change nothing yet.
     void SetRailSlot() {}
     void GenerateGumtrailGate() {}
     void GenerateRescueGingerMan() {}
@@ -142,6 +144,63 @@ private:
 
     // Keeps the level whose board model is played alive while the board stands.
     std::shared_ptr<MapData> level_;
+
+public:
+    // ---- slot moves and link rebuild (BoardManagerMoves.cpp) ----------------------------------------
+
+    // Moves the slot standing on the from cell, with its model entries, to the target cell and
+    // starts its tween there; gives the tween's duration (movingTime times the cube root of the
+    // distance in cells), or movingTime when no slot stands on the from cell.
+    float MoveSlot(int fromX, int fromY, int targetX, int targetY, float movingTime, engine::Ease easeType);
+    // Pulses an object to 1.2 and back, 0.24 s each way with half a second between.
+    engine::Routine TweenScaleSlot(engine::Ref<engine::GameObject> obj, engine::Ease easeType);
+    // Every neighbour link rebuilt from the slot table, then tunnels and walls cut them again and
+    // the fall shading is recomputed; drop walls stay on their slots.
+    void RefreshNearSlots();
+
+public:
+    // ---- yarn paths and ribbon chains (BoardManagerYarn.cpp) ------------------------------------------
+
+    // The yarn lines of the board model between cloth buttons: a yarn piece per cell (an obstacle
+    // already there is kept), threads toward both ends, buttons, and links along each line.
+    void SetYarnBlocks();
+    // From (x, y) in side: the distance to the first button cell, or -1 when the line leaves the
+    // board or the yarn first.
+    int FindYarnPath(Side side, int x, int y, int distance);
+    // The yarn pieces of the distance cells from (x, y) in side, each with a thread toward side.
+    void CreateYarnAndClothButton(Side side, int x, int y, int distance);
+    // Links the yarns after (x, y) in side, in the walking direction only, up to the next button.
+    void LinkYarns(Yarn* curYarn, Side side, int x, int y);
+    // Nothing places ribbons; the board record's ribbon cells are only warned about.
+    void SetRibbonBlocks();
+    // Whether no other ribbon of the start ribbon's chain holds a knot; false without a start.
+    // The cell is not read.
+    bool CheckCanRemoveRibbonBlock(int sx, int sy, Ribbon* startRibbonData);
+    // Re-orients the chain so that following the next links leads from the far end of the
+    // previous side through the start ribbon; a closed loop is cut opposite the start.
+    void ReplaceRibbonLink(int sx, int sy, Ribbon* startRibbonData);
+
+    // ---- digging scroll (BoardManagerDig.cpp) --------------------------------------------------------
+
+    // The scroll driver: a line at a time while the play controller's digging check holds.
+    engine::Routine ProcessDigMoveNextLine();
+    // One scroll step of the whole window.
+    engine::Routine ProcessDigBoard();
+    bool IsDigBlock(int x, int y) const;
+    // The distance, in lines from the entry edge, of the dig block furthest from it; 0 for none.
+    int SearchHighestDigBlock() const;
+    // Whether the layout's lines have run out.
+    bool DigCheckLineDataIndexEnd() const;
+    void DigAddUpLineDataIndex();
+    void DigExecuteForLoopContents(int x, int y);
+    bool DigCheckRangeOut(int x, int y) const;
+    engine::Routine ProcessDigDestroySlot(int x, int y);
+    void DigDestroySlotData(int x, int y);
+    void DigDestroySlot(Slot* fromSlot, Slot* toSlot);
+    Slot* DigCreateSlot(int x, int y);
+    void DigCreateBlock(int x, int y);
+    void DigCreateChip(int x, int y);
+    void DigCreatePowerups(int x, int y);
 
 public:
     // ---- pieces (BoardManagerPieces.cpp) -------------------------------------------------------------

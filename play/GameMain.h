@@ -250,6 +250,11 @@ public:
     engine::Routine WaitPlayResultAfterUsingBooster(bool firstMove);
     engine::Routine WaitDynamicBoard(bool firstMove, float delayTime);
     engine::Routine WaitDynamicBoardCommon(bool moveBoardForce);
+    // Digging levels: whether the next dig line is due (the furthest dig block within two lines
+    // of the entry edge, and lines left); sets the duration and ease of the scroll step.
+    bool CheckDiggingCondition();
+    // A settled cascade of a digging level scrolls the board while its next line is due.
+    engine::Routine DigNextLinesIfDue();
 
     // After-turn steps of rails, moving and rotating board parts, crows, pastry bags and slimes;
     // they come with those board parts and obstacles.

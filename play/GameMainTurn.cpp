@@ -55,6 +55,7 @@ void GameMain::TurnEnd(bool) {
 engine::Routine GameMain::WaitPlayResult() {
     co_await engine::NextFrame{};
     co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+    co_await DigNextLinesIfDue();
     // A level with its result, or with its goals on their way, skips the after-turn steps.
     if (!isGameResult && !isConnectedGumtrail && !IsGameSuccess(true)) {
         co_await WaitDynamicBoard(false, 0);
@@ -75,12 +76,33 @@ engine::Routine GameMain::WaitPlayResultAfterUsingBooster(bool firstMove) {
         isTurnResultEnd = false;
         co_await engine::NextFrame{};
         co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+        co_await DigNextLinesIfDue();
         co_await WaitDynamicBoardCommon(firstMove);
     }
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
     isTurnResultEnd = true;
     EventCounter();
     TurnStart();
+}
+
+bool GameMain::CheckDiggingCondition() {
+    const BoardManager* board = BoardManager::main.get();
+    if (!board) return false;
+    const int highest = board->SearchHighestDigBlock();
+    if (highest < 2) {
+        movingSlotTime = BoardManager::MOVING_SLOT_TIME * 0.3f;
+        movingSlotEase = engine::Ease::Linear;
+        return !board->DigCheckLineDataIndexEnd();
+    }
+    movingSlotTime = BoardManager::MOVING_SLOT_TIME;
+    movingSlotEase = engine::Ease::OutBounce;
+    return highest == 2 && !board->DigCheckLineDataIndexEnd();
+}
+
+engine::Routine GameMain::DigNextLinesIfDue() {
+    const MapData* level = MapData::main.get();
+    if (isGameResult || !level || level->target != GoalTarget::Digging || !CheckDiggingCondition()) co_return;
+    if (BoardManager* board = BoardManager::main.get()) co_await board->ProcessDigMoveNextLine();
 }
 
 engine::Routine GameMain::WaitDynamicBoard(bool firstMove, float delayTime) {

@@ -67,6 +67,11 @@ void CPanelGameUI::ThrowPurchasedItemEffect(SpawnStringEffectType type, int coun
     if (gameContinue) game->DoGameContinue();
 }
 
+void CPanelGameUI::ThrowPurchasedItemEffectForDigging(SpawnStringEffectType type, int count, engine::Vector3,
+                                                     bool gameContinue) {
+    ThrowPurchasedItemEffect(type, count, gameContinue);
+}
+
 engine::Vector3 CPanelGameUI::GetBoardPosition() const {
     return engine::Vector3::zero();
 }

@@ -41,12 +41,18 @@ public:
     // Flies a bought item to its place on the panel; bought moves are added when it lands, and a
     // lost game continued when gameContinue is set.
     void ThrowPurchasedItemEffect(SpawnStringEffectType type, int count, bool gameContinue);
+    // The same flight from a place on the board (a digging surprise's cell).
+    void ThrowPurchasedItemEffectForDigging(SpawnStringEffectType type, int count, engine::Vector3 startPos,
+                                            bool gameContinue);
     bool IsOrientationPortrait() const { return true; }
     // Where the board's centre belongs, in the main camera's world; zero when unknown.
     engine::Vector3 GetBoardPosition() const;
     // The goal icon's position in the effect camera's world.
     engine::Vector3 GetCollectObjectGameCameraPosition(CollectBlockType type) const;
     std::shared_ptr<engine::Sprite> InitGameCameraMasking(GameCameraMaskingType type);
+    // The mask over the board camera while the board scrolls; it comes with the panel.
+    void EnableGameCameraMasking(GameCameraMaskingType) {}
+    void DisableGameCameraMasking() {}
 
     // The goal kinds of the level, in the level's order.
     std::vector<CollectBlockType> dicCollectObjs;

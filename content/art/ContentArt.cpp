@@ -5,6 +5,7 @@
 
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
+#include "content/art/ChainArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/UiArt.h"
@@ -59,6 +60,7 @@ void ContentArt::Initialize() {
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
+    for (auto& sprite : ChainArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
