@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "content/ResultPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -186,7 +187,12 @@ void RegisterPopupTemplate(PopupType type, const std::string& templateName) {
     PopupTemplates()[type] = templateName;
 }
 
+void RegisterDefaultPopupTemplate(PopupType type, const std::string& templateName) {
+    PopupTemplates().try_emplace(type, templateName);
+}
+
 void RegisterFrameTemplates() {
+    RegisterResultPopupTemplates();
     TemplateRegistry::Register("PopupList", [](Transform* parent) {
         auto* go = GameObject::Create("PopupList", parent);
         auto* list = go->AddComponent<PopupList>();
@@ -237,6 +243,7 @@ void BuildFrameObjects() {
     FindScriptFonts(strings);
     auto* switcher = managers->AddComponent<SceneControlManager>();
     auto* ui = managers->AddComponent<UIManager>();
+    ui->SpriteRewardItemType = RewardItemSprites();
     managers->AddComponent<PlayerDataManager>();
 
     UISceneLoading* curtain = BuildCurtain();

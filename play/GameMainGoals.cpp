@@ -126,7 +126,7 @@ void GameMain::ThrowCollectItem(engine::GameObject* item, CollectBlockType type,
     for (engine::SpriteRenderer* r : renderers) r->SetColor(engine::Color::white());
     if (type != CollectBlockType::PocketCandy) SoundSFX::PlayCapDelay(this, flight, SFXIndex::CollectGet);
     engine::TransformTweens::DOMove(t, target, flight)->SetEase(engine::Ease::InOutCubic)->SetDelay(delay);
-    const bool portrait = !panel || panel->IsOrientationPortrait();
+    const bool portrait = !panel || panel->IsOrientationPortrait;
     // The item is counted and handed back a little before its move ends.
     const float countTime = flight + delay - (portrait ? 0.3f : 0.2f);
     for (engine::SpriteRenderer* r : renderers)

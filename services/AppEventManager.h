@@ -58,6 +58,18 @@ public:
     void SendAppEventShowIntetstitialAD(AdAccessedBy reason);
     void SendFirebaseAppEvent_LvStart(int level);
 
+    // Level results.
+    void SendAppEventLevelClear(int gid, int starPoint, int score, int remainMoveCount);
+    void SendAppEventLevelFail(int gid, int starPoint, int score, int moveCount, const std::string& goalCounts);
+    void SendAppEventLevelReset(int gid);
+    void SendAppEventPopupLevelCleared();
+    void SendAppEventMovePackPurchased(int gid, int price, int continueCount, int coinBefore, int coinAfter,
+                                       const std::string& goalCounts);
+    void SendAppEventCoinConsumed(int gid, int coinBefore, int coinAfter, const std::string& category,
+                                  const std::string& text);
+    void SendAppEventRandomBoxResult(int boxOrdinal, int gid, bool openedByCoin, int previousCoin, int itemIndex,
+                                     int value);
+
     // The player's gains.
     void SendAppEventInGameItemEarned(Booster::BoosterType itemType, ItemEarnedBy earnedBy, int NumOfEarnedItem,
                                       int price, int prevNumOfItem);

@@ -8,6 +8,7 @@
 #include "content/art/ChainArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
+#include "content/art/ResultArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
@@ -72,6 +73,7 @@ void ContentArt::Initialize() {
     for (const char* icon :
          {"icon_coin", "icon_heart", "icon_moves", "icon_gear", "icon_close", "icon_lock", "icon_check"})
         Put(UiArt::Icon(icon));
+    for (auto& sprite : ResultArt::All()) Put(std::move(sprite));
 }
 
 std::shared_ptr<engine::Sprite> ContentArt::Get(const std::string& name) {
