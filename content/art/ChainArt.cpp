@@ -65,36 +65,44 @@ void Content(cairo_t* cr, const std::string& content) {
     if (content == "candy") {
         const Rgb pink = Rgb::Hex(0xF06292);
         for (double side : {-1.0, 1.0}) {
-            cairo_move_to(cr, kC + side * 14, kC);
-            cairo_line_to(cr, kC + side * 32, kC - 12);
-            cairo_line_to(cr, kC + side * 32, kC + 12);
+            cairo_move_to(cr, kC + side * 20, kC);
+            cairo_line_to(cr, kC + side * 46, kC - 18);
+            cairo_line_to(cr, kC + side * 46, kC + 18);
             cairo_close_path(cr);
             Paint::Source(cr, pink.Mix(0.25));
             cairo_fill_preserve(cr);
-            Paint::Outline(cr, pink.Mix(-0.6), 2.5);
+            Paint::Outline(cr, pink.Mix(-0.6), 3);
         }
-        Paint::Circle(cr, kC, kC, 18);
-        Paint::FillLit(cr, pink.Mix(0.5), pink, pink.Mix(-0.4), kC, kC, 36);
-        Paint::Outline(cr, pink.Mix(-0.6), 3);
-        Paint::Gloss(cr, kC, kC, 36);
+        Paint::Circle(cr, kC, kC, 26);
+        Paint::FillLit(cr, pink.Mix(0.5), pink, pink.Mix(-0.4), kC, kC, 52);
+        Paint::Outline(cr, pink.Mix(-0.6), 3.5);
+        // Stripes round the wrapper.
+        for (double dx : {-10.0, 4.0}) {
+            cairo_move_to(cr, kC + dx, kC - 24);
+            cairo_line_to(cr, kC + dx + 8, kC + 24);
+        }
+        cairo_set_line_width(cr, 4);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_stroke(cr);
+        Paint::Gloss(cr, kC, kC, 52);
     } else if (content.size() == 2 && content[0] == 'g') {
         static const std::uint32_t kMetals[] = {0xFFC107, 0xCFD8DC, 0xCD7F32};
         const Rgb metal = Rgb::Hex(kMetals[content[1] - '1']);
-        Paint::Circle(cr, kC, kC, 24);
+        Paint::Circle(cr, kC, kC, 32);
         Paint::Shadow(cr, 3, 0.4);
-        Paint::FillLit(cr, metal.Mix(0.5), metal, metal.Mix(-0.45), kC, kC, 48);
-        Paint::Outline(cr, metal.Mix(-0.6), 3);
-        Paint::Star(cr, kC, kC, 13, 6, 5, -kPi / 2);
+        Paint::FillLit(cr, metal.Mix(0.5), metal, metal.Mix(-0.45), kC, kC, 64);
+        Paint::Outline(cr, metal.Mix(-0.6), 3.5);
+        Paint::Star(cr, kC, kC, 18, 8, 5, -kPi / 2);
         Paint::Source(cr, metal.Mix(-0.3));
         cairo_fill(cr);
-        Paint::Gloss(cr, kC, kC, 48);
+        Paint::Gloss(cr, kC, kC, 64);
     } else if (content.size() == 2 && content[0] == 's') {
         static const std::uint32_t kBubbles[] = {0xEF5350, 0x66BB6A, 0x42A5F5};
         const Rgb bubble = Rgb::Hex(kBubbles[content[1] - '1']);
-        Paint::Circle(cr, kC, kC, 25);
-        Paint::FillLit(cr, bubble.Mix(0.45), bubble, bubble.Mix(-0.4), kC, kC, 50);
-        Paint::Outline(cr, bubble.Mix(-0.6), 3);
-        Question(cr, kC, kC, 40);
+        Paint::Circle(cr, kC, kC, 32);
+        Paint::FillLit(cr, bubble.Mix(0.45), bubble, bubble.Mix(-0.4), kC, kC, 64);
+        Paint::Outline(cr, bubble.Mix(-0.6), 3.5);
+        Question(cr, kC, kC, 52);
     }
 }
 
@@ -118,23 +126,23 @@ std::vector<std::shared_ptr<engine::Sprite>> ChainArt::All() {
 }
 
 std::shared_ptr<engine::Sprite> ChainArt::YarnThread() {
-    ArtCanvas canvas(72, 24);
+    ArtCanvas canvas(72, 32);
     cairo_t* cr = canvas.cr();
     // A twisted strand: a wavy band with the twist drawn across it.
-    cairo_move_to(cr, 0, 12);
-    for (int x = 0; x <= 72; x += 4) cairo_line_to(cr, x, 12 + std::sin(x * 0.35) * 2.5);
+    cairo_move_to(cr, 0, 16);
+    for (int x = 0; x <= 72; x += 4) cairo_line_to(cr, x, 16 + std::sin(x * 0.3) * 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 12);
+    cairo_set_line_width(cr, 18);
     Paint::Source(cr, kWool.Mix(-0.55));
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
+    cairo_set_line_width(cr, 13);
     Paint::Source(cr, kWool);
     cairo_stroke(cr);
-    for (int x = 4; x < 72; x += 8) {
-        cairo_move_to(cr, x, 7);
-        cairo_line_to(cr, x + 5, 17);
+    for (int x = 2; x < 72; x += 9) {
+        cairo_move_to(cr, x, 9);
+        cairo_line_to(cr, x + 7, 23);
     }
-    cairo_set_line_width(cr, 2);
+    cairo_set_line_width(cr, 3);
     Paint::Source(cr, kWool.Mix(0.45));
     cairo_stroke(cr);
     return Done(canvas, "yarn_thread");
@@ -143,8 +151,8 @@ std::shared_ptr<engine::Sprite> ChainArt::YarnThread() {
 std::shared_ptr<engine::Sprite> ChainArt::YarnBall() {
     ArtCanvas canvas(44, 44);
     cairo_t* cr = canvas.cr();
-    Paint::Circle(cr, 22, 22, 16);
-    Paint::FillLit(cr, kWool.Mix(0.35), kWool, kWool.Mix(-0.45), 22, 22, 32);
+    Paint::Circle(cr, 22, 22, 19);
+    Paint::FillLit(cr, kWool.Mix(0.35), kWool, kWool.Mix(-0.45), 22, 22, 38);
     Paint::Outline(cr, kWool.Mix(-0.6), 3);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
@@ -162,7 +170,7 @@ std::shared_ptr<engine::Sprite> ChainArt::ClothButton(int level) {
     // The piece's buttons stacked: one big button on top of the ones still beneath.
     for (int i = level - 1; i >= 0; --i) {
         const Rgb base = kCloth.Mix(-0.18 * i);
-        Button(cr, kC + i * 9, kC - i * 9, 34 - i * 2, base);
+        Button(cr, kC - 6 + i * 10, kC + 6 - i * 10, 44 - i * 3, base);
     }
     return Done(canvas, "cloth_button_" + std::to_string(level));
 }

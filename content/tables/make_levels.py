@@ -10,6 +10,13 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
      "O13.4" a green number chocolate, "O10" a milk carton) or a piece with tile marks after colons
      ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK" milk, "R:WV" a wall on the cell's right
      side, "R:WH" one on its top side, "R:TN1" a tunnel of kind 1 to 6)
+     or a digging cell ("O8.H2" earth of two levels, "O8.H1.C1" earth holding a candy, "O8.H2.B1" to
+     ".B3" a surprise, "O8.G1.T1", "O8.S1.T1", "O8.B1.T1" a gold, silver or bronze treasure) or a yarn
+     cell ("E:YARN" a thread, "E:YARN.2" a cloth button of two levels)
+A digging level (goal=DIGGING, mode "Direction:n") draws its window as "board" and the layout the
+window scrolls over as "layout", a list of boards (the second board of the level onward); its pieces
+fall toward the ground ("drop": "U", "L" or "R" for directions 2 to 4) and its generators stand on
+the edge the ground moves toward.
 A level's "cells" name single cells by (x, y) the same way (a number chocolate's order follows its
 code: "O13.4:2"); they win over the map.
 Every cell whose upper neighbour is missing (the top of each column and of each column part
@@ -30,7 +37,15 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN, JELLY, MILK = 0, 1, 8, 10
+SCORE, BRING_DOWN, JELLY, DIGGING, MILK = 0, 1, 8, 9, 10
+# The digging cells by map letter: earth of 1-3 levels, earth with a candy, the three surprises and
+# the three treasures.
+DIG = {"1": "O8.H1", "2": "O8.H2", "3": "O8.H3", "c": "O8.H1.C1", "C": "O8.H2.C1", "B": "O8.H1.B1",
+       "M": "O8.H1.B2", "V": "O8.H1.B3", "G": "O8.G1.T1", "I": "O8.S1.T1", "Z": "O8.B1.T1"}
+# Yarn cells: a thread, and cloth buttons of 1-3 levels.
+YARN = {"-": "E:YARN", "+": "E:YARN.1", "*": "E:YARN.2", "@": "E:YARN.3"}
+# The cell whose pieces come into a cell, by the level's drop direction, and its record mark.
+UPSTREAM = {"": (0, 1), "U": (0, -1), "L": (1, 0), "R": (-1, 0)}
 
 FULL = ["........."] * 9
 
@@ -298,6 +313,153 @@ LEVELS = [
                 "UUU...UUU",
                 ".........",
                 "........."]),
+    # 29: a yarn line between two cloth buttons: a match beside a button takes it, and the thread
+    #    unravels.
+    dict(moves=22, goals=[("N1", 70), ("N3", 70)], colours=FOUR, specials=YARN,
+         board=[".........",
+                ".........",
+                "....+....",
+                "....-....",
+                "....-....",
+                "....-....",
+                "....+....",
+                ".........",
+                "........."]),
+    # 30: two yarn lines with buttons of two levels.
+    dict(moves=24, goals=[("N2", 85), ("N4", 85)], colours=FOUR, specials=YARN,
+         board=[".........",
+                ".........",
+                "..*...*..",
+                "..-...-..",
+                "..-...-..",
+                "..-...-..",
+                "..*...*..",
+                ".........",
+                "........."]),
+    # 31: a yarn frame: the middle buttons hold three threads each and go once all are cut.
+    dict(moves=24, goals=[("N1", 50), ("N2", 50)], colours=FOUR, specials=YARN,
+         board=[".........",
+                "..+...+..",
+                "..-...-..",
+                "..*---*..",
+                "..-...-..",
+                "..+...+..",
+                ".........",
+                ".........",
+                "........."]),
+    # 32: digging: break the earth to free its candies; the ground rises as it is dug out.
+    dict(moves=25, goals=[("O8", 4)], goal=DIGGING, mode="Direction:1", colours=FOUR, specials=DIG,
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "111111111",
+                "11c111c11",
+                "111111111",
+                "111c11111"],
+         layout=[["111111111",
+                  "1c11111c1",
+                  "111111111",
+                  "111c11111",
+                  "1111111c1",
+                  "111111111",
+                  "1c1111111",
+                  "111111111",
+                  "11111c111"]]),
+    # 33: digging upward: the pieces fall up toward the ground, treasures among the candies.
+    dict(moves=24, goals=[("O8", 3), ("O8.1", 1)], goal=DIGGING, mode="Direction:2", colours=FOUR,
+         drop="U", specials=DIG,
+         layout=[["11111G111",
+                  "111111111",
+                  "1c1111111",
+                  "111111c11",
+                  "111111111",
+                  "111G11111",
+                  "11111111c",
+                  "111111111",
+                  "1111c1111"]],
+         board=["111c11111",
+                "111111111",
+                "11c11G111",
+                "111111111",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "........."]),
+    # 34: digging to the left, with surprises: a blast, five more moves and a line.
+    dict(moves=22, goals=[("O8", 6)], goal=DIGGING, mode="Direction:3", colours=FOUR, drop="L",
+         specials=DIG,
+         layout=[["111111111",
+                  "11c111111",
+                  "111111B11",
+                  "111111111",
+                  "1111c1111",
+                  "111111111",
+                  "1c11111M1",
+                  "111111111",
+                  "1111111c1"]],
+         board=["2111.....",
+                "2c11.....",
+                "2111.....",
+                "21V1.....",
+                "2111.....",
+                "2c11.....",
+                "211M.....",
+                "2111.....",
+                "2c11....."]),
+    # 35: digging to the right: silver and bronze treasures under harder earth.
+    dict(moves=25, goals=[("O8", 3), ("O8.2", 1), ("O8.3", 1)], goal=DIGGING, mode="Direction:4", colours=FOUR,
+         drop="R", specials=DIG,
+         board=[".....1112",
+                ".....1c12",
+                ".....1112",
+                ".....1Z12",
+                ".....1112",
+                ".....11c2",
+                ".....1112",
+                ".....1I12",
+                ".....1c12"],
+         layout=[["1111Z1111",
+                  "111111c11",
+                  "111111111",
+                  "1c1111111",
+                  "111111111",
+                  "11111B111",
+                  "111111111",
+                  "1111c1111",
+                  "111111111"]]),
+    # 36: a deep dig over two boards of earth of all levels, candies and all three treasures.
+    dict(moves=26, goals=[("O8", 4), ("O8.1", 1)], goal=DIGGING, mode="Direction:1",
+         colours=FOUR, specials=DIG,
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "111111111",
+                "11c11G111",
+                "121111121",
+                "111c11111"],
+         layout=[["111111111",
+                  "1c1111I11",
+                  "111111111",
+                  "1111c1111",
+                  "1Z1111111",
+                  "1111111c1",
+                  "111B11111",
+                  "111111111",
+                  "11c111111"],
+                 ["333333333",
+                  "3c3333333",
+                  "333333V33",
+                  "33333c333",
+                  "333333333",
+                  "3c3333333",
+                  "333333333",
+                  "333333c33",
+                  "333333333"]]),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
@@ -305,7 +467,7 @@ SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)]
 
 
 # The marks after a cell's first code, in the order the level editor writes them.
-MARK_ORDER = ["G", "O", "B", "J", "MK", "BD", "TN", "WH", "WV"]
+MARK_ORDER = ["G", "D", "O", "B", "J", "MK", "BD", "TN", "RBN", "YARN", "WH", "WV"]
 
 
 def mark_order(mark):
@@ -324,13 +486,14 @@ def split_cell(code):
     return parts[0], parts[1:]
 
 
-def board_record(gid, level):
-    rows = level["board"]
-    assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
+def board_cells(level, rows, generators):
+    assert len(rows) == 9 and all(len(r) == 9 for r in rows), rows
     grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
     specials = level.get("specials", {})
-    named_cells = level.get("cells", {})
+    named_cells = level.get("cells", {}) if generators else {}
     special_drops = level.get("special_drops", {})
+    drop = level.get("drop", "")
+    ux, uy = UPSTREAM[drop]
     cells = []
     for y in range(9):
         for x in range(9):
@@ -340,30 +503,44 @@ def board_record(gid, level):
                 continue
             code = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
             first, marks = split_cell(named_cells.get((x, y), code))
-            if y == 8 or grid[(x, y + 1)] == "#":
+            up = (x + ux, y + uy)
+            if generators and (up not in grid or grid[up] == "#"):
                 marks.append("GS" if (x, y) in special_drops else "G")
+            if drop:
+                marks.append("D" + drop)
             if c == "S":
                 marks.append("BDS")
             if c == "X":
                 marks.append("BDE")
             cells.append(":".join([first] + sorted(marks, key=mark_order)))
+    return ",".join(cells)
+
+
+def board_record(gid, mid, level, rows):
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]
     special = []
-    for (x, y), weighted in sorted(special_drops.items(), key=lambda i: (i[0][1], i[0][0])):
+    for (x, y), weighted in sorted(level.get("special_drops", {}).items(), key=lambda i: (i[0][1], i[0][0])):
         rows_by_index = sorted(weighted, key=lambda w: SPECIAL_ROWS.index(w[0]))
         special.append("GS|%d%d=%s" % (x, y, ":".join("%s-%d" % w for w in rows_by_index)))
+    first = mid == 1
     return {
-        "board_data": ",".join(cells),
-        "drop": ",".join(drops + special),
+        "board_data": board_cells(level, rows, first),
+        "drop": ",".join(drops + special) if first else "",
         "drop_block_prob": level["colours"],
         "gid": gid,
         "map_param": "",
-        "mid": 1,
+        "mid": mid,
         "moving": "",
         "road": "-1-1:-1-1",
         "rotation": "",
     }
+
+
+def board_records(gid, level):
+    """The level's boards: the one drawn as "board", then a digging level's layout."""
+    boards = [level["board"]] + level.get("layout", [])
+    return [board_record(gid, mid, level, rows) for mid, rows in enumerate(boards, 1)]
 
 
 def level_record(gid, level):
@@ -377,7 +554,7 @@ def level_record(gid, level):
         "collect_data": ",".join("%s:%d" % goal for goal in level["goals"]),
         "game_mode": level.get("goal", SCORE),
         "gid": gid,
-        "map_count": 1,
+        "map_count": 1 + len(level.get("layout", [])),
         "map_mode": level.get("mode", ""),
         "move_count": level["moves"],
         "res_level": 0,
@@ -396,4 +573,4 @@ def write(name, records):
 
 
 write("LevelData.json", [level_record(i + 1, level) for i, level in enumerate(LEVELS)])
-write("MapData.json", [board_record(i + 1, level) for i, level in enumerate(LEVELS)])
+write("MapData.json", [r for i, level in enumerate(LEVELS) for r in board_records(i + 1, level)])

@@ -297,8 +297,9 @@ TEST_F(ChainedObstacles, ASurpriseOfMovesAsksThePanelForFiveMoves) {
     BuildBoard(BoardRecord(Rows({{{4, 4}, "O8.H1.B2"}})), GoalTarget::Digging, 10);
     const int before = game().moveCount;
     Hit(board().GetBlock(4, 4));
-    EXPECT_EQ(game().moveCount, before + Dig::kSurpriseMoves);
     EXPECT_TRUE(game().IsGettingItem);
+    EXPECT_EQ(game().moveCount, before) << "the moves come when the flight lands";
+    EXPECT_TRUE(RunUntil([&] { return game().moveCount == before + Dig::kSurpriseMoves; }, 500));
 }
 
 TEST_F(ChainedObstacles, AHitDuringALevelCrackLogsAlreadyCrush) {
