@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <map>
 
+#include "content/CounterLayer.h"
+#include "content/GameFlowPopups.h"
+#include "content/NeutralPopups.h"
 #include "content/ResultPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
@@ -69,6 +72,7 @@ PopupManager* BuildPopupLayer() {
     RectTransform* canvas = OverlayCanvas("PopupCanvas", kPopupOrder);
     auto* manager = canvas->gameObject()->AddComponent<PopupManager>();
     manager->PrefabPopupList = "PopupList";
+    manager->PrefabCombinationBG = "PopupCombinationBG";
     manager->popupCanvasScaler = canvas->gameObject()->GetComponent<CanvasScaler>();
     RectTransform* group = UiObject("PopupGroup", canvas);
     Stretch(group);
@@ -212,6 +216,9 @@ void RegisterFrameTemplates() {
         });
         RegisterPopupTemplate(type, name);
     }
+    RegisterGameFlowPopups();
+    RegisterLobbyNeutralPopups();
+    RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
         auto* go = GameObject::Create("EffectRibbonFireworks", parent);
         auto* particles = go->AddComponent<ParticleSystem>();
@@ -254,6 +261,7 @@ void BuildFrameObjects() {
     loading->transform()->SetParent(root->transform(), false);
     ui->modalLoading = loading;
     BuildOverlayEffects()->transform()->SetParent(root->transform(), false);
+    BuildCounterLayer(ui, root->transform());
 }
 
 }  // namespace content

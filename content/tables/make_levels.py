@@ -49,6 +49,15 @@ UPSTREAM = {"": (0, 1), "U": (0, -1), "L": (1, 0), "R": (-1, 0)}
 
 FULL = ["........."] * 9
 
+
+def placed(cells):
+    """A full board with the letters of cells, {(x, y): letter}, in their cells (row 0 at the bottom)."""
+    rows = [list(".........") for _ in range(9)]
+    for (x, y), letter in cells.items():
+        rows[8 - y][x] = letter
+    return ["".join(r) for r in rows]
+
+
 LEVELS = [
     # 1: one colour to collect on a small square board, lots of moves.
     #    Tuned: 10 -> 30 reds (10 were collected in 3 of the 30 moves); best 30%.
@@ -313,7 +322,45 @@ LEVELS = [
                 "UUU...UUU",
                 ".........",
                 "........."]),
-    # 29: a yarn line between two cloth buttons: a match beside a button takes it, and the thread
+    # 29: crows hop after every turn; only a special piece that goes off on a crow's cell takes it.
+    #    Tuned: moves 26 -> 18; best 56%, plain 7.
+    dict(moves=18, goals=[("O4", 4), ("N2", 40)], colours=FOUR,
+         specials={"C": "O4", "H": "N2H", "V": "N3V"},
+         board=placed({(2, 6): "C", (6, 6): "C", (3, 4): "H", (5, 4): "V", (2, 2): "C", (6, 2): "C"})),
+    # 30: magical crows beside line bombs: each zaps a special piece next to it instead of hopping.
+    #    Tuned: moves 26 -> 20; best 53%, plain 6.
+    dict(moves=20, goals=[("O7", 3), ("N1", 40)], colours=FOUR,
+         specials={"M": "O7", "H": "N1H", "V": "N4V"},
+         board=placed({(2, 6): "M", (3, 6): "H", (4, 4): "M", (4, 3): "V", (5, 2): "H", (6, 2): "M"})),
+    # 31: a slime in the middle grows goo over the pieces; matches beside the goo clear it.
+    #    Tuned: moves 24 -> 16; best 50%, plain 12.
+    dict(moves=16, goals=[("N1", 50), ("N3", 50)], colours=FOUR, specials={"Z": "O9"},
+         board=placed({(4, 4): "Z"})),
+    # 32: two red jam bottles: three matches beside one fill it, and it turns pieces red.
+    #    Tuned: moves 24 -> 18; best 44%, plain 13, a breather after level 31.
+    dict(moves=18, goals=[("N1", 80), ("N4", 40)], colours=FOUR, specials={"J": "O3.1"},
+         board=placed({(2, 5): "J", (6, 5): "J"})),
+    # 33: a pastry bag jails a piece every turn; the jails are the goal. (A bag written by the editor keeps no
+    #     turn parameters, so shipped bags have none.)
+    #    Tuned: moves 26 -> 17; best 56%, plain 18.
+    dict(moves=17, goals=[("O1", 5), ("N2", 30)], colours=FOUR, specials={"P": "O6"},
+         board=placed({(4, 4): "P"})),
+    # 34: crows around a jam bottle that feeds the green goal.
+    #    Tuned: moves 26 -> 21; best 52%, plain 5.
+    dict(moves=21, goals=[("O4", 3), ("N4", 60)], colours=FOUR,
+         specials={"C": "O4", "J": "O3.4", "H": "N1H"},
+         board=placed({(2, 6): "C", (6, 6): "C", (4, 4): "J", (3, 3): "H", (4, 2): "C"})),
+    # 35: a slime behind walls: the walls keep matches from reaching its goo on their far side.
+    #    Tuned: moves 26 -> 18; best 56%, plain 11.
+    dict(moves=18, goals=[("N2", 50), ("N3", 50)], colours=FOUR,
+         specials={"Z": "O9", "H": "R:WH", "V": "R:WV"},
+         board=placed({(3, 5): "V", (3, 4): "V", (4, 4): "Z", (3, 3): "H", (4, 3): "H", (5, 3): "H"})),
+    # 36: a pastry bag and two crows on a board with a hole.
+    #    Tuned: moves 28 -> 16; best 56%, plain 8.
+    dict(moves=16, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
+         specials={"P": "O6", "C": "O4", "H": "N3H"},
+         board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
+    # 37: a yarn line between two cloth buttons: a match beside a button takes it, and the thread
     #    unravels.
     dict(moves=22, goals=[("N1", 70), ("N3", 70)], colours=FOUR, specials=YARN,
          board=[".........",
@@ -325,7 +372,7 @@ LEVELS = [
                 "....+....",
                 ".........",
                 "........."]),
-    # 30: two yarn lines with buttons of two levels.
+    # 38: two yarn lines with buttons of two levels.
     dict(moves=24, goals=[("N2", 85), ("N4", 85)], colours=FOUR, specials=YARN,
          board=[".........",
                 ".........",
@@ -336,7 +383,7 @@ LEVELS = [
                 "..*...*..",
                 ".........",
                 "........."]),
-    # 31: a yarn frame: the middle buttons hold three threads each and go once all are cut.
+    # 39: a yarn frame: the middle buttons hold three threads each and go once all are cut.
     dict(moves=24, goals=[("N1", 50), ("N2", 50)], colours=FOUR, specials=YARN,
          board=[".........",
                 "..+...+..",
@@ -347,7 +394,7 @@ LEVELS = [
                 ".........",
                 ".........",
                 "........."]),
-    # 32: digging: break the earth to free its candies; the ground rises as it is dug out.
+    # 40: digging: break the earth to free its candies; the ground rises as it is dug out.
     dict(moves=25, goals=[("O8", 4)], goal=DIGGING, mode="Direction:1", colours=FOUR, specials=DIG,
          board=[".........",
                 ".........",
@@ -367,7 +414,7 @@ LEVELS = [
                   "1c1111111",
                   "111111111",
                   "11111c111"]]),
-    # 33: digging upward: the pieces fall up toward the ground, treasures among the candies.
+    # 41: digging upward: the pieces fall up toward the ground, treasures among the candies.
     dict(moves=24, goals=[("O8", 3), ("O8.1", 1)], goal=DIGGING, mode="Direction:2", colours=FOUR,
          drop="U", specials=DIG,
          layout=[["11111G111",
@@ -388,7 +435,7 @@ LEVELS = [
                 ".........",
                 ".........",
                 "........."]),
-    # 34: digging to the left, with surprises: a blast, five more moves and a line.
+    # 42: digging to the left, with surprises: a blast, five more moves and a line.
     dict(moves=22, goals=[("O8", 6)], goal=DIGGING, mode="Direction:3", colours=FOUR, drop="L",
          specials=DIG,
          layout=[["111111111",
@@ -409,7 +456,7 @@ LEVELS = [
                 "211M.....",
                 "2111.....",
                 "2c11....."]),
-    # 35: digging to the right: silver and bronze treasures under harder earth.
+    # 43: digging to the right: silver and bronze treasures under harder earth.
     dict(moves=25, goals=[("O8", 3), ("O8.2", 1), ("O8.3", 1)], goal=DIGGING, mode="Direction:4", colours=FOUR,
          drop="R", specials=DIG,
          board=[".....1112",
@@ -430,7 +477,7 @@ LEVELS = [
                   "111111111",
                   "1111c1111",
                   "111111111"]]),
-    # 36: a deep dig over two boards of earth of all levels, candies and all three treasures.
+    # 44: a deep dig over two boards of earth of all levels, candies and all three treasures.
     dict(moves=26, goals=[("O8", 4), ("O8.1", 1)], goal=DIGGING, mode="Direction:1",
          colours=FOUR, specials=DIG,
          board=[".........",
