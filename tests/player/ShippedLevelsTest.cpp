@@ -63,17 +63,24 @@ TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
     for (int gid = 1; gid <= ServerDataTable::MAX_LEVEL; ++gid) {
         SCOPED_TRACE("level " + std::to_string(gid));
         const MapData level(gid);
-        ASSERT_EQ(level.SubMapCount(), 1);
         const PacketGameLevelData& record = MapData::dicServerGameData.at(gid);
+        // A digging level holds its window and the boards of its layout; every other level one board.
+        ASSERT_EQ(level.SubMapCount(), record.map_count);
+        if (level.target != GoalTarget::Digging) {
+            EXPECT_EQ(level.SubMapCount(), 1);
+        }
         const PacketGameLevelData written(level);
         EXPECT_EQ(written.collect_data, record.collect_data);
         EXPECT_EQ(written.map_mode, record.map_mode);
         EXPECT_EQ(written.move_count, record.move_count);
-        const PacketGameMapData& board = *MapData::dicArrayServerMapData.at(gid)[0];
-        const PacketGameMapData rewritten(gid, 1, level.target, level.listBoardData[0]);
-        EXPECT_EQ(rewritten.board_data, board.board_data);
-        EXPECT_EQ(rewritten.drop, board.drop);
-        EXPECT_EQ(rewritten.drop_block_prob, board.drop_block_prob);
+        for (int mid = 1; mid <= level.SubMapCount(); ++mid) {
+            const PacketGameMapData& board = *MapData::dicArrayServerMapData.at(gid)[static_cast<std::size_t>(mid - 1)];
+            const PacketGameMapData rewritten(gid, mid, level.target,
+                                              level.listBoardData[static_cast<std::size_t>(mid - 1)]);
+            EXPECT_EQ(rewritten.board_data, board.board_data) << "board " << mid;
+            EXPECT_EQ(rewritten.drop, board.drop) << "board " << mid;
+            EXPECT_EQ(rewritten.drop_block_prob, board.drop_block_prob) << "board " << mid;
+        }
         EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0) << log->Dump();
     }
 }
@@ -84,7 +91,8 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         const MapData level(gid);
         const MapBoardData& board = level.listBoardData[0];
         EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown ||
-                    level.target == GoalTarget::Jelly || level.target == GoalTarget::CollectCracker);
+                    level.target == GoalTarget::Jelly || level.target == GoalTarget::CollectCracker ||
+                    level.target == GoalTarget::Digging);
         EXPECT_GT(level.moveCount, 0);
         EXPECT_LT(level.scorePoint[0], level.scorePoint[1]);
         EXPECT_LT(level.scorePoint[1], level.scorePoint[2]);
@@ -110,16 +118,29 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
             if (kind == CollectBlockType::Jelly) {
                 EXPECT_EQ(level.target, GoalTarget::Jelly);
             }
+            if (kind == CollectBlockType::DiggingCandy || kind == CollectBlockType::DiggingTreasure_G1 ||
+                kind == CollectBlockType::DiggingTreasure_G2 || kind == CollectBlockType::DiggingTreasure_G3) {
+                EXPECT_EQ(level.target, GoalTarget::Digging);
+            }
         }
         EXPECT_GT(goals, 0);
 
-        // Every column part is fed from the top; bring-down entries and exits where the goal needs them
-        // (a delivery's exits at the bottom of a column, a milk level's on its cow bells' row).
+        // Every column part is fed from its upper end (the side its pieces come from: the top, or for
+        // a digging level whose pieces fall toward its ground, that ground's far side); bring-down
+        // entries and exits where the goal needs them (a delivery's exits at the bottom of a column, a
+        // milk level's on its cow bells' row).
         int entries = 0, exits = 0;
         for (int x = 0; x < 9; ++x) {
             for (int y = 0; y < 9; ++y) {
                 if (!board.slots[x][y]) continue;
-                const bool fedFromAbove = y < 8 && board.slots[x][y + 1];
+                int ux = x, uy = y + 1;
+                switch (board.dropDirection[x][y]) {
+                    case DropDirection::Up: uy = y - 1; break;
+                    case DropDirection::Left: ux = x + 1, uy = y; break;
+                    case DropDirection::Right: ux = x - 1, uy = y; break;
+                    default: break;
+                }
+                const bool fedFromAbove = ux >= 0 && ux < 9 && uy >= 0 && uy < 9 && board.slots[ux][uy];
                 const BoardPosition cell(x, y);
                 const bool generator =
                     board.dicGeneratorDropBlock.contains(cell) || board.dicGeneratorSpecialDropBlock.contains(cell);
@@ -156,6 +177,8 @@ TEST_F(ShippedLevels, EveryFirstBoardStartsWithNoLine) {
                     // Obstacles that hold no piece (all but the jail) have their own rules.
                     const IBlockType block = board.blocks[x][y];
                     if (block != IBlockType::None && !MapData::IsBlockTypeIncludingChip(block)) continue;
+                    // Yarn cells hold their yarn, not a piece.
+                    if (board.yarn[x][y]) continue;
                     ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y]) << "level " << gid << " " << x << "," << y;
                 }
             }
