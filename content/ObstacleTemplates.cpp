@@ -158,6 +158,17 @@ void AddDigCrack(GameObject* root, const std::string& content, int level) {
     root->AddComponent<Animator>()->SetController(DigController(content, level));
 }
 
+// A catalogue object that is one sprite of the obstacle layer.
+void SpriteObject(const std::string& name, const std::string& sprite, int order) {
+    Catalogue(name, [=](Transform* parent) {
+        auto* root = GameObject::Create(name, parent);
+        auto* renderer = root->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(ContentArt::Get(sprite));
+        renderer->SetSortingOrder(order);
+        return root;
+    });
+}
+
 // Yarn pieces, their threads and buttons, and the ribbon knots.
 void RegisterYarnAndRibbon() {
     Catalogue("Yarn", [](Transform* parent) {
@@ -169,30 +180,10 @@ void RegisterYarnAndRibbon() {
         root->AddComponent<Yarn>()->blockType = IBlockType::Yarn;
         return root;
     });
-    Catalogue("YarnImg", [](Transform* parent) {
-        auto* root = GameObject::Create("YarnImg", parent);
-        auto* renderer = root->AddComponent<SpriteRenderer>();
-        renderer->SetSprite(ContentArt::Get("yarn_thread"));
-        renderer->SetSortingOrder(kObstacleOrder);
-        return root;
-    });
+    SpriteObject("YarnImg", "yarn_thread", kObstacleOrder);
     for (int n = 1; n <= 3; ++n) {
-        const std::string button = Format("ribbon_0{0}_before", n);
-        Catalogue(button, [=](Transform* parent) {
-            auto* root = GameObject::Create(button, parent);
-            auto* renderer = root->AddComponent<SpriteRenderer>();
-            renderer->SetSprite(ContentArt::Get("cloth_button_" + std::to_string(n)));
-            renderer->SetSortingOrder(kObstacleOrder + 1);
-            return root;
-        });
-        const std::string knot = "Obstacle_Knot_" + std::to_string(n);
-        Catalogue(knot, [=](Transform* parent) {
-            auto* root = GameObject::Create(knot, parent);
-            auto* renderer = root->AddComponent<SpriteRenderer>();
-            renderer->SetSprite(ContentArt::Get("knot_" + std::to_string(n)));
-            renderer->SetSortingOrder(kObstacleOrder + 1);
-            return root;
-        });
+        SpriteObject(Format("ribbon_0{0}_before", n), "cloth_button_" + std::to_string(n), kObstacleOrder + 1);
+        SpriteObject("Obstacle_Knot_" + std::to_string(n), "knot_" + std::to_string(n), kObstacleOrder + 1);
     }
 }
 

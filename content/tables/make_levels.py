@@ -362,6 +362,7 @@ LEVELS = [
          board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
     # 37: a yarn line between two cloth buttons: a match beside a button takes it, and the thread
     #    unravels.
+    #    Tuned: 40 -> 70 of each (best 32%, the plain player won as often); best 48%, plain 15.
     dict(moves=22, goals=[("N1", 70), ("N3", 70)], colours=FOUR, specials=YARN,
          board=[".........",
                 ".........",
@@ -373,6 +374,7 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 38: two yarn lines with buttons of two levels.
+    #    Tuned: 50 -> 85 of each; best 50%, plain 8.
     dict(moves=24, goals=[("N2", 85), ("N4", 85)], colours=FOUR, specials=YARN,
          board=[".........",
                 ".........",
@@ -384,6 +386,7 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 39: a yarn frame: the middle buttons hold three threads each and go once all are cut.
+    #    Tuned: as drawn; best 46%, plain 18.
     dict(moves=24, goals=[("N1", 50), ("N2", 50)], colours=FOUR, specials=YARN,
          board=[".........",
                 "..+...+..",
@@ -395,6 +398,7 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 40: digging: break the earth to free its candies; the ground rises as it is dug out.
+    #    Tuned: layout earth 2 -> 1, candies 6 -> 4, moves 22 -> 25; best 68%, plain 6.
     dict(moves=25, goals=[("O8", 4)], goal=DIGGING, mode="Direction:1", colours=FOUR, specials=DIG,
          board=[".........",
                 ".........",
@@ -415,6 +419,7 @@ LEVELS = [
                   "111111111",
                   "11111c111"]]),
     # 41: digging upward: the pieces fall up toward the ground, treasures among the candies.
+    #    Tuned: layout earth 2 -> 1, goals 4 + 2 -> 3 + 1; best 50%, plain 4.
     dict(moves=24, goals=[("O8", 3), ("O8.1", 1)], goal=DIGGING, mode="Direction:2", colours=FOUR,
          drop="U", specials=DIG,
          layout=[["11111G111",
@@ -436,7 +441,8 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 42: digging to the left, with surprises: a blast, five more moves and a line.
-    dict(moves=22, goals=[("O8", 6)], goal=DIGGING, mode="Direction:3", colours=FOUR, drop="L",
+    #    Tuned: layout earth 2 -> 1, candies 5 -> 5 (6 at 22 moves won 10 seeds); moves 24; best 63%, plain 9.
+    dict(moves=24, goals=[("O8", 5)], goal=DIGGING, mode="Direction:3", colours=FOUR, drop="L",
          specials=DIG,
          layout=[["111111111",
                   "11c111111",
@@ -457,7 +463,8 @@ LEVELS = [
                 "2111.....",
                 "2c11....."]),
     # 43: digging to the right: silver and bronze treasures under harder earth.
-    dict(moves=25, goals=[("O8", 3), ("O8.2", 1), ("O8.3", 1)], goal=DIGGING, mode="Direction:4", colours=FOUR,
+    #    Tuned: layout earth 2 -> 1, goals 4 + 1 + 2 -> 3 + 1 + 1, moves 25 -> 17; best 53%, plain 1.
+    dict(moves=17, goals=[("O8", 3), ("O8.2", 1), ("O8.3", 1)], goal=DIGGING, mode="Direction:4", colours=FOUR,
          drop="R", specials=DIG,
          board=[".....1112",
                 ".....1c12",
@@ -477,8 +484,10 @@ LEVELS = [
                   "111111111",
                   "1111c1111",
                   "111111111"]]),
-    # 44: a deep dig over two boards of earth of all levels, candies and all three treasures.
-    dict(moves=26, goals=[("O8", 4), ("O8.1", 1)], goal=DIGGING, mode="Direction:1",
+    # 44: a deep dig over two boards of earth, harder further down, candies and all three treasures.
+    #    Tuned: goals to 4 candies and a gold treasure, the first layout board of earth 1, moves 26 -> 30;
+    #    best 73%, plain 0.
+    dict(moves=30, goals=[("O8", 4), ("O8.1", 1)], goal=DIGGING, mode="Direction:1",
          colours=FOUR, specials=DIG,
          board=[".........",
                 ".........",
