@@ -85,6 +85,9 @@ void BoardManager::DigAddUpLineDataIndex() {
 
 engine::Routine BoardManager::ProcessDigMoveNextLine() {
     if (isProcessDigBoard) co_return;
+    // A layout of no known direction never scrolls (warned at the board build): without this the
+    // digging check, which finds no dig block in such a window, would ask for lines for ever.
+    if (!level_ || level_->diggingScrollDirection < 1 || level_->diggingScrollDirection > 4) co_return;
     co_await engine::NextFrame{};
     DigAddUpLineDataIndex();
     if (DigCheckLineDataIndexEnd()) co_return;

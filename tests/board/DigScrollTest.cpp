@@ -6,6 +6,7 @@
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SlotGenerator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
@@ -140,6 +141,18 @@ TEST_F(DigScroll, ASettledTurnScrollsWhileDigBlocksLieNearTheEntry) {
     EXPECT_EQ(level.currentLineDataIndex, 3);
     EXPECT_EQ(SlotAt(4, 3), dug.get());
     EXPECT_EQ(board().SearchHighestDigBlock(), 3);
+}
+
+TEST_F(DigScroll, ADirectionOutsideOneToFourWarnsAndNeverScrolls) {
+    engine::LogCapture log;
+    MapData& level = BuildDigging(Rows("piece", 0, "O8.H1"), Rows("piece"), 5);
+    EXPECT_TRUE(log.Contains("digging direction 5 is not 1 to 4"));
+    engine::Ref<Slot> bottom = SlotAt(4, 0);
+    game().isTurnResultEnd = false;
+    game().StartRoutine(game().WaitPlayResult());
+    ASSERT_TRUE(RunUntil([&] { return game().isTurnResultEnd; }, 3000)) << "the turn ends";
+    EXPECT_EQ(level.currentLineDataIndex, 0);
+    EXPECT_EQ(SlotAt(4, 0), bottom.get());
 }
 
 }  // namespace
