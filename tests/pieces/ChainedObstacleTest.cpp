@@ -208,6 +208,25 @@ TEST_F(RibbonChains, ReorientingALoopOfFourClearsTheOppositePiecesLinks) {
     EXPECT_EQ(loop[1]->prevRibbon.get(), loop[0]);
 }
 
+TEST_F(RibbonChains, AWalkRoundALoopThatMissesTheStartEnds) {
+    BuildBoard(BoardRecord(Rows({})));
+    Ribbon* start = Place(1, 4, "SR", 0);
+    Ribbon* a = Place(2, 4, "H", 0);
+    Ribbon* b = Place(3, 4, "H", 0);
+    Ribbon* c = Place(4, 4, "H", 0);
+    Ribbon* d = Place(5, 4, "H", 0);
+    // Malformed links: b, c and d lead round into each other, never back to the start.
+    start->nextRibbon = a;
+    a->prevRibbon = start;
+    a->nextRibbon = b;
+    b->prevRibbon = c;
+    c->prevRibbon = d;
+    d->prevRibbon = b;
+    EXPECT_TRUE(board().CheckCanRemoveRibbonBlock(0, 0, start));
+    d->knotLevel = 1;
+    EXPECT_FALSE(board().CheckCanRemoveRibbonBlock(0, 0, start));
+}
+
 TEST_F(RibbonChains, TwoKnottedPiecesRollOnlyWhenBothAreFree) {
     BuildBoard(BoardRecord(Rows({})));
     std::vector<Ribbon*> chain{Place(1, 4, "SL", 1), Place(2, 4, "H", 0), Place(3, 4, "SR", 1)};
