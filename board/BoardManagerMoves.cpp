@@ -1,11 +1,15 @@
 // The board owner's slot moves: one slot with its model entries to another cell, the pulse of a
-// group before it moves, and the rebuild of every link once a step's moves are done.
+// group before it moves, the rebuild of every link once a step's moves are done, and the check
+// that keeps moving and rotating parts apart.
+#include <algorithm>
 #include <cmath>
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Format.h"
 #include "engine/tween/TransformTweens.h"
 #include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
@@ -14,6 +18,19 @@
 namespace {
 int SlotKey(int x, int y) {
     return x * MapData::MaxHeight + y;
+}
+
+// Marks the cells of a rectangle (columns left.., rows top downward); false when one is marked
+// already or lies off the board.
+bool ClaimCells(BoardManager::BoolGrid9& taken, int left, int top, int width, int height) {
+    for (int x = left; x < left + width; ++x)
+        for (int y = top; y > top - height; --y)
+            if (x < 0 || x >= MapData::MaxWidth || y < 0 || y >= MapData::MaxHeight ||
+                taken[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+                return false;
+    for (int x = left; x < left + width; ++x)
+        for (int y = top; y > top - height; --y) taken[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+    return true;
 }
 }  // namespace
 
@@ -62,4 +79,34 @@ void BoardManager::RefreshNearSlots() {
     RefreshTunnelWall();
     RefreshWall();
     SlotGravity::Reshading();
+}
+
+void BoardManager::DropOverlappingParts() {
+    if (!boardData) return;
+    BoolGrid9 taken{};
+    auto& moving = boardData->listMovingSlot;
+    for (auto it = moving.begin(); it != moving.end();) {
+        // A moving part claims both of its places and the cells between them.
+        const int left = std::min(it->startX, it->targetX);
+        const int right = std::max(it->startX, it->targetX) + it->width - 1;
+        const int top = std::max(it->startY, it->targetY);
+        const int bottom = std::min(it->startY, it->targetY) - it->height + 1;
+        if (it->width <= 0 || it->height <= 0 || ClaimCells(taken, left, top, right - left + 1, top - bottom + 1)) {
+            ++it;
+            continue;
+        }
+        engine::Debug::LogWarning(
+            engine::Format("({0},{1}) moving part overlaps another part, left out", it->startX, it->startY));
+        it = moving.erase(it);
+    }
+    auto& rotating = boardData->listRotationSlot;
+    for (auto it = rotating.begin(); it != rotating.end();) {
+        if (it->size <= 0 || ClaimCells(taken, it->Left(), it->Top(), it->size, it->size)) {
+            ++it;
+            continue;
+        }
+        engine::Debug::LogWarning(
+            engine::Format("({0},{1}) rotating part overlaps another part, left out", it->centerX, it->centerY));
+        it = rotating.erase(it);
+    }
 }

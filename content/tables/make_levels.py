@@ -18,7 +18,12 @@ window scrolls over as "layout", a list of boards (the second board of the level
 fall toward the ground ("drop": "U", "L" or "R" for directions 2 to 4) and its generators stand on
 the edge the ground moves toward.
 A level's "cells" name single cells by (x, y) the same way (a number chocolate's order follows its
-code: "O13.4:2"); they win over the map.
+code: "O13.4:2"); they win over the map. "O5" is a rescue friend, "R:RB12:B1" a 1x2 buried figure
+anchored under rock candy (width and height digits).
+"rails" lists closed loops of cells, each passing its contents to the next (RAILxy, with
+"rail_images" giving a cell's picture number nn); "road" is "entry:exit" as "xy:xy"; "moving",
+"rotation" and "map_param" are copied into the board record. A level of several boards lists them
+in "boards", each a dict of the board keys above.
 Every cell whose upper neighbour is missing (the top of each column and of each column part
 below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
 and its "special_drops" make a generator draw every piece from weighted rows.
@@ -37,7 +42,7 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN, JELLY, DIGGING, MILK = 0, 1, 8, 9, 10
+SCORE, BRING_DOWN, ROAD, FIGURES, JELLY, DIGGING, MILK = 0, 1, 2, 5, 8, 9, 10
 # The digging cells by map letter: earth of 1-3 levels, earth with a candy, the three surprises and
 # the three treasures.
 DIG = {"1": "O8.H1", "2": "O8.H2", "3": "O8.H3", "c": "O8.H1.C1", "C": "O8.H2.C1", "B": "O8.H1.B1",
@@ -48,7 +53,6 @@ YARN = {"-": "E:YARN", "+": "E:YARN.1", "*": "E:YARN.2", "@": "E:YARN.3"}
 UPSTREAM = {"": (0, 1), "U": (0, -1), "L": (1, 0), "R": (-1, 0)}
 
 FULL = ["........."] * 9
-
 
 def placed(cells):
     """A full board with the letters of cells, {(x, y): letter}, in their cells (row 0 at the bottom)."""
@@ -360,7 +364,128 @@ LEVELS = [
     dict(moves=16, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
          specials={"P": "O6", "C": "O4", "H": "N3H"},
          board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
-    # 37: a yarn line between two cloth buttons: a match beside a button takes it, and the thread
+    # 37: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
+    #     cell on. The highlight shows the first swap.
+    #     Tuned: 40 -> 140 of each, moves 28 -> 21; best 52%, plain 20.
+    dict(moves=21, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "...rryrg."],
+         rails=[[(1, 3), (2, 3), (3, 3), (4, 3), (5, 3), (6, 3), (7, 3), (7, 4), (7, 5), (6, 5), (5, 5), (4, 5),
+                 (3, 5), (2, 5), (1, 5)]],
+         rail_images={(1, 3): 1, (1, 5): 2}),
+    # 38: a moving part at the bottom slides across the gap and back each turn one of its cells is
+    #     crushed (and once at the start).
+    #     Tuned: 40 -> 90 of each; best 52%, plain 9.
+    dict(moves=28, goals=[("N3", 90), ("N4", 90)], colours=FOUR, moving="0232:33",
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "...###...",
+                "...###...",
+                "...###..."]),
+    # 39: two rotating parts: a square of three about its centre cell, and a square of two about
+    #     the corner between its cells.
+    #     Tuned: 40 -> 130 of each; best 48%, plain 16.
+    dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
+    # 40: the first road: break the rock candy between the gates so the milk runs from the entry
+    #     below to the exit above and frees the two friends on the way.
+    #     Tuned: one thin band -> three thick rows, moves 30 -> 9; best 44%, plain 20.
+    dict(moves=9, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
+         specials={"c": "R:B2", "F": "O5"},
+         board=[".........",
+                "F.......F",
+                ".........",
+                "ccccccccc",
+                "ccccccccc",
+                "ccccccccc",
+                ".........",
+                "..rrgr...",
+                "........."]),
+    # 41: a road over three boards: out of the top of the first, the right of the second, and a
+    #     friend to free on each.
+    #     Tuned: bands thickened, moves 40 -> 14; best 43%, plain 20.
+    dict(moves=14, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
+         boards=[dict(road="40:48", specials={"c": "R:B2", "F": "O5"},
+                      board=[".........",
+                             "F........",
+                             "ccccccccc",
+                             "ccccccccc",
+                             ".........",
+                             ".........",
+                             ".........",
+                             ".........",
+                             "........."]),
+                 dict(road="40:84", specials={"c": "R:B2", "F": "O5"},
+                      board=[".....c...",
+                             ".....c...",
+                             ".....c..F",
+                             ".....c...",
+                             ".....c...",
+                             ".....c...",
+                             ".........",
+                             ".........",
+                             "........."]),
+                 dict(road="04:-1-1", specials={"c": "R:B2", "F": "O5"},
+                      board=["...c.....",
+                             "...c....F",
+                             "...c.....",
+                             "...c.....",
+                             "...c.....",
+                             "...c.....",
+                             ".........",
+                             ".........",
+                             "........."])]),
+    # 42: buried figures: clear the rock candy over a figure and it is freed.
+    #     Tuned: thin -> thick rock candy, moves 28 -> 15; best 50%, plain 4.
+    dict(moves=15, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
+         specials={"a": "R:RB12:B2", "c": "R:B2", "w": "R:RB21:B2"},
+         board=[".........",
+                ".........",
+                ".a.......",
+                ".c.......",
+                ".........",
+                ".....wc..",
+                ".........",
+                ".........",
+                "........."]),
+    # 43: bigger figures under double rock candy.
+    #     Tuned: moves 32 -> 22; best 46%, plain 1, a breather after level 42.
+    dict(moves=22, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
+         specials={"a": "R:RB24:B2", "d": "R:B2", "w": "R:RB42:B2", "c": "R:B2"},
+         board=[".........",
+                ".ad......",
+                ".dd......",
+                ".dd......",
+                ".dd......",
+                ".........",
+                "....wccc.",
+                "....cccc.",
+                "........."]),
+    # 44: everything that moves: a rail loop, a turning square and rock candy to clear.
+    #     Tuned: 40 -> 130 of each, moves 30 -> 26; best 50%, plain 19.
+    dict(moves=26, goals=[("N2", 130), ("N4", 130)], colours=FOUR, rotation="66:3R",
+         specials={"c": "R:B1"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "..ccccc..",
+                ".........",
+                ".........",
+                "........."],
+         rails=[[(1, 1), (2, 1), (3, 1), (3, 2), (2, 2), (1, 2)]]),
+    # 45: a yarn line between two cloth buttons: a match beside a button takes it, and the thread
     #    unravels.
     #    Tuned: 40 -> 70 of each (best 32%, the plain player won as often); best 48%, plain 15.
     dict(moves=22, goals=[("N1", 70), ("N3", 70)], colours=FOUR, specials=YARN,
@@ -373,7 +498,7 @@ LEVELS = [
                 "....+....",
                 ".........",
                 "........."]),
-    # 38: two yarn lines with buttons of two levels.
+    # 46: two yarn lines with buttons of two levels.
     #    Tuned: 50 -> 85 of each; best 50%, plain 8.
     dict(moves=24, goals=[("N2", 85), ("N4", 85)], colours=FOUR, specials=YARN,
          board=[".........",
@@ -385,7 +510,7 @@ LEVELS = [
                 "..*...*..",
                 ".........",
                 "........."]),
-    # 39: a yarn frame: the middle buttons hold three threads each and go once all are cut.
+    # 47: a yarn frame: the middle buttons hold three threads each and go once all are cut.
     #    Tuned: as drawn; best 46%, plain 18.
     dict(moves=24, goals=[("N1", 50), ("N2", 50)], colours=FOUR, specials=YARN,
          board=[".........",
@@ -397,7 +522,7 @@ LEVELS = [
                 ".........",
                 ".........",
                 "........."]),
-    # 40: digging: break the earth to free its candies; the ground rises as it is dug out.
+    # 48: digging: break the earth to free its candies; the ground rises as it is dug out.
     #    Tuned: layout earth 2 -> 1, candies 6 -> 4, moves 22 -> 25; best 68%, plain 6.
     dict(moves=25, goals=[("O8", 4)], goal=DIGGING, mode="Direction:1", colours=FOUR, specials=DIG,
          board=[".........",
@@ -418,7 +543,7 @@ LEVELS = [
                   "1c1111111",
                   "111111111",
                   "11111c111"]]),
-    # 41: digging upward: the pieces fall up toward the ground, treasures among the candies.
+    # 49: digging upward: the pieces fall up toward the ground, treasures among the candies.
     #    Tuned: layout earth 2 -> 1, goals 4 + 2 -> 3 + 1; best 50%, plain 4.
     dict(moves=24, goals=[("O8", 3), ("O8.1", 1)], goal=DIGGING, mode="Direction:2", colours=FOUR,
          drop="U", specials=DIG,
@@ -440,7 +565,7 @@ LEVELS = [
                 ".........",
                 ".........",
                 "........."]),
-    # 42: digging to the left, with surprises: a blast, five more moves and a line.
+    # 50: digging to the left, with surprises: a blast, five more moves and a line.
     #    Tuned: layout earth 2 -> 1, candies 5 -> 5 (6 at 22 moves won 10 seeds); moves 24; best 63%, plain 9.
     dict(moves=24, goals=[("O8", 5)], goal=DIGGING, mode="Direction:3", colours=FOUR, drop="L",
          specials=DIG,
@@ -462,7 +587,7 @@ LEVELS = [
                 "211M.....",
                 "2111.....",
                 "2c11....."]),
-    # 43: digging to the right: silver and bronze treasures under harder earth.
+    # 51: digging to the right: silver and bronze treasures under harder earth.
     #    Tuned: layout earth 2 -> 1, goals 4 + 1 + 2 -> 3 + 1 + 1, moves 25 -> 17; best 53%, plain 1.
     dict(moves=17, goals=[("O8", 3), ("O8.2", 1), ("O8.3", 1)], goal=DIGGING, mode="Direction:4", colours=FOUR,
          drop="R", specials=DIG,
@@ -484,7 +609,7 @@ LEVELS = [
                   "111111111",
                   "1111c1111",
                   "111111111"]]),
-    # 44: a deep dig over two boards of earth, harder further down, candies and all three treasures.
+    # 52: a deep dig over two boards of earth, harder further down, candies and all three treasures.
     #    Tuned: goals to 4 candies and a gold treasure, the first layout board of earth 1, moves 26 -> 30;
     #    best 73%, plain 0.
     dict(moves=30, goals=[("O8", 4), ("O8.1", 1)], goal=DIGGING, mode="Direction:1",
@@ -523,7 +648,7 @@ SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)]
 
 
 # The marks after a cell's first code, in the order the level editor writes them.
-MARK_ORDER = ["G", "D", "O", "B", "J", "MK", "BD", "TN", "RBN", "YARN", "WH", "WV"]
+MARK_ORDER = ["G", "D", "O", "RB", "B", "J", "MK", "BD", "RAIL", "TN", "RBN", "YARN", "WH", "WV"]
 
 
 def mark_order(mark):
@@ -542,14 +667,30 @@ def split_cell(code):
     return parts[0], parts[1:]
 
 
-def board_cells(level, rows, generators):
-    assert len(rows) == 9 and all(len(r) == 9 for r in rows), rows
+def rail_tokens(level):
+    """The RAIL mark of every cell of the level's rail loops."""
+    tokens = {}
+    images = level.get("rail_images", {})
+    for loop in level.get("rails", []):
+        for i, (x, y) in enumerate(loop):
+            nx, ny = loop[(i + 1) % len(loop)]
+            tokens[(x, y)] = "RAIL%d%d" % (nx, ny) + ("%02d" % images[(x, y)] if (x, y) in images else "")
+    return tokens
+
+
+def board_record(gid, level, mid=1):
+    rows = level["board"]
+    assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
     grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
     specials = level.get("specials", {})
-    named_cells = level.get("cells", {}) if generators else {}
+    named_cells = level.get("cells", {})
     special_drops = level.get("special_drops", {})
+    rails = rail_tokens(level)
+    # Pieces come into a cell from its upper neighbour (by the drop direction); a digging layout's
+    # boards have no generators.
     drop = level.get("drop", "")
     ux, uy = UPSTREAM[drop]
+    generators = not level.get("layout_board")
     cells = []
     for y in range(9):
         for x in range(9):
@@ -568,35 +709,39 @@ def board_cells(level, rows, generators):
                 marks.append("BDS")
             if c == "X":
                 marks.append("BDE")
+            if (x, y) in rails:
+                marks.append(rails[(x, y)])
             cells.append(":".join([first] + sorted(marks, key=mark_order)))
-    return ",".join(cells)
-
-
-def board_record(gid, mid, level, rows):
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]
     special = []
-    for (x, y), weighted in sorted(level.get("special_drops", {}).items(), key=lambda i: (i[0][1], i[0][0])):
+    for (x, y), weighted in sorted(special_drops.items(), key=lambda i: (i[0][1], i[0][0])):
         rows_by_index = sorted(weighted, key=lambda w: SPECIAL_ROWS.index(w[0]))
         special.append("GS|%d%d=%s" % (x, y, ":".join("%s-%d" % w for w in rows_by_index)))
-    first = mid == 1
     return {
-        "board_data": board_cells(level, rows, first),
-        "drop": ",".join(drops + special) if first else "",
+        "board_data": ",".join(cells),
+        "drop": ",".join(drops + special),
         "drop_block_prob": level["colours"],
         "gid": gid,
-        "map_param": "",
+        "map_param": level.get("map_param", ""),
         "mid": mid,
-        "moving": "",
-        "road": "-1-1:-1-1",
-        "rotation": "",
+        "moving": level.get("moving", ""),
+        "road": level.get("road", "-1-1:-1-1"),
+        "rotation": level.get("rotation", ""),
     }
 
 
 def board_records(gid, level):
-    """The level's boards: the one drawn as "board", then a digging level's layout."""
-    boards = [level["board"]] + level.get("layout", [])
-    return [board_record(gid, mid, level, rows) for mid, rows in enumerate(boards, 1)]
+    boards = level.get("boards")
+    if "layout" in level:
+        # A digging level: its window, then the boards of the layout it scrolls over.
+        return [board_record(gid, level)] + [
+            board_record(gid, dict(level, board=rows, layout_board=True, cells={}, drops={}, special_drops={}), mid)
+            for mid, rows in enumerate(level["layout"], 2)]
+    if not boards:
+        return [board_record(gid, level)]
+    return [board_record(gid, dict(board, colours=board.get("colours", level["colours"])), mid)
+            for mid, board in enumerate(boards, 1)]
 
 
 def level_record(gid, level):
@@ -610,7 +755,7 @@ def level_record(gid, level):
         "collect_data": ",".join("%s:%d" % goal for goal in level["goals"]),
         "game_mode": level.get("goal", SCORE),
         "gid": gid,
-        "map_count": 1 + len(level.get("layout", [])),
+        "map_count": len(level.get("boards", [])) or 1 + len(level.get("layout", [])),
         "map_mode": level.get("mode", ""),
         "move_count": level["moves"],
         "res_level": 0,
@@ -629,4 +774,4 @@ def write(name, records):
 
 
 write("LevelData.json", [level_record(i + 1, level) for i, level in enumerate(LEVELS)])
-write("MapData.json", [r for i, level in enumerate(LEVELS) for r in board_records(i + 1, level)])
+write("MapData.json", [record for i, level in enumerate(LEVELS) for record in board_records(i + 1, level)])
