@@ -7,6 +7,7 @@
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
 #include "content/art/CandyArt.h"
+#include "content/art/ChainArt.h"
 #include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
@@ -69,6 +70,7 @@ void ContentArt::Initialize() {
     for (auto& sprite : ActingObstacleArt::All()) Put(std::move(sprite));
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
     for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
+    for (auto& sprite : ChainArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));

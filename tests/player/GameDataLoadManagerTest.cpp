@@ -168,7 +168,7 @@ TEST_F(GameDataLoad, TheNoticeOpensOnceTheLobbyShows) {
     engine::SceneRegistry::Register("Frame", [](engine::Scene&) { content::BuildFrameObjects(); });
     engine::SceneRegistry::LoadScene("Frame");
     Step();
-    // A player in the last 20 levels, whatever the shipped set holds.
+    // The level set before the load ends at 40, so level 30 is within 20 of its end.
     ServerDataTable::MAX_LEVEL = 40;
     PlayerDataManager::Instance()->CurrentLevelNo = 30;
     ResPacketLoadGameTable tables;
