@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "pieces/BlockInterface.h"
+#include "play/Booster.h"
 
 class GreenSlimeChild;
 class Slot;
@@ -31,4 +32,6 @@ public:
     bool CanBeCrushedByNearSlot() const override { return false; }
     void Initialize() override;
     void BlockCrush(int fromCrushId, int subId) override;
+    // A booster's hit; the hit comes with the acting obstacles.
+    void CrushByBooster(Booster::BoosterType) {}
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "pieces/BlockInterface.h"
+#include "play/Booster.h"
 
 class PastryBag : public BlockInterface {
 public:
@@ -29,4 +30,6 @@ public:
     bool CanBeCrushedByNearSlot() const override { return false; }
     void Initialize() override;
     void BlockCrush(int fromCrushId, int subId) override;
+    // A booster's hit; the hit comes with the acting obstacles.
+    void CrushByBooster(Booster::BoosterType) {}
 };
