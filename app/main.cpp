@@ -14,6 +14,7 @@
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 #include "content/PlaySceneStart.h"
+#include "content/StartScenes.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/Debug.h"
@@ -23,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "frame/GlobalSetting.h"
 #include "frame/SceneType.h"
 #include "level/MapData.h"
 #include "player/ServerDataTable.h"
@@ -34,7 +36,7 @@ constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
 // The scenes the game can open first.
-constexpr std::string_view kScenes[] = {"Game", "Demo", "SwitcherDemo"};
+constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "Demo", "SwitcherDemo"};
 
 struct Options {
     bool headless = false;
@@ -42,15 +44,17 @@ struct Options {
     int frames = -1;
     std::string dataDir;
     std::optional<std::uint32_t> seed;
-    std::string scene = "Game";
+    std::string scene = "FirstLoad";
     std::string screenshot;
     std::optional<std::string> level;
+    std::string server;
+    std::string geoip;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-                 "[--screenshot FILE] [--level N] [--verbose]\n");
+                 "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--verbose]\n");
 }
 
 // The whole text as a number from low to high, or nothing.
@@ -89,6 +93,16 @@ std::string SetText(Options& o, std::string_view value) {
     return {};
 }
 
+// A base address the game may talk to, with its final "/".
+template <auto Field>
+std::string SetServerAddress(Options& o, std::string_view value) {
+    if (!GlobalSetting::IsAllowedServerAddress(value))
+        return "a server address must be https, or http to 127.0.0.1, ::1 or localhost, not \"" +
+               std::string(value) + "\"";
+    o.*Field = GlobalSetting::CheckServerAddress(std::string(value), "server");
+    return {};
+}
+
 constexpr ValueFlag kValueFlags[] = {
     {"--frames",
      [](Options& o, std::string_view v) {
@@ -115,6 +129,8 @@ constexpr ValueFlag kValueFlags[] = {
     {"--screenshot", SetText<&Options::screenshot>},
     // The highest level is known once the tables are read; main checks the number then.
     {"--level", SetText<&Options::level>},
+    {"--server", SetServerAddress<&Options::server>},
+    {"--geoip", SetServerAddress<&Options::geoip>},
 };
 
 // What is wrong with the command line, or nothing.
@@ -169,11 +185,17 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return status;
     };
+    // The server addresses: the shipped settings, then the options for this run.
+    GlobalSetting::Load();
+    if (!options.server.empty()) GlobalSetting::GameServerURL = options.server;
+    if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
 
-    // Until the lobby exists, the play scene opens by default, on level 1 unless --level says; the
+    // The first scene opens by default and the start-up runs from there; "--scene Game" (or a
+    // level given alone) opens a shipped level's board at once, level 1 unless --level says. The
     // level is checked against the tables before anything shows.
+    const std::string scene = options.level && options.scene == "FirstLoad" ? "Game" : options.scene;
     int level = 1;
-    if (options.scene == "Game" || options.level) {
+    if (scene == "Game" || scene == "FirstLoad" || options.level) {
         ServerDataTable::Instance()->LoadTableFromLocalFile();
         if (options.level) {
             const auto number = WholeNumber(*options.level, 1, ServerDataTable::MAX_LEVEL);
@@ -181,7 +203,7 @@ int main(int argc, char** argv) {
                 return stop(UsageError(NumberRangeError("--level", *options.level, 1, ServerDataTable::MAX_LEVEL)));
             level = *number;
         }
-        if (options.scene == "Game" && !MapData::dicServerGameData.contains(level)) {
+        if (scene == "Game" && !MapData::dicServerGameData.contains(level)) {
             std::fprintf(stderr, "no level %d\n", level);
             return stop(kUsageError);
         }
@@ -193,10 +215,13 @@ int main(int argc, char** argv) {
     content::RegisterDemoScene();
     content::RegisterSwitcherDemo();
     content::RegisterGameScenes();
-    if (options.scene == "Game")
+    content::RegisterStartScenes();
+    if (scene == "FirstLoad")
+        content::OpenFirstScene();
+    else if (scene == "Game")
         content::OpenPlayScene(std::make_shared<MapData>(level), SceneType::FirstLoad);
     else
-        engine::SceneRegistry::LoadScene(options.scene);
+        engine::SceneRegistry::LoadScene(scene);
 
     int status = 0;
     auto capture = [&] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/FrameObjects.h"
+#include "content/NeutralPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/animation/AnimationClip.h"
@@ -59,24 +60,6 @@ GameObject* CloseButton(P* popup, Transform* window) {
     });
     popup->CloseTweeningButtons.push_back(close);
     return close;
-}
-
-// A neutral window: the popup's name, a line saying it comes in a later version, a close button.
-template <typename P>
-GameObject* StandIn(Transform* parent, const std::string& name, const std::string& titleKey, const std::string& title) {
-    RectTransform* window = nullptr;
-    auto* popup = PopupRoot<P>(name, parent, window, {580, 420});
-    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -70}, {500, 70}), titleKey, title, 46, kBrown)
-        ->SetFontStyle(FontStyle::Bold);
-    KeyLabel(Box("Message", window, {0.5f, 0.5f}, {0, 10}, {500, 120}), "POPUP_LATER_VERSION",
-             "This comes in a later version.", 32, kInk);
-    Ref<P> self(popup);
-    GameObject* button = ButtonAt("ButtonClose", window, "button_green", "", {0.5f, 0}, {0, 80}, {240, 90}, [self] {
-        if (self) self->OnEventClose();
-    });
-    KeyLabel(button->transform(), "POPUP_CLOSE", "Close", 36, Color::white())->SetFontStyle(FontStyle::Bold);
-    popup->DefaultTweeningButtons.push_back(button);
-    return popup->gameObject();
 }
 
 GameObject* GameOverGoal(Transform* parent) {
@@ -300,7 +283,9 @@ std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
         {"N1", "piece_red"},     {"N2", "piece_orange"}, {"N3", "piece_yellow"},   {"N4", "piece_green"},
         {"N5", "piece_blue"},    {"N6", "piece_purple"}, {"N0B", "bomb_red"},      {"N0H", "line_h_blue"},
         {"N0V", "line_v_green"}, {"N0W", "rainbow"},     {"N0D", "bringdown_bag"}, {"J", "jelly_tile"},
-        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"}, {"B2", "rock_candy_2"}};
+        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"}, {"B2", "rock_candy_2"},   {"O1", "jail_bars"},
+        {"O4", "crow"},          {"O7", "crow_magical"}, {"O2", "crunky_3"},       {"O11", "drink_red_3"},
+        {"O13", "number_block_1"}, {"N0O", "oreo_cracker"}};
     const auto it = icons.find(path.substr(prefix.size()));
     return it == icons.end() ? nullptr : ContentArt::Get(it->second);
 }

@@ -2,6 +2,7 @@
 
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -72,10 +73,10 @@ Image* ImageAt(const std::string& name, Transform* parent, const std::string& sp
 }
 
 GameObject* ButtonAt(const std::string& name, Transform* parent, const std::string& sprite, const std::string& text,
-                     Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action) {
+                     Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action, int fontSize) {
     Image* image = ImageAt(name, parent, sprite, anchor, position, size);
     GameObject* go = image->gameObject();
-    if (!text.empty()) Label(go->transform(), text, 34, Color::white())->SetFontStyle(FontStyle::Bold);
+    if (!text.empty()) Label(go->transform(), text, fontSize, Color::white())->SetFontStyle(FontStyle::Bold);
     go->AddComponent<Button>()->onClick.Subscribe(std::move(action));
     return go;
 }

@@ -35,7 +35,7 @@ engine::Image* ImageAt(const std::string& name, engine::Transform* parent, const
 // A button: a (sliced) sprite at a point anchor with an optional label; onClick runs the action.
 engine::GameObject* ButtonAt(const std::string& name, engine::Transform* parent, const std::string& sprite,
                              const std::string& text, engine::Vector2 anchor, engine::Vector2 position,
-                             engine::Vector2 size, std::function<void()> action);
+                             engine::Vector2 size, std::function<void()> action, int fontSize = 34);
 // A full-screen overlay canvas drawn at sortingOrder, scaled from the 720×1280 reference.
 engine::RectTransform* OverlayCanvas(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
 

@@ -1,10 +1,29 @@
 #pragma once
-// The quit popup of the play scene. It comes with the quit popups; the play session opens it from
-// the exit button and asks it to show the life notice.
+// The window of the in-game exit button: quit the level (a life is lost), retry it, or go back.
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "ui/Popup.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
 
 class PopupGameQuit : public Popup {
 public:
-    // Shows the notice that leaving costs a life unless an unlimited-life window was recorded.
-    void CheckLife() {}
+    engine::Ref<engine::RectTransform> BGRectTransform;
+    engine::Ref<engine::GameObject> ObjectMainView, ObjQuitButton, ObjRetryButton, ObjTextPos, ObjLife;
+    engine::Ref<engine::Text> TextTitle;
+    float tweenValueInTime = 2.0f;
+    engine::Ref<engine::Image> ImageBackBlocking;
+    engine::Vector2 resizePosMax, resizePosMin;
+
+    void Start() override;
+    void Update() override;
+    void SetQuitButton();
+    // The life notice shows when no unlimited-life window was ever recorded.
+    void CheckLife();
+    void OnPressButtonRetry();
 };

@@ -23,3 +23,9 @@ void AppEventManager::SendAppEventRandomBoxResult(int, int, bool, int, int, int)
 void AppEventManager::SendAppEventInGameItemEarned(Booster::BoosterType, ItemEarnedBy, int, int, int) {}
 void AppEventManager::SendAppEventCoinEarned(int, int, int, int, ItemEarnedBy) {}
 void AppEventManager::SendFirebaseAppEvent_Get() {}
+
+void AppEventManager::SendFirebaseAppEvent_AppOpen() {}
+void AppEventManager::SendAppEventDailyPlayerStatus() {}
+void AppEventManager::SendAppEventPlayerSessionStart(int, SessionStartedAs) {}
+void AppEventManager::SendAppEventPlayerADSource() {}
+void AppEventManager::SendFirebaseAppEvent_Cross() {}

@@ -43,6 +43,12 @@ public:
                        Step_Spin_Tutorial = 40, RandomBox = 41, Free_Coin = 42, CommonEventPack = 43,
                        Life_Reward_AD = 44, Other_Reward = 45)
 
+    // What coins were spent on.
+    ENGINE_NESTED_ENUM(CoinCategory, int, Null = 0, InGameItem = 1, Life = 2, Move = 3, DailySpin = 4,
+                       PlayBonusGame = 5, EventPopup = 6, AutomaticPopup = 7, PreBooster = 8, DailyBonusLevel = 9,
+                       RandomBox = 10, BonusBox = 11, CommonEventPack = 12, SeasonSpinEvent = 13, TreasureBox = 14)
+    ENGINE_NESTED_ENUM(SessionStartedAs, int, Resumed = 0, Relaunched = 1, First_Launch = 2)
+
     // The one analytics scratch record of the process.
     static AppEventTempBox m_TempBox;
 
@@ -76,6 +82,15 @@ public:
     void SendAppEventCoinEarned(int gid, int userCoinBefore, int getCoin, int userCoinAfter,
                                 ItemEarnedBy rewardEarnedBy);
     void SendFirebaseAppEvent_Get();
+
+    // Sessions and the maker's other games. durationHour: the whole hours since the last session,
+    // or -1 (first launch), -100 (no stored session time reads), -101 (the stored session end lies
+    // in the future).
+    void SendFirebaseAppEvent_AppOpen();
+    void SendAppEventDailyPlayerStatus();
+    void SendAppEventPlayerSessionStart(int durationHour, SessionStartedAs sessionStartedAs);
+    void SendAppEventPlayerADSource();
+    void SendFirebaseAppEvent_Cross();
 };
 
 #include "services/AppEventTempBox.h"

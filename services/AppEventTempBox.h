@@ -32,6 +32,8 @@ public:
 
     // Context.
     AppEventManager::AdAccessedBy adAccessedBy = AppEventManager::AdAccessedBy::Etc;
+    AppEventManager::CoinCategory coinCategory = AppEventManager::CoinCategory::Null;
+    AppEventManager::SessionStartedAs remotePushAs = AppEventManager::SessionStartedAs::Relaunched;
 
     // Nothing writes these.
     int prevGamePlayCount = 0;
@@ -39,6 +41,8 @@ public:
     int prevGameFailCount = 0;
     int prevGameStar = 0;
     int prevGameBestScore = 0;
+    // Whether the device id stands in for the advertising id: 0 not known, 1 yes, -1 no.
+    int isUseDeviceIDForADID = 0;
     // On the level's first move: 0, then 1 when the swap is the board's tutorial move, -1 when not.
     int didAreaTutorialPlay = 0;
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "content/art/ActingObstacleArt.h"
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
 #include "content/art/BoosterArt.h"
+#include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/ResultArt.h"
@@ -60,7 +62,9 @@ void ContentArt::Initialize() {
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
+    for (auto& sprite : ActingObstacleArt::All()) Put(std::move(sprite));
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
+    for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));

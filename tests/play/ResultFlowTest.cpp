@@ -253,13 +253,14 @@ TEST_F(ResultNext, AboveLevelThirtyTheFirstNextAsksForARatingOnceAndEveryAnswerG
     game().OnEventWinPopupNext();
     EXPECT_EQ(PopupManager::Instance()->CurrentPopupType, PopupType::PopupCommonYesNo);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Rating", 0), 1);
-    // Its negative answer still goes on to the next level's start popup (which comes later).
+    // Its negative answer still goes on to the next level's start popup.
     PopupManager::Instance()->CurrentPopup->OnEventNegative();
-    EXPECT_EQ(log->Count("Popup prefab is null : PopupGameStart"), 1);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType, PopupType::PopupGameStart);
+    PopupManager::Instance()->CloseAllPopup();
+    Step();
     // Asked once: the next Next goes straight on.
     game().OnEventWinPopupNext();
-    EXPECT_NE(PopupManager::Instance()->CurrentPopupType, PopupType::PopupCommonYesNo);
-    EXPECT_EQ(log->Count("Popup prefab is null : PopupGameStart"), 2);
+    EXPECT_EQ(PopupManager::Instance()->CurrentPopupType, PopupType::PopupGameStart);
 }
 
 TEST_F(ResultNext, TheRatingYesOpensTheStorePageOfTheGame) {
