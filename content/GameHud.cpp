@@ -21,11 +21,13 @@
 #include "frame/LocalizingText.h"
 #include "play/ButtonBooster.h"
 #include "play/GameMain.h"
+#include "play/PreBooster.h"
 #include "ui/CPanelGameUI.h"
 #include "ui/Gradient.h"
 #include "ui/InGameUIBoosterUsingGuide.h"
 #include "ui/InGameUICollectBlock.h"
 #include "ui/InGameUIOrientationPortrait.h"
+#include "ui/UIManager.h"
 
 namespace content {
 using namespace engine;
@@ -114,18 +116,13 @@ RectTransform* Badge(const std::string& name, Transform* parent, const std::stri
 
 // One in-game booster button: the plate, the icon, the count, buy and price badges, the selection
 // highlight and the holder of the fail mark; its press goes to the booster it receives.
-GameObject* BoosterButton(Transform* parent) {
-    RectTransform* root = UiObject("ButtonBooster", parent);
+// The parts the in-game and the pre-level booster buttons share; the press is the caller's.
+RectTransform* BoosterButtonBody(const std::string& name, Transform* parent) {
+    RectTransform* root = UiObject(name, parent);
     root->SetSizeDelta({88, 88});
     root->gameObject()->SetLayer(kUiLayer);
     Image* plate = SlicedImage(root->gameObject(), "booster_plate");
-    auto* button = root->gameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(plate);
-    auto* holder = root->gameObject()->AddComponent<ButtonBooster>();
-    Ref<ButtonBooster> self(holder);
-    button->onClick.Subscribe([self] {
-        if (self) self->UseBoosterInterface();
-    });
+    root->gameObject()->AddComponent<engine::Button>()->SetTargetGraphic(plate);
     RectTransform* glow =
         ImageAt("Eff_Item_use", root, "booster_highlight", {0.5f, 0.5f}, {0, 0}, {150, 150})->rectTransform();
     ImageAt("Check", glow, "icon_check", {0.5f, 0.5f}, {26, -26}, {36, 36});
@@ -147,6 +144,15 @@ GameObject* BoosterButton(Transform* parent) {
         badge->gameObject()->SetActive(false);
     }
     UiObject("Eff_Itemuse_fail", root)->gameObject()->SetActive(false);
+    return root;
+}
+
+GameObject* BoosterButton(Transform* parent) {
+    RectTransform* root = BoosterButtonBody("ButtonBooster", parent);
+    Ref<ButtonBooster> self(root->gameObject()->AddComponent<ButtonBooster>());
+    root->GetComponent<engine::Button>()->onClick.Subscribe([self] {
+        if (self) self->UseBoosterInterface();
+    });
     return root->gameObject();
 }
 
@@ -282,6 +288,27 @@ void RegisterHudTemplates() {
 const std::vector<std::string>& HudEffectTemplateNames() {
     RegisterHudTemplates();
     return EffectNames();
+}
+
+GameObject* BuildPreBoosterButton(Transform* parent, Booster::BoosterType type) {
+    RectTransform* root = BoosterButtonBody("PreBooster", parent);
+    auto* booster = root->gameObject()->AddComponent<PreBooster>();
+    booster->boosterType = type;
+    const ServerItemIndex item = type == Booster::BoosterType::PreHBomb        ? ServerItemIndex::PreBoosterHBomb
+                                 : type == Booster::BoosterType::PreSimpleBomb ? ServerItemIndex::PreBoosterSimpleBomb
+                                                                               : ServerItemIndex::PreBoosterPlusMove;
+    booster->Caching();
+    if (auto sprite = UIManager::Instance()->GetServerRewardItemTypeSprite(item); sprite && booster->itemImage) {
+        booster->itemImage->SetSprite(std::move(sprite));
+        booster->itemImage->SetNativeSize();
+        booster->itemImage->transform()->SetLocalScale({0.425f, 0.425f, 0.425f});
+        booster->bgImage->SetEnabled(false);
+    }
+    Ref<PreBooster> self(booster);
+    root->GetComponent<engine::Button>()->onClick.Subscribe([self] {
+        if (self) self->UseBooster(false);
+    });
+    return root->gameObject();
 }
 
 CPanelGameUI* BuildGamePanel(Transform* parent, Camera* hudCamera) {

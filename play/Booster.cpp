@@ -147,9 +147,7 @@ void Booster::OnDestroy() {
 }
 
 void Booster::SetLockImage() {
-    if (!itemImage) return;
-    // The lock sprite comes with the lobby; without one the icon stays as it is.
-    (void)itemImage;
+    // The lock sprite marks a locked booster; no booster is locked (IsLocked), so the icon stays.
 }
 
 void Booster::UseBooster(bool isTutorial) {

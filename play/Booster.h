@@ -51,6 +51,7 @@ public:
     virtual void Caching();
     // Set-up of an in-game button: icon, badges, guide registration, highlight, cancel subscription.
     virtual void ForceStart();
+    // Only a locked booster would show the lock sprite; none is.
     virtual void SetLockImage();
     // Begins a use: the frame rate, the panel's booster flag; a tutorial use always begins.
     virtual void UseBooster(bool isTutorial);

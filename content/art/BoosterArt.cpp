@@ -50,12 +50,13 @@ std::shared_ptr<engine::Sprite> PlusMove() {
     Paint::FillLit(cr, Rgb::Hex(0xB3E5FC), Rgb::Hex(0x039BE5), Rgb::Hex(0x01579B), 48, 48, 80);
     Paint::Gloss(cr, 48, 48, 80);
     Paint::Outline(cr, Rgb::Hex(0x002F6C), 4);
-    Paint::Digits(cr, "3", 60, 48, 44);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 8);
+    // "+3": the plus drawn, the digit set in a bold face.
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 50);
+    cairo_move_to(cr, 44, 66);
+    cairo_text_path(cr, "3");
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_stroke(cr);
+    cairo_fill(cr);
     cairo_rectangle(cr, 16, 45, 24, 8);
     cairo_rectangle(cr, 24, 37, 8, 24);
     cairo_set_source_rgb(cr, 1, 1, 1);

@@ -12,9 +12,11 @@
 #include "engine/ui/Text.h"
 #include "play/PreBooster.h"
 #include "player/PlayerDataManager.h"
+#include "screens/PopupGameStart.h"
 #include "tests/support/game/SessionFixture.h"
 #include "ui/CPanelGameUI.h"
 #include "ui/InGameUIOrientationPortrait.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -67,29 +69,19 @@ TEST_F(BoosterPictures, TheBarTheAimedHammerAndTheCandyPack) {
     Picture("booster_candy_pack.png");
 }
 
-TEST_F(BoosterPictures, ThePreLevelBoosters) {
+TEST_F(BoosterPictures, TheStartPopupsPreLevelBoosters) {
     Start();
-    // The three buttons as the level start popup holds them: the in-game button template with a
-    // pre-level booster in place of the in-game one.
+    // One marked with some owned, one none owned (its price), one owned.
     PlayerDataManager::Instance()->markPreBooster = {true, false, false};
-    engine::Transform* row = CPanelGameUI::Instance()->varPortrait->boosterRoot.get();
-    for (auto& booster : CPanelGameUI::Instance()->varPortrait->boosterUI) booster->gameObject()->SetActive(false);
-    const std::pair<Type, ServerItemIndex> kinds[] = {{Type::PrePlusMove, ServerItemIndex::PreBoosterPlusMove},
-                                                      {Type::PreHBomb, ServerItemIndex::PreBoosterHBomb},
-                                                      {Type::PreSimpleBomb, ServerItemIndex::PreBoosterSimpleBomb}};
-    for (const auto& [type, item] : kinds) {
-        engine::GameObject* button = engine::TemplateRegistry::Instantiate("ButtonBooster", row);
-        auto* pre = button->AddComponent<PreBooster>();
-        pre->boosterType = type;
-        pre->Caching();
-        pre->itemImage->SetSprite(UIManager::Instance()->GetServerRewardItemTypeSprite(item));
-        pre->itemImage->SetNativeSize();
-        pre->itemImage->transform()->SetLocalScale({0.425f, 0.425f, 1});
-        pre->bgImage->SetEnabled(false);
-        button->transform()->SetLocalScale({1.2f, 1.2f, 1});
-    }
-    StepFor(0.3f);
+    auto* popup = dynamic_cast<PopupGameStart*>(PopupManager::Instance()->Open(PopupType::PopupGameStart));
+    ASSERT_NE(popup, nullptr);
+    popup->SetPopupLevelStart(1);
+    StepFor(1.0f);
     Picture("booster_pre_level.png");
+    const auto boosters = popup->gameObject()->GetComponentsInChildren<PreBooster>();
+    ASSERT_EQ(boosters.size(), 3u);
+    EXPECT_TRUE(boosters[0]->onSelect);
+    EXPECT_TRUE(boosters[1]->priceObj->activeSelf());
 }
 
 }  // namespace

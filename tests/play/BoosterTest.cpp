@@ -17,6 +17,7 @@
 #include "play/GameMain.h"
 #include "play/PreBooster.h"
 #include "play/RotationCheckGameCamera.h"
+#include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupBoosterPack.h"
 #include "tests/support/game/SessionFixture.h"
@@ -45,6 +46,10 @@ protected:
         return *bar.front();
     }
     PopupType TopPopup() { return PopupManager::Instance()->CurrentPopupType; }
+    static void SetOnline(bool online) {
+        IRVManager::Instance()->verifier->SetStatus(online ? engine::ReachabilityStatus::NetVerified
+                                                           : engine::ReachabilityStatus::Offline);
+    }
     void Start(const std::vector<std::string>& rows = kPlain) {
         StartBoardLevel(BoardRecord(rows), {}, 20);
         ASSERT_TRUE(WaitReadyForSwap());
@@ -84,26 +89,31 @@ TEST_F(Boosters, CheckEnableBoosterRefusesOrSendsThePlayerToAShop) {
         Type type;
         int owned;
         std::function<void(GameMain&)> state;
+        bool online;
         bool packBought;
         bool enabled;
         PopupType popup;
     };
     const auto none = [](GameMain&) {};
     const Case cases[] = {
-        {"not playing", Type::Hammer, 1, [](GameMain& g) { g.isPlaying = false; }, true, false, PopupType::PopupNone},
-        {"a result is set", Type::Hammer, 1, [](GameMain& g) { g.isGameResult = true; }, true, false,
+        {"not playing", Type::Hammer, 1, [](GameMain& g) { g.isPlaying = false; }, true, true, false,
+         PopupType::PopupNone},
+        {"a result is set", Type::Hammer, 1, [](GameMain& g) { g.isGameResult = true; }, true, true, false,
          PopupType::PopupNone},
         {"the computer plays", Type::Hammer, 1, [](GameMain& g) { g.SetCurrentTurn(GameMain::VSTurn::CPU); }, true,
-         false, PopupType::PopupNone},
-        {"the road is joined", Type::Hammer, 1, [](GameMain& g) { g.isConnectedGumtrail = true; }, true, false,
+         true, false, PopupType::PopupNone},
+        {"the road is joined", Type::Hammer, 1, [](GameMain& g) { g.isConnectedGumtrail = true; }, true, true, false,
          PopupType::PopupNone},
-        {"owned", Type::HBomb, 1, none, false, true, PopupType::PopupNone},
-        {"candy pack never bought", Type::CandyPack, 0, none, false, false, PopupType::PopupBoosterPackCandyPack},
-        {"hammer never bought", Type::Hammer, 0, none, false, false, PopupType::PopupBoosterPackHammer},
-        {"h bomb never bought", Type::HBomb, 0, none, false, false, PopupType::PopupBoosterPackHBomb},
-        {"v bomb never bought", Type::VBomb, 0, none, false, false, PopupType::PopupBoosterPackVBomb},
-        {"candy pack bought", Type::CandyPack, 0, none, true, false, PopupType::PopupInGameItemStore},
-        {"v bomb bought", Type::VBomb, 0, none, true, false, PopupType::PopupInGameItemStore},
+        {"owned", Type::HBomb, 1, none, true, false, true, PopupType::PopupNone},
+        {"owned offline", Type::HBomb, 1, none, false, false, true, PopupType::PopupNone},
+        {"none offline", Type::CandyPack, 0, none, false, false, false, PopupType::PopupConnectionLost},
+        {"none offline, pack bought", Type::Hammer, 0, none, false, true, false, PopupType::PopupConnectionLost},
+        {"candy pack never bought", Type::CandyPack, 0, none, true, false, false, PopupType::PopupBoosterPackCandyPack},
+        {"hammer never bought", Type::Hammer, 0, none, true, false, false, PopupType::PopupBoosterPackHammer},
+        {"h bomb never bought", Type::HBomb, 0, none, true, false, false, PopupType::PopupBoosterPackHBomb},
+        {"v bomb never bought", Type::VBomb, 0, none, true, false, false, PopupType::PopupBoosterPackVBomb},
+        {"candy pack bought", Type::CandyPack, 0, none, true, true, false, PopupType::PopupInGameItemStore},
+        {"v bomb bought", Type::VBomb, 0, none, true, true, false, PopupType::PopupInGameItemStore},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +122,7 @@ TEST_F(Boosters, CheckEnableBoosterRefusesOrSendsThePlayerToAShop) {
                           PopupBoosterPack::BoosterPackType::HBomb, PopupBoosterPack::BoosterPackType::VBomb})
             engine::PlayerPrefs::SetInt("BuyBoosterV2" + engine::EnumName(pack), c.packBought ? 1 : 0);
         Count(c.type) = c.owned;
+        SetOnline(c.online);
         GameMain& g = game();
         g.isPlaying = true;
         g.isGameResult = false;
@@ -128,6 +139,14 @@ TEST_F(Boosters, CheckEnableBoosterRefusesOrSendsThePlayerToAShop) {
 TEST_F(Boosters, TheShuffleBuysItselfForThreeCoinsOrOpensTheCoinShop) {
     Start();
     Count(Type::Shuffle) = 0;
+    // Offline the shuffle only opens the connection-lost popup.
+    player().Coin = 3;
+    auto& offline = static_cast<BoosterShuffle&>(Button(Type::Shuffle));
+    offline.UseBooster(false);
+    EXPECT_EQ(TopPopup(), PopupType::PopupConnectionLost);
+    EXPECT_EQ(player().Coin, 3);
+    PopupManager::Instance()->CloseAllPopup();
+    SetOnline(true);
     player().Coin = 2;
     auto& shuffle = static_cast<BoosterShuffle&>(Button(Type::Shuffle));
     shuffle.UseBooster(false);
