@@ -14,6 +14,7 @@
 #include "play/BoosterLineBomb.h"
 #include "play/BoosterMagicHammer.h"
 #include "play/BoosterShuffle.h"
+#include "play/ButtonBooster.h"
 #include "play/GameMain.h"
 #include "play/PreBooster.h"
 #include "play/RotationCheckGameCamera.h"
@@ -25,6 +26,7 @@
 #include "ui/InGameUIBoosterUsingGuide.h"
 #include "ui/InGameUIOrientationPortrait.h"
 #include "ui/PopupManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 using testing_support::BoardRecord;
@@ -287,6 +289,38 @@ TEST_F(Boosters, TheGuideNudgesItsTextAndKeepsAnIconForAKindWithoutOne) {
     guide.SpriteBoosterIcon[static_cast<std::size_t>(Type::Shuffle)] = nullptr;
     guide.SetIconImage(Type::Shuffle);
     EXPECT_EQ(guide.boosterIcon->sprite(), shown);
+}
+
+TEST_F(Boosters, FewMovesShakeTheFirstStockedKindOnceAndAPressStopsIt) {
+    Start();
+    for (Type type : {Type::CandyPack, Type::HBomb, Type::VBomb}) Count(type) = 0;
+    Count(Type::Hammer) = 0;
+    UIManager* ui = UIManager::Instance();
+    InGameUIOrientationPortrait& layout = *CPanelGameUI::Instance()->varPortrait;
+    StepFor(0.2f);
+    EXPECT_FALSE(layout.playedShakeBooster) << "20 moves left";
+    game().SetMoveCount(5);
+    StepFor(0.2f);
+    EXPECT_TRUE(layout.playedShakeBooster);
+    EXPECT_TRUE(ui->shakeSelectedBooster);
+    // None of the three in stock: the hammer shakes, whatever its count.
+    EXPECT_EQ(layout.shakeBoosterImage.get(), Button(Type::Hammer).itemImage.get());
+    Button(Type::Hammer).GetComponent<ButtonBooster>()->UseBoosterInterface();
+    EXPECT_FALSE(ui->shakeSelectedBooster);
+    StepFor(3);
+    EXPECT_FALSE(ui->shakeSelectedBooster) << "once per layout";
+}
+
+TEST_F(Boosters, ABoughtBoosterLandingOnlyRedrawsItsCount) {
+    Start();
+    // The buyer credits the stock with the payment, then throws the effect.
+    Count(Type::Hammer) = 4;
+    CPanelGameUI::Instance()->ThrowPurchasedBoosterItemEffect(
+        SpawnStringEffectType::SuccessBuyMagicHammer, static_cast<int>(Type::Hammer), 3,
+        AppEventManager::ItemEarnedBy::Purchased_with_Coins, false);
+    StepFor(2.5f);
+    EXPECT_EQ(Count(Type::Hammer), 4);
+    EXPECT_EQ(Button(Type::Hammer).TextBoosterCount->text(), "4");
 }
 
 class PreBoosters : public testing_support::SessionFixture {
