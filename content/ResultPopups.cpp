@@ -22,11 +22,13 @@
 #include "player/ServerItemIndex.h"
 #include "screens/CollectBlockByGameOver.h"
 #include "screens/PopupBonusLevelClearReward.h"
+#include "screens/PopupBoosterPack.h"
 #include "screens/PopupClearNewAnimationEvent_Episode.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
 #include "screens/PopupComingSoon.h"
 #include "screens/PopupGameClearNew.h"
 #include "screens/PopupGameOver.h"
+#include "screens/PopupInGameItemStore.h"
 #include "screens/PopupShopCoin.h"
 #include "screens/PopupShopLife.h"
 #include "ui/ResourceSprites.h"
@@ -296,11 +298,11 @@ std::vector<std::shared_ptr<Sprite>> RewardItemSprites() {
                                                              {ServerItemIndex::BoosterHammer, "icon_hammer"},
                                                              {ServerItemIndex::BoosterCandyPack, "icon_candy_pack"},
                                                              {ServerItemIndex::BoosterShuffle, "icon_shuffle"},
-                                                             {ServerItemIndex::BoosterHBomb, "line_h_red"},
-                                                             {ServerItemIndex::BoosterVBomb, "line_v_red"},
-                                                             {ServerItemIndex::PreBoosterPlusMove, "icon_moves"},
-                                                             {ServerItemIndex::PreBoosterHBomb, "line_h_blue"},
-                                                             {ServerItemIndex::PreBoosterSimpleBomb, "bomb_blue"},
+                                                             {ServerItemIndex::BoosterHBomb, "icon_hbomb"},
+                                                             {ServerItemIndex::BoosterVBomb, "icon_vbomb"},
+                                                             {ServerItemIndex::PreBoosterPlusMove, "icon_plus_move"},
+                                                             {ServerItemIndex::PreBoosterHBomb, "icon_line_pair"},
+                                                             {ServerItemIndex::PreBoosterSimpleBomb, "icon_bomb_pair"},
                                                              {ServerItemIndex::InfinityLife, "icon_life_infinite"}};
     std::vector<std::shared_ptr<Sprite>> sprites(static_cast<std::size_t>(ServerItemIndex::InfinityLife));
     for (const auto& [item, name] : icons) sprites[static_cast<std::size_t>(item) - 1] = ContentArt::Get(name);
@@ -330,6 +332,22 @@ void RegisterResultPopupTemplates() {
         return StandIn<PopupComingSoon>(p, "PopupComingSoon", "POPUP_REWARD_AD_TITLE", "Rewarded advert");
     });
     RegisterDefaultPopupTemplate(PopupType::PopupComingSoon, "PopupComingSoon");
+    TemplateRegistry::Register("PopupInGameItemStore", [](Transform* p) {
+        return StandIn<PopupInGameItemStore>(p, "PopupInGameItemStore", "POPUP_ITEM_STORE_TITLE", "Booster shop");
+    });
+    RegisterDefaultPopupTemplate(PopupType::PopupInGameItemStore, "PopupInGameItemStore");
+    const std::pair<PopupType, const char*> packs[] = {
+        {PopupType::PopupBoosterPackCandyPack, "PopupBoosterPackCandyPack"},
+        {PopupType::PopupBoosterPackHammer, "PopupBoosterPackHammer"},
+        {PopupType::PopupBoosterPackHBomb, "PopupBoosterPackHBomb"},
+        {PopupType::PopupBoosterPackVBomb, "PopupBoosterPackVBomb"}};
+    for (const auto& [type, name] : packs) {
+        const std::string templateName = name;
+        TemplateRegistry::Register(templateName, [templateName](Transform* p) {
+            return StandIn<PopupBoosterPack>(p, templateName, "POPUP_BOOSTER_PACK_TITLE", "Booster pack");
+        });
+        RegisterDefaultPopupTemplate(type, templateName);
+    }
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/art/ActingObstacleArt.h"
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
+#include "content/art/BoosterArt.h"
 #include "content/art/CandyArt.h"
 #include "content/art/ChainArt.h"
 #include "content/art/LobbyArt.h"
@@ -83,6 +84,7 @@ void ContentArt::Initialize() {
          {"icon_coin", "icon_heart", "icon_moves", "icon_gear", "icon_close", "icon_lock", "icon_check"})
         Put(UiArt::Icon(icon));
     for (auto& sprite : ResultArt::All()) Put(std::move(sprite));
+    for (auto& sprite : BoosterArt::All()) Put(std::move(sprite));
 }
 
 std::shared_ptr<engine::Sprite> ContentArt::Get(const std::string& name) {
