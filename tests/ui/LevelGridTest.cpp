@@ -62,7 +62,9 @@ TEST_F(LevelGridTest, MarksOfCurrentLockedClearedAndRewardLevels) {
         EXPECT_EQ(cell->PanelStar->activeSelf(), m.starRow) << level;
         int stars = 0;
         for (const auto& star : cell->Stars) stars += star->activeSelf() ? 1 : 0;
-        if (m.starRow) EXPECT_EQ(stars, m.stars) << level;
+        if (m.starRow) {
+            EXPECT_EQ(stars, m.stars) << level;
+        }
     }
 }
 
