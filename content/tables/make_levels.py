@@ -362,13 +362,15 @@ LEVELS = [
          board=placed({(3, 5): "V", (3, 4): "V", (4, 4): "Z", (3, 3): "H", (4, 3): "H", (5, 3): "H"})),
     # 36: a pastry bag and two crows on a board with a hole.
     #    Tuned: moves 28 -> 16; best 56%, plain 8.
-    dict(moves=16, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
+    #    Retuned: moves 16 -> 19 (the best-move player had won only 12 seeds); best 14/20 at 53%, plain 7.
+    dict(moves=19, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
          specials={"P": "O6", "C": "O4", "H": "N3H"},
          board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
     # 37: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
     #     cell on. The highlight shows the first swap.
     #     Tuned: 40 -> 140 of each, moves 28 -> 21; best 52%, plain 20.
-    dict(moves=21, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
+    #     Retuned: moves 21 -> 15 (the plain player won every seed); best 20/20 at 73%, plain 13.
+    dict(moves=15, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
          board=[".........",
                 ".........",
                 ".........",
@@ -401,7 +403,9 @@ LEVELS = [
     # 40: the first road: break the rock candy between the gates so the milk runs from the entry
     #     below to the exit above and frees the two friends on the way.
     #     Tuned: one thin band -> three thick rows, moves 30 -> 9; best 44%, plain 20.
-    dict(moves=9, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
+    #     Retuned: five colours, moves 9 -> 10 (the plain player won every seed); best 17/20 at 70%,
+    #     plain 14.
+    dict(moves=10, goals=[("O5", 2)], goal=ROAD, colours=FIVE, road="40:48", map_param="Tutorial:4,1,5,1",
          specials={"c": "R:B2", "F": "O5"},
          board=[".........",
                 "F.......F",
@@ -415,7 +419,9 @@ LEVELS = [
     # 41: a road over three boards: out of the top of the first, the right of the second, and a
     #     friend to free on each.
     #     Tuned: bands thickened, moves 40 -> 14; best 43%, plain 20.
-    dict(moves=14, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
+    #     Retuned: moves 14 -> 13 (the plain player won every seed; fewer moves raise the share past
+    #     levels 43-44 and break the block's rise); best 20/20 at 46%, plain 19.
+    dict(moves=13, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
          boards=[dict(road="40:48", specials={"c": "R:B2", "F": "O5"},
                       board=[".........",
                              "F........",
