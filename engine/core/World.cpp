@@ -346,7 +346,10 @@ void World::DeleteGameObject(GameObject* object) {
     // Post-order deletion: the parent is still alive and must forget this child.
     if (Transform* parent = object->transform_->parent_) parent->RemoveChild(object->transform_);
     object->transform_->parent_ = nullptr;
-    for (Transform* child : object->transform_->children_) child->parent_ = nullptr;
+    for (Transform* child : object->transform_->children_) {
+        child->parent_ = nullptr;
+        child->InvalidateWorld();
+    }
     object->transform_->children_.clear();
     const std::size_t index = object->worldIndex_;
     if (index < objects_.size() && objects_[index].get() == object) {
