@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "level/BoardGrid.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
 #include "pieces/Powerup.h"
@@ -84,6 +85,7 @@ public:
     engine::Ref<engine::GameObject> rescueGingerManGroup;
     engine::Vector3 retPosition{};
     engine::Ref<engine::GameObject> slotGroup;
+    // Written only by the board build, which keeps slotGrid_ beside it for GetSlot.
     std::map<int, engine::Ref<Slot>> slots;
     // Scene data: the two slot backgrounds, by (x + y) mod 2.
     std::array<std::shared_ptr<engine::Sprite>, 2> SpritesSlotBackground{};
@@ -102,6 +104,7 @@ public:
     void StartBoard();
     void CreateBoard();
     void RemoveBoard();
+    // Constant time.
     Slot* GetSlot(int x, int y) const;
     Slot* GetNearSlot(int x, int y, Side side) const;
     BlockInterface* GetBlock(int x, int y) const;
@@ -193,4 +196,7 @@ private:
     engine::Routine DelaySlotCrushRoutine(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip,
                                           int addScoreBlockCount, int fromCrushId, float delay, Side crushDir,
                                           bool doPaintJelly, int subId);
+
+    // slots by key, for GetSlot.
+    std::array<engine::Ref<Slot>, kBoardSize * kBoardSize> slotGrid_{};
 };

@@ -59,7 +59,7 @@ void Slot::Awake() {
 void Slot::Initialize() {
     if (initialized) return;
     BoardManager* board = BoardManager::main.get();
-    for (Side side : QbUtils::allSides) nearSlot[side] = board ? board->GetNearSlot(x, y, side) : nullptr;
+    for (Side side : QbUtils::allSides) SetNear(side, board ? board->GetNearSlot(x, y, side) : nullptr);
     for (Side side : QbUtils::straightSides) {
         wallMask[side] = false;
         dropWallMask[side] = false;
@@ -73,15 +73,15 @@ void Slot::Initialize() {
     initialized = true;
 }
 
-Slot* Slot::Item(Side side) const {
-    const auto found = nearSlot.find(side);
-    return found == nearSlot.end() ? nullptr : found->second.get();
+void Slot::SetNear(Side side, Slot* near) {
+    nearSlot[side] = near;
+    if (const auto i = static_cast<std::size_t>(side); i < nearItem_.size()) nearItem_[i] = near;
 }
 
 void Slot::SetWall(Side side) {
     wallMask[side] = true;
-    if (Slot* near = Item(side)) near->nearSlot[QbUtils::MirrorSide(side)] = nullptr;
-    nearSlot[side] = nullptr;
+    if (Slot* near = Item(side)) near->SetNear(QbUtils::MirrorSide(side), nullptr);
+    SetNear(side, nullptr);
 }
 
 bool Slot::IsExistDropWall() const {
