@@ -1,67 +1,132 @@
 // The game executable.
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <ctime>
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 #include "content/PlaySceneStart.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/io/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
 #include "frame/SceneType.h"
 #include "level/MapData.h"
 #include "player/ServerDataTable.h"
 
 namespace {
 
+// Exit codes: a usage error starts nothing; a start that cannot go on (no display, no such level).
+constexpr int kUsageError = 2;
+constexpr int kNoDisplay = 1;
+
+// The scenes the game can open first.
+constexpr std::string_view kScenes[] = {"Game", "Demo", "SwitcherDemo"};
+
 struct Options {
     bool headless = false;
+    bool verbose = false;
     int frames = -1;
     std::string dataDir;
-    std::uint32_t seed = 0;
-    bool seedGiven = false;
-    std::string scene;
+    std::optional<std::uint32_t> seed;
+    std::string scene = "Game";
     std::string screenshot;
-    int level = 0;
+    std::optional<std::string> level;
 };
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: match3 [--headless] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-                 "[--screenshot FILE] [--level N]\n");
+                 "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
+                 "[--screenshot FILE] [--level N] [--verbose]\n");
 }
 
-// The options that take a value, and where the value goes.
+// The whole text as a number from low to high, or nothing.
+template <typename Int>
+std::optional<Int> WholeNumber(std::string_view text, Int low, Int high) {
+    Int value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+template <typename Int>
+std::string NumberRangeError(std::string_view flag, std::string_view value, Int low, Int high) {
+    return std::string(flag) + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+           ", not \"" + std::string(value) + "\"";
+}
+
+// The options that take a value, and where the value goes; a non-empty answer is what is wrong.
 struct ValueFlag {
     const char* name;
-    void (*set)(Options&, const char*);
-};
-constexpr ValueFlag kValueFlags[] = {
-    {"--frames", [](Options& o, const char* v) { o.frames = std::atoi(v); }},
-    {"--data-dir", [](Options& o, const char* v) { o.dataDir = v; }},
-    {"--seed",
-     [](Options& o, const char* v) {
-         o.seed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
-         o.seedGiven = true;
-     }},
-    {"--scene", [](Options& o, const char* v) { o.scene = v; }},
-    {"--screenshot", [](Options& o, const char* v) { o.screenshot = v; }},
-    {"--level", [](Options& o, const char* v) { o.level = std::atoi(v); }},
+    std::string (*set)(Options&, std::string_view);
 };
 
-bool Parse(int argc, char** argv, Options& o) {
+template <typename Int>
+std::string SetNumber(std::string_view flag, std::string_view value, Int low, Int high, Int& target) {
+    const auto number = WholeNumber<Int>(value, low, high);
+    if (!number) return NumberRangeError(flag, value, low, high);
+    target = *number;
+    return {};
+}
+
+template <auto Field>
+std::string SetText(Options& o, std::string_view value) {
+    o.*Field = std::string(value);
+    return {};
+}
+
+constexpr ValueFlag kValueFlags[] = {
+    {"--frames",
+     [](Options& o, std::string_view v) {
+         return SetNumber("--frames", v, 1, std::numeric_limits<int>::max(), o.frames);
+     }},
+    {"--data-dir", SetText<&Options::dataDir>},
+    {"--seed",
+     [](Options& o, std::string_view v) {
+         std::uint32_t seed = 0;
+         std::string error = SetNumber<std::uint32_t>("--seed", v, 0, std::numeric_limits<std::uint32_t>::max(), seed);
+         if (error.empty()) o.seed = seed;
+         return error;
+     }},
+    {"--scene",
+     [](Options& o, std::string_view v) {
+         if (std::find(std::begin(kScenes), std::end(kScenes), v) == std::end(kScenes)) {
+             std::string known;
+             for (std::string_view scene : kScenes) known += (known.empty() ? "" : ", ") + std::string(scene);
+             return "unknown scene \"" + std::string(v) + "\"; the scenes are " + known;
+         }
+         o.scene = v;
+         return std::string();
+     }},
+    {"--screenshot", SetText<&Options::screenshot>},
+    // The highest level is known once the tables are read; main checks the number then.
+    {"--level", SetText<&Options::level>},
+};
+
+// What is wrong with the command line, or nothing.
+std::optional<std::string> Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        const std::string_view arg = argv[i];
         if (arg == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            o.verbose = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {
@@ -70,72 +135,76 @@ bool Parse(int argc, char** argv, Options& o) {
         }
         const auto flag = std::find_if(std::begin(kValueFlags), std::end(kValueFlags),
                                        [&](const ValueFlag& f) { return arg == f.name; });
-        if (flag == std::end(kValueFlags)) {
-            std::fprintf(stderr, "unknown option %s\n", arg.c_str());
-            return false;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "%s needs a value\n", flag->name);
-            return false;
-        }
-        flag->set(o, argv[++i]);
+        if (flag == std::end(kValueFlags)) return "unknown option " + std::string(arg);
+        if (i + 1 >= argc) return std::string(flag->name) + " needs a value";
+        if (std::string error = flag->set(o, argv[++i]); !error.empty()) return error;
     }
-    return true;
+    if (o.headless && o.frames < 0) return std::string("--headless needs --frames N");
+    return std::nullopt;
 }
 
-// The play scene on shipped level `level`, started as the lobby's level start will: the first
-// scene's frame objects, then the scene switcher's change to the play scene.
-bool StartPlayScene(int level) {
-    ServerDataTable::Instance()->LoadTableFromLocalFile();
-    if (!MapData::dicServerGameData.contains(level)) {
-        std::fprintf(stderr, "no level %d\n", level);
-        return false;
-    }
-    content::OpenPlayScene(std::make_shared<MapData>(level), SceneType::FirstLoad);
-    return true;
+int UsageError(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    Usage();
+    return kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!Parse(argc, argv, options)) {
-        Usage();
-        return 2;
+    if (const auto error = Parse(argc, argv, options)) return UsageError(*error);
+    if (options.verbose) engine::Debug::SetEchoLevel(engine::LogType::Log);
+    if (!options.headless && !engine::Window::DisplayAvailable()) {
+        std::fprintf(stderr, "no display found: the game needs a window; --headless --frames N runs without one\n");
+        return kNoDisplay;
     }
+
     engine::EngineConfig config;
     config.headless = options.headless;
     config.dataDir = options.dataDir;
-    config.seed = options.seedGiven ? options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+    config.seed = options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
     engine::Engine& eng = engine::Engine::Init(config);
+    auto stop = [&](int status) {
+        engine::Engine::Shutdown();
+        return status;
+    };
+
+    // Until the lobby exists, the play scene opens by default, on level 1 unless --level says; the
+    // level is checked against the tables before anything shows.
+    int level = 1;
+    if (options.scene == "Game" || options.level) {
+        ServerDataTable::Instance()->LoadTableFromLocalFile();
+        if (options.level) {
+            const auto number = WholeNumber(*options.level, 1, ServerDataTable::MAX_LEVEL);
+            if (!number)
+                return stop(UsageError(NumberRangeError("--level", *options.level, 1, ServerDataTable::MAX_LEVEL)));
+            level = *number;
+        }
+        if (options.scene == "Game" && !MapData::dicServerGameData.contains(level)) {
+            std::fprintf(stderr, "no level %d\n", level);
+            return stop(kUsageError);
+        }
+    }
+
     // The window (when not headless) opens now, before any scene draws.
     engine::RenderSystem::Get();
     content::ContentArt::Initialize();
     content::RegisterDemoScene();
     content::RegisterSwitcherDemo();
     content::RegisterGameScenes();
-
-    // Until the lobby exists, the play scene opens by default, on level 1 unless --level says.
-    const std::string first = options.scene.empty() ? "Game" : options.scene;
-    if (first == "Game") {
-        if (!StartPlayScene(options.level > 0 ? options.level : 1)) {
-            engine::Engine::Shutdown();
-            return 2;
-        }
-    } else {
-        if (!engine::SceneRegistry::IsRegistered(first)) engine::SceneRegistry::Register(first, [](engine::Scene&) {});
-        engine::SceneRegistry::LoadScene(first);
-    }
+    if (options.scene == "Game")
+        content::OpenPlayScene(std::make_shared<MapData>(level), SceneType::FirstLoad);
+    else
+        engine::SceneRegistry::LoadScene(options.scene);
 
     int status = 0;
     auto capture = [&] {
         if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) status = 1;
     };
-    if (options.frames >= 0) {
+    if (options.frames > 0) {
         eng.RunFrames(options.frames);
         capture();
-    } else if (options.headless) {
-        std::fprintf(stderr, "--headless needs --frames N\n");
     } else {
         // Without a frame count the screenshot shows the first frame.
         eng.Step();
@@ -143,6 +212,5 @@ int main(int argc, char** argv) {
         while (!eng.quitRequested()) eng.Step();
     }
     eng.SendApplicationQuit();
-    engine::Engine::Shutdown();
-    return status;
+    return stop(status);
 }

@@ -12,16 +12,18 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #endif
 
 #include "board/BoardManager.h"
 #include "content/GameScene.h"
+#include "content/HeadlessGame.h"
 #include "content/PlaySceneStart.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/RenderSystem.h"
@@ -38,64 +40,26 @@ constexpr std::uint32_t kSeed = 7;
 // The level of the frame benchmarks: a full board of five colours with many moves.
 constexpr int kFrameLevel = 18;
 
-// A headless engine on a fresh data folder with the built-in tables read and the play scenes
-// registered; gone with the object.
-class HeadlessGame {
-public:
-    // In a window (on the display of DISPLAY) when window is true.
-    explicit HeadlessGame(bool window = false) {
-        engine::Debug::SetEchoLevel(engine::LogType::Error);
-        char folder[] = "/tmp/match3-bench-XXXXXX";
-        if (::mkdtemp(folder)) dataDir_ = folder;
-        engine::EngineConfig config;
-        config.headless = !window;
-        config.seed = kSeed;
-        config.dataDir = dataDir_;
-        config.targetFrameRate = 30;
-        engine_ = &engine::Engine::Init(config);
-        engine::Random::InitState(kSeed);
-        content::RegisterGameScenes();
-        ServerDataTable::Instance()->LoadTableFromLocalFile();
-    }
-    ~HeadlessGame() {
-        engine::Engine::Shutdown();
-        MapData::main.reset();
-        std::error_code ec;
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
-    }
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
+// A headless game at the benchmarks' seed, and the play scenes alone, as the scene switcher loads
+// them, with the level current and no session running.
+struct BenchGame : content::HeadlessGame {
+    BenchGame() : content::HeadlessGame(kSeed) {}
 
-    engine::Engine& engine() { return *engine_; }
-
-    // A test play of the shipped level through the scene switcher, up to its first accepted swap.
-    bool StartLevel(int gid) {
-        if (!MapData::dicServerGameData.contains(gid)) return false;
-        content::OpenPlayScene(std::make_shared<MapData>(gid), SceneType::MapTool);
-        return engine_->RunUntil([] { return AutoPlayer::ReadyForSwap(); }, 3000);
-    }
-
-    // The play scenes alone, as the scene switcher loads them, with the level current and no
-    // session running.
     bool LoadBoardScenes(std::shared_ptr<MapData> level) {
         engine::SceneRegistry::LoadScene("GamePool");
         engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
-        engine_->Step();
+        engine().Step();
         engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
-        engine_->Step();
+        engine().Step();
         MapData::main = std::move(level);
         return BoardManager::main.get() != nullptr;
     }
-
-private:
-    std::filesystem::path dataDir_;
-    engine::Engine* engine_ = nullptr;
 };
 
 constexpr const char* kNotStarted = "the level did not start; build the match3_tables target";
 
 // The frame benchmarks' level started, or the benchmark skipped.
-bool StartFrameLevel(HeadlessGame& game, benchmark::State& state) {
+bool StartFrameLevel(BenchGame& game, benchmark::State& state) {
     if (game.StartLevel(kFrameLevel)) return true;
     state.SkipWithError(kNotStarted);
     return false;
@@ -137,7 +101,7 @@ void BM_AutoplayLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         {
-            HeadlessGame game;
+            BenchGame game;
             if (!game.StartLevel(gid)) {
                 state.SkipWithError(kNotStarted);
                 break;
@@ -160,7 +124,7 @@ BENCHMARK(BM_AutoplayLevel)->Arg(3)->Arg(11)->Arg(20)->Unit(benchmark::kMillisec
 // A board waiting for a swap, of a shipped level: level 1 (7 × 7 in a frame of walls), level 3
 // (the full 9 × 9 board) and the frame benchmarks' level.
 void BM_IdleBoardFrame(benchmark::State& state) {
-    HeadlessGame game;
+    BenchGame game;
     if (!game.StartLevel(static_cast<int>(state.range(0)))) {
         state.SkipWithError(kNotStarted);
         return;
@@ -174,7 +138,7 @@ BENCHMARK(BM_IdleBoardFrame)->Arg(1)->Arg(3)->Arg(kFrameLevel)->Apply(FixedFrame
 // cascades of the autoplayer's moves. Idle frames between moves, and new plays once a level has
 // ended, are not timed.
 void BM_CascadeFrame(benchmark::State& state) {
-    auto game = std::make_unique<HeadlessGame>();
+    auto game = std::make_unique<BenchGame>();
     auto player = std::make_unique<AutoPlayer>();
     if (!StartFrameLevel(*game, state)) return;
     for (auto _ : state) {
@@ -184,7 +148,7 @@ void BM_CascadeFrame(benchmark::State& state) {
                 if (player->outcome() != AutoPlayer::Outcome::Playing) {
                     player.reset();
                     game.reset();
-                    game = std::make_unique<HeadlessGame>();
+                    game = std::make_unique<BenchGame>();
                     player = std::make_unique<AutoPlayer>();
                     game->StartLevel(kFrameLevel);
                 }
@@ -205,13 +169,13 @@ void BM_AutoplayFrames(benchmark::State& state) {
     if (state.range(0) > 0) {
         levels.push_back(static_cast<int>(state.range(0)));
     } else {
-        HeadlessGame tables;
+        BenchGame tables;
         for (const auto& [gid, record] : MapData::dicServerGameData) levels.push_back(gid);
     }
     std::int64_t frames = 0;
     for (auto _ : state) {
         for (const int gid : levels) {
-            HeadlessGame game;
+            BenchGame game;
             if (!game.StartLevel(gid)) {
                 state.SkipWithError(kNotStarted);
                 return;
@@ -249,7 +213,7 @@ std::shared_ptr<MapData> SquareLevel(int side) {
 }
 
 // Builds the current level's board once per iteration; giving it back is not timed.
-void TimeBuilds(benchmark::State& state, HeadlessGame& game) {
+void TimeBuilds(benchmark::State& state, BenchGame& game) {
     BoardManager& board = *BoardManager::main;
     for (auto _ : state) {
         MeasuredBuild(board);
@@ -266,7 +230,7 @@ void TimeBuilds(benchmark::State& state, HeadlessGame& game) {
 // previous board back is not timed.
 void BM_BoardBuild(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
-    HeadlessGame game;
+    BenchGame game;
     if (!game.LoadBoardScenes(SquareLevel(side))) {
         state.SkipWithError("the play scenes did not load");
         return;
@@ -279,7 +243,7 @@ BENCHMARK(BM_BoardBuild)->Arg(5)->Arg(9)->Apply(FixedFrameCount)->Unit(benchmark
 // The board of a shipped level built from its model, as BM_BoardBuild.
 void BM_ShippedBoardBuild(benchmark::State& state) {
     const int gid = static_cast<int>(state.range(0));
-    HeadlessGame game;
+    BenchGame game;
     if (!MapData::dicServerGameData.contains(gid) || !game.LoadBoardScenes(std::make_shared<MapData>(gid))) {
         state.SkipWithError("the play scenes or the level did not load");
         return;
@@ -291,7 +255,7 @@ BENCHMARK(BM_ShippedBoardBuild)->Arg(3)->Arg(20)->Apply(FixedFrameCount)->Unit(b
 // The frame of a hint on the full 9 × 9 board of level 3: every move found, the best one chosen
 // and shown, and the frame that follows.
 void BM_HintFrame(benchmark::State& state) {
-    HeadlessGame game;
+    BenchGame game;
     if (!game.StartLevel(3)) {
         state.SkipWithError(kNotStarted);
         return;
@@ -307,7 +271,7 @@ BENCHMARK(BM_HintFrame)->Apply(FixedFrameCount)->Unit(benchmark::kMicrosecond);
 // swap (range 0), or a busy one, a frame of the autoplay's turns (range 1).
 void BM_PlaySceneRender(benchmark::State& state) {
     const bool busy = state.range(0) != 0;
-    auto game = std::make_unique<HeadlessGame>();
+    auto game = std::make_unique<BenchGame>();
     auto player = std::make_unique<AutoPlayer>();
     if (!game->StartLevel(3)) {
         state.SkipWithError(kNotStarted);
@@ -322,7 +286,7 @@ void BM_PlaySceneRender(benchmark::State& state) {
                 if (player->outcome() != AutoPlayer::Outcome::Playing) {
                     player.reset();
                     game.reset();
-                    game = std::make_unique<HeadlessGame>();
+                    game = std::make_unique<BenchGame>();
                     player = std::make_unique<AutoPlayer>();
                     game->StartLevel(3);
                 }
@@ -341,7 +305,7 @@ BENCHMARK(BM_PlaySceneRender)->Arg(0)->Arg(1)->Apply(FixedFrameCount)->Unit(benc
 
 // Every match on the full board of a level waiting for a swap: each cell's match scan.
 void BM_SolutionScan(benchmark::State& state) {
-    HeadlessGame game;
+    BenchGame game;
     if (!StartFrameLevel(game, state)) return;
     const GameMain& main = *GameMain::main;
     for (auto _ : state) benchmark::DoNotOptimize(main.FindSolutions());
@@ -351,7 +315,7 @@ BENCHMARK(BM_SolutionScan)->Unit(benchmark::kMicrosecond);
 // Every useful swap of that board: each neighbouring pair exchanged, scanned at both ends and
 // exchanged back.
 void BM_MoveScan(benchmark::State& state) {
-    HeadlessGame game;
+    BenchGame game;
     if (!StartFrameLevel(game, state)) return;
     GameMain& main = *GameMain::main;
     std::size_t moves = 0;
@@ -373,28 +337,40 @@ void BM_WindowFrame(benchmark::State& state) {
         return;
     }
     const bool busy = state.range(0) != 0;
-    auto game = std::make_unique<HeadlessGame>(true);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("match3-bench-window-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    engine::Debug::SetEchoLevel(engine::LogType::Error);
+    engine::EngineConfig config;
+    config.seed = kSeed;
+    config.dataDir = data;
+    config.targetFrameRate = 30;
+    engine::Engine& engine = engine::Engine::Init(config);
+    content::RegisterGameScenes();
+    ServerDataTable::Instance()->LoadTableFromLocalFile();
     auto player = std::make_unique<AutoPlayer>();
-    if (!game->StartLevel(3)) {
-        state.SkipWithError(kNotStarted);
-        return;
-    }
+    auto start = [&] {
+        content::OpenPlayScene(std::make_shared<MapData>(3), SceneType::MapTool);
+        return engine.RunUntil([] { return AutoPlayer::ReadyForSwap(); }, 3000);
+    };
+    if (!start()) state.SkipWithError(kNotStarted);
     for (auto _ : state) {
         if (busy && player->outcome() != AutoPlayer::Outcome::Playing) {
             state.PauseTiming();
-            player.reset();
-            game.reset();
-            game = std::make_unique<HeadlessGame>(true);
             player = std::make_unique<AutoPlayer>();
-            game->StartLevel(3);
+            start();
             state.ResumeTiming();
         }
         engine::Engine::SetTargetFrameRate(100000);
         if (busy) player->BeforeFrame();
-        game->engine().Step();
+        engine.Step();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    player.reset();
+    engine::Engine::Shutdown();
+    MapData::main.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
 }
-BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->MinTime(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "level/BoardGrid.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
+#include "pieces/IBlockType.h"
 #include "pieces/Powerup.h"
 #include "play/ScoreType.h"
 
@@ -120,17 +121,11 @@ public:
     void GenerateMilkTileRow(int row);
     void StartEffectGumtrailGateFillMilk(bool isEnterGate);
 
-    // Board steps that come with the obstacles, walls, tunnels, yarn, rails, road gates, rescue
-    // figures, outline and tutorial highlight; they change nothing yet.
-    void GenerateBlocks() {}
+    // Board steps that come with the yarn, rails, road gates, rescue figures, outline and
+    // tutorial highlight; they change nothing yet.
     void SetYarnBlocks() {}
-    void RefreshTunnelWall() {}
-    void GenerateWalls() {}
-    void GenerateDropWalls() {}
     void SetRailSlot() {}
     void GenerateGumtrailGate() {}
-    void GenerateJelly() {}
-    void GenerateMilkTileFirst() {}
     void GenerateRescueGingerMan() {}
     void DrawTutorialOutlineEffect() {}
     void RemoveTutorialOutlineEffect() {}
@@ -181,6 +176,36 @@ private:
     // The special-piece creators' common end: creation effect and, from a combination, the
     // short invulnerability.
     Chip* FinishSpecial(Chip* chip, bool isCombination);
+
+public:
+    // ---- obstacles and tile layers (BoardManagerBlocks.cpp) ------------------------------------------
+
+    // The obstacle of a kind in the slot of (x, y): a new copy of the kind's template, named by
+    // its prefix and cell, linked to the slot and set up. The two parameters are not read.
+    void CompatibleCreateBlock(int x, int y, IBlockType type, int param1, int param2);
+    // The obstacle step of a board build: the obstacle of every present cell.
+    void GenerateBlocks();
+    // The first jelly layer of a jelly level.
+    void GenerateJelly();
+    // The milk tiles of a milk level; the milk height starts at the highest row holding one.
+    void GenerateMilkTileFirst();
+
+private:
+    // Places a new obstacle object of the template in the slot; none (and a warning) when the
+    // catalogue lacks the template or the template lacks the component.
+    template <typename T>
+    T* MakeBlock(Slot* slot, const std::string& templateName, const std::string& prefix);
+
+public:
+    // ---- walls, drop walls and tunnels (BoardManagerWalls.cpp) ---------------------------------------
+
+    // The wall segments of the board model, applied to the slots beside them.
+    void GenerateWalls();
+    void GenerateDropWalls();
+    // Every tunnel cell walled on its diagonals and on the straight sides its kind closes.
+    void RefreshTunnelWall();
+    // Every wall segment applied again, in list order.
+    void RefreshWall();
 
 public:
     // ---- crush and score (BoardManagerCrush.cpp) -----------------------------------------------------

@@ -12,6 +12,7 @@
 #include "board/SlotGravity.h"
 #include "content/EffectParts.h"
 #include "content/GamePoolScene.h"
+#include "content/ObstacleTemplates.h"
 #include "content/art/ContentArt.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -132,6 +133,7 @@ void RegisterBoardTemplates() {
     TemplateRegistry::Register("JellyLayer",
                                [](Transform* p) { return LayerTemplate(p, "JellyLayer", "jelly_tile", -18); });
     TemplateRegistry::Register("Lightning", LightningTemplate);
+    RegisterObstacleTemplates();
 }
 
 Camera* MakeCamera(const char* name, Transform* parent, float depth) {
@@ -184,6 +186,7 @@ void BuildGameScene() {
     for (const char* item : {"SlotEmpty", "SlotEmptyRail", "BringDownEndInfo", "BringDownStartInfo", "CowBell",
                              "RockCandy", "MilkLayer", "JellyLayer", "Lightning"})
         catalogue->cItems.push_back({item, "Board"});
+    for (const std::string& item : ObstacleCatalogueNames()) catalogue->cItems.push_back({item, "Obstacle"});
     GameObject::Create("AnimationController", r)->AddComponent<AnimationController>();
     GameObject::Create("CPanelGameUI", r)->AddComponent<CPanelGameUI>();
 }

@@ -1,9 +1,24 @@
 #pragma once
-// An obstacle kind that comes with the obstacles. The idle animation it plays when the
-// animation controller calls it is declared here.
+// The chocolate jail: holds the piece of its cell until one hit breaks it.
+#include "engine/core/Object.h"
 #include "pieces/BlockInterface.h"
+
+class SlotGravity;
 
 class ChocolateJail : public BlockInterface {
 public:
+    int eventCountBorn = 0;
+    // The slot's fall component, kept while the jail stands.
+    engine::Ref<SlotGravity> gravity;
+
+    bool EnableBoosterHammer() const override { return true; }
+    bool EnableBoosterCandyCrane() const override { return false; }
+    bool EnableBoosterCandyPack() const override { return true; }
+    bool CanBeCrushedByNearSlot() const override { return false; }
+    void Initialize() override;
+    void BlockCrush(int fromCrushId, int subId) override;
     void PlayIdleAnimation(IdleAnimationType type, const std::shared_ptr<AnimationProperty>& prop) override;
+
+protected:
+    bool CoversRescueFigure() const override { return true; }
 };

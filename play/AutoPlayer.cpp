@@ -1,5 +1,7 @@
 #include "play/AutoPlayer.h"
 
+#include <algorithm>
+
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "engine/core/Debug.h"
@@ -27,10 +29,12 @@ engine::Vector2 ScreenOf(BoardManager& board, int x, int y) {
 }
 }  // namespace
 
-AutoPlayer::AutoPlayer() {
+AutoPlayer::AutoPlayer(Choice choice) : choice_(choice) {
     logToken_ = engine::Debug::logMessageReceived().Subscribe(
         [this](const std::string& message, engine::LogType, const std::string&) {
             if (outcome_ != Outcome::Playing) return;
+            // The result comes once the board has settled, so the last turn is complete.
+            if (message == kWinLine || message.starts_with(kLossPrefix)) CountSettledTurn();
             if (message == kWinLine) {
                 outcome_ = Outcome::Won;
             } else if (message.starts_with(kLossPrefix)) {
@@ -57,15 +61,28 @@ bool AutoPlayer::DragPending() {
     return dragPending_;
 }
 
+void AutoPlayer::CountSettledTurn() {
+    const GameMain* game = GameMain::main.get();
+    if (!game) return;
+    // A move is used as its swap ends, before its matches; a swap that went back used none.
+    const int moves = game->MoveCount();
+    if (countedMoveCount_ >= 0 && moves < countedMoveCount_) {
+        turnsSettled_ += countedMoveCount_ - moves;
+        cascades_ += std::max(0, game->ComboCount() - 1);
+    }
+    countedMoveCount_ = moves;
+}
+
 void AutoPlayer::BeforeFrame() {
     if (outcome_ != Outcome::Playing || DragPending() || !ReadyForSwap()) return;
     GameMain* game = GameMain::main.get();
     BoardManager* board = BoardManager::main.get();
     if (!game || !board) return;
+    CountSettledTurn();
     const std::vector<GameMain::Move> moves = game->FindMoves(false);
     // A board without moves is the reshuffle's to mend.
     if (moves.empty()) return;
-    const GameMain::Move& move = game->ChooseBestMove(moves);
+    const GameMain::Move& move = choice_ == Choice::BestMove ? game->ChooseBestMove(moves) : moves.front();
     const engine::Vector2 from = ScreenOf(*board, move.fromX, move.fromY);
     const engine::Vector2 toward = ScreenOf(*board, move.toX, move.toY) - from;
     const float length = toward.magnitude();

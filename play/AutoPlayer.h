@@ -1,7 +1,7 @@
 #pragma once
 // Plays the running level headless as a player would: whenever a swap would be accepted, it drags
-// the piece of the hint's chosen move toward its partner through scripted input. It follows the
-// level's end through the log lines of the win and loss entries, which a test play also writes.
+// the piece of its chosen move toward its partner through scripted input. It follows the level's
+// end through the log lines of the win and loss entries, which a test play also writes.
 #include <string>
 
 #include "engine/core/Event.h"
@@ -9,8 +9,11 @@
 class AutoPlayer {
 public:
     enum class Outcome { Playing, Won, Lost };
+    // Which of the move finder's moves it plays: the hint's choice (the best move), or the first
+    // in the finder's board order (a player who takes the first swap that works).
+    enum class Choice { BestMove, FirstListed };
 
-    AutoPlayer();
+    explicit AutoPlayer(Choice choice = Choice::BestMove);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -31,11 +34,19 @@ public:
     const std::string& lossReason() const { return lossReason_; }
     int frames() const { return frames_; }
     int movesDragged() const { return movesDragged_; }
+    // Turns whose move was used and whose matches have all been made, and the cascades of those
+    // turns: the matches a turn made after its first.
+    int turnsSettled() const { return turnsSettled_; }
+    int cascades() const { return cascades_; }
 
 private:
     // True while the last drag has neither started a turn nor been given up on.
     bool DragPending();
+    // Counts the last turn in once its move is used and its board has settled, before the next
+    // swap starts a new match count.
+    void CountSettledTurn();
 
+    Choice choice_;
     engine::EventToken logToken_ = 0;
     Outcome outcome_ = Outcome::Playing;
     std::string lossReason_;
@@ -43,4 +54,8 @@ private:
     int movesDragged_ = 0;
     bool dragPending_ = false;
     int framesSinceDrag_ = 0;
+    int turnsSettled_ = 0;
+    int cascades_ = 0;
+    // The move count when the last turn was counted in; -1 before the first.
+    int countedMoveCount_ = -1;
 };

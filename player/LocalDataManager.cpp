@@ -1,5 +1,7 @@
 #include "player/LocalDataManager.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
 
@@ -22,17 +24,29 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kTableFil
 }  // namespace
 
 std::string LocalDataManager::GetFileContents(std::string_view fileName, bool onlyPersistentPath) {
-    std::optional<std::string> text;
-    if (engine::DataFolder::Exists(fileName)) {
-        if (const auto stored = engine::DataFolder::ReadAll(fileName)) text = DataEncryption::DecryptString(*stored);
-        if (!text) {
-            engine::Debug::LogWarning("local table file removed : " + std::string(fileName));
-            engine::DataFolder::Delete(fileName);
-        }
-    }
-    if (text && !text->empty()) return *text;
+    if (auto text = GetLocalFileContents(fileName); text && !text->empty()) return std::move(*text);
     if (onlyPersistentPath) return {};
+    return GetBuiltInFileContents(fileName);
+}
 
+std::optional<std::string> LocalDataManager::GetLocalFileContents(std::string_view fileName) {
+    using Status = engine::DataFolder::ReadStatus;
+    const auto stored = engine::DataFolder::Read(fileName, MAX_TABLE_FILE_BYTES);
+    switch (stored.status) {
+        case Status::Read:
+            break;
+        case Status::TooLarge:
+            RemoveLocalFile(fileName, fmt::format("larger than {} MB", MAX_TABLE_FILE_BYTES >> 20));
+            return std::nullopt;
+        default:
+            return std::nullopt;  // missing, refused or unreadable: left as it is (the last two warned)
+    }
+    auto text = DataEncryption::DecryptString(stored.bytes);
+    if (!text) RemoveLocalFile(fileName, "it does not decipher");
+    return text;
+}
+
+std::string LocalDataManager::GetBuiltInFileContents(std::string_view fileName) {
     const auto builtIn = engine::Resources::LoadText("Table/" + RemoveFileNameExtension(fileName));
     if (!builtIn) return {};
     const auto deciphered = DataEncryption::DecryptString(*builtIn);
@@ -41,6 +55,13 @@ std::string LocalDataManager::GetFileContents(std::string_view fileName, bool on
         return {};
     }
     return *deciphered;
+}
+
+void LocalDataManager::RemoveLocalFile(std::string_view fileName, std::string_view why) {
+    if (engine::DataFolder::Delete(fileName))
+        engine::Debug::LogWarning(fmt::format("local table file removed : {} ({})", fileName, why));
+    else
+        engine::Debug::LogWarning(fmt::format("local table file is not used : {} ({})", fileName, why));
 }
 
 void LocalDataManager::SaveFile(bool /*isResourcesFolder*/, std::string_view fileName, std::string_view jsonData) {

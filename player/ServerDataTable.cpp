@@ -1,6 +1,7 @@
 #include "player/ServerDataTable.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Debug.h"
 #include "frame/GlobalSetting.h"
@@ -12,41 +13,123 @@
 namespace {
 
 using Files = LocalDataManager;
+using nlohmann::json;
 
-// The rows of a table file: a JSON array, or (for the level and board files) the editor's answer
-// object that wraps one under `wrapperMember`. Nothing when the file and its built-in copy are
-// empty; no rows (but the text was there) when they do not read.
+// The rows of a table file, and whether there was a file (or a built-in copy) at all.
 template <typename Row>
 struct TableFile {
     bool found = false;
     std::optional<std::vector<Row>> rows;
 };
 
+// What a table needs of each of its rows to be usable, checked on the JSON before the lenient
+// record reader (which fills defaults for what is missing) sees it.
+using RowCheck = bool (*)(const json& row);
+
+std::optional<long long> IntegerMember(const json& row, const char* name) {
+    const auto it = row.find(name);
+    long long value = 0;
+    if (it == row.end() || !engine::json::detail::Read(*it, value)) return std::nullopt;
+    return value;
+}
+
+bool HasPositive(const json& row, const char* name) {
+    const auto value = IntegerMember(row, name);
+    return value && *value >= 1;
+}
+
+bool CoinRowReads(const json& row) {
+    return IntegerMember(row, "lid").has_value();
+}
+
+bool OptionRowReads(const json& row) {
+    std::string id;
+    const auto it = row.find("option_id");
+    return it != row.end() && engine::json::detail::Read(*it, id) && !id.empty();
+}
+
+bool LevelRowReads(const json& row) {
+    const auto boards = IntegerMember(row, "map_count");
+    return HasPositive(row, "gid") && boards && *boards >= 1 && *boards <= MapData::MaxSubMapCount;
+}
+
+bool BoardRowReads(const json& row) {
+    return HasPositive(row, "gid") && HasPositive(row, "mid");
+}
+
+// The row array of a table text: a JSON array, or (for the level and board files, `wrapperMember`
+// not empty) the editor's answer object holding it under that member. nullopt when the text is
+// neither, or holds no rows, or a row that does not read: such a table is never used.
+std::optional<json> RowArray(std::string_view text, std::string_view wrapperMember, RowCheck rowReads) {
+    auto parsed = engine::json::TryParse(text);
+    if (!parsed) return std::nullopt;
+    const bool wrapped =
+        !wrapperMember.empty() && text.size() > 10 && text.starts_with("{\"" + std::string(wrapperMember) + "\"");
+    json rows;
+    if (wrapped) {
+        const auto member = parsed->find(wrapperMember);
+        if (member == parsed->end()) return std::nullopt;
+        rows = std::move(*member);
+    } else {
+        rows = std::move(*parsed);
+    }
+    if (!rows.is_array() || rows.empty()) return std::nullopt;
+    for (const auto& row : rows)
+        if (!row.is_object() || !rowReads(row)) return std::nullopt;
+    return rows;
+}
+
+// The rows of a table file, from the local file when it reads as a table of its kind with every row
+// it needs (and `complete` agrees), else from the built-in copy; a local file that does not is
+// removed, so the table counts as missing and is fetched again.
 template <typename Row>
-TableFile<Row> ReadRows(std::string_view fileName) {
+TableFile<Row> ReadRows(std::string_view fileName, std::string_view wrapperMember, RowCheck rowReads,
+                        bool (*complete)(const std::vector<Row>&) = nullptr) {
     TableFile<Row> file;
-    const std::string text = Files::GetFileContents(fileName, false);
+    if (const auto local = Files::GetLocalFileContents(fileName); local && !local->empty()) {
+        file.found = true;
+        if (const auto rows = RowArray(*local, wrapperMember, rowReads)) {
+            file.rows = engine::json::FromJson<std::vector<Row>>(*rows);
+            if (file.rows && (!complete || complete(*file.rows))) return file;
+        }
+        Files::RemoveLocalFile(fileName, "it does not read as a table of its kind");
+    }
+    // The built-in copy ships with the game: it is read as it is.
+    const std::string text = Files::GetBuiltInFileContents(fileName);
     file.found = !text.empty();
-    if (file.found) file.rows = engine::json::ReadRecord<std::vector<Row>>(text);
+    file.rows.reset();
+    if (!file.found) return file;
+    if (const auto rows = RowArray(text, wrapperMember, rowReads))
+        file.rows = engine::json::FromJson<std::vector<Row>>(*rows);
+    else
+        engine::Debug::LogError("built-in table does not read : " + std::string(fileName));
     return file;
 }
 
-template <typename Row, typename Wrapped>
-TableFile<Row> ReadRows(std::string_view fileName, std::string_view wrapperMember,
-                        std::vector<Row> Wrapped::*rowsOfWrapped) {
-    TableFile<Row> file;
-    const std::string text = Files::GetFileContents(fileName, false);
-    file.found = !text.empty();
-    if (!file.found) return file;
-    if (text.size() > 10 && text.starts_with("{\"" + std::string(wrapperMember) + "\"")) {
-        if (auto wrapped = engine::json::ReadRecord<Wrapped>(text))
-            file.rows = std::move((*wrapped).*rowsOfWrapped);
-        else
-            engine::Debug::LogError(std::string(fileName) + " : the wrapped table does not read");
-        return file;
+// Every level held has all of its boards.
+bool BoardsCoverTheLevels(const std::vector<PacketGameMapData>& rows) {
+    std::map<int, std::vector<bool>> boards;
+    for (const auto& [gid, level] : MapData::dicServerGameData) {
+        // A level whose board count is out of range gets no boards anyway.
+        const bool valid = level.map_count >= 1 && level.map_count <= MapData::MaxSubMapCount;
+        boards[gid].assign(valid ? static_cast<std::size_t>(level.map_count) : 0u, false);
     }
-    file.rows = engine::json::ReadRecord<std::vector<Row>>(text);
-    return file;
+    for (const auto& row : rows) {
+        const auto level = boards.find(row.gid);
+        if (level != boards.end() && row.mid >= 1 && row.mid <= static_cast<int>(level->second.size()))
+            level->second[static_cast<std::size_t>(row.mid - 1)] = true;
+    }
+    for (const auto& [gid, found] : boards)
+        if (std::find(found.begin(), found.end(), false) != found.end()) return false;
+    return true;
+}
+
+// A table the server sent with no rows never replaces the one held.
+template <typename Row>
+bool IsEmptyAnswer(const std::vector<Row>& rows, std::string_view fileName) {
+    if (!rows.empty()) return false;
+    engine::Debug::LogWarning("the server sent an empty table : " + std::string(fileName) + "; the held one stays");
+    return true;
 }
 
 }  // namespace
@@ -71,6 +154,7 @@ void ServerDataTable::SetTable(const ResPacketLoadGameTable& res) {
 }
 
 void ServerDataTable::LoadTableSpecCoin(const std::vector<PacketDataSpecCoin>& rows) {
+    if (IsEmptyAnswer(rows, Files::FILE_NAME_TABLE_SPEC_COIN)) return;
     m_dicTableCoin.clear();
     for (const auto& row : rows)
         if (!FindCoin(row.lid)) m_dicTableCoin.emplace_back(row.lid, row);
@@ -78,6 +162,7 @@ void ServerDataTable::LoadTableSpecCoin(const std::vector<PacketDataSpecCoin>& r
 }
 
 void ServerDataTable::LoadTableSpecOption(const std::vector<PacketDataOption>& rows) {
+    if (IsEmptyAnswer(rows, Files::FILE_NAME_TABLE_OPTION)) return;
     m_dicTableOption.clear();
     listEnabledLocalPushIndex.reset();
     for (const auto& row : rows) m_dicTableOption.try_emplace(row.option_id, row.option_value);
@@ -93,12 +178,14 @@ void ServerDataTable::LoadTableSpecOption(const std::vector<PacketDataOption>& r
 }
 
 void ServerDataTable::LoadTableSpecGameLevelData(const std::vector<PacketGameLevelData>& rows) {
+    if (IsEmptyAnswer(rows, Files::FILE_NAME_TABLE_LEVEL_DATA)) return;
     MapData::ReceiveServerGameData(rows);
     Files::SaveFile(false, Files::FILE_NAME_TABLE_LEVEL_DATA, engine::json::WriteRecord(rows));
     MarkLoaded(Files::FILE_NAME_TABLE_LEVEL_DATA);
 }
 
 void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapData>& rows) {
+    if (IsEmptyAnswer(rows, Files::FILE_NAME_TABLE_MAP_DATA)) return;
     MapData::ReceiveServerMapData(rows);
     Files::SaveFile(false, Files::FILE_NAME_TABLE_MAP_DATA, engine::json::WriteRecord(rows));
     MarkLoaded(Files::FILE_NAME_TABLE_MAP_DATA);
@@ -115,13 +202,15 @@ void ServerDataTable::LoadTableFromLocalFile() {
     if (coin) {
         if (serverTable && serverTable->m_SPEC_COIN)
             Files::SaveFile(false, Files::FILE_NAME_TABLE_SPEC_COIN, engine::json::WriteRecord(*serverTable->m_SPEC_COIN));
-    } else if (const auto file = ReadRows<PacketDataSpecCoin>(Files::FILE_NAME_TABLE_SPEC_COIN); file.rows) {
+    } else if (const auto file = ReadRows<PacketDataSpecCoin>(Files::FILE_NAME_TABLE_SPEC_COIN, {}, CoinRowReads);
+               file.rows) {
         LoadTableSpecCoin(*file.rows);
     }
     if (option) {
         if (serverTable && serverTable->m_SPEC_OPTION)
             Files::SaveFile(false, Files::FILE_NAME_TABLE_OPTION, engine::json::WriteRecord(*serverTable->m_SPEC_OPTION));
-    } else if (const auto file = ReadRows<PacketDataOption>(Files::FILE_NAME_TABLE_OPTION); file.rows) {
+    } else if (const auto file = ReadRows<PacketDataOption>(Files::FILE_NAME_TABLE_OPTION, {}, OptionRowReads);
+               file.rows) {
         LoadTableSpecOption(*file.rows);
     }
     if (!level) LoadGameLevelDataFromLocalFile();
@@ -131,13 +220,16 @@ void ServerDataTable::LoadTableFromLocalFile() {
 }
 
 bool ServerDataTable::LoadGameLevelDataFromLocalFile() {
-    const auto file = ReadRows(Files::FILE_NAME_TABLE_LEVEL_DATA, "game", &ResPacketLoadGameData::game);
+    const auto file = ReadRows<PacketGameLevelData>(Files::FILE_NAME_TABLE_LEVEL_DATA, "game", LevelRowReads);
     if (file.rows) MapData::ReceiveServerGameData(*file.rows);
     return file.found;
 }
 
 bool ServerDataTable::LoadGameMapDataFromLocalFile() {
-    const auto file = ReadRows(Files::FILE_NAME_TABLE_MAP_DATA, "map", &ResPacketLoadMapData::map);
+    // Boards are checked against the levels held, so those must be in place first.
+    if (MapData::dicServerGameData.empty()) LoadGameLevelDataFromLocalFile();
+    const auto file =
+        ReadRows<PacketGameMapData>(Files::FILE_NAME_TABLE_MAP_DATA, "map", BoardRowReads, BoardsCoverTheLevels);
     if (file.rows) MapData::ReceiveServerMapData(*file.rows);
     return file.found;
 }

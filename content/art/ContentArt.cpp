@@ -7,6 +7,7 @@
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
 #include "content/art/UiArt.h"
+#include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
 
 namespace content {
@@ -55,6 +56,7 @@ void ContentArt::Initialize() {
     }
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
+    for (auto& sprite : WallArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));

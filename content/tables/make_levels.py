@@ -11,6 +11,12 @@ below a hole) becomes a generator; a level's "drops" give a generator its first 
 and its "special_drops" make a generator draw every piece from weighted rows.
 
 Run it from this folder after changing a level: python3 make_levels.py
+Then `make levels` plays every level with the level report and checks the difficulty curve (levels
+1-3 teach; from level 4 the best-move player uses 40-85% of the moves and wins more seeds than the
+plain player; each block of ten rises as a saw tooth). Tune a level's goal counts to set how many
+moves it takes, then its moves to place that share, and note under its comment what was changed and
+what the report measured (the best-move player's median share of the moves, "best", and the seeds
+the plain player won of 20, "plain").
 """
 import json
 import os
@@ -24,15 +30,19 @@ FULL = ["........."] * 9
 
 LEVELS = [
     # 1: one colour to collect on a small square board, lots of moves.
-    dict(moves=30, goals=[("N1", 10)], colours=FOUR, easy=True,
+    #    Tuned: 10 -> 30 reds (10 were collected in 3 of the 30 moves); best 30%.
+    dict(moves=30, goals=[("N1", 30)], colours=FOUR, easy=True,
          board=["#########"] + ["#.......#"] * 7 + ["#########"]),
     # 2: two colours at once.
-    dict(moves=30, goals=[("N2", 12), ("N4", 12)], colours=FOUR, easy=True,
+    #    Tuned: 12 -> 42 of each, moves 30 -> 24; best 38%.
+    dict(moves=24, goals=[("N2", 42), ("N4", 42)], colours=FOUR, easy=True,
          board=["#########"] + ["........."] * 7 + ["#########"]),
     # 3: the full board and three colours.
-    dict(moves=28, goals=[("N1", 15), ("N3", 15), ("N4", 15)], colours=FOUR, easy=True, board=FULL),
+    #    Tuned: 15 -> 45 of each, moves 28 -> 27; best 30%, a breather after level 2.
+    dict(moves=27, goals=[("N1", 45), ("N3", 45), ("N4", 45)], colours=FOUR, easy=True, board=FULL),
     # 4: line bombs waiting on the board: swap them into a line to set them off.
-    dict(moves=26, goals=[("N2", 20), ("N3", 20)], colours=FOUR, easy=True,
+    #    Tuned: four colours cascade a lot, 20 -> 90 of each, moves 26 -> 21; best 48%.
+    dict(moves=21, goals=[("N2", 90), ("N3", 90)], colours=FOUR, easy=True,
          specials={"H": "N2H", "V": "N3V"},
          board=[".........",
                 ".........",
@@ -44,12 +54,16 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 5: four in a row makes a line bomb; make one of each.
-    dict(moves=30, goals=[("N0H", 1), ("N0V", 1), ("N1", 12)], colours=FOUR, easy=True, board=FULL),
+    #    Tuned: three of each and 12 -> 45 reds, moves 30 -> 22; best 43%, the plain player seldom
+    #    makes a line bomb.
+    dict(moves=22, goals=[("N0H", 3), ("N0V", 3), ("N1", 45)], colours=FOUR, easy=True, board=FULL),
     # 6: the first delivery: bring the object down to the bottom row.
+    #    Tuned: kept as it was (25 moves, two objects); best 44%.
     dict(moves=25, goals=[("N0D", 2)], goal=BRING_DOWN, mode="KeepShow:1,Prob:33/33/34", colours=FOUR, easy=True,
          board=["...SSS..."] + ["........."] * 7 + ["XXXXXXXXX"]),
     # 7: a round board with a hole in the middle; pieces below the hole come from it.
-    dict(moves=28, goals=[("N1", 20), ("N2", 20)], colours=FOUR,
+    #    Tuned: 20 -> 60 of each, moves 28 -> 25; best 56%, the hardest of the first levels.
+    dict(moves=25, goals=[("N1", 60), ("N2", 60)], colours=FOUR,
          board=["###...###",
                 "##.....##",
                 "#.......#",
@@ -60,7 +74,8 @@ LEVELS = [
                 "##.....##",
                 "###...###"]),
     # 8: a rainbow bomb in the middle: swap it with a colour to clear them all.
-    dict(moves=25, goals=[("N4", 30), ("N1", 15)], colours=FOUR, specials={"W": "N0W"},
+    #    Tuned: 30 -> 90 greens and 15 -> 50 reds, moves 25 -> 26; best 50%, easier than level 7.
+    dict(moves=26, goals=[("N4", 90), ("N1", 50)], colours=FOUR, specials={"W": "N0W"},
          board=[".........",
                 ".........",
                 ".........",
@@ -71,13 +86,16 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 9: gifts from above: two generators start with line bombs in their drop lists.
-    dict(moves=25, goals=[("N1", 25), ("N3", 25)], colours=FOUR, board=FULL,
+    #    Tuned: 25 -> 110 of each, moves 25 -> 26; best 52%.
+    dict(moves=26, goals=[("N1", 110), ("N3", 110)], colours=FOUR, board=FULL,
          drops={(2, 8): ["N1H", "0", "0", "N3V", "0", "0", "N1V"],
                 (6, 8): ["N3V", "0", "0", "N1H", "0", "0", "N3H"]}),
     # 10: five colours for the first time.
-    dict(moves=30, goals=[("N5", 15), ("N2", 15)], colours=FIVE, board=FULL),
+    #    Tuned: 15 -> 55 of each; best 63%, the peak of the first ten.
+    dict(moves=30, goals=[("N5", 55), ("N2", 55)], colours=FIVE, board=FULL),
     # 11: a delivery around two holes, two objects on the board at a time.
-    dict(moves=28, goals=[("N0D", 3)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FOUR,
+    #    Tuned: moves 28 -> 32 (the best-move player lost 2 seeds of 20 at 28); best 50%.
+    dict(moves=32, goals=[("N0D", 3)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FOUR,
          board=[".S.....S.",
                 ".........",
                 ".........",
@@ -88,7 +106,8 @@ LEVELS = [
                 ".........",
                 "XXXXXXXXX"]),
     # 12: a cross.
-    dict(moves=28, goals=[("N1", 20), ("N4", 20), ("N2", 10)], colours=FOUR,
+    #    Tuned: 20/20/10 -> 40/40/20, moves 28 -> 21; best 57%.
+    dict(moves=21, goals=[("N1", 40), ("N4", 40), ("N2", 20)], colours=FOUR,
          board=["###...###",
                 "###...###",
                 "###...###",
@@ -99,11 +118,14 @@ LEVELS = [
                 "###...###",
                 "###...###"]),
     # 13: the middle generator now and then drops a special piece.
-    dict(moves=30, goals=[("N1", 25), ("N2", 25), ("N3", 25)], colours=FOUR, board=FULL,
+    #    Tuned: 25 -> 60 of each, moves 30 -> 17; best 50%.
+    dict(moves=17, goals=[("N1", 60), ("N2", 60), ("N3", 60)], colours=FOUR, board=FULL,
          special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 3), ("N2V", 3),
                                  ("N3B", 2)]}),
     # 14: bombs: an L or a T of one colour makes one; two bombs wait on the board.
-    dict(moves=30, goals=[("N0B", 2), ("N3", 20)], colours=FOUR, specials={"K": "N1B", "Q": "N4B"},
+    #    Tuned: two -> four bombs to make (the plain player made two as often as the best-move
+    #    player), 20 -> 30 yellows, moves 30 -> 21; best 52%.
+    dict(moves=21, goals=[("N0B", 4), ("N3", 30)], colours=FOUR, specials={"K": "N1B", "Q": "N4B"},
          board=[".........",
                 ".........",
                 ".........",
@@ -114,9 +136,11 @@ LEVELS = [
                 ".........",
                 "........."]),
     # 15: two halves with a gap between them.
-    dict(moves=30, goals=[("N1", 20), ("N2", 20), ("N3", 20)], colours=FOUR, board=["....#...."] * 9),
+    #    Tuned: 20 -> 50 of each, moves 30 -> 23; best 65%.
+    dict(moves=23, goals=[("N1", 50), ("N2", 50), ("N3", 50)], colours=FOUR, board=["....#...."] * 9),
     # 16: a longer delivery through a narrow middle.
-    dict(moves=30, goals=[("N0D", 4)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FOUR,
+    #    Tuned: moves 30 -> 29; best 55%.
+    dict(moves=29, goals=[("N0D", 4)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FOUR,
          board=["..S...S..",
                 ".........",
                 "#.......#",
@@ -127,9 +151,11 @@ LEVELS = [
                 ".........",
                 "XXXXXXXXX"]),
     # 17: five colours and line bombs to make.
-    dict(moves=32, goals=[("N0H", 2), ("N0V", 2), ("N5", 15)], colours=FIVE, board=FULL),
+    #    Tuned: three line bombs of each kind and 15 -> 25 blues, moves 32 -> 22; best 59%.
+    dict(moves=22, goals=[("N0H", 3), ("N0V", 3), ("N5", 25)], colours=FIVE, board=FULL),
     # 18: an hourglass.
-    dict(moves=32, goals=[("N1", 25), ("N3", 25), ("N5", 15)], colours=FIVE,
+    #    Tuned: moves 32 -> 30; best 70%, the narrow waist keeps cascades few.
+    dict(moves=30, goals=[("N1", 25), ("N3", 25), ("N5", 15)], colours=FIVE,
          board=[".........",
                 "#.......#",
                 "##.....##",
@@ -140,11 +166,13 @@ LEVELS = [
                 "#.......#",
                 "........."]),
     # 19: deliver while collecting; the entries start with line bombs.
-    dict(moves=32, goals=[("N0D", 3), ("N2", 20)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FIVE,
+    #    Tuned: moves 32 -> 26; best 50%, a breather after level 18.
+    dict(moves=26, goals=[("N0D", 3), ("N2", 20)], goal=BRING_DOWN, mode="KeepShow:2,Prob:33/33/34", colours=FIVE,
          board=["...S.S..."] + ["........."] * 7 + ["XXXXXXXXX"],
          drops={(3, 8): ["N2H", "0", "0", "0", "N2V", "0", "0"], (5, 8): ["N2V", "0", "0", "0", "N2H", "0", "0"]}),
     # 20: everything at once.
-    dict(moves=35, goals=[("N1", 30), ("N4", 30), ("N5", 30)], colours=FIVE, specials={"W": "N0W", "H": "N4H"},
+    #    Tuned: 30 -> 45 of each, moves 35 -> 25; best 72%, the peak of the second ten.
+    dict(moves=25, goals=[("N1", 45), ("N4", 45), ("N5", 45)], colours=FIVE, specials={"W": "N0W", "H": "N4H"},
          board=["#.......#",
                 ".........",
                 "...H.H...",

@@ -11,7 +11,8 @@ namespace {
 
 struct LogState {
     Event<const std::string&, LogType, const std::string&> received;
-    LogType echoLevel = LogType::Log;
+    // Info lines of play would bury the warnings and errors on the console.
+    LogType echoLevel = LogType::Warning;
     bool echo = true;
 };
 

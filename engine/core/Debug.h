@@ -1,5 +1,6 @@
 #pragma once
-// The engine log: three severities, echoed to stderr and sent to every subscriber.
+// The engine log: three severities. Every line goes to every subscriber (LogCapture, the
+// crash reporter); the console (stderr) shows only lines from its echo level up.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     // (message, severity, stack text). The stack text is filled for errors only.
     static Event<const std::string&, LogType, const std::string&>& logMessageReceived();
 
-    // Lowest severity that is echoed to stderr (Log by default; tests raise it to keep output short).
+    // Lowest severity that is echoed to stderr: Warning by default (the game's --verbose sets Log).
     static void SetEchoLevel(LogType lowest);
     static void SetEchoEnabled(bool enabled);
 };

@@ -11,9 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Debug.h"
@@ -122,6 +120,12 @@ fs::path DataFolder::Path() {
 }
 
 std::optional<fs::path> DataFolder::FullPath(std::string_view name) {
+    const fs::path folder = Path();
+    if (folder.empty()) return std::nullopt;
+    return FullPathIn(folder, name);
+}
+
+std::optional<fs::path> DataFolder::FullPathIn(const fs::path& folder, std::string_view name) {
     auto refuse = [&](std::string_view why) {
         Debug::LogWarning(fmt::format("DataFolder: refused \"{}\" ({})", name, why));
         return std::nullopt;
@@ -135,8 +139,6 @@ std::optional<fs::path> DataFolder::FullPath(std::string_view name) {
     const fs::path normal = relative.lexically_normal();
     if (normal.empty() || normal == "." || !normal.has_filename()) return refuse("not a file name");
 
-    const fs::path folder = Path();
-    if (folder.empty()) return std::nullopt;
     std::error_code error;
     const fs::path root = fs::canonical(folder, error);
     if (error) return refuse(error.message());
@@ -158,22 +160,68 @@ std::optional<fs::path> DataFolder::FullPath(std::string_view name) {
 }
 
 std::optional<std::string> DataFolder::ReadAll(std::string_view name) {
+    ReadResult read = Read(name);
+    if (read.status != ReadStatus::Read) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+DataFolder::ReadResult DataFolder::Read(std::string_view name, std::uintmax_t maxBytes) {
+    ReadResult result;
     const auto file = FullPath(name);
-    if (!file) return std::nullopt;
-    std::error_code error;
-    if (!fs::exists(*file, error)) return std::nullopt;
-    if (!fs::is_regular_file(*file, error)) {
+    if (!file) {
+        result.status = ReadStatus::Refused;
+        return result;
+    }
+    auto unreadable = [&](const std::string& why) {
+        Debug::LogWarning(fmt::format("DataFolder: cannot read {} ({})", file->string(), why));
+        result.status = ReadStatus::Unreadable;
+        return result;
+    };
+    const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;
+        return unreadable(Errno());
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const std::string why = Errno();
+        ::close(fd);
+        return unreadable(why);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
         Debug::LogWarning(fmt::format("DataFolder: {} is not a file", file->string()));
-        return std::nullopt;
+        result.status = ReadStatus::Refused;
+        return result;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in || in.bad()) {
-        Debug::LogWarning(fmt::format("DataFolder: cannot read {}", file->string()));
-        return std::nullopt;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        result.status = ReadStatus::TooLarge;
+        return result;
     }
-    return std::move(bytes).str();
+    // Read to the end rather than to the size seen: the file may grow meanwhile, up to the limit.
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string why = Errno();
+            ::close(fd);
+            return unreadable(why);
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            result.status = ReadStatus::TooLarge;
+            return result;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.status = ReadStatus::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 bool DataFolder::WriteAll(std::string_view name, std::string_view bytes) {

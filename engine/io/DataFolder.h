@@ -6,7 +6,9 @@
 // Names are relative paths inside it ("save.dat", "cache/levels.json"); subfolders are
 // created as needed. Absolute names, ".." and anything that resolves outside the folder
 // through a symbolic link are refused with a warning and a neutral result.
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +17,26 @@ namespace engine {
 
 class DataFolder {
 public:
+    // What a read found.
+    enum class ReadStatus {
+        Read,
+        Missing,     // no such file (nothing logged)
+        Refused,     // a name or link the folder refuses, or not a plain file (warned)
+        TooLarge,    // larger than the limit given (nothing logged: the caller knows what it is)
+        Unreadable,  // permissions or an input/output error (warned)
+    };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string bytes;  // only when Read
+    };
+
     // Empty (with an error logged) when no folder can be found or made.
     static std::filesystem::path Path();
 
     // nullopt when the file does not exist (silently) or cannot be read (with a warning).
     static std::optional<std::string> ReadAll(std::string_view name);
+    // The whole file when it holds at most maxBytes.
+    static ReadResult Read(std::string_view name, std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
     // Replaces the file as a whole: the bytes go to "<name>.tmp-<random>" beside it, are
     // flushed to disk, and the temporary is renamed over the old file, so a crash at any
     // point leaves the old file or the new one, never a mix.
@@ -29,6 +46,8 @@ public:
     static bool Exists(std::string_view name);
     // Where the name lives, or nullopt when it is refused.
     static std::optional<std::filesystem::path> FullPath(std::string_view name);
+    // The same checks for a name inside another folder (a store opened on a folder of its own).
+    static std::optional<std::filesystem::path> FullPathIn(const std::filesystem::path& folder, std::string_view name);
 };
 
 }  // namespace engine

@@ -85,19 +85,35 @@ bool ReadWholeNumber(const nlohmann::json& j, Int& out, double low, double high)
     return true;
 }
 
-}  // namespace
-
-std::optional<nlohmann::json> Parse(std::string_view text) {
+// Parses the text; on failure, nullopt and (in `fault`) what went wrong, without the text.
+std::optional<nlohmann::json> ParseText(std::string_view text, std::string* fault) {
     if (TooDeep(text)) {
-        detail::Warn(fmt::format("JSON nests deeper than {} levels", kMaxDepth));
+        if (fault) *fault = fmt::format("JSON nests deeper than {} levels", kMaxDepth);
         return std::nullopt;
     }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        detail::Warn(e.what());
+    } catch (const nlohmann::json::parse_error& e) {
+        if (fault) *fault = fmt::format("not valid JSON (error {} at byte {})", e.id, e.byte);
+    } catch (const nlohmann::json::exception& e) {
+        if (fault) *fault = fmt::format("not valid JSON (error {})", e.id);
+    } catch (const std::exception&) {
+        if (fault) *fault = "not valid JSON";
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> Parse(std::string_view text) {
+    std::string fault;
+    auto parsed = ParseText(text, &fault);
+    if (!parsed) detail::Warn(fault);
+    return parsed;
+}
+
+std::optional<nlohmann::json> TryParse(std::string_view text) {
+    return ParseText(text, nullptr);
 }
 
 std::map<std::string, std::string> ToDictionary(std::string_view text) {

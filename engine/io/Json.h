@@ -27,8 +27,11 @@
 
 namespace engine::json {
 
-// Parses a JSON text; nullopt (and a warning) when it is not valid JSON.
+// Parses a JSON text; nullopt (and a warning) when it is not valid JSON. The warning gives
+// the position of the fault, never the text itself (it may be deciphered data).
 std::optional<nlohmann::json> Parse(std::string_view text);
+// The same without the warning, for readers that report the fault themselves.
+std::optional<nlohmann::json> TryParse(std::string_view text);
 
 // The members of a flat JSON object as text: strings as they are, numbers and booleans
 // as written, null as "", nested arrays and objects as their JSON text. Not an object:

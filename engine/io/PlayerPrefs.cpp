@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -19,6 +22,12 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.sqlite";
+// How long opening waits for a store another program holds, and the step of its retries.
+constexpr std::chrono::milliseconds kOpenBusyWait{3000};
+constexpr std::chrono::milliseconds kOpenBusyStep{250};
+// How long a save waits for the lock before it fails (and is retried next frame).
+constexpr std::chrono::milliseconds kSaveBusyWait{2000};
+constexpr std::string_view kMemoryOnly = "; settings of this run are kept in memory only";
 
 // Stored in the type column; the numbers are part of the file format.
 enum class Type : int { Int = 1, Long = 2, Float = 3, Bool = 4, String = 5 };
@@ -49,6 +58,7 @@ struct State {
     std::map<std::string, std::optional<Value>, std::less<>> changes;
     bool clearAll = false;
     bool saveFailing = false;
+    // Set when the memory-only state has been reported (once per run).
     bool warnedMemoryOnly = false;
 
     Engine* engine = nullptr;
@@ -72,6 +82,34 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     sqlite3_free(message);
     return false;
 }
+
+// Why a store could not be opened, as far as what to do about it goes.
+enum class OpenFailure {
+    None,
+    Corrupt,  // SQLite says the file is not a database, or a damaged one
+    Busy,     // another program holds the store's lock
+    Other,    // permissions, an input/output error, a full disk...
+};
+
+OpenFailure Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK:
+            return OpenFailure::None;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return OpenFailure::Corrupt;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return OpenFailure::Busy;
+        default:
+            return OpenFailure::Other;
+    }
+}
+
+struct OpenResult {
+    OpenFailure failure = OpenFailure::None;
+    std::string error;
+};
 
 void CloseStoreLocked(State& s) {
     s.upsert.Finalize();
@@ -115,15 +153,45 @@ bool LoadRows(sqlite3* db, std::map<std::string, Value, std::less<>>& values, st
     return rc == SQLITE_DONE;
 }
 
-bool OpenStoreLocked(State& s, const fs::path& file, std::map<std::string, Value, std::less<>>& values,
-                     std::string& error) {
-    if (sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        error = s.db ? sqlite3_errmsg(s.db) : "out of memory";
-        CloseStoreLocked(s);
-        return false;
+// A URI that names the file exactly, whatever characters its path holds.
+std::string FileUri(const fs::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
-    sqlite3_busy_timeout(s.db, 2000);
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+OpenResult Failed(sqlite3* db, std::string error) {
+    OpenResult result;
+    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+    result.failure = Classify(code);
+    if (result.failure == OpenFailure::None) result.failure = OpenFailure::Other;
+    result.error = error.empty() ? (db ? sqlite3_errmsg(db) : "out of memory") : std::move(error);
+    return result;
+}
+
+// Opens the store for reading and writing (made when missing) and reads it.
+OpenResult OpenStoreLocked(State& s, const fs::path& file, std::map<std::string, Value, std::less<>>& values,
+                           std::chrono::milliseconds busyWait) {
+    std::string error;
+    if (sqlite3_open_v2(file.c_str(), &s.db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
+        OpenResult result = Failed(s.db, {});
+        CloseStoreLocked(s);
+        return result;
+    }
+    if (sqlite3_db_readonly(s.db, "main") == 1) {
+        // SQLite falls back to reading a file it may not write; saving would fail every frame.
+        CloseStoreLocked(s);
+        return {OpenFailure::Other, "the file is read-only"};
+    }
+    sqlite3_busy_timeout(s.db, static_cast<int>(busyWait.count()));
     // WAL with NORMAL sync: a commit is atomic and survives a killed process; a power cut
     // may lose the last commits but never breaks the file.
     const bool ready =
@@ -139,30 +207,100 @@ bool OpenStoreLocked(State& s, const fs::path& file, std::map<std::string, Value
                            -1, &s.upsert.handle, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.erase.handle, nullptr) == SQLITE_OK;
     if (!ready) {
-        if (error.empty()) error = sqlite3_errmsg(s.db);
+        OpenResult result = Failed(s.db, std::move(error));
         CloseStoreLocked(s);
         values.clear();
-        return false;
+        return result;
     }
-    return true;
+    sqlite3_busy_timeout(s.db, static_cast<int>(kSaveBusyWait.count()));
+    return {};
 }
 
-void MoveAside(const fs::path& file) {
+// Waits for a store another program holds, up to kOpenBusyWait in all.
+OpenResult OpenStoreWaitingLocked(State& s, const fs::path& file, std::map<std::string, Value, std::less<>>& values) {
+    const auto deadline = std::chrono::steady_clock::now() + kOpenBusyWait;
+    for (;;) {
+        OpenResult result = OpenStoreLocked(s, file, values, kOpenBusyStep);
+        if (result.failure != OpenFailure::Busy || std::chrono::steady_clock::now() >= deadline) return result;
+        std::this_thread::sleep_for(kOpenBusyStep);
+    }
+}
+
+// Reads what a store holds without writing anything next to it: read-only, and when even
+// that needs files that cannot be made (a WAL store in a read-only folder), as an
+// unchanging file.
+bool ReadStoreOnly(const fs::path& file, std::map<std::string, Value, std::less<>>& values) {
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = FileUri(file, query);
+        bool read = sqlite3_open_v2(uri.c_str(), &db,
+                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                    nullptr) == SQLITE_OK;
+        std::string error;
+        if (read) {
+            sqlite3_busy_timeout(db, static_cast<int>(kOpenBusyStep.count()));
+            read = LoadRows(db, values, error);
+        }
+        sqlite3_close_v2(db);
+        if (read) return true;
+        values.clear();
+    }
+    return false;
+}
+
+// "prefs.sqlite.broken-20240131-120000", or with "-2", "-3"... when that name is taken.
+fs::path AsideName(const fs::path& file) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = file.string() + ".broken-" + stamp;
     std::error_code error;
-    for (const char* suffix : {"", "-wal"}) {
+    auto taken = [&](const std::string& name) {
+        for (const char* suffix : {"", "-wal", "-journal"})
+            if (fs::exists(fs::symlink_status(name + suffix, error))) return true;
+        return false;
+    };
+    std::string name = base;
+    for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Moves a corrupt store and its journals to a name of their own, next to earlier ones;
+// nullopt (logged) when the store itself could not be moved.
+std::optional<fs::path> MoveAside(const fs::path& file) {
+    const fs::path aside = AsideName(file);
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-journal"}) {
         fs::path from = file;
         from += suffix;
-        fs::path to = file;
-        to += std::string(".broken") + suffix;
+        fs::path to = aside;
+        to += suffix;
         if (!fs::exists(fs::symlink_status(from, error))) continue;
-        fs::remove_all(to, error);
         fs::rename(from, to, error);
-        if (error)
-            Debug::LogError(fmt::format("PlayerPrefs: cannot move {} aside ({})", from.string(), error.message()));
+        if (!error) continue;
+        Debug::LogError(fmt::format("PlayerPrefs: cannot move {} aside ({})", from.string(), error.message()));
+        if (*suffix == '\0') return std::nullopt;
     }
     fs::path shm = file;
     shm += "-shm";
     fs::remove(shm, error);
+    return aside;
+}
+
+// The store and its journals must be plain files (or absent): SQLite would write through a link.
+std::optional<std::string> NotAPlainFile(const fs::path& file) {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path part = file;
+        part += suffix;
+        const fs::file_status status = fs::symlink_status(part, error);
+        if (!fs::exists(status)) continue;
+        if (fs::is_symlink(status)) return part.string() + " is a link";
+        if (!fs::is_regular_file(status)) return part.string() + " is not a file";
+    }
+    return std::nullopt;
 }
 
 bool Bind(sqlite3_stmt* statement, const std::string& key, const Value* value) {
@@ -290,20 +428,52 @@ bool PlayerPrefs::Open(const fs::path& dataDir) {
     if (folder.empty()) return false;
     std::error_code fsError;
     fs::create_directories(folder, fsError);
-    s.file = folder / kFileName;
+
+    // This run keeps its settings in memory only; said once, as an error.
+    auto memoryOnly = [&](const std::string& why) {
+        Debug::LogError("PlayerPrefs: " + why);
+        s.warnedMemoryOnly = true;
+        return false;
+    };
+    const auto file = DataFolder::FullPathIn(folder, kFileName);
+    if (!file) return memoryOnly(fmt::format("the store in {} is refused{}", folder.string(), kMemoryOnly));
+    s.file = *file;
+    if (const auto why = NotAPlainFile(s.file))
+        return memoryOnly(fmt::format("{}, so it is left alone{}", *why, kMemoryOnly));
 
     std::map<std::string, Value, std::less<>> stored;
-    std::string error;
-    if (!OpenStoreLocked(s, s.file, stored, error)) {
-        Debug::LogError(fmt::format("PlayerPrefs: {} is unreadable ({}); it is moved aside and settings start empty",
-                                    s.file.string(), error));
-        MoveAside(s.file);
-        error.clear();
-        if (!OpenStoreLocked(s, s.file, stored, error)) {
-            Debug::LogError(fmt::format("PlayerPrefs: cannot create {} ({}); values are kept in memory only",
-                                        s.file.string(), error));
-            return false;
+    OpenResult opened = OpenStoreWaitingLocked(s, s.file, stored);
+    std::optional<std::string> notKept;
+    switch (opened.failure) {
+        case OpenFailure::None:
+            break;
+        case OpenFailure::Corrupt: {
+            const auto aside = MoveAside(s.file);
+            if (!aside)
+                return memoryOnly(fmt::format("{} is not a valid store ({}) and cannot be moved aside{}",
+                                              s.file.string(), opened.error, kMemoryOnly));
+            Debug::LogError(
+                fmt::format("PlayerPrefs: {} is not a valid store ({}); it is moved to {} and settings start empty",
+                            s.file.string(), opened.error, aside->filename().string()));
+            stored.clear();
+            opened = OpenStoreLocked(s, s.file, stored, kOpenBusyStep);
+            if (opened.failure != OpenFailure::None)
+                return memoryOnly(fmt::format("cannot create {} ({}){}", s.file.string(), opened.error, kMemoryOnly));
+            break;
         }
+        case OpenFailure::Busy:
+            return memoryOnly(fmt::format("{} is in use by another program ({}); it is left alone{}", s.file.string(),
+                                          opened.error, kMemoryOnly));
+        case OpenFailure::Other:
+            // Nothing is moved or deleted: what can be read is used, and changes are not kept.
+            stored.clear();
+            if (ReadStoreOnly(s.file, stored))
+                notKept = fmt::format("{} cannot be written ({}); its settings are read, but changes will not be kept",
+                                      s.file.string(), opened.error);
+            else
+                notKept =
+                    fmt::format("{} cannot be opened ({}); changes will not be kept", s.file.string(), opened.error);
+            break;
     }
     // Changes made before opening win over what was stored.
     if (s.clearAll) stored.clear();
@@ -314,6 +484,7 @@ bool PlayerPrefs::Open(const fs::path& dataDir) {
             stored.erase(key);
     }
     s.values = std::move(stored);
+    if (notKept) return memoryOnly(*notKept);
     s.saveFailing = false;
     AttachLocked(s);
     return true;

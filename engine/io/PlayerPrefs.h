@@ -7,8 +7,8 @@
 // Close(). A crash at any moment leaves the store as of the last commit.
 //
 // Reading a key that is absent, or that was stored with another type (GetInt of a float),
-// gives the default passed in. Before Open() (or when the store cannot be opened) values
-// are kept in memory only.
+// gives the default passed in. Before Open() (or when the store cannot be opened or
+// written) values are kept in memory only.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,10 +19,18 @@ namespace engine {
 class PlayerPrefs {
 public:
     // Opens the store in `dataDir` (empty: DataFolder::Path()) and loads it; changes made
-    // before are kept on top. An unreadable or corrupt store is logged as an error, moved
-    // aside to "prefs.sqlite.broken", and replaced by an empty one. Works without an
-    // engine (then only Save() and Close() commit); with one running, it also commits at
-    // the end of frames.
+    // before are kept on top. Works without an engine (then only Save() and Close() commit);
+    // with one running, it also commits at the end of frames. False when this run keeps its
+    // settings in memory only, which is logged once as an error:
+    // - a store SQLite reports as not a database, or corrupt, is moved aside to
+    //   "prefs.sqlite.broken-<UTC date>-<time>" (never over an earlier one) and an empty
+    //   one is made;
+    // - a store another program holds is waited for a few seconds, then left alone;
+    // - a store that cannot be written (permissions, a full disk, an input/output error)
+    //   is read when it can be and left alone;
+    // - a name the data folder refuses (a link out of it), or a link or a non-file in the
+    //   place of the store or its journals, is left alone.
+    // Only the first case ever moves the file; none deletes it.
     static bool Open(const std::filesystem::path& dataDir = {});
     // Commits and closes; the values are forgotten until the next Open().
     static void Close();

@@ -1,7 +1,10 @@
 #include "engine/io/WebRequest.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +21,20 @@ namespace {
 // thousands of frames; windowed frames are paced by the loop already.
 constexpr int kHeadlessWaitMs = 2;
 constexpr long kMaxRedirects = 10;
+
+// Whether the address is this machine's own (127.0.0.0/8, ::1, or IPv4 loopback mapped into IPv6).
+bool IsLoopback(const curl_sockaddr& address) {
+    if (address.family == AF_INET) {
+        const auto* in = reinterpret_cast<const sockaddr_in*>(&address.addr);
+        return (ntohl(in->sin_addr.s_addr) >> 24) == 127;
+    }
+    if (address.family == AF_INET6) {
+        const auto* in6 = reinterpret_cast<const sockaddr_in6*>(&address.addr);
+        if (IN6_IS_ADDR_LOOPBACK(&in6->sin6_addr)) return true;
+        return IN6_IS_ADDR_V4MAPPED(&in6->sin6_addr) && in6->sin6_addr.s6_addr[12] == 127;
+    }
+    return false;
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -57,6 +74,9 @@ struct WebRequest::Impl {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string received;
     std::vector<std::pair<std::string, std::string>> receivedHeaders;
+    // Why the transfer was stopped from a callback, when it was.
+    std::string refused;
+    bool startedOnLoopback = false;
 
     ~Impl() { Release(); }
     void Release() {
@@ -103,6 +123,7 @@ private:
     static void Complete(WebRequest::Impl& request, CURLcode code);
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);
+    static curl_socket_t OnOpenSocket(void* user, curlsocktype purpose, curl_sockaddr* address);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user);
 
     CURLM* multi_ = nullptr;
@@ -114,12 +135,37 @@ private:
 
 std::size_t WebRequestTransfers::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* request = static_cast<WebRequest::Impl*>(user);
+    if (size * count > WebRequest::kMaxAnswerBytes - request->received.size()) {
+        request->refused = fmt::format("the answer is larger than {} MB", WebRequest::kMaxAnswerBytes >> 20);
+        return 0;  // curl ends the transfer with a write error
+    }
     try {
         request->received.append(data, size * count);
     } catch (const std::exception&) {
         return 0;  // curl ends the transfer with a write error
     }
     return size * count;
+}
+
+// Every connection is checked before it is made: a redirect may lead to plain http only from
+// this machine to this machine (a local test server); otherwise redirects stay on https.
+curl_socket_t WebRequestTransfers::OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+    auto* request = static_cast<WebRequest::Impl*>(user);
+    const bool loopback = IsLoopback(*address);
+    long redirects = 0;
+    curl_easy_getinfo(request->easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    if (redirects == 0) {
+        request->startedOnLoopback = loopback;
+    } else {
+        const char* url = nullptr;
+        curl_easy_getinfo(request->easy, CURLINFO_EFFECTIVE_URL, &url);
+        const bool https = url && Lower(std::string_view(url).substr(0, 8)) == "https://";
+        if (!https && !(loopback && request->startedOnLoopback)) {
+            request->refused = "a redirect to plain http was refused";
+            return CURL_SOCKET_BAD;
+        }
+    }
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 std::size_t WebRequestTransfers::OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -169,6 +215,10 @@ bool WebRequestTransfers::Start(const std::shared_ptr<WebRequest::Impl>& request
     set(CURLOPT_WRITEDATA, static_cast<void*>(&r));
     set(CURLOPT_HEADERFUNCTION, &WebRequestTransfers::OnHeader);
     set(CURLOPT_HEADERDATA, static_cast<void*>(&r));
+    set(CURLOPT_OPENSOCKETFUNCTION, &WebRequestTransfers::OnOpenSocket);
+    set(CURLOPT_OPENSOCKETDATA, static_cast<void*>(&r));
+    // A declared length over the cap ends the transfer before the body comes.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebRequest::kMaxAnswerBytes));
     if (r.timeoutSeconds > 0) set(CURLOPT_TIMEOUT_MS, r.timeoutSeconds * 1000L);
 
     // A line that cannot be added (out of memory) is left out; the list so far stays valid.
@@ -236,7 +286,13 @@ void WebRequestTransfers::Complete(WebRequest::Impl& r, CURLcode code) {
     curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
     r.operation->responseCode_ = status;
     const std::string detail = r.errorBuffer[0] ? std::string(r.errorBuffer) : std::string(curl_easy_strerror(code));
-    if (code == CURLE_OK) {
+    if (code == CURLE_FILESIZE_EXCEEDED)
+        r.refused = fmt::format("the answer is larger than {} MB", WebRequest::kMaxAnswerBytes >> 20);
+    if (code != CURLE_OK && !r.refused.empty()) {
+        // What our own callbacks stopped is told as such, and its partial body is dropped.
+        r.received.clear();
+        Finish(r, WebRequestResult::TransportError, r.refused);
+    } else if (code == CURLE_OK) {
         if (status >= 400)
             Finish(r, WebRequestResult::HttpError, fmt::format("HTTP {}", status));
         else

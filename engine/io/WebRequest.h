@@ -8,10 +8,13 @@
 //   co_await reply;
 //   if (reply->result() == WebRequestResult::Success) Use(reply->text());
 //
-// TLS certificates and host names are always verified; only http and https are spoken,
-// redirects included. Nothing throws: every failure ends the operation with a result and an
-// error text. Like the rest of the frame loop, requests are made and read on the thread that
+// TLS certificates and host names are always verified; only http and https are spoken.
+// Redirects stay on https: plain http is followed only from this machine to this machine
+// (a local server). An answer larger than kMaxAnswerBytes (counted after gzip or deflate)
+// is abandoned as a TransportError. Nothing throws: every failure ends the operation with a
+// result and an error text. Like the rest of the frame loop, requests are made and read on the thread that
 // runs the frames.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +70,8 @@ using WebRequestOperationPtr = std::shared_ptr<WebRequestOperation>;
 class WebRequest {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    static constexpr std::size_t kMaxAnswerBytes = 32u << 20;
 
     static WebRequest Get(std::string url);
     // An application/x-www-form-urlencoded body of the fields, names and values escaped.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -26,12 +29,49 @@ struct Window::Impl {
     }
 };
 
+namespace {
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Starts SDL's video on a device that shows something; false (and why) otherwise.
+bool StartVideo(std::string& why) {
+    const bool driverAsked = EnvironmentSet("SDL_VIDEODRIVER");
+    // Without a desktop session only the console can show a window; trying the desktop drivers
+    // would only print their own complaints before SDL settles for drawing off screen.
+    if (!driverAsked && !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (!driverAsked && (name == "offscreen" || name == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "only SDL's " + std::string(name) + " video driver is available";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Window::DisplayAvailable() {
+    std::string why;
+    if (!StartVideo(why)) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(int width, int height, const std::string& title) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::LogError(std::string("The window could not be opened: ") + SDL_GetError());
+    if (std::string why; !StartVideo(why)) {
+        Debug::LogError("The window could not be opened: " + why);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();

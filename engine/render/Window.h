@@ -14,6 +14,11 @@ class Window {
 public:
     // Null (and an error logged) when no window can be opened.
     static std::unique_ptr<Window> Open(int width, int height, const std::string& title);
+    // Whether a window can be shown at all: SDL opens a video device that shows something.
+    // SDL's off-screen and dummy drivers do not count unless SDL_VIDEODRIVER asks for them;
+    // with no DISPLAY and no WAYLAND_DISPLAY only a console (KMS/DRM) display is tried.
+    // Nothing is logged; SDL's video is left as it was.
+    static bool DisplayAvailable();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -76,3 +76,29 @@ TEST_F(BoardPicture, BlastsLightUpTheirCells) {
 }
 
 }  // namespace
+
+namespace {
+using testing_support::BoardRecord;
+
+// Walls, the six tunnel tubes and one open tube, obstacles and a jelly paint under way
+// (board_walls.png beside the tests).
+TEST_F(BoardPicture, WallsAndTunnelsStandOutOnTheBoard) {
+    std::vector<std::string> rows(7, "N3 N4 N3 N4 N3 N4 N3");
+    rows[0] = "N1:TN1 N2:TN2 N1:TN3 N2:TN4 N1:TN5 N2:TN6 N1:TN7";
+    rows[2] = "N1:WV N2:WV N1 N2:WH N5:WH O1 O2.3";
+    rows[4] = "O3.2 O11.1.H3 O13.2:4 O10 O12 O5 O4";
+    rows[6] = "N1:J N2:J N3 N4 N5 N6 N1";
+    BuildBoard(BoardRecord(rows), GoalTarget::Jelly);
+    ASSERT_TRUE(Settle());
+    board().GenerateJellyFirst();
+    Step(30);
+    ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / "board_walls.png"));
+    const engine::SoftwareRenderer& frame = engine::RenderSystem::Get().framebuffer();
+    // The wall bar on the right edge of (0, 4) is dark chocolate between two light pieces.
+    const engine::Vector2 a = ScreenOf(0, 4), b = ScreenOf(1, 4);
+    const engine::Color bar = frame.GetPixel(static_cast<int>((a.x + b.x) / 2), frame.height() - 1 - static_cast<int>(a.y));
+    EXPECT_LT(bar.r + bar.g + bar.b, 1.5f);
+    EXPECT_GT(bar.r, bar.b) << "brown";
+}
+
+}  // namespace

@@ -191,6 +191,55 @@ TEST_F(GameTables, BoardsWithoutLevelsReadTheLocalLevelFile) {
     EXPECT_TRUE(MapData::dicArrayServerMapData.contains(2));
 }
 
+// A stored table is used only when every row it holds reads as a row of its kind (and the boards
+// cover the levels held); otherwise it is removed, to be fetched again, and the built-in one used.
+TEST_F(GameTables, AStoredTableWithARowThatDoesNotReadGivesWayToTheBuiltInOne) {
+    const std::vector<std::pair<std::string_view, std::string>> cases{
+        {"LevelData.txt", R"([{"move_count": 20, "map_count": 1}])"},
+        {"LevelData.txt", R"([1, 2, 3])"},
+        {"LevelData.txt", R"([{"gid": 1, "map_count": 0}])"},
+        {"LevelData.txt", R"({"game": []})"},
+        {"MapData.txt", R"([{"gid": 1, "mid": 1, "board_data": "N1"}])"},
+        {"MapData.txt", R"([{"gid": "one", "mid": 1}])"},
+        {"SpecCoin.txt", R"([{"coin": 100}])"},
+        {"Option.txt", R"([{"option_value": "30"}])"},
+    };
+    for (const auto& [file, json] : cases) {
+        Reset();
+        LocalDataManager::SaveFile(false, file, json);
+        log->Clear();
+        tables().LoadTableFromLocalFile();
+        EXPECT_FALSE(engine::DataFolder::Exists(file)) << json;
+        EXPECT_EQ(log->Count("local table file removed : " + std::string(file), engine::LogType::Warning), 1)
+            << json << "\n"
+            << log->Dump();
+        EXPECT_EQ(log->CountOf(engine::LogType::Warning), 1) << log->Dump();
+        EXPECT_EQ(MapData::LevelCount(), 20) << json;
+        EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u) << json;
+        EXPECT_EQ(tables().m_dicTableCoin.size(), 6u) << json;
+        EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20) << json;
+    }
+}
+
+TEST_F(GameTables, AnEmptyTableFromTheServerKeepsTheOneHeld) {
+    tables().LoadTableFromLocalFile();
+    ResPacketLoadGameTable answer;
+    answer.m_SPEC_GAME = std::vector<PacketGameLevelData>{};
+    answer.m_SPEC_MAP = std::vector<PacketGameMapData>{};
+    answer.m_SPEC_OPTION = std::vector<PacketDataOption>{};
+    answer.m_SPEC_COIN = std::vector<PacketDataSpecCoin>{};
+    tables().InitTable();
+    tables().SetTable(answer);
+    tables().LoadTableFromLocalFile();
+    EXPECT_EQ(MapData::LevelCount(), 20);
+    EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u);
+    EXPECT_EQ(tables().m_dicTableCoin.size(), 6u);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    for (const char* table : {"coin", "option", "game", "map"})
+        EXPECT_FALSE(LocalDataManager::ExistLocalTableFile(table));
+    EXPECT_EQ(log->Count("the server sent an empty table", engine::LogType::Warning), 4) << log->Dump();
+}
+
 TEST_F(GameTables, ServerTexts) {
     EXPECT_EQ(tables().GetLangValue("POPUP_TITLE"), "");
     EXPECT_TRUE(log->Contains("POPUP_TITLE : is null"));

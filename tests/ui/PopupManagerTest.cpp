@@ -80,6 +80,15 @@ TEST_F(PopupManagerTest, MissingTemplateIsAnError) {
     EXPECT_EQ(log->Count("Popup prefab is null : PopupTutorial", engine::LogType::Error), 1);
 }
 
+// The goal message and the short tutorial open on every level start and are not built yet.
+TEST_F(PopupManagerTest, MissingMessageAndTutorialTemplatesAreNoError) {
+    for (const PopupType type : {PopupType::PopupGameMessageStart, PopupType::PopupLiteTutorial}) {
+        EXPECT_EQ(popups->Open(type), nullptr);
+        EXPECT_EQ(log->Count("Popup prefab is null : " + engine::EnumName(type), engine::LogType::Log), 1);
+    }
+    EXPECT_EQ(log->CountOf(engine::LogType::Error), 0) << log->Dump();
+}
+
 TEST_F(PopupManagerTest, CloseAllRunsNoCloseCallbacks) {
     int closes = 0;
     popups->Open(PopupType::PopupGameStart, true, [&] { ++closes; });

@@ -2,20 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/StoredSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -23,22 +25,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// Reads the committed value of a key straight from the file, as a second process would.
-std::optional<std::string> Committed(const fs::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::optional<std::string> value;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            if (sqlite3_step(select) == SQLITE_ROW)
-                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return value;
-}
+using testing_support::CommittedSetting;
 
 // The store on its own, with no engine: only Save() and Close() commit.
 class PlayerPrefsTest : public ::testing::Test {
@@ -130,31 +117,31 @@ TEST_F(PlayerPrefsTest, DeletionsAreStoredToo) {
 
 TEST_F(PlayerPrefsInFrames, ChangesAreCommittedAtTheEndOfTheFrame) {
     PlayerPrefs::SetInt("score", 10);
-    EXPECT_EQ(Committed(store(), "score"), std::nullopt);
+    EXPECT_EQ(CommittedSetting(store(), "score"), std::nullopt);
     Step();
-    EXPECT_EQ(Committed(store(), "score"), "10");
+    EXPECT_EQ(CommittedSetting(store(), "score"), "10");
 
     PlayerPrefs::SetInt("score", 20);
     engine().SendApplicationPause(false);
-    EXPECT_EQ(Committed(store(), "score"), "10");
+    EXPECT_EQ(CommittedSetting(store(), "score"), "10");
     engine().SendApplicationPause(true);
-    EXPECT_EQ(Committed(store(), "score"), "20");
+    EXPECT_EQ(CommittedSetting(store(), "score"), "20");
 
     PlayerPrefs::SetInt("score", 30);
     engine().SendApplicationQuit();
-    EXPECT_EQ(Committed(store(), "score"), "30");
+    EXPECT_EQ(CommittedSetting(store(), "score"), "30");
 
     PlayerPrefs::SetInt("score", 40);
     engine::Engine::Shutdown();
-    EXPECT_EQ(Committed(store(), "score"), "40");
+    EXPECT_EQ(CommittedSetting(store(), "score"), "40");
 
     // The store stays usable without an engine, and a new engine is hooked on first change.
     PlayerPrefs::SetInt("score", 50);
-    EXPECT_EQ(Committed(store(), "score"), "40");
+    EXPECT_EQ(CommittedSetting(store(), "score"), "40");
     engine::Engine::Init(config);
     PlayerPrefs::SetInt("score", 60);
     engine::Engine::Get().Step();
-    EXPECT_EQ(Committed(store(), "score"), "60");
+    EXPECT_EQ(CommittedSetting(store(), "score"), "60");
 }
 
 TEST_F(PlayerPrefsInFrames, QuietFramesDoNotWrite) {
@@ -181,7 +168,7 @@ TEST_F(PlayerPrefsTest, ValuesSetBeforeOpeningAreKept) {
     EXPECT_EQ(PlayerPrefs::GetInt("overridden"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("early"), 3);
     EXPECT_TRUE(PlayerPrefs::Save());
-    EXPECT_EQ(Committed(store(), "early"), "3");
+    EXPECT_EQ(CommittedSetting(store(), "early"), "3");
 }
 
 TEST_F(PlayerPrefsTest, ACorruptStoreIsMovedAsideAndStartsEmpty) {
@@ -193,23 +180,76 @@ TEST_F(PlayerPrefsTest, ACorruptStoreIsMovedAsideAndStartsEmpty) {
     engine::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(folder()));
     EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << log.Dump();
-    EXPECT_EQ(testing_support::ReadFile(folder() / "prefs.sqlite.broken"), std::string(4096, 'x'));
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(testing_support::ReadFile(aside[0]), std::string(4096, 'x'));
+    EXPECT_TRUE(log.Contains(aside[0].filename().string())) << log.Dump();
     EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
     PlayerPrefs::SetInt("fresh", 2);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 2);
 }
 
-TEST_F(PlayerPrefsTest, AStoreThatIsNotAFileIsMovedAside) {
+// Only a store SQLite calls corrupt is ever moved; anything else in its place stays as it is,
+// and the run keeps its settings in memory.
+TEST_F(PlayerPrefsTest, AStoreThatIsNotAFileOrIsALinkIsLeftAlone) {
+    testing_support::TempDir outside;
+    const std::vector<std::function<void()>> places{
+        [&] { fs::create_directories(store() / "inside"); },
+        [&] { fs::create_symlink(outside.path() / "prefs.sqlite", store()); },
+        [&] {
+            testing_support::WriteFile(outside.path() / "wal", "");
+            fs::create_symlink(outside.path() / "wal", folder() / "prefs.sqlite-wal");
+        },
+    };
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        PlayerPrefs::Close();
+        for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
+        places[i]();
+        const auto before = fs::symlink_status(store()).type();
+        engine::LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Open(folder())) << i;
+        EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << log.Dump();
+        EXPECT_EQ(fs::symlink_status(store()).type(), before) << i;
+        PlayerPrefs::SetBool("ok", true);
+        EXPECT_TRUE(PlayerPrefs::GetBool("ok"));
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(log.Count("memory only"), 1) << "the memory-only state is told once\n" << log.Dump();
+        EXPECT_FALSE(fs::exists(outside.path() / "prefs.sqlite")) << i;
+    }
+}
+
+// A store in a folder that cannot be written is read, and left exactly as it was. As root,
+// permissions do not hold, so the store is opened by a child that runs as "nobody".
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadAndLeftAsItWas) {
+    PlayerPrefs::SetInt("coins", 4321);
     PlayerPrefs::Close();
-    fs::remove(store());
-    fs::create_directories(store() / "inside");
-    engine::LogCapture log;
-    ASSERT_TRUE(PlayerPrefs::Open(folder()));
-    EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << log.Dump();
-    EXPECT_TRUE(fs::is_directory(folder() / "prefs.sqlite.broken"));
-    PlayerPrefs::SetBool("ok", true);
-    EXPECT_TRUE(PlayerPrefs::Save());
+    const std::string bytes = testing_support::ReadFile(store());
+    fs::permissions(folder(), fs::perms(0555));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        engine::LogCapture log;
+        const bool opened = PlayerPrefs::Open(folder());
+        const bool read = PlayerPrefs::GetInt("coins") == 4321;
+        PlayerPrefs::SetInt("coins", 1);
+        const bool saved = PlayerPrefs::Save();
+        PlayerPrefs::Close();
+        const bool toldOnce = log.CountOf(engine::LogType::Error) == 1 && log.Contains("changes will not be kept");
+        _exit(!opened && read && !saved && toldOnce ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(folder(), fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not read, saved, or not told once; 3: no unprivileged user";
+    EXPECT_EQ(testing_support::ReadFile(store()), bytes);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.sqlite"});
 }
 
 TEST_F(PlayerPrefsTest, AKilledWriterLeavesTheOldOrTheNewValues) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Timing.h"
+#include "engine/io/Gzip.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -63,6 +64,19 @@ protected:
             res.set_content("late", "text/plain");
         });
         server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/boom"); });
+        // TEST-NET-1: never reached, the client refuses before it opens a connection.
+        server_.Get("/away", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://192.0.2.1:9/boom");
+        });
+        // 64 MB of zeros in 64 KB.
+        server_.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            static const std::string bomb = engine::Gzip::Compress(std::string(64u << 20, '\0'));
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(bomb, "application/octet-stream");
+        });
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(WebRequest::kMaxAnswerBytes + 1, 'x'), "application/octet-stream");
+        });
         ASSERT_TRUE(server_.Start());
     }
 
@@ -164,6 +178,25 @@ TEST_F(WebRequestTest, ClosedPortIsATransportError) {
     EXPECT_EQ(op->result(), WebRequestResult::TransportError);
     EXPECT_EQ(op->responseCode(), 0);
     EXPECT_FALSE(op->error().empty());
+}
+
+TEST_F(WebRequestTest, ARedirectToPlainHttpOffThisMachineIsRefused) {
+    auto op = WebRequest::Get(Url("/away")).Send();
+    ASSERT_TRUE(Wait(op));
+    EXPECT_EQ(op->result(), WebRequestResult::TransportError);
+    EXPECT_EQ(op->error(), "a redirect to plain http was refused");
+    EXPECT_TRUE(op->text().empty());
+    EXPECT_EQ(log->Count("a redirect to plain http was refused", engine::LogType::Warning), 1) << log->Dump();
+}
+
+TEST_F(WebRequestTest, AnAnswerOverTheCapIsAbandoned) {
+    for (const char* path : {"/bomb", "/big"}) {
+        auto op = WebRequest::Get(Url(path)).Send();
+        ASSERT_TRUE(Wait(op)) << path;
+        EXPECT_EQ(op->result(), WebRequestResult::TransportError) << path;
+        EXPECT_EQ(op->error(), "the answer is larger than 32 MB") << path;
+        EXPECT_TRUE(op->text().empty()) << path;
+    }
 }
 
 TEST_F(WebRequestTest, OnlyHttpIsSpoken) {

@@ -1,0 +1,5 @@
+#include "pieces/ConnectionObj.h"
+
+void ConnectionObj::Initialize() {
+    StopSlotGravity();
+}

@@ -1,0 +1,5 @@
+#include "pieces/DigBlank.h"
+
+void DigBlank::Initialize() {
+    StopSlotGravity();
+}

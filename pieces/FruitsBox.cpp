@@ -1,0 +1,7 @@
+#include "pieces/FruitsBox.h"
+
+void FruitsBox::Initialize() {
+    StopSlotGravity();
+}
+
+void FruitsBox::RemoveBlock() {}

@@ -1,0 +1,7 @@
+#include "pieces/PastryBag.h"
+
+void PastryBag::Initialize() {
+    StopSlotGravity();
+}
+
+void PastryBag::BlockCrush(int, int) {}

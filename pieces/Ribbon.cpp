@@ -1,0 +1,3 @@
+#include "pieces/Ribbon.h"
+
+void Ribbon::BlockCrush(int, int) {}

@@ -1,0 +1,7 @@
+#include "pieces/Yarn.h"
+
+void Yarn::Initialize() {
+    StopSlotGravity();
+}
+
+void Yarn::BlockCrush(int, int) {}

@@ -1,0 +1,80 @@
+// The game's command line: a value that is malformed or out of range is refused with one line
+// and the usage before anything starts, and the game without a display says how to run it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using testing_support::ProcessOptions;
+using testing_support::RunProcess;
+
+struct MalformedCase {
+    std::vector<std::string> args;
+    std::string said;
+};
+
+class CommandLine : public ::testing::Test {
+protected:
+    testing_support::ProcessResult Run(std::vector<std::string> args, const ProcessOptions& options = {}) {
+        args.insert(args.begin(), {"--data-dir", data_.path().string()});
+        return RunProcess(MATCH3_GAME_EXE, args, options);
+    }
+    testing_support::TempDir data_;
+};
+
+TEST_F(CommandLine, AMalformedValueIsRefusedWithTheUsage) {
+    const std::vector<MalformedCase> cases{
+        {{"--headless", "--frames", "abc"}, "--frames needs a whole number from 1 to 2147483647, not \"abc\""},
+        {{"--headless", "--frames", "99999999999"}, "--frames needs a whole number from 1 to 2147483647"},
+        {{"--headless", "--frames", "0"}, "--frames needs a whole number from 1"},
+        {{"--headless", "--frames", "-5"}, "--frames needs a whole number from 1"},
+        {{"--headless", "--frames", "5x"}, "--frames needs a whole number from 1"},
+        {{"--headless", "--frames", "1", "--level", "0"}, "--level needs a whole number from 1 to 20, not \"0\""},
+        {{"--headless", "--frames", "1", "--level", "abc"}, "--level needs a whole number from 1 to 20"},
+        {{"--headless", "--frames", "1", "--level", "21"}, "--level needs a whole number from 1 to 20, not \"21\""},
+        {{"--headless", "--frames", "1", "--seed", "abc"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--headless", "--frames", "1", "--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--headless", "--frames", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--headless", "--frames", "1", "--scene", "Nope"},
+         "unknown scene \"Nope\"; the scenes are Game, Demo, SwitcherDemo"},
+        {{"--headless"}, "--headless needs --frames N"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--headless", "--frames", "1", "--fast"}, "unknown option --fast"},
+    };
+    for (const auto& c : cases) {
+        const auto run = Run(c.args);
+        const std::string shown = testing::PrintToString(c.args);
+        EXPECT_EQ(run.exitCode, 2) << shown << "\n" << run.output;
+        EXPECT_EQ(run.output.find(c.said), 0u) << shown << "\n" << run.output;
+        EXPECT_NE(run.output.find("\nusage: match3 "), std::string::npos) << shown;
+        // Refused before starting: nothing else is said.
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << shown << "\n" << run.output;
+    }
+}
+
+TEST_F(CommandLine, WellFormedValuesStartTheGameQuietly) {
+    const auto run = Run({"--headless", "--frames", "5", "--level", "20", "--seed", "0"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Only warnings and errors reach the console, and a normal start has none.
+    EXPECT_EQ(run.output, "");
+    const auto verbose = Run({"--headless", "--frames", "5", "--verbose"});
+    EXPECT_EQ(verbose.exitCode, 0);
+    EXPECT_NE(verbose.output.find("StartSession"), std::string::npos) << verbose.output;
+    EXPECT_EQ(verbose.output.find("error: "), std::string::npos) << verbose.output;
+}
+
+TEST_F(CommandLine, WithoutADisplayTheGameSaysHowToRunAndStops) {
+    ProcessOptions noDisplay;
+    noDisplay.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const auto run = Run({}, noDisplay);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.output, "no display found: the game needs a window; --headless --frames N runs without one\n");
+}
+
+}  // namespace
