@@ -33,7 +33,11 @@ int SlotForChip::GridValue(const Chip* c) {
 
 void SlotForChip::SetChip(Chip* c) {
     if (!c) return;
-    if (Chip* old = chip.get(); old && old != c) old->parentSlot.reset();
+    c->WakeUp();
+    if (Chip* old = chip.get(); old && old != c) {
+        old->parentSlot.reset();
+        old->WakeUp();
+    }
     chip = c;
     if (c->transform()->parent()) c->transform()->SetParent(transform());
     SlotForChip* other = c->parentSlot.get();

@@ -75,6 +75,7 @@ void Chip::SetMutekiTime(float sec) {
     mutekiDurationTime = 0;
     mutekiSetTime = sec;
     isMuteki = true;
+    WakeUp();
 }
 
 int Chip::GetPotential(int i) {
@@ -130,6 +131,7 @@ void Chip::Swap(Side side) {
 }
 
 void Chip::ParentRemove() {
+    WakeUp();
     if (SlotForChip* holder = parentSlot.get()) {
         if (holder->chip.get() == this) holder->chip.reset();
         parentSlot.reset();
@@ -400,6 +402,19 @@ void Chip::Update() {
         else
             isMuteki = false;
     }
+    SleepIfSettled();
+}
+
+void Chip::SleepIfSettled() {
+    if (!SleepsWhenSettled() || isMuteki || move || impulse.sqrMagnitude() >= kRestEpsilon ||
+        moveVector != engine::Vector3::zero())
+        return;
+    SlotForChip* holder = parentSlot.get();
+    if (!holder || (transform()->position() - holder->transform()->position()).sqrMagnitude() >= kRestEpsilon) return;
+    // From here the fall step only finds the piece at rest and not moving: it changes nothing.
+    SleepUpdates();
+    transform()->NotifyOnChange(this);
+    holder->transform()->NotifyOnChange(this);
 }
 
 void Chip::FallStep() {
@@ -515,6 +530,7 @@ engine::Routine Chip::ClearBounceAfterTime(engine::Ref<Chip> chip) {
 // ---- pool ----------------------------------------------------------------------------------
 
 void Chip::OnSpawned(engine::SpawnPool*) {
+    WakeUp();
     movementID = 0;
     isMatching = false;
     velocity = 1;

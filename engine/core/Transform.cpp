@@ -54,10 +54,26 @@ void Transform::MarkChanged() {
     InvalidateWorld();
 }
 
+// Every change reaches a watched transform here: a watch makes its world matrix valid, and a
+// valid matrix is only made invalid through this walk.
 void Transform::InvalidateWorld() {
     if (!worldValid_) return;
     worldValid_ = false;
+    if (!watchers_.empty()) {
+        const std::vector<Ref<Component>> watchers = std::move(watchers_);
+        watchers_.clear();
+        for (const Ref<Component>& w : watchers)
+            if (Component* c = w.get()) c->OnWatchedTransformChanged();
+    }
     for (Transform* child : children_) child->InvalidateWorld();
+}
+
+void Transform::NotifyOnChange(Component* watcher) {
+    if (!watcher) return;
+    World();
+    for (const Ref<Component>& w : watchers_)
+        if (w.get() == watcher) return;
+    watchers_.emplace_back(watcher);
 }
 
 const Affine2D& Transform::Local() const {

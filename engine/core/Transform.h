@@ -71,6 +71,9 @@ public:
 
     // Bumped whenever this transform or an ancestor changes; lets renderers cache.
     std::uint64_t version() const;
+    // Calls the component's OnWatchedTransformChanged once, at the next change of this transform
+    // or an ancestor (its position, rotation, scale or parent).
+    void NotifyOnChange(Component* watcher);
 
 protected:
     // Called after this transform got a new parent (RectTransform re-anchors).
@@ -96,6 +99,7 @@ private:
     std::uint64_t version_ = 0;
     mutable Affine2D local_;
     mutable Affine2D world_;
+    std::vector<Ref<Component>> watchers_;
     mutable bool localValid_ = false;
     mutable bool worldValid_ = false;
 };

@@ -145,6 +145,7 @@ void World::RunActivation(Component* component) {
     }
     if (component->enabled_ && !component->enableCalled_ && component->gameObject_->activeInHierarchy()) {
         component->enableCalled_ = true;
+        component->updatesAsleep_ = false;
         component->OnEnable();
         if (Object::Resolve(h) != component) return;
         if (!component->started_) startQueue_.push_back(h);
@@ -449,7 +450,7 @@ void World::RunUpdates() {
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->enableCalled_) c->Update();
+        if (c && c->started_ && c->enableCalled_ && !c->updatesAsleep_) c->Update();
     }
 }
 
