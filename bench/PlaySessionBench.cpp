@@ -341,10 +341,13 @@ void BM_WindowFrame(benchmark::State& state) {
     std::filesystem::create_directories(data);
     engine::Debug::SetEchoLevel(engine::LogType::Error);
     engine::EngineConfig config;
+    config.headless = false;
     config.seed = kSeed;
     config.dataDir = data;
     config.targetFrameRate = 30;
     engine::Engine& engine = engine::Engine::Init(config);
+    // The window opens with the render system, before any scene draws, as in the game.
+    engine::RenderSystem::Get();
     content::RegisterGameScenes();
     ServerDataTable::Instance()->LoadTableFromLocalFile();
     auto player = std::make_unique<AutoPlayer>();
