@@ -269,6 +269,8 @@ void World::CollectSubtree(GameObject* object, std::vector<GameObject*>& postOrd
 }
 
 void World::MoveSubtreeToScene(GameObject* object, Scene* scene) {
+    // A subtree always shares its root's scene.
+    if (object->scene_ == scene) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) o->scene_ = scene;
