@@ -70,10 +70,22 @@ void Slot::Initialize() {
         ShowMilkLayer(false);
     }
     isPausingGravity = false;
+    SlotGravity::WakeAround(this);
     initialized = true;
 }
 
+void Slot::SetDropDirection(DropDirection dir) {
+    dropDirection_ = dir;
+    SlotGravity::WakeAround(this);
+}
+
+void Slot::SetDropLock(bool lock) {
+    dropLock_ = lock;
+    SlotGravity::WakeAround(this);
+}
+
 void Slot::SetNear(Side side, Slot* near) {
+    SlotGravity::WakeAround(this);
     nearSlot[side] = near;
     if (const auto i = static_cast<std::size_t>(side); i < nearItem_.size()) nearItem_[i] = near;
 }
@@ -156,6 +168,7 @@ void Slot::SetChip(Chip* c) {
     } else {
         if (model) model->chips[x][y] = -1;
         holder->chip.reset();
+        SlotGravity::WakeAround(this);
     }
 }
 
@@ -393,6 +406,7 @@ void Slot::PauseGravity(float time) {
     if (pauseRoutine_) StopRoutine(pauseRoutine_);
     pauseRoutine_ = {};
     isPausingGravity = true;
+    SlotGravity::WakeAround(this);
     if (time > 0) {
         isInfinityPauseGravity = false;
         pauseRoutine_ = StartRoutine(ReleaseGravityAfter(time));
@@ -406,10 +420,14 @@ void Slot::ResumeGravity() {
     pauseRoutine_ = {};
     isPausingGravity = false;
     isInfinityPauseGravity = false;
+    SlotGravity::WakeAround(this);
 }
 
 engine::Routine Slot::ReleaseGravityAfter(float time) {
     co_await engine::Seconds{time};
-    if (!isInfinityPauseGravity) isPausingGravity = false;
+    if (!isInfinityPauseGravity) {
+        isPausingGravity = false;
+        SlotGravity::WakeAround(this);
+    }
     pauseRoutine_ = {};
 }

@@ -68,9 +68,9 @@ public:
     engine::Ref<RockCandy> rockCandy;
 
     DropDirection DropDir() const { return dropDirection_; }
-    void SetDropDirection(DropDirection dir) { dropDirection_ = dir; }
+    void SetDropDirection(DropDirection dir);
     bool DropLock() const { return dropLock_; }
-    void SetDropLock(bool lock) { dropLock_ = lock; }
+    void SetDropLock(bool lock);
 
     // Finds the holder, the fall component and the background renderer on the same object.
     void Awake() override;

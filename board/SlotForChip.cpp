@@ -3,6 +3,7 @@
 #include "board/BoardManager.h"
 #include "board/MatchRunGrid.h"
 #include "board/Slot.h"
+#include "board/SlotGravity.h"
 #include "engine/core/GameObject.h"
 #include "level/MapBoardData.h"
 #include "pieces/Chip.h"
@@ -43,10 +44,12 @@ void SlotForChip::SetChip(Chip* c) {
     SlotForChip* other = c->parentSlot.get();
     if (other && other != this && other->chip.get() == c) {
         other->chip.reset();
+        SlotGravity::WakeAround(other->slot.get());
         if (const Slot* s = other->slot.get())
             if (MapBoardData* model = Model()) model->chips[s->x][s->y] = -1;
     }
     c->parentSlot = this;
+    SlotGravity::WakeAround(slot.get());
     if (const Slot* s = slot.get())
         if (MapBoardData* model = Model()) model->chips[s->x][s->y] = GridValue(c);
 }

@@ -56,6 +56,7 @@ void BlockInterface::RemoveFromBoard(float destroyDelay) {
     const int x = s ? s->x : -1, y = s ? s->y : -1;
     if (s) {
         s->gravity = true;
+        SlotGravity::WakeAround(s);
         s->SetBlock(nullptr);
     }
     SlotGravity::Reshading();
@@ -77,5 +78,8 @@ int BlockInterface::CurrentEventCount() {
 }
 
 void BlockInterface::StopSlotGravity() {
-    if (Slot* s = slot.get()) s->gravity = false;
+    if (Slot* s = slot.get()) {
+        s->gravity = false;
+        SlotGravity::WakeAround(s);
+    }
 }

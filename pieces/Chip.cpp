@@ -133,6 +133,7 @@ void Chip::Swap(Side side) {
 void Chip::ParentRemove() {
     WakeUp();
     if (SlotForChip* holder = parentSlot.get()) {
+        SlotGravity::WakeAround(holder->slot.get());
         if (holder->chip.get() == this) holder->chip.reset();
         parentSlot.reset();
     }
@@ -182,7 +183,7 @@ void Chip::DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush) {
             auto* effect = go ? go->GetComponent<RainbowChipMixEffect>() : nullptr;
             if (!effect) return;
             slot->SetChip(effect);
-            effect->canMove = false;
+            effect->SetCanMove(false);
             effect->transform()->SetPosition(at);
             effect->targetId = fromCrushId;
             effect->StartMixEffect();
@@ -294,13 +295,13 @@ void Chip::CarryMakeEffect(engine::GameObject* effect, float lockTime, float hol
         effect->transform()->SetLocalPosition(engine::Vector3::zero());
         effect->transform()->SetLocalScale(engine::Vector3::one());
     }
-    canMove = false;
+    SetCanMove(false);
     StartRoutine(MakeEffectRoutine(effect, lockTime, holdTime));
 }
 
 engine::Routine Chip::MakeEffectRoutine(engine::Ref<engine::GameObject> effect, float lockTime, float holdTime) {
     if (lockTime > 0) co_await engine::Seconds{lockTime};
-    canMove = true;
+    SetCanMove(true);
     co_await engine::Seconds{holdTime - lockTime};
     DespawnToBlocks(effect.get());
     if (!destroing) QbUtils::EnableAllSpriteRenderer(gameObject());
@@ -403,6 +404,11 @@ void Chip::Update() {
             isMuteki = false;
     }
     SleepIfSettled();
+}
+
+void Chip::SetCanMove(bool value) {
+    canMove = value;
+    if (SlotForChip* holder = parentSlot.get()) SlotGravity::WakeAround(holder->slot.get());
 }
 
 void Chip::SleepIfSettled() {
@@ -535,7 +541,7 @@ void Chip::OnSpawned(engine::SpawnPool*) {
     isMatching = false;
     velocity = 1;
     move = true;
-    canMove = true;
+    SetCanMove(true);
     transform()->SetLocalScale(engine::Vector3::one());
     destroing = isBouncePlaying = isCandyMix = isCombineBomb = isPlayingClickAnimation = isLockOnCrowMove = false;
     targetAttakMagicCrow.reset();

@@ -111,6 +111,8 @@ public:
     // or a change of its own or its holder's transform.
     void Update() override;
     void WakeUp() { WakeUpdates(); }
+    // Sets canMove, waking the cells around its holder (a still cell's step depends on it).
+    void SetCanMove(bool value);
     void OnWatchedTransformChanged() override { WakeUp(); }
     void OnSpawned(engine::SpawnPool* pool) override;
     void OnDespawned(engine::SpawnPool* pool) override;

@@ -1,9 +1,11 @@
-// Settled pieces sleep out of the Update pass; what moves them wakes them.
+// Settled pieces sleep out of the Update pass and settled cells only draw their coin; what moves
+// them wakes them.
 #include <gtest/gtest.h>
 
 #include "board/AnimationAssistant.h"
 #include "board/BoardManager.h"
 #include "board/Slot.h"
+#include "board/SlotGravity.h"
 #include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "tests/support/game/BoardFixture.h"
@@ -30,9 +32,14 @@ protected:
 TEST_F(ChipSleep, APieceWakesWhenThePieceBelowItIsGoneAndFallsIntoItsPlace) {
     BuildStillBoard();
     EXPECT_TRUE(AllAsleep());
+    // The cells are still too: their step only draws the slide coin.
+    EXPECT_TRUE(SlotAt(1, 1)->slotGravity->still());
     Chip* above = ChipAt(1, 1);
     Chip* beside = ChipAt(0, 0);
     ChipAt(1, 0)->HideChip(false);
+    EXPECT_FALSE(SlotAt(1, 1)->slotGravity->still());
+    EXPECT_FALSE(SlotAt(0, 1)->slotGravity->still());
+    EXPECT_TRUE(SlotAt(0, 2)->slotGravity->still());
     Step();
     EXPECT_EQ(ChipAt(1, 0), above);
     EXPECT_FALSE(above->updatesAsleep());
