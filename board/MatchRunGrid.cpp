@@ -22,12 +22,12 @@ void MatchRunGrid::Fill() {
     for (int x = 0; x < kBoardSize; ++x)
         for (int y = 0; y < kBoardSize; ++y) {
             const auto i = static_cast<std::size_t>(x * kBoardSize + y);
-            const Chip* run = pieces_[i] = RunPiece(*board, x, y);
             const Slot* cell = board->GetSlot(x, y);
             const Chip* own = cell ? cell->GetChip() : nullptr;
             if (!own) continue;
-            // A crushable cell's piece is matchable exactly when it counts in runs.
-            const bool matchable = cell->canBeCrush ? run == own : own->IsMatchable();
+            // As RunPiece reads it; a crushable cell's piece is matchable exactly when it counts.
+            const bool matchable = own->IsMatchable();
+            const Chip* run = pieces_[i] = cell->canBeCrush && matchable ? own : nullptr;
             const bool canMatch = matchable && !own->isMuteki;
             read_[i] = (run ? 1 : 0) | (canMatch ? 2 : 0) | ((own->id + 2) << 2) | (own->GetPotential() << 10);
         }
