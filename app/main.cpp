@@ -14,6 +14,7 @@
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 #include "content/PlaySceneStart.h"
+#include "content/StartScenes.h"
 #include "content/SwitcherDemoScene.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/Debug.h"
@@ -34,7 +35,7 @@ constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
 // The scenes the game can open first.
-constexpr std::string_view kScenes[] = {"Game", "Demo", "SwitcherDemo"};
+constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "Demo", "SwitcherDemo"};
 
 struct Options {
     bool headless = false;
@@ -42,7 +43,7 @@ struct Options {
     int frames = -1;
     std::string dataDir;
     std::optional<std::uint32_t> seed;
-    std::string scene = "Game";
+    std::string scene = "FirstLoad";
     std::string screenshot;
     std::optional<std::string> level;
 };
@@ -170,10 +171,12 @@ int main(int argc, char** argv) {
         return status;
     };
 
-    // Until the lobby exists, the play scene opens by default, on level 1 unless --level says; the
+    // The first scene opens by default and the start-up runs from there; "--scene Game" (or a
+    // level given alone) opens a shipped level's board at once, level 1 unless --level says. The
     // level is checked against the tables before anything shows.
+    const std::string scene = options.level && options.scene == "FirstLoad" ? "Game" : options.scene;
     int level = 1;
-    if (options.scene == "Game" || options.level) {
+    if (scene == "Game" || scene == "FirstLoad" || options.level) {
         ServerDataTable::Instance()->LoadTableFromLocalFile();
         if (options.level) {
             const auto number = WholeNumber(*options.level, 1, ServerDataTable::MAX_LEVEL);
@@ -181,7 +184,7 @@ int main(int argc, char** argv) {
                 return stop(UsageError(NumberRangeError("--level", *options.level, 1, ServerDataTable::MAX_LEVEL)));
             level = *number;
         }
-        if (options.scene == "Game" && !MapData::dicServerGameData.contains(level)) {
+        if (scene == "Game" && !MapData::dicServerGameData.contains(level)) {
             std::fprintf(stderr, "no level %d\n", level);
             return stop(kUsageError);
         }
@@ -193,10 +196,13 @@ int main(int argc, char** argv) {
     content::RegisterDemoScene();
     content::RegisterSwitcherDemo();
     content::RegisterGameScenes();
-    if (options.scene == "Game")
+    content::RegisterStartScenes();
+    if (scene == "FirstLoad")
+        content::OpenFirstScene();
+    else if (scene == "Game")
         content::OpenPlayScene(std::make_shared<MapData>(level), SceneType::FirstLoad);
     else
-        engine::SceneRegistry::LoadScene(options.scene);
+        engine::SceneRegistry::LoadScene(scene);
 
     int status = 0;
     auto capture = [&] {

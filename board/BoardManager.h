@@ -187,10 +187,14 @@ public:
     void GenerateBlocks();
     // The first jelly layer of a jelly level.
     void GenerateJelly();
-    // The milk tiles of a milk level; the milk height starts at the highest row holding one.
+    // The milk tiles of a milk level; the milk height starts at the highest row holding one. A milk
+    // level without a carton, or whose milk starts at or above its highest cow bell, warns and
+    // lets the crackers come at once.
     void GenerateMilkTileFirst();
 
 private:
+    // Warns when the numbers of the board's number chocolates leave a gap.
+    void WarnNumberOrderGap() const;
     // Places a new obstacle object of the template in the slot; none (and a warning) when the
     // catalogue lacks the template or the template lacks the component.
     template <typename T>

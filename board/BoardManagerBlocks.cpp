@@ -1,5 +1,6 @@
 // The board owner's obstacle step and tile layers: one obstacle object per cell whose board model
 // names a kind, the first jelly layer and the milk tiles.
+#include <set>
 #include <string>
 
 #include "board/BoardManager.h"
@@ -177,6 +178,20 @@ void BoardManager::GenerateBlocks() {
         for (int y = 0; y < boardData->height; ++y)
             if (boardData->GetSlot(x, y)) CompatibleCreateBlock(x, y, boardData->blocks[x][y], 0, 0);
     SlotGravity::Reshading();
+    WarnNumberOrderGap();
+}
+
+void BoardManager::WarnNumberOrderGap() const {
+    // The blocks wake one number after the other from 1: a missing number stops the chain there.
+    std::set<int> orders;
+    for (const engine::Ref<NumberChocolateBlock>& entry : listNumberChocolate)
+        if (const NumberChocolateBlock* block = entry.get()) orders.insert(block->inOrder);
+    if (orders.empty()) return;
+    for (int n = 1; n < *orders.rbegin(); ++n)
+        if (!orders.count(n)) {
+            engine::Debug::LogWarning(engine::Format("the number chocolates have no number {0}", n));
+            return;
+        }
 }
 
 void BoardManager::GenerateJelly() {
@@ -198,4 +213,13 @@ void BoardManager::GenerateMilkTileFirst() {
             if (game && y > game->curOreoMilkHeight) game->curOreoMilkHeight = y;
             slot->FillMilkTile();
         }
+    if (!game) return;
+    // Without a carton, or with the milk already at the bells, nothing could ever let the
+    // crackers come: they may come at once.
+    const bool noCarton = listMilkCarton.empty();
+    const bool atBells = game->curOreoMilkHeight >= game->targetOreoMilkHeight;
+    if (!noCarton && !atBells) return;
+    engine::Debug::LogWarning(noCarton ? "a milk level without a milk carton: the crackers come at once"
+                                       : "the milk starts at or above the cow bells: the crackers come at once");
+    game->canMakeOreoCracker = true;
 }

@@ -24,6 +24,8 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     PoolSpawn::AddColours(t, 62, "EffVBombMake");
     t.Add(K::RainbowBombMake, "EffRainbowMake");
     t.Add(K::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
+    t.Add(K::OreoCracker, "EffOreoCracker");
+    t.Add(K::NumberChocolate, "EffNumberChocolate");
     return t;
 }
 

@@ -38,6 +38,11 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     t.Add(K::TextEffectAddStuffs, "Eff_text_add_stuffs");
     t.Add(K::UIEffectAddMove, "Eff_move_booster");
     t.Add(K::RainbowIdleAnimation, "Eff_Rainbow_idle");
+    t.Add(K::PocketCollectFinish, "Eff_Pocket_collect_finish");
+    t.Add(K::PocketGoalInTop, "Eff_Pocket_goalin_top");
+    t.Add(K::PocketGoalInBottom, "Eff_Pocket_goalin_bottom");
+    t.Add(K::PocketGoalInRight, "Eff_Pocket_goalin_right");
+    t.Add(K::PocketGoalInLeft, "Eff_Pocket_goalin_left");
     return t;
 }
 

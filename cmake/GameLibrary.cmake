@@ -8,5 +8,5 @@ function(match3_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   # Game libraries call each other both ways (the frame opens popups, popups use the frame);
   # repeating the cycle on the link line resolves such references between static libraries.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
 endfunction()

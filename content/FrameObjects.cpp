@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <map>
 
+#include "content/CounterLayer.h"
+#include "content/GameFlowPopups.h"
+#include "content/NeutralPopups.h"
+#include "content/ResultPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +72,7 @@ PopupManager* BuildPopupLayer() {
     RectTransform* canvas = OverlayCanvas("PopupCanvas", kPopupOrder);
     auto* manager = canvas->gameObject()->AddComponent<PopupManager>();
     manager->PrefabPopupList = "PopupList";
+    manager->PrefabCombinationBG = "PopupCombinationBG";
     manager->popupCanvasScaler = canvas->gameObject()->GetComponent<CanvasScaler>();
     RectTransform* group = UiObject("PopupGroup", canvas);
     Stretch(group);
@@ -186,7 +191,12 @@ void RegisterPopupTemplate(PopupType type, const std::string& templateName) {
     PopupTemplates()[type] = templateName;
 }
 
+void RegisterDefaultPopupTemplate(PopupType type, const std::string& templateName) {
+    PopupTemplates().try_emplace(type, templateName);
+}
+
 void RegisterFrameTemplates() {
+    RegisterResultPopupTemplates();
     TemplateRegistry::Register("PopupList", [](Transform* parent) {
         auto* go = GameObject::Create("PopupList", parent);
         auto* list = go->AddComponent<PopupList>();
@@ -206,6 +216,9 @@ void RegisterFrameTemplates() {
         });
         RegisterPopupTemplate(type, name);
     }
+    RegisterGameFlowPopups();
+    RegisterLobbyNeutralPopups();
+    RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
         auto* go = GameObject::Create("EffectRibbonFireworks", parent);
         auto* particles = go->AddComponent<ParticleSystem>();
@@ -237,6 +250,7 @@ void BuildFrameObjects() {
     FindScriptFonts(strings);
     auto* switcher = managers->AddComponent<SceneControlManager>();
     auto* ui = managers->AddComponent<UIManager>();
+    ui->SpriteRewardItemType = RewardItemSprites();
     managers->AddComponent<PlayerDataManager>();
 
     UISceneLoading* curtain = BuildCurtain();
@@ -247,6 +261,7 @@ void BuildFrameObjects() {
     loading->transform()->SetParent(root->transform(), false);
     ui->modalLoading = loading;
     BuildOverlayEffects()->transform()->SetParent(root->transform(), false);
+    BuildCounterLayer(ui, root->transform());
 }
 
 }  // namespace content

@@ -14,6 +14,8 @@ void BuildFrameObjects();
 
 // The popup template of a kind; PopupManager opens the kind by it.
 void RegisterPopupTemplate(PopupType type, const std::string& templateName);
+// The built-in template of a kind, unless one was registered for it before (a test's or a scene's).
+void RegisterDefaultPopupTemplate(PopupType type, const std::string& templateName);
 void RegisterFrameTemplates();
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "board/SpawnStringBlock.h"
 #include "board/SpawnStringEffect.h"
+#include "content/GameHud.h"
 #include "content/GoalItemTemplates.h"
 #include "content/PieceTemplates.h"
 #include "content/art/ContentArt.h"
@@ -38,6 +39,7 @@ SpawnPool* MakePool(const char* name, Transform* parent) {
 void RegisterGamePoolScene() {
     RegisterPieceTemplates();
     RegisterGoalItemTemplates();
+    RegisterHudTemplates();
     TemplateRegistry::Register("PrefabGamePlayingPool", [](Transform* parent) {
         return MakePool(GamePools::GamePlayingName, parent)->gameObject();
     });
@@ -48,6 +50,7 @@ void RegisterGamePoolScene() {
         SpawnPool* effects = MakePool(GamePools::GameEffectName, root->transform());
         for (const std::string& name : EffectTemplateNames()) effects->AddPrefab(name);
         for (const std::string& name : GoalItemTemplateNames()) effects->AddPrefab(name);
+        for (const std::string& name : HudEffectTemplateNames()) effects->AddPrefab(name);
         WarmForBursts(*effects);
     });
 }

@@ -11,6 +11,7 @@
 #include "board/SlotForChip.h"
 #include "board/SlotGravity.h"
 #include "content/EffectParts.h"
+#include "content/GameHud.h"
 #include "content/GamePoolScene.h"
 #include "content/ObstacleTemplates.h"
 #include "content/art/ContentArt.h"
@@ -41,6 +42,8 @@ using namespace engine;
 
 // Half the height of the portrait reference: one world unit per reference pixel.
 constexpr float kOrthographicSize = 640;
+// The object layer of UI canvases.
+constexpr int kUiLayer = 5;
 
 SpriteRenderer* Sprite(GameObject* go, const std::string& sprite, int order) {
     auto* renderer = go->AddComponent<SpriteRenderer>();
@@ -160,7 +163,11 @@ void BuildGameScene() {
     Camera* boardCamera = MakeCamera("Main Camera", r, 0);
     boardCamera->gameObject()->SetTag("MainCamera");
     boardCamera->SetBackgroundColor(Color(0.14f, 0.22f, 0.38f, 1));
-    boardCamera->SetCullingMask(~(1 << kEffectCameraLayer));
+    boardCamera->SetCullingMask(~((1 << kEffectCameraLayer) | (1 << kUiLayer)));
+    // The HUD camera sees the panel's canvas only; goal items fly over it on the effect camera.
+    Camera* hudCamera = MakeCamera("UIGameCamera", r, 1);
+    hudCamera->SetClearFlags(CameraClearFlags::Depth);
+    hudCamera->SetCullingMask(1 << kUiLayer);
     Camera* effectCamera = MakeCamera("GameEffectCamera", r, 2);
     effectCamera->SetClearFlags(CameraClearFlags::Depth);
     effectCamera->SetCullingMask(1 << kEffectCameraLayer);
@@ -173,7 +180,7 @@ void BuildGameScene() {
     board->SpritesSlotBackground = {ContentArt::Get("slot_light"), ContentArt::Get("slot_dark")};
 
     auto* controller = GameObject::Create("GameMain", r)->AddComponent<GameMain>();
-    controller->UIGameCamera = boardCamera;
+    controller->UIGameCamera = hudCamera;
     controller->GameEffectCamera = effectCamera;
     controller->SpriteFilledMilk = ContentArt::Get("milk_filled");
     // Its per-frame work starts when the first board is built.
@@ -188,7 +195,7 @@ void BuildGameScene() {
         catalogue->cItems.push_back({item, "Board"});
     for (const std::string& item : ObstacleCatalogueNames()) catalogue->cItems.push_back({item, "Obstacle"});
     GameObject::Create("AnimationController", r)->AddComponent<AnimationController>();
-    GameObject::Create("CPanelGameUI", r)->AddComponent<CPanelGameUI>();
+    BuildGamePanel(r, hudCamera);
 }
 }  // namespace
 

@@ -41,7 +41,12 @@ HeadlessGame::~HeadlessGame() {
 bool HeadlessGame::StartLevel(std::shared_ptr<MapData> level, int maxFrames) {
     if (!level) return false;
     OpenPlayScene(std::move(level), SceneType::MapTool);
-    return engine_->RunUntil([] { return AutoPlayer::ReadyForSwap(); }, maxFrames);
+    return engine_->RunUntil(
+        [] {
+            AutoPlayer::PutTutorialCardAway();
+            return AutoPlayer::ReadyForSwap();
+        },
+        maxFrames);
 }
 
 bool HeadlessGame::StartLevel(int gid, int maxFrames) {

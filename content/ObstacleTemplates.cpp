@@ -9,6 +9,8 @@
 #include "content/PieceTemplates.h"
 #include "content/art/ContentArt.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/io/Format.h"
@@ -51,12 +53,11 @@ void Catalogue(const std::string& name, TemplateRegistry::Builder builder) {
 }
 
 // The drawn child "Body" of an obstacle; a kind that holds a piece lets it show through.
-SpriteRenderer* Body(GameObject* root, const std::string& sprite, float alpha = 1) {
+SpriteRenderer* Body(GameObject* root, const std::string& sprite) {
     auto* body = GameObject::Create("Body", root->transform());
     auto* renderer = body->AddComponent<SpriteRenderer>();
     renderer->SetSprite(ContentArt::Get(sprite));
     renderer->SetSortingOrder(kObstacleOrder);
-    renderer->SetColor(Color(1, 1, 1, alpha));
     return renderer;
 }
 
@@ -64,13 +65,14 @@ std::string Tile(int kind, int level) {
     return Format("obstacle_{0}_{1}", kind, level);
 }
 
-// An obstacle object of component T drawn as the tile of its kind and level; set gets the
-// component to fill in what the template sets.
+// An obstacle object of component T drawn as sprite (the generic tile of its kind and level when
+// empty); set gets the component to fill in what the template sets.
 template <typename T>
-void Obstacle(const std::string& name, int kind, int level, std::function<void(T*, SpriteRenderer*)> set = {}) {
+void Obstacle(const std::string& name, int kind, int level, std::function<void(T*, SpriteRenderer*)> set = {},
+              const std::string& sprite = {}) {
     Catalogue(name, [=](Transform* parent) {
         auto* root = GameObject::Create(name, parent);
-        SpriteRenderer* body = Body(root, Tile(kind, level), kind == 1 ? 0.6f : 1.0f);
+        SpriteRenderer* body = Body(root, sprite.empty() ? Tile(kind, level) : sprite);
         T* block = root->AddComponent<T>();
         block->blockType = static_cast<IBlockType>(kind);
         if (set) set(block, body);
@@ -78,15 +80,58 @@ void Obstacle(const std::string& name, int kind, int level, std::function<void(T
     });
 }
 
+// The cracker's animator: it stands at its level, and each "SetLevelDown" shows one layer fewer
+// while the lost layer drops off and fades (the child "Falling").
+std::shared_ptr<AnimatorController> CrunkyController(int level) {
+    auto c = std::make_shared<AnimatorController>("Crunky" + std::to_string(level));
+    c->AddParameter("SetLevelDown", AnimatorControllerParameterType::Trigger);
+    auto stand = Clip("Stand", 0.1f, false);
+    stand->AddSpriteKey("Body", 0, ContentArt::Get("crunky_" + std::to_string(level)));
+    stand->AddActiveKey("Falling", 0, false);
+    c->AddState("Stand", stand);
+    c->SetDefaultState("Stand");
+    std::string from = "Stand";
+    for (int left = level - 1; left >= 0; --left) {
+        const std::string state = "Crack" + std::to_string(left);
+        auto crack = Clip(state.c_str(), 0.4f, false);
+        if (left > 0) crack->AddSpriteKey("Body", 0, ContentArt::Get("crunky_" + std::to_string(left)));
+        crack->AddActiveKey("Falling", 0, true);
+        crack->AddSpriteKey("Falling", 0, ContentArt::Get("crunky_" + std::to_string(left + 1)));
+        crack->AddPositionKey("Falling", 0, {0, 0, 0});
+        crack->AddPositionKey("Falling", 0.4f, {0, -22, 0});
+        crack->AddColorKey("Falling", 0, Color(1, 1, 1, 0.9f));
+        crack->AddColorKey("Falling", 0.4f, Color(1, 1, 1, 0));
+        crack->AddActiveKey("Falling", 0.4f, false);
+        for (auto [t, angle] : {std::pair{0.0f, 0.0f}, {0.08f, 7.0f}, {0.16f, -6.0f}, {0.26f, 3.0f}, {0.4f, 0.0f}})
+            crack->AddRotationKey("Body", t, angle);
+        c->AddState(state, crack);
+        c->AddTransition(from, state).If("SetLevelDown");
+        from = state;
+    }
+    return c;
+}
+
 void RegisterObstacles() {
-    Obstacle<ChocolateJail>("ChocolateJail", 1, 1,
-                            [](ChocolateJail* jail, SpriteRenderer*) { jail->PrefabCrushPoolObject = kJailCrush; });
+    Obstacle<ChocolateJail>(
+        "ChocolateJail", 1, 1, [](ChocolateJail* jail, SpriteRenderer*) { jail->PrefabCrushPoolObject = kJailCrush; },
+        "jail_bars");
     for (int c = 0; c < 6; ++c)
         Obstacle<CandyFactory>(std::string("Eff_jam_") + kLetters[static_cast<std::size_t>(c)], 3 + c, 1,
                                [c](CandyFactory* factory, SpriteRenderer*) { factory->SpewCandyID = c; });
     for (int n = 1; n <= 3; ++n)
-        Obstacle<Crunky>("Obstacle_Crunky_lv" + std::to_string(n), 8 + n, n,
-                         [n](Crunky* crunky, SpriteRenderer*) { crunky->level = n; });
+        Obstacle<Crunky>(
+            "Obstacle_Crunky_lv" + std::to_string(n), 8 + n, n,
+            [n](Crunky* crunky, SpriteRenderer* body) {
+                crunky->level = n;
+                GameObject* root = crunky->gameObject();
+                auto* falling = GameObject::Create("Falling", root->transform());
+                auto* slab = falling->AddComponent<SpriteRenderer>();
+                slab->SetSortingOrder(kObstacleOrder);
+                slab->SetSprite(body->sprite());
+                falling->SetActive(false);
+                root->AddComponent<Animator>()->SetController(CrunkyController(n));
+            },
+            "crunky_" + std::to_string(n));
     Obstacle<RescueFriend>("Obstacle_gingerman_idle", 15, 1);
     Obstacle<Crow>("Eff_Crow_idle", 16, 1);
     Obstacle<MagicalCrow>("Eff_MC_idle", 17, 1);
@@ -104,25 +149,36 @@ void RegisterObstacles() {
                           [n](Dig* dig, SpriteRenderer*) { dig->level = n; });
     Obstacle<GreenSlimeParent>("Obstacle_Slime_body_idle", 36, 1);
     Obstacle<DigBlank>("Obstacle_D_Blank", 38, 1);
-    Obstacle<MilkCarton>("Obstacle_MilkCarton", 39, 1);
-    Obstacle<Pocket>("Obstacle_Pocket", 40, 1);
+    Obstacle<MilkCarton>("Obstacle_MilkCarton", 39, 1, {}, "milk_carton");
+    Obstacle<Pocket>("Obstacle_Pocket", 40, 1, {}, "pocket");
+    const auto& colours = ContentArt::pieceColors();
     for (int c = 0; c < 6; ++c) {
-        const int first = 51 + 3 * c;
-        Obstacle<SpriteDrink>(std::string("Obstacle_Sprite_Drink_") + kLetters[static_cast<std::size_t>(c)], first,
-                              1, [first](SpriteDrink* drink, SpriteRenderer* body) {
-                                  drink->spriteRenderer = body;
-                                  for (int l = 0; l < 3; ++l)
-                                      drink->levelSprites[static_cast<std::size_t>(l)] =
-                                          ContentArt::Get(Tile(first + l, l + 1));
-                              });
+        const std::string colour = colours[static_cast<std::size_t>(c)];
+        Obstacle<SpriteDrink>(
+            std::string("Obstacle_Sprite_Drink_") + kLetters[static_cast<std::size_t>(c)], 51 + 3 * c, 1,
+            [colour](SpriteDrink* drink, SpriteRenderer* body) {
+                drink->spriteRenderer = body;
+                for (int l = 0; l < 3; ++l)
+                    drink->levelSprites[static_cast<std::size_t>(l)] =
+                        ContentArt::Get("drink_" + colour + "_" + std::to_string(l + 1));
+            },
+            "drink_" + colour + "_1");
     }
-    Obstacle<NumberChocolateBlock>("Obstacle_Number_Chocolate", 69, 1,
-                                   [](NumberChocolateBlock* block, SpriteRenderer* body) {
-                                       block->spriteRenderer = body;
-                                       for (int n = 1; n <= 9; ++n)
-                                           block->deactiveBlockSprites[static_cast<std::size_t>(n - 1)] =
-                                               ContentArt::Get(Tile(69, std::min(n, 5)));
-                                   });
+    Obstacle<NumberChocolateBlock>(
+        "Obstacle_Number_Chocolate", 69, 1,
+        [](NumberChocolateBlock* block, SpriteRenderer* body) {
+            block->spriteRenderer = body;
+            for (int n = 1; n <= 9; ++n)
+                block->deactiveBlockSprites[static_cast<std::size_t>(n - 1)] =
+                    ContentArt::Get("number_block_" + std::to_string(n));
+        },
+        "number_block_1");
+    // What a fruit box leaves when a drag chain takes it.
+    Catalogue("BlockCrush", [](Transform* parent) {
+        auto* root = GameObject::Create("BlockCrush", parent);
+        Burst(root, Color::FromBytes(0xA1, 0x88, 0x7F), 12, {100, 220}, {8, 16}, 0.5f);
+        return root;
+    });
 }
 
 void RegisterWallsAndTunnels() {
@@ -149,9 +205,50 @@ void RegisterWallsAndTunnels() {
 
 void RegisterEffects() {
     // The jail breaking: chocolate chips flying off.
+    // The jail breaking: its bars burst outward and fade while chocolate chips fly off.
     TemplateRegistry::Register(kJailCrush, [](Transform* parent) {
         auto* root = GameObject::Create(kJailCrush, parent);
-        Burst(root, Color::FromBytes(0x79, 0x4B, 0x33), 18, {120, 280}, {10, 20}, 0.6f);
+        auto* bars = GameObject::Create("Bars", root->transform());
+        EffectSprite(bars, "jail_bars", 5);
+        Flash(bars, {1, 1, 1}, {1.35f, 1.35f, 1}, Color::white(), 0.35f);
+        auto* chips = GameObject::Create("Chips", root->transform());
+        Burst(chips, Color::white(), 14, {140, 300}, {12, 22}, 0.7f)->SetSprite(ContentArt::Get("jail_chip"));
+        return root;
+    });
+    // A candy going into a pocket: a glow and a puff of sparks on the side it came in from.
+    const std::pair<const char*, Vector3> goalIns[] = {{"Eff_Pocket_goalin_top", {0, 30, 0}},
+                                                       {"Eff_Pocket_goalin_bottom", {0, -30, 0}},
+                                                       {"Eff_Pocket_goalin_right", {30, 0, 0}},
+                                                       {"Eff_Pocket_goalin_left", {-30, 0, 0}}};
+    for (const auto& [name, side] : goalIns)
+        RegisterEffectTemplate(name, [side](Transform* parent) {
+            auto* root = GameObject::Create("PocketGoalIn", parent);
+            auto* glow = GameObject::Create("Glow", root->transform());
+            glow->transform()->SetLocalPosition(side);
+            EffectSprite(glow, "glow", 6);
+            Flash(glow, {0.6f, 0.6f, 1}, {1.4f, 1.4f, 1}, Color::FromBytes(0xFF, 0xF5, 0x9D), 0.5f);
+            auto* puff = GameObject::Create("Puff", root->transform());
+            puff->transform()->SetLocalPosition(side);
+            Burst(puff, Color::FromBytes(0xF4, 0x8F, 0xB1), 10, {60, 160}, {8, 14}, 0.5f);
+            return root;
+        });
+    // The candy reaching the goal icon.
+    RegisterEffectTemplate("Eff_Pocket_collect_finish", [](Transform* parent) {
+        auto* root = GameObject::Create("PocketCollectFinish", parent);
+        root->SetLayer(kEffectCameraLayer);
+        auto* ring = GameObject::Create("Ring", root->transform());
+        ring->SetLayer(kEffectCameraLayer);
+        EffectSprite(ring, "ring", 45);
+        Flash(ring, {0.3f, 0.3f, 1}, {1.2f, 1.2f, 1}, Color::FromBytes(0xF4, 0x8F, 0xB1), 0.45f);
+        return root;
+    });
+    // The candy that flies from a pocket to its goal (kept in the "GamePlaying" pool).
+    TemplateRegistry::Register("Obstacle_Pocket_collect_02", [](Transform* parent) {
+        auto* root = GameObject::Create("PocketCollect", parent);
+        root->SetLayer(kEffectCameraLayer);
+        auto* body = GameObject::Create("Body", root->transform());
+        body->SetLayer(kEffectCameraLayer);
+        EffectSprite(body, "pocket_candy", 40);
         return root;
     });
     // The jelly spreading over a cell: a splash that bursts over the piece and fades as the jelly

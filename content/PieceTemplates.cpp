@@ -18,6 +18,8 @@
 #include "pieces/BringDownChip.h"
 #include "pieces/ColorHBomb.h"
 #include "pieces/ColorVBomb.h"
+#include "pieces/NumberChocolateChip.h"
+#include "pieces/OreoCracker.h"
 #include "pieces/ParticleEffect.h"
 #include "pieces/RainbowBomb.h"
 #include "pieces/ScoreEffect.h"
@@ -274,6 +276,19 @@ void RegisterPieceTemplates() {
     Register(pieces, "EffRainbowMake", [](Transform* p) { return MakeEffect(p, Color::white()); });
     Register(pieces, "BringDownObjectBag",
              [](Transform* p) { return Piece<BringDownChip>(p, "bringdown_bag", -1, 4); });
+    Register(pieces, "EffOreoCracker", [](Transform* p) { return Piece<OreoCracker>(p, "oreo_cracker", -1, 4); });
+    // The woken number chocolate: its sprite follows its colour and number.
+    Register(pieces, "EffNumberChocolate", [](Transform* p) {
+        GameObject* root = Piece<NumberChocolateChip>(p, "number_piece_blue_1", 4, 0);
+        auto* chip = root->GetComponent<NumberChocolateChip>();
+        chip->spriteRenderer = chip->baseBlockAnimatedObject->GetComponent<SpriteRenderer>();
+        const auto& colours = ContentArt::pieceColors();
+        for (int c = 0; c < 6; ++c)
+            for (int n = 1; n <= 9; ++n)
+                chip->activeBlockSprites[static_cast<std::size_t>(c * 9 + n - 1)] = ContentArt::Get(
+                    "number_piece_" + colours[static_cast<std::size_t>(c)] + "_" + std::to_string(n));
+        return root;
+    });
     RegisterMixEffectTemplates();
 }
 

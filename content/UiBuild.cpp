@@ -2,11 +2,14 @@
 
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/LocalizingText.h"
 
 namespace content {
 using namespace engine;
@@ -39,11 +42,43 @@ Text* Label(Transform* parent, const std::string& text, int size, Color color) {
     return label;
 }
 
+Text* KeyLabel(Transform* parent, const std::string& key, const std::string& english, int size, Color color) {
+    Text* label = Label(parent, english, size, color);
+    label->gameObject()->AddComponent<LocalizingText>()->StringKey = key;
+    return label;
+}
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform* rt = UiObject(name, parent);
+    Place(rt, anchor, position, size);
+    return rt;
+}
+
 Image* SlicedImage(GameObject* go, const std::string& sprite) {
     auto* image = go->AddComponent<Image>();
     image->SetSprite(ContentArt::Get(sprite));
     image->SetType(Image::Type::Sliced);
     return image;
+}
+
+Image* ImageAt(const std::string& name, Transform* parent, const std::string& sprite, Vector2 anchor,
+               Vector2 position, Vector2 size) {
+    RectTransform* rt = UiObject(name, parent);
+    Place(rt, anchor, position, size);
+    auto art = ContentArt::Get(sprite);
+    if (art && !art->border().empty()) return SlicedImage(rt->gameObject(), sprite);
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->SetSprite(art);
+    return image;
+}
+
+GameObject* ButtonAt(const std::string& name, Transform* parent, const std::string& sprite, const std::string& text,
+                     Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action, int fontSize) {
+    Image* image = ImageAt(name, parent, sprite, anchor, position, size);
+    GameObject* go = image->gameObject();
+    if (!text.empty()) Label(go->transform(), text, fontSize, Color::white())->SetFontStyle(FontStyle::Bold);
+    go->AddComponent<Button>()->onClick.Subscribe(std::move(action));
+    return go;
 }
 
 RectTransform* OverlayCanvas(const std::string& name, int sortingOrder, Transform* parent) {

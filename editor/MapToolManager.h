@@ -13,6 +13,8 @@ public:
     static MapToolManager* Instance() { return nullptr; }
 
     void MapDataReset() {}
+    // The play scene hands a test play back.
+    void EndTestGamePlay() {}
 
     engine::Ref<MapToolTopMenu> topMenu;
 };

@@ -14,6 +14,7 @@ std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
 std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
     "https://127.0.0.1:8443/promo?pid=crosspromo&is_retargeting=true&c={0}&af_adset=match3";
+std::string GlobalSetting::STORE_URL_HOST = "https://127.0.0.1:8443";
 
 // The configurable values as the resource writes them.
 struct GlobalSettingRecord {
@@ -21,10 +22,11 @@ struct GlobalSettingRecord {
     std::string CROSS_PROMOTION_ID;
     std::string OneSignalAppID;
     std::string CROSS_PROMOTION_URL_FORMAT;
+    std::string STORE_URL_HOST;
     int storeMarket = -1;
 };
 ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, CROSS_PROMOTION_ID, OneSignalAppID, CROSS_PROMOTION_URL_FORMAT,
-                   storeMarket)
+                   STORE_URL_HOST, storeMarket)
 
 namespace {
 bool g_loaded = false;
@@ -47,6 +49,10 @@ void GlobalSetting::Load(bool force) {
     if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
     if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
     if (!record->CROSS_PROMOTION_URL_FORMAT.empty()) CROSS_PROMOTION_URL_FORMAT = record->CROSS_PROMOTION_URL_FORMAT;
+    if (!record->STORE_URL_HOST.empty()) {
+        STORE_URL_HOST = record->STORE_URL_HOST;
+        while (!STORE_URL_HOST.empty() && STORE_URL_HOST.back() == '/') STORE_URL_HOST.pop_back();
+    }
     if (record->storeMarket >= 0 && engine::EnumHasName(static_cast<StoreMarket>(record->storeMarket)))
         storeMarket = static_cast<StoreMarket>(record->storeMarket);
 }

@@ -18,6 +18,8 @@ public:
     static std::string OneSignalAppID;
     // One "{0}" placeholder: where the click came from ("banner", "front_popup").
     static std::string CROSS_PROMOTION_URL_FORMAT;
+    // Scheme and host of the app store's public pages (no slash at the end).
+    static std::string STORE_URL_HOST;
 
     // Reads the configurable values from the built-in resource "GlobalSetting" (once; later
     // calls do nothing unless forced). Missing values keep their built-in defaults.

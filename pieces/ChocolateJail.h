@@ -18,7 +18,15 @@ public:
     void Initialize() override;
     void BlockCrush(int fromCrushId, int subId) override;
     void PlayIdleAnimation(IdleAnimationType type, const std::shared_ptr<AnimationProperty>& prop) override;
+    // Whenever the jail goes (also with the board), the kept fall component is switched on again.
+    void OnDestroy() override;
+
+    // How long the crush effect shows, and when the broken jail leaves its cell.
+    static constexpr float kCrushEffectTime = 1.35f;
+    static constexpr float kReleaseDelay = 0.5f;
 
 protected:
+    // The end of a broken jail: the fall component back on, then the common removal.
+    void Release();
     bool CoversRescueFigure() const override { return true; }
 };

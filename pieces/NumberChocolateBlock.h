@@ -30,6 +30,9 @@ public:
     void Initialize(int id, int inOrder);
     // Ignores every hit.
     void BlockCrush(int, int) override {}
-    // Turns into its piece when its own number is n.
+    // Turns into its piece when its own number is n; with no piece to spawn it logs an error and
+    // stays.
     void ActiveNumberChocolate(int n);
+    // The common start step, then the sprite of its number.
+    void Start() override;
 };

@@ -31,9 +31,17 @@ public:
     // The builder's set-up: colour id and level 0 to 2 (one to three hit points).
     void Initialize(int id, int level);
     void BlockCrush(int fromCrushId, int subId) override;
-    // Breaks the obstacle at once, whatever its level.
+    // One hit without the event guard and the colour test.
     void CrushByForce();
+    // The common start step, then the sprite of the remaining hit points.
+    void Start() override;
 
 protected:
     bool CoversRescueFigure() const override { return true; }
+
+private:
+    // One hit point off: the drink goes at 0, otherwise its sprite and kind follow the points.
+    void Hit();
+    IBlockType KindOf(int hitPoints) const;
+    void ShowLevel();
 };

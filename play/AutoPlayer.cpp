@@ -53,6 +53,13 @@ bool AutoPlayer::ReadyForSwap() {
            game->MoveCount() > 0 && Slot::isFirstJellyComplete && !(popups && popups->CurrentPopup);
 }
 
+bool AutoPlayer::PutTutorialCardAway() {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups || popups->CurrentPopupType != PopupType::PopupLiteTutorial || !popups->CurrentPopup) return false;
+    popups->CurrentPopup->OnEventClose();
+    return true;
+}
+
 bool AutoPlayer::DragPending() {
     if (!dragPending_) return false;
     if (!engine::ScriptedInput::idle()) return true;
@@ -74,7 +81,8 @@ void AutoPlayer::CountSettledTurn() {
 }
 
 void AutoPlayer::BeforeFrame() {
-    if (outcome_ != Outcome::Playing || DragPending() || !ReadyForSwap()) return;
+    if (outcome_ != Outcome::Playing || PutTutorialCardAway()) return;
+    if (DragPending() || !ReadyForSwap()) return;
     GameMain* game = GameMain::main.get();
     BoardManager* board = BoardManager::main.get();
     if (!game || !board) return;

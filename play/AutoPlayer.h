@@ -1,7 +1,8 @@
 #pragma once
 // Plays the running level headless as a player would: whenever a swap would be accepted, it drags
-// the piece of its chosen move toward its partner through scripted input. It follows the level's
-// end through the log lines of the win and loss entries, which a test play also writes.
+// the piece of its chosen move toward its partner through scripted input, and it puts a level's
+// tutorial card away. It follows the level's end through the log lines of the win and loss
+// entries, which a test play also writes.
 #include <string>
 
 #include "engine/core/Event.h"
@@ -21,6 +22,8 @@ public:
     // A swap would be accepted now: play runs, the turn is settled, the board is idle, moves are
     // left, the first jelly paint is complete and no popup is open.
     static bool ReadyForSwap();
+    // Closes the level's tutorial card when it is on top, as its OK button does; true when it did.
+    static bool PutTutorialCardAway();
 
     // Runs frames of the running engine, dragging a move whenever one would be accepted, until the
     // level is won or lost or maxFrames have run. Gives the outcome so far.

@@ -22,6 +22,7 @@
 #include "level/CollectBlockType.h"
 #include "level/GoalTarget.h"
 #include "play/GameFailResultReason.h"
+#include "ui/PopupType.h"
 
 namespace engine {
 class Camera;
@@ -208,13 +209,6 @@ public:
     engine::Routine SoundConnectDelay(float delay);
     void PlayGameBGM();
 
-    // The result flows (the end-of-level bonus, saving, the result popups, continue, quit and
-    // retry) come with the result screens. Until then a win or a loss is logged ("ResultGameWin",
-    // "ResultGameLose : " and the reason) and ends play, except in a test play.
-    void ResultGameWin();
-    void ResultGameLose(GameFailResultReason reason);
-    void DoGameContinue();
-    void BackToMapTool() {}
     // A test play from the level editor: the scene before the play scene was the editor's.
     static bool IsTestPlay();
 
@@ -224,13 +218,60 @@ public:
     bool CheckRemainSlotHaveToFillMilk() { return true; }
 
 private:
-    // Ends play with a result; false in a test play (which goes back to the editor) or when the
-    // level has its result already.
-    bool TakeResult();
+    // A level start's life (none while lives are unlimited) and its start records.
+    static void TakeLifeForLevel(int gid, bool holdLifeCounter);
     // Bonus pieces placed (and extra moves given) by PlayWithBuffItems so far.
     int buffItemsGiven_ = 0;
 
 public:
+    // ---- win and the end-of-level bonus (GameMainWin.cpp) ----------------------------------------
+
+    // The session loop's win: "game_end", the bonus show, the streak reset; a test play goes straight
+    // back to the editor. Logs "ResultGameWin".
+    void ResultGameWin();
+    void DoStartSweetFestival();
+    // The bonus show: each move left becomes a line bomb or bomb on a plain piece (3000 each), and
+    // every special left is set off, pass after pass, until none is left.
+    engine::Routine ProcessSweetFestival();
+    // The skip button: the show stops, and every move left when it began counts 10000.
+    void SkipGameEndBonus();
+    // Saves the score with at least one star, then the result flow.
+    void PopupOpenWin();
+    void DoGameResultProcess(bool isSuccess, GameFailResultReason reason);
+    void OpenClearPopup();
+    void OnEventCloseBonusLevelClearReward();
+    void OnEventWinPopupNext();
+    void OnEventWinPopupClose();
+    void PlayNextLevel();
+    void GotoGameToLobby(bool isWin);
+    // Back to the level editor when it is open; a play started without it has nowhere to go back to.
+    void BackToMapTool();
+    // Where the stars are saved and reported: never below 1.
+    static int ReportedStars(int starPoint) { return starPoint < 1 ? 1 : starPoint; }
+
+    // ---- loss, continue, quit and retry (GameMainLoss.cpp) -------------------------------------------
+
+    // The session loop's or the reshuffle's loss; logs "ResultGameLose : " and the reason.
+    void ResultGameLose(GameFailResultReason reason);
+    // The losing-streak bonus, then the game over popup.
+    engine::Routine PopupFiveMoveMore(GameFailResultReason reason);
+    // PopupGameOver below 2 goal objects left in all (a score-only level too), else
+    // PopupGameOverCollectInfo.
+    PopupType GetGameOverPoupupType() const;
+    // The bonus specials of a losing streak, in order (buff 5 bomb, 3 and 4 line bombs).
+    static std::vector<int> StreakBonusBuffs(int streak);
+    void PopupOpenLose();
+    void AppEventGameFail();
+    void ProcessGameLose();
+    void OpenFailPopup();
+    // Bought or earned moves were added: play goes on.
+    void DoGameContinue();
+    void OnPressButtonExit();
+    void OnEventGameRetry();
+    // Leaves the level after both schedulers' routines are stopped and the board removed; with
+    // IsExitRetry it restarts it.
+    void ProcessGameQuit(bool IsExitRetry);
+
     // ---- turn cycle, after-turn steps, match resolution, notices (GameMainTurn.cpp) ------------------
 
     // Timing values.

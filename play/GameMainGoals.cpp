@@ -16,6 +16,7 @@
 #include "frame/QbUtils.h"
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
+#include "pieces/NumberChocolateBlock.h"
 #include "play/ScoreManager.h"
 #include "ui/CPanelGameUI.h"
 
@@ -125,7 +126,7 @@ void GameMain::ThrowCollectItem(engine::GameObject* item, CollectBlockType type,
     for (engine::SpriteRenderer* r : renderers) r->SetColor(engine::Color::white());
     if (type != CollectBlockType::PocketCandy) SoundSFX::PlayCapDelay(this, flight, SFXIndex::CollectGet);
     engine::TransformTweens::DOMove(t, target, flight)->SetEase(engine::Ease::InOutCubic)->SetDelay(delay);
-    const bool portrait = !panel || panel->IsOrientationPortrait();
+    const bool portrait = !panel || panel->IsOrientationPortrait;
     // The item is counted and handed back a little before its move ends.
     const float countTime = flight + delay - (portrait ? 0.3f : 0.2f);
     for (engine::SpriteRenderer* r : renderers)
@@ -195,6 +196,13 @@ float GameMain::CalculateThrowingTime(engine::Vector3 startPos, engine::Vector3 
     return throwFlyingTime * std::cbrt(engine::Vector3::Distance(startPos, targetPos) / BoardManager::slotoffset);
 }
 
-void GameMain::ActiveNumberChocolate(int) {}
+void GameMain::ActiveNumberChocolate(int order) {
+    BoardManager* board = BoardManager::main.get();
+    if (!board) return;
+    // A copy: a block that wakes leaves the board.
+    const std::vector<engine::Ref<NumberChocolateBlock>> blocks = board->listNumberChocolate;
+    for (const engine::Ref<NumberChocolateBlock>& entry : blocks)
+        if (NumberChocolateBlock* block = entry.get()) block->ActiveNumberChocolate(order);
+}
 
 void GameMain::CheckRescueGingerMan(int, int) {}

@@ -1,4 +1,4 @@
-// The play controller's level start, the session loop and the result flows.
+// The play controller's level start, the bonus pieces and pre-boosters, the session loop and the road routine.
 #include "play/GameMain.h"
 
 #include <algorithm>
@@ -53,15 +53,19 @@ void GameMain::CompleteGameStart() {
     events->SendAppEventLevelStart(gid, record.prevGamePlayCount, record.prevGameClearCount, record.prevGameFailCount,
                                    record.prevGameStar, record.prevGameBestScore, false);
     NetRequestLevelClearRateLog::RequestLevelStart(gid);
+    TakeLifeForLevel(gid, true);
+}
+
+void GameMain::TakeLifeForLevel(int gid, bool holdLifeCounter) {
     PlayerDataManager* player = PlayerDataManager::Instance();
     if (!player->IsInfinityLife()) {
-        UIManager::holdOnUpdateLife = true;
+        if (holdLifeCounter) UIManager::holdOnUpdateLife = true;
         player->DecreaseLife();
         player->NeedGameClearAfterLifeIncrease = true;
     } else {
         player->NeedGameClearAfterLifeIncrease = false;
     }
-    events->SendFirebaseAppEvent_LvStart(gid);
+    AppEventManager::Instance()->SendFirebaseAppEvent_LvStart(gid);
     if (FBAppEvent_LvFinishData* finish = AppEventDataManager::Instance()->GetData<FBAppEvent_LvFinishData>())
         finish->SetCapture(gid);
 }
@@ -383,34 +387,4 @@ engine::Routine GameMain::WaitConnectedGumtrail() {
         if (BoardManager* board = BoardManager::main.get()) co_await board->GoNextMapOrClear();
     isConnectedGumtrail = false;
     isConnectedOnlyGumtrail = false;
-}
-
-// ---- result flows (they come with the result screens) ----------------------------------------
-
-bool GameMain::TakeResult() {
-    if (IsTestPlay()) {
-        BackToMapTool();
-        return false;
-    }
-    if (isGameResult) return false;
-    isPlaying = false;
-    isGameResult = true;
-    return true;
-}
-
-void GameMain::ResultGameWin() {
-    engine::Debug::Log("ResultGameWin");
-    TakeResult();
-}
-
-void GameMain::ResultGameLose(GameFailResultReason reason) {
-    engine::Debug::Log("ResultGameLose : " + engine::EnumName(reason));
-    if (TakeResult()) failReason = reason;
-}
-
-void GameMain::DoGameContinue() {
-    PlayGameBGM();
-    waitContinue = false;
-    isPlaying = true;
-    isGameResult = false;
 }

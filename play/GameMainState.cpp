@@ -167,5 +167,11 @@ void GameMain::Reset() {
 }
 
 void GameMain::ResetBoard() {
-    if (GameMain* g = main.get()) g->fillingMilkEffectCount = 0;
+    GameMain* g = main.get();
+    if (!g) return;
+    g->fillingMilkEffectCount = 0;
+    // The milk of a board starts over: its cow bells set the target again, and its crackers wait
+    // for it.
+    g->targetOreoMilkHeight = 0;
+    g->canMakeOreoCracker = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The advert facade. It comes with the store and the adverts; what the play session and the scene
-// roots call of it is declared here and shows nothing yet.
+// The advert facade. It comes with the store and the adverts; what the play session, the popups and
+// the scene roots call of it is declared here. A rewarded advert shows a neutral "later version"
+// window and never reports success.
+#include <functional>
+
 #include "frame/MonoSingleton.h"
 #include "services/AppEventManager.h"
 
@@ -17,4 +20,8 @@ public:
     // True when an interstitial advert was shown (or would have been); false when the pacing allows
     // none.
     bool ShowInterstitialAdOrRewardAd(AppEventManager::AdAccessedBy, bool) { return false; }
+    // Shows a rewarded advert; onResult gets whether it was watched to the end. Until the advert
+    // network exists the "later version" window opens and onResult(false) follows its close (at
+    // once when it cannot open).
+    void ShowRewardAVIAd(std::function<void(bool)> onResult);
 };

@@ -149,6 +149,9 @@ public:
     void SetBuyBoosterPack(PopupBoosterPack::BoosterPackType packType);
     void LoadOneSignalPayTag() {}
     void SetIsNewMember(bool isNewMember) { IsNewMember = isNewMember; }
+    // The session's start and end times; they come with the player settings and store nothing yet.
+    void SetSessionStartDateTimeString() {}
+    void SetSessionEndDateTimeString() {}
 
     // Daily bonus.
     void LoadLastDailyBonusDate();

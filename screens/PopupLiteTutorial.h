@@ -1,9 +1,21 @@
 #pragma once
-// A tutorial page shown at the start of some levels. The popup comes with the tutorial popups.
+// The lite tutorial card shown at the start of a tutorial level: one of several picture groups
+// with a localised title and description.
+#include <vector>
+
+#include "engine/core/Object.h"
 #include "ui/Popup.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 class PopupLiteTutorial : public Popup {
 public:
-    // Shows that tutorial page.
-    void SetData(int) {}
+    std::vector<engine::Ref<engine::GameObject>> ObjTutorailGroups;
+    engine::Ref<engine::Text> TextTutorialTitle, TextTutorialDesc;
+
+    // Shows that tutorial's picture group (when it has one) and its texts.
+    void SetData(int tutorialIndex);
 };

@@ -12,6 +12,19 @@ void AppEventManager::SendAppEventPreBoosterUsed(int, int) {}
 void AppEventManager::SendAppEventShowIntetstitialAD(AdAccessedBy) {}
 void AppEventManager::SendFirebaseAppEvent_LvStart(int) {}
 
+void AppEventManager::SendAppEventLevelClear(int, int, int, int) {}
+void AppEventManager::SendAppEventLevelFail(int, int, int, int, const std::string&) {}
+void AppEventManager::SendAppEventLevelReset(int) {}
+void AppEventManager::SendAppEventPopupLevelCleared() {}
+void AppEventManager::SendAppEventMovePackPurchased(int, int, int, int, int, const std::string&) {}
+void AppEventManager::SendAppEventCoinConsumed(int, int, int, const std::string&, const std::string&) {}
+void AppEventManager::SendAppEventRandomBoxResult(int, int, bool, int, int, int) {}
+
 void AppEventManager::SendAppEventInGameItemEarned(Booster::BoosterType, ItemEarnedBy, int, int, int) {}
 void AppEventManager::SendAppEventCoinEarned(int, int, int, int, ItemEarnedBy) {}
 void AppEventManager::SendFirebaseAppEvent_Get() {}
+
+void AppEventManager::SendFirebaseAppEvent_AppOpen() {}
+void AppEventManager::SendAppEventPlayerSessionStart(int, SessionStartedAs) {}
+void AppEventManager::SendAppEventPlayerADSource() {}
+void AppEventManager::SendFirebaseAppEvent_Cross() {}

@@ -43,6 +43,12 @@ public:
                        Step_Spin_Tutorial = 40, RandomBox = 41, Free_Coin = 42, CommonEventPack = 43,
                        Life_Reward_AD = 44, Other_Reward = 45)
 
+    // What coins were spent on.
+    ENGINE_NESTED_ENUM(CoinCategory, int, Null = 0, InGameItem = 1, Life = 2, Move = 3, DailySpin = 4,
+                       PlayBonusGame = 5, EventPopup = 6, AutomaticPopup = 7, PreBooster = 8, DailyBonusLevel = 9,
+                       RandomBox = 10, BonusBox = 11, CommonEventPack = 12, SeasonSpinEvent = 13, TreasureBox = 14)
+    ENGINE_NESTED_ENUM(SessionStartedAs, int, Resumed = 0, Relaunched = 1, First_Launch = 2)
+
     // The one analytics scratch record of the process.
     static AppEventTempBox m_TempBox;
 
@@ -58,12 +64,30 @@ public:
     void SendAppEventShowIntetstitialAD(AdAccessedBy reason);
     void SendFirebaseAppEvent_LvStart(int level);
 
+    // Level results.
+    void SendAppEventLevelClear(int gid, int starPoint, int score, int remainMoveCount);
+    void SendAppEventLevelFail(int gid, int starPoint, int score, int moveCount, const std::string& goalCounts);
+    void SendAppEventLevelReset(int gid);
+    void SendAppEventPopupLevelCleared();
+    void SendAppEventMovePackPurchased(int gid, int price, int continueCount, int coinBefore, int coinAfter,
+                                       const std::string& goalCounts);
+    void SendAppEventCoinConsumed(int gid, int coinBefore, int coinAfter, const std::string& category,
+                                  const std::string& text);
+    void SendAppEventRandomBoxResult(int boxOrdinal, int gid, bool openedByCoin, int previousCoin, int itemIndex,
+                                     int value);
+
     // The player's gains.
     void SendAppEventInGameItemEarned(Booster::BoosterType itemType, ItemEarnedBy earnedBy, int NumOfEarnedItem,
                                       int price, int prevNumOfItem);
     void SendAppEventCoinEarned(int gid, int userCoinBefore, int getCoin, int userCoinAfter,
                                 ItemEarnedBy rewardEarnedBy);
     void SendFirebaseAppEvent_Get();
+
+    // Sessions and the maker's other games.
+    void SendFirebaseAppEvent_AppOpen();
+    void SendAppEventPlayerSessionStart(int hoursSinceLastSession, SessionStartedAs startedAs);
+    void SendAppEventPlayerADSource();
+    void SendFirebaseAppEvent_Cross();
 };
 
 #include "services/AppEventTempBox.h"

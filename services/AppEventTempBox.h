@@ -32,6 +32,8 @@ public:
 
     // Context.
     AppEventManager::AdAccessedBy adAccessedBy = AppEventManager::AdAccessedBy::Etc;
+    AppEventManager::CoinCategory coinCategory = AppEventManager::CoinCategory::Null;
+    AppEventManager::SessionStartedAs remotePushAs = AppEventManager::SessionStartedAs::Relaunched;
 
     // Nothing writes these.
     int prevGamePlayCount = 0;

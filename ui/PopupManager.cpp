@@ -21,10 +21,6 @@
 namespace {
 
 // Kinds opened on every level start whose popups do not exist yet: a missing template is expected.
-bool IsNotBuiltYet(PopupType type) {
-    return type == PopupType::PopupGameMessageStart || type == PopupType::PopupLiteTutorial;
-}
-
 }  // namespace
 
 void PopupManager::Awake() {
@@ -57,11 +53,7 @@ Popup* PopupManager::Open(PopupType type, bool enableBackCloseButton, std::funct
     if (type == CurrentPopupType && CurrentPopup) return CurrentPopup.get();
     const std::string templateName = m_PopupList ? m_PopupList->GetPopup(type) : std::string();
     if (templateName.empty()) {
-        // The goal message and tutorial popups are not built yet; their callers go on without them.
-        if (IsNotBuiltYet(type))
-            engine::Debug::Log("Popup prefab is null : " + engine::EnumName(type));
-        else
-            engine::Debug::LogError("Popup prefab is null : " + engine::EnumName(type));
+        engine::Debug::LogError("Popup prefab is null : " + engine::EnumName(type));
         return nullptr;
     }
     engine::GameObject* object = engine::TemplateRegistry::Instantiate(templateName);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
+#include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
+#include "content/art/ResultArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
@@ -57,6 +60,8 @@ void ContentArt::Initialize() {
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
+    for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
+    for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
@@ -68,6 +73,7 @@ void ContentArt::Initialize() {
     for (const char* icon :
          {"icon_coin", "icon_heart", "icon_moves", "icon_gear", "icon_close", "icon_lock", "icon_check"})
         Put(UiArt::Icon(icon));
+    for (auto& sprite : ResultArt::All()) Put(std::move(sprite));
 }
 
 std::shared_ptr<engine::Sprite> ContentArt::Get(const std::string& name) {

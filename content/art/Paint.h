@@ -22,6 +22,8 @@ public:
     // A regular star or polygon (inner == outer) with `points` corners, the first pointing up.
     static void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0);
     static void Circle(cairo_t* cr, double cx, double cy, double r);
+    // The lit red heart of the life icons, in a 96-texel square.
+    static void Heart(cairo_t* cr);
     // Fills the current path with a radial gradient lit from the upper left, keeping the path.
     static void FillLit(cairo_t* cr, Rgb light, Rgb base, Rgb dark, double cx, double cy, double size);
     // A soft white highlight on the upper left, clipped to the current path (which is kept).

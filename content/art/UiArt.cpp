@@ -109,16 +109,7 @@ void Coin(cairo_t* cr) {
 }
 
 void Heart(cairo_t* cr) {
-    cairo_move_to(cr, 48, 84);
-    cairo_curve_to(cr, 10, 58, 6, 30, 26, 18);
-    cairo_curve_to(cr, 38, 11, 46, 18, 48, 28);
-    cairo_curve_to(cr, 50, 18, 58, 11, 70, 18);
-    cairo_curve_to(cr, 90, 30, 86, 58, 48, 84);
-    cairo_close_path(cr);
-    Paint::Shadow(cr, 3, 0.3);
-    Paint::FillLit(cr, Rgb::Hex(0xFF8A80), Rgb::Hex(0xE53935), Rgb::Hex(0x8E1010), 48, 46, 84);
-    Paint::Gloss(cr, 44, 44, 80);
-    Paint::Outline(cr, Rgb::Hex(0x6A0A0A), 4);
+    Paint::Heart(cr);
 }
 
 // Two arrows chasing each other: a move.

@@ -5,7 +5,13 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
   .  a random piece          #  no cell
   S  a bring-down entry      X  a bring-down exit (bottom row)
   r o y g b p  a piece of that colour (red, orange, yellow, green, blue, purple)
-  any other letter: a special piece named in the level's "specials"
+  any other letter: a cell named in the level's "specials": a special piece ("N2H"), an obstacle
+     ("O1" a jail, "O2.3" a crunky of three levels, "O11.2.H3" an orange drink of three hits,
+     "O13.4" a green number chocolate, "O10" a milk carton) or a piece with tile marks after colons
+     ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK" milk, "R:WV" a wall on the cell's right
+     side, "R:WH" one on its top side, "R:TN1" a tunnel of kind 1 to 6)
+A level's "cells" name single cells by (x, y) the same way (a number chocolate's order follows its
+code: "O13.4:2"); they win over the map.
 Every cell whose upper neighbour is missing (the top of each column and of each column part
 below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
 and its "special_drops" make a generator draw every piece from weighted rows.
@@ -24,7 +30,7 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN = 0, 1
+SCORE, BRING_DOWN, JELLY, MILK = 0, 1, 8, 10
 
 FULL = ["........."] * 9
 
@@ -186,10 +192,136 @@ LEVELS = [
                                  ("N1V", 2)],
                         (6, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N5V", 2),
                                  ("N4H", 2)]}),
+    # 21: chocolate jails hold pieces in the middle: a match with a jailed piece, or beside none,
+    #    breaks the jail.
+    #    Tuned: moves 24 -> 21; best 43%.
+    dict(moves=21, goals=[("O1", 12)], colours=FOUR, specials={"J": "O1"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".JJ...JJ.",
+                "..JJ.JJ..",
+                ".JJ...JJ.",
+                ".........",
+                ".........",
+                "........."]),
+    # 22: drinks take hits only from matches of their own colour beside them.
+    #    Tuned: moves 24 -> 33 (the best-move player won 10 seeds of 20 at 24); best 65%, the peak of
+    #    the first half; plain 0.
+    dict(moves=33, goals=[("O11", 12)], colours=FOUR,
+         specials={"A": "O11.1.H1", "B": "O11.2.H2", "C": "O11.3.H1", "D": "O11.4.H2"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".A.B.C.D.",
+                ".........",
+                ".C.D.A.B.",
+                ".........",
+                ".B.A.D.C.",
+                "........."]),
+    # 23: crunky crackers of one to three layers; each hit beside one takes a layer.
+    #    Tuned: moves 24 -> 18; best 50%.
+    dict(moves=18, goals=[("O2", 12)], colours=FOUR, specials={"A": "O2.1", "B": "O2.2", "C": "O2.3"},
+         board=[".........",
+                ".........",
+                ".........",
+                "..AABAA..",
+                ".B.....B.",
+                ".A.CCC.A.",
+                ".........",
+                ".........",
+                "........."]),
+    # 24: number chocolates come out one after the other: matching number n wakes number n + 1.
+    #    Tuned: moves 26 -> 20; best 45%.
+    dict(moves=20, goals=[("O13", 5), ("N3", 30)], colours=FOUR, specials={"K": "O13.1"},
+         cells={(2, 2): "O13.1:1", (6, 2): "O13.2:2", (4, 4): "O13.3:3", (2, 6): "O13.4:4", (6, 6): "O13.1:5"},
+         board=[".........",
+                ".........",
+                "..K...K..",
+                ".........",
+                "....K....",
+                ".........",
+                "..K...K..",
+                ".........",
+                "........."]),
+    # 25: jelly: a match that touches jelly spreads it over all its cells; cover the board.
+    #    Tuned: moves 26 -> 24; best 50%.
+    dict(moves=24, goals=[("J", 44)], goal=JELLY, colours=FOUR, specials={"J": "R:J"},
+         board=["#########",
+                "#.......#",
+                "#.......#",
+                "#.......#",
+                "#..JJJ..#",
+                "#.......#",
+                "#.......#",
+                "#.......#",
+                "#########"]),
+    # 26: rock candy under the pieces: one hit clears a thin layer, two a thick one.
+    #    Tuned: moves 24 -> 19; best 61%, plain 2.
+    dict(moves=19, goals=[("B", 27)], colours=FOUR, specials={"T": "R:B1", "U": "R:B2"},
+         board=[".........",
+                ".........",
+                ".........",
+                "TTTUUUTTT",
+                "TTUUUUUTT",
+                "TTTUUUTTT",
+                ".........",
+                ".........",
+                "........."]),
+    # 27: milk: each hit on a carton raises the milk a row; once it reaches the bells the crackers
+    #    come from the top and are collected at the bells' row.
+    #    Tuned: moves 28 -> 25; best 52%.
+    dict(moves=25, goals=[("N0O", 2)], goal=MILK, mode="KeepShow:1,Prob:33/33/34", colours=FOUR,
+         specials={"M": "R:MK", "C": "O10"},
+         board=["...SSS...",
+                ".........",
+                "C.......C",
+                ".........",
+                "XXXXXXXXX",
+                ".........",
+                ".........",
+                ".........",
+                "MMMMMMMMM"],
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 6), ("N2H", 6),
+                                 ("N3V", 4)]}),
+    # 28: chocolate walls stop pieces and matches between two cells; glass tunnels let pieces pass
+    #    only through their open sides.
+    #    Tuned: 40 -> 60 of each, moves 24 -> 21; best 57%.
+    dict(moves=21, goals=[("N1", 60), ("N4", 60)], colours=FOUR,
+         specials={"V": "R:WV", "H": "R:WH", "T": "R:TN2", "U": "R:TN1"},
+         board=[".........",
+                ".........",
+                "...V.V...",
+                "...T.T...",
+                "HHH...HHH",
+                "...T.T...",
+                "UUU...UUU",
+                ".........",
+                "........."]),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
                 + [f"N{c}B" for c in range(1, 7)] + ["N0W", "N0L", "N0R"])
+
+
+# The marks after a cell's first code, in the order the level editor writes them.
+MARK_ORDER = ["G", "O", "B", "J", "MK", "BD", "TN", "WH", "WV"]
+
+
+def mark_order(mark):
+    prefix = max((p for p in MARK_ORDER if mark.startswith(p)), key=len)
+    return MARK_ORDER.index(prefix)
+
+
+def split_cell(code):
+    """A cell's code as its first part and its marks. The jail holds a piece: it is a mark after
+    a random piece. A number chocolate keeps its order with it."""
+    parts = code.split(":")
+    if parts[0].startswith("O13"):
+        return ":".join(parts[:2]), parts[2:]
+    if parts[0] == "O1":
+        return "R", parts
+    return parts[0], parts[1:]
 
 
 def board_record(gid, level):
@@ -197,6 +329,7 @@ def board_record(gid, level):
     assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
     grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
     specials = level.get("specials", {})
+    named_cells = level.get("cells", {})
     special_drops = level.get("special_drops", {})
     cells = []
     for y in range(9):
@@ -205,15 +338,15 @@ def board_record(gid, level):
             if c == "#":
                 cells.append("0")
                 continue
-            first = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
-            tokens = [first]
+            code = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
+            first, marks = split_cell(named_cells.get((x, y), code))
             if y == 8 or grid[(x, y + 1)] == "#":
-                tokens.append("GS" if (x, y) in special_drops else "G")
+                marks.append("GS" if (x, y) in special_drops else "G")
             if c == "S":
-                tokens.append("BDS")
+                marks.append("BDS")
             if c == "X":
-                tokens.append("BDE")
-            cells.append(":".join(tokens))
+                marks.append("BDE")
+            cells.append(":".join([first] + sorted(marks, key=mark_order)))
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]
     special = []

@@ -18,6 +18,10 @@ public:
     static RuntimePlatform platform();
     static std::string persistentDataPath();
     static void Quit();
+    // Opens a link in the system's browser. Only "https" links of printable text are opened;
+    // anything else is refused with a warning. Headless the link is only logged
+    // ("OpenURL : " and the link). True when the link was handed on (or logged).
+    static bool OpenURL(const std::string& url);
     static bool runInBackground() { return true; }
     // From LC_ALL, LC_MESSAGES or LANG ("C"/"POSIX" count as English) unless set.
     static SystemLanguage systemLanguage();

@@ -35,14 +35,14 @@ TEST_F(CommandLine, AMalformedValueIsRefusedWithTheUsage) {
         {{"--headless", "--frames", "0"}, "--frames needs a whole number from 1"},
         {{"--headless", "--frames", "-5"}, "--frames needs a whole number from 1"},
         {{"--headless", "--frames", "5x"}, "--frames needs a whole number from 1"},
-        {{"--headless", "--frames", "1", "--level", "0"}, "--level needs a whole number from 1 to 20, not \"0\""},
-        {{"--headless", "--frames", "1", "--level", "abc"}, "--level needs a whole number from 1 to 20"},
-        {{"--headless", "--frames", "1", "--level", "21"}, "--level needs a whole number from 1 to 20, not \"21\""},
+        {{"--headless", "--frames", "1", "--level", "0"}, "--level needs a whole number from 1 to 28, not \"0\""},
+        {{"--headless", "--frames", "1", "--level", "abc"}, "--level needs a whole number from 1 to 28"},
+        {{"--headless", "--frames", "1", "--level", "29"}, "--level needs a whole number from 1 to 28, not \"29\""},
         {{"--headless", "--frames", "1", "--seed", "abc"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--scene", "Nope"},
-         "unknown scene \"Nope\"; the scenes are Game, Demo, SwitcherDemo"},
+         "unknown scene \"Nope\"; the scenes are FirstLoad, Game, Demo, SwitcherDemo"},
         {{"--headless"}, "--headless needs --frames N"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--headless", "--frames", "1", "--fast"}, "unknown option --fast"},
@@ -63,7 +63,7 @@ TEST_F(CommandLine, WellFormedValuesStartTheGameQuietly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // Only warnings and errors reach the console, and a normal start has none.
     EXPECT_EQ(run.output, "");
-    const auto verbose = Run({"--headless", "--frames", "5", "--verbose"});
+    const auto verbose = Run({"--headless", "--frames", "5", "--scene", "Game", "--verbose"});
     EXPECT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.output.find("StartSession"), std::string::npos) << verbose.output;
     EXPECT_EQ(verbose.output.find("error: "), std::string::npos) << verbose.output;

@@ -11,6 +11,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "pieces/Chip.h"
+#include "pieces/SpriteDrink.h"
+#include "play/GameMain.h"
 #include "tests/support/game/BoardFixture.h"
 
 namespace {
@@ -99,6 +101,31 @@ TEST_F(BoardPicture, WallsAndTunnelsStandOutOnTheBoard) {
     const engine::Color bar = frame.GetPixel(static_cast<int>((a.x + b.x) / 2), frame.height() - 1 - static_cast<int>(a.y));
     EXPECT_LT(bar.r + bar.g + bar.b, 1.5f);
     EXPECT_GT(bar.r, bar.b) << "brown";
+}
+
+}  // namespace
+
+namespace {
+using testing_support::BoardRecord;
+
+// The stationary obstacles standing (top row) and as hits change them (bottom row): the jail
+// breaking, a crunky that lost a layer, a drink down one fill level, a woken number chocolate
+// (board_obstacle_hits.png beside the tests).
+TEST_F(BoardPicture, ObstaclesShowTheirHitStates) {
+    BuildBoard(BoardRecord({"O1 O2.3 O11.2.H3 O13.3:2 O10 O12", "N1 N2 N3 N4 N5 N6",
+                            "O1 O2.3 O11.2.H3 O13.3:1 O10 O12"}));
+    ASSERT_TRUE(Settle());
+    board().BlockCrush(0, 0, false, 0, -1);
+    board().BlockCrush(1, 0, false, 0, -1);
+    board().BlockCrush(2, 0, false, 1, -1);
+    game().ActiveNumberChocolate(1);
+    Step(8);
+    ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / "board_obstacle_hits.png"));
+    EXPECT_EQ(board().GetBlock(3, 0), nullptr) << "number 1 woke";
+    EXPECT_NE(board().GetBlock(3, 2), nullptr) << "number 2 sleeps";
+    const auto* drink = dynamic_cast<const SpriteDrink*>(board().GetBlock(2, 0));
+    ASSERT_NE(drink, nullptr);
+    EXPECT_EQ(drink->Level, 2);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
-    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 56u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 64u);
+    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 69u);
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");
@@ -18,6 +18,11 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::CandyCollectTailBlockYellow), "Eff_Collect_block_Yellow");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootPurple), "Eff_jam_yellow_attack");
     EXPECT_EQ(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::PocketCollect), "Obstacle_Pocket_collect_02");
+    // The milk cracker, the number chocolate piece and the pocket's effects.
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketGoalInLeft), "Eff_Pocket_goalin_left");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PocketCollectFinish), "Eff_Pocket_collect_finish");
 }
 
 class SpawnStrings : public testing_support::BoardFixture {};

@@ -65,6 +65,8 @@ TEST_F(LevelStart, ArmedPreBoostersPlaceTheirPiecesAndAreSpentOnlyWhenTheyGaveSo
             EXPECT_EQ(kinds[ChipType::SimpleChip], 25);
         }
         for (const auto& [kind, n] : c.placed) EXPECT_EQ(kinds[kind], n) << engine::EnumName(kind);
+        // Extra moves fly in to the panel; they count once they have landed.
+        ASSERT_TRUE(RunUntil([] { return GameMain::CanIWait(); }, 600));
         EXPECT_EQ(game().MoveCount(), 20 + c.extraMoves);
         PlayerDataManager* player = PlayerDataManager::Instance();
         EXPECT_EQ(player->BoosterCount[static_cast<std::size_t>(c.booster)], c.countAfter);

@@ -11,6 +11,8 @@
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
+// The levels the game ships (content/tables).
+constexpr int kShippedLevels = 28;
 
 std::vector<PacketDataOption> Options(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<PacketDataOption> options;
@@ -94,9 +96,9 @@ TEST_F(GameTables, RewardItemsMapToBoosters) {
 
 TEST_F(GameTables, WithNoLocalFilesTheBuiltInTablesLoad) {
     tables().LoadTableFromLocalFile();
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
     EXPECT_EQ(MapData::LevelCount(), ServerDataTable::MAX_LEVEL);
-    EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u);
+    EXPECT_EQ(MapData::dicArrayServerMapData.size(), static_cast<std::size_t>(kShippedLevels));
     EXPECT_EQ(tables().m_dicTableCoin.size(), 6u);
     ASSERT_NE(tables().FindCoin(3), nullptr);
     EXPECT_EQ(tables().FindCoin(3)->coin, 1200);
@@ -124,7 +126,7 @@ TEST_F(GameTables, TheServersTablesAreKeptAndTheRestReadFromTheFiles) {
     EXPECT_TRUE(LocalDataManager::ExistLocalTableFile("coin"));
     EXPECT_TRUE(LocalDataManager::ExistLocalTableFile("game"));
     EXPECT_FALSE(LocalDataManager::ExistLocalTableFile("option"));
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
     EXPECT_EQ(MapData::dicArrayServerMapData.size(), 1u);  // only the boards of the levels held
     EXPECT_FALSE(tables().serverTable.has_value());
 
@@ -148,8 +150,8 @@ TEST_F(GameTables, ATableTheAnswerLeavesOutKeepsItsRows) {
     tables().SetTable(*answer);
     EXPECT_EQ(tables().m_dicTableCoin.size(), 1u);
     EXPECT_FLOAT_EQ(tables().FindCoin(9)->price, 1.5f);
-    EXPECT_EQ(MapData::LevelCount(), 20);
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(MapData::LevelCount(), kShippedLevels);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
     EXPECT_EQ(tables().listLoadedTable, std::vector<std::string>{"SpecCoin.txt"});
 }
 
@@ -187,7 +189,7 @@ TEST_F(GameTables, BoardsWithoutLevelsReadTheLocalLevelFile) {
     board.gid = 2;
     board.mid = 1;
     MapData::ReceiveServerMapData({board});
-    EXPECT_EQ(MapData::LevelCount(), 20);
+    EXPECT_EQ(MapData::LevelCount(), kShippedLevels);
     EXPECT_TRUE(MapData::dicArrayServerMapData.contains(2));
 }
 
@@ -214,10 +216,10 @@ TEST_F(GameTables, AStoredTableWithARowThatDoesNotReadGivesWayToTheBuiltInOne) {
             << json << "\n"
             << log->Dump();
         EXPECT_EQ(log->CountOf(engine::LogType::Warning), 1) << log->Dump();
-        EXPECT_EQ(MapData::LevelCount(), 20) << json;
-        EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u) << json;
+        EXPECT_EQ(MapData::LevelCount(), kShippedLevels) << json;
+        EXPECT_EQ(MapData::dicArrayServerMapData.size(), static_cast<std::size_t>(kShippedLevels)) << json;
         EXPECT_EQ(tables().m_dicTableCoin.size(), 6u) << json;
-        EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20) << json;
+        EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels) << json;
     }
 }
 
@@ -231,10 +233,10 @@ TEST_F(GameTables, AnEmptyTableFromTheServerKeepsTheOneHeld) {
     tables().InitTable();
     tables().SetTable(answer);
     tables().LoadTableFromLocalFile();
-    EXPECT_EQ(MapData::LevelCount(), 20);
-    EXPECT_EQ(MapData::dicArrayServerMapData.size(), 20u);
+    EXPECT_EQ(MapData::LevelCount(), kShippedLevels);
+    EXPECT_EQ(MapData::dicArrayServerMapData.size(), static_cast<std::size_t>(kShippedLevels));
     EXPECT_EQ(tables().m_dicTableCoin.size(), 6u);
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
     for (const char* table : {"coin", "option", "game", "map"})
         EXPECT_FALSE(LocalDataManager::ExistLocalTableFile(table));
     EXPECT_EQ(log->Count("the server sent an empty table", engine::LogType::Warning), 4) << log->Dump();

@@ -50,10 +50,13 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
     return colours;
 }
 
-TEST_F(ShippedLevels, OneEpisodeOfTwentyLevels) {
-    EXPECT_EQ(ServerDataTable::MAX_LEVEL, 20);
-    EXPECT_EQ(MapData::LevelCount(), 20);
-    EXPECT_EQ(MapData::MaxEpisode, 1);
+// The levels the game ships (content/tables).
+constexpr int kShippedLevels = 28;
+
+TEST_F(ShippedLevels, EveryShippedLevelIsListedInItsEpisode) {
+    EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
+    EXPECT_EQ(MapData::LevelCount(), kShippedLevels);
+    EXPECT_EQ(MapData::MaxEpisode, (kShippedLevels - 1) / MapData::LEVEL_NORMAL_COUNT_PER_EPISODE + 1);
 }
 
 TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
@@ -80,7 +83,8 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         SCOPED_TRACE("level " + std::to_string(gid));
         const MapData level(gid);
         const MapBoardData& board = level.listBoardData[0];
-        EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown);
+        EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown ||
+                    level.target == GoalTarget::Jelly || level.target == GoalTarget::CollectCracker);
         EXPECT_GT(level.moveCount, 0);
         EXPECT_LT(level.scorePoint[0], level.scorePoint[1]);
         EXPECT_LT(level.scorePoint[1], level.scorePoint[2]);
@@ -100,10 +104,17 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
             if (kind == CollectBlockType::BringDown) {
                 EXPECT_EQ(level.target, GoalTarget::BringDown);
             }
+            if (kind == CollectBlockType::OreoCracker) {
+                EXPECT_EQ(level.target, GoalTarget::CollectCracker);
+            }
+            if (kind == CollectBlockType::Jelly) {
+                EXPECT_EQ(level.target, GoalTarget::Jelly);
+            }
         }
         EXPECT_GT(goals, 0);
 
-        // Every column part is fed from the top; bring-down entries and exits where the goal needs them.
+        // Every column part is fed from the top; bring-down entries and exits where the goal needs them
+        // (a delivery's exits at the bottom of a column, a milk level's on its cow bells' row).
         int entries = 0, exits = 0;
         for (int x = 0; x < 9; ++x) {
             for (int y = 0; y < 9; ++y) {
@@ -119,11 +130,13 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
                 }
                 if (board.bringDownGoal[x][y]) {
                     ++exits;
-                    EXPECT_TRUE(y == 0 || !board.slots[x][y - 1]);
+                    if (level.target == GoalTarget::BringDown) {
+                        EXPECT_TRUE(y == 0 || !board.slots[x][y - 1]);
+                    }
                 }
             }
         }
-        const bool bringDown = level.target == GoalTarget::BringDown;
+        const bool bringDown = level.target == GoalTarget::BringDown || level.target == GoalTarget::CollectCracker;
         EXPECT_EQ(entries > 0, bringDown);
         EXPECT_EQ(exits > 0, bringDown);
     }
@@ -140,6 +153,9 @@ TEST_F(ShippedLevels, EveryFirstBoardStartsWithNoLine) {
             ASSERT_FALSE(HasLine(board)) << "level " << gid << " seed " << seed;
             for (int x = 0; x < 9; ++x) {
                 for (int y = 0; y < 9; ++y) {
+                    // Obstacles that hold no piece (all but the jail) have their own rules.
+                    const IBlockType block = board.blocks[x][y];
+                    if (block != IBlockType::None && !MapData::IsBlockTypeIncludingChip(block)) continue;
                     ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y]) << "level " << gid << " " << x << "," << y;
                 }
             }

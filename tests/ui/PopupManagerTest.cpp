@@ -81,12 +81,12 @@ TEST_F(PopupManagerTest, MissingTemplateIsAnError) {
 }
 
 // The goal message and the short tutorial open on every level start and are not built yet.
-TEST_F(PopupManagerTest, MissingMessageAndTutorialTemplatesAreNoError) {
-    for (const PopupType type : {PopupType::PopupGameMessageStart, PopupType::PopupLiteTutorial}) {
-        EXPECT_EQ(popups->Open(type), nullptr);
-        EXPECT_EQ(log->Count("Popup prefab is null : " + engine::EnumName(type), engine::LogType::Log), 1);
-    }
+TEST_F(PopupManagerTest, MessageAndTutorialOpenFromTheirTemplatesAndAMissingOneIsAnError) {
+    for (const PopupType type : {PopupType::PopupGameMessageStart, PopupType::PopupLiteTutorial})
+        EXPECT_NE(popups->Open(type), nullptr) << engine::EnumName(type);
     EXPECT_EQ(log->CountOf(engine::LogType::Error), 0) << log->Dump();
+    EXPECT_EQ(popups->Open(PopupType::PopupRating), nullptr);
+    EXPECT_EQ(log->Count("Popup prefab is null : PopupRating", engine::LogType::Error), 1);
 }
 
 TEST_F(PopupManagerTest, CloseAllRunsNoCloseCallbacks) {

@@ -1,0 +1,5 @@
+#include "frame/EditorUtils.h"
+
+#include "engine/core/GameObject.h"
+
+void EditorUtils::Start() { engine::Object::Destroy(gameObject()); }

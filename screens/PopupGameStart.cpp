@@ -1,0 +1,52 @@
+#include "screens/PopupGameStart.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "frame/SceneControlManager.h"
+#include "level/MapData.h"
+#include "play/GameMain.h"
+#include "player/PlayerDataManager.h"
+#include "services/AdjustManager.h"
+#include "ui/UIManager.h"
+
+void PopupGameStart::SetPopupLevelStart(int level) {
+    nStartLevel = level;
+    if (TextLevel) TextLevel->SetText("Level " + std::to_string(level));
+}
+
+void PopupGameStart::OnEnable() {
+    transform()->SetLocalScale(engine::Vector3::one());
+    if (DontDestroy) StartPopupTween();
+}
+
+void PopupGameStart::OnEventButtonGamePlay(bool) {
+    if (!MapData::dicServerGameData.contains(nStartLevel)) {
+        engine::Debug::LogError("PopupGameStart : no level " + std::to_string(nStartLevel));
+        return;
+    }
+    // The opener's close handling is kept for the life shop: closing it after a won level still
+    // goes back to the lobby.
+    PopupCallback openerClose = std::move(eventClose);
+    eventClose = nullptr;
+    OnEventClose();
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    player->lastPlayedLevel = nStartLevel;
+    MapData::main = std::make_shared<MapData>(nStartLevel);
+    if (player->AbleLife()) {
+        AdjustManager::Instance()->AppEventLog(AdjustLogType::LevelStart);
+        SceneControlManager* switcher = SceneControlManager::Instance();
+        if (switcher->CurrentSceneType == SceneType::Lobby)
+            switcher->LoadScene(SceneType::Game, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));
+        else
+            switcher->ReloadGameScene();
+        GameMain::CompleteGameStart();
+    } else {
+        UIManager::Instance()->OnPopupShopLife(nStartLevel, true, std::move(openerClose));
+    }
+}
+
+void PopupGameStart::SendAppEventAdWatchingFunnel(int, AdCompletedStepReached step) { adCompletedStepReached = step; }

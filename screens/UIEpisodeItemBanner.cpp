@@ -1,0 +1,22 @@
+#include "screens/UIEpisodeItemBanner.h"
+
+#include <string>
+
+#include "engine/io/Application.h"
+#include "engine/core/GameObject.h"
+#include "frame/GlobalSetting.h"
+#include "frame/StringUtil.h"
+#include "level/MapData.h"
+#include "player/PlayerDataManager.h"
+#include "services/AppEventManager.h"
+
+void UIEpisodeItemBanner::Start() {
+    const int episode = MapData::GetEpsidoeNoByLevel(PlayerDataManager::Instance()->CurrentLevelNo);
+    transform()->SetSiblingIndex(SiblingFor(episode));
+}
+
+void UIEpisodeItemBanner::OnPressBanner() {
+    AppEventManager::Instance()->SendFirebaseAppEvent_Cross();
+    const std::string link = StringUtil::Format(GlobalSetting::CROSS_PROMOTION_URL_FORMAT, {std::string("banner")});
+    engine::Application::OpenURL(link);
+}

@@ -1,0 +1,10 @@
+#include "screens/UpdateCoin.h"
+
+#include "frame/QbUtils.h"
+#include "player/PlayerDataManager.h"
+#include "ui/UIManager.h"
+
+void UpdateCoin::LateUpdate() {
+    if (UIManager::holdOnUpdateCoin) return;
+    Write(QbUtils::GetCurrencyNumberString(PlayerDataManager::Instance()->Coin));
+}

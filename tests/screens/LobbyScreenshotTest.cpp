@@ -1,0 +1,86 @@
+// Writes the screenshots of the start-up, the lobby and the level-flow popups into the working
+// folder, for the developers to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screenshot.h"
+#include "frame/SceneControlManager.h"
+#include "frame/SceneLobby.h"
+#include "level/MapData.h"
+#include "player/ServerDataTable.h"
+#include "screens/PopupGameQuit.h"
+#include "screens/PopupGameStart.h"
+#include "screens/PopupLiteTutorial.h"
+#include "tests/support/game/LobbyFixture.h"
+#include "ui/LevelGridView.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class LobbyScreenshotTest : public testing_support::LobbyFixture {
+protected:
+    void TearDown() override {
+        ServerDataTable::MAX_LEVEL = kShippedMax;
+        LobbyFixture::TearDown();
+    }
+    static void Shot(const char* name) {
+        ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / name)) << name;
+    }
+    static inline const int kShippedMax = ServerDataTable::MAX_LEVEL;
+};
+
+TEST_F(LobbyScreenshotTest, TitleLobbyAndTheLevelFlowPopups) {
+    Start();
+    ASSERT_TRUE(RunUntilScene(SceneType::Title));
+    StepFor(2.0f);
+    Shot("title.png");
+    ServerDataTable::MAX_LEVEL = 40;
+    ASSERT_TRUE(RunUntilScene(SceneType::Lobby));
+    Step(2);
+    PopupManager::Instance()->CurrentPopup->OnEventClose();
+    StepFor(0.5f);
+    Shot("lobby_top.png");
+
+    PopupManager* popups = PopupManager::Instance();
+    auto* start = dynamic_cast<PopupGameStart*>(popups->Open(PopupType::PopupGameStart, false));
+    start->SetPopupLevelStart(1);
+    StepFor(0.8f);
+    Shot("start_popup.png");
+    start->OnEventClose();
+    StepFor(0.2f);
+
+    UIManager::holdOnUpdateCoin = true;
+    UIManager::Instance()->ShowGetCoinEffect(Find("LobbyCanvas")->transform(), {0, -100}, {}, 60);
+    StepFor(1.3f);
+    Shot("coin_flyin.png");
+    StepFor(2.0f);
+
+    auto* lobby = engine::FindObjectOfType<SceneLobby>();
+    lobby->_grid->MovePos(40);
+    StepFor(0.2f);
+    Shot("lobby_scrolled.png");
+
+    MapData::main = std::make_shared<MapData>(2);
+    popups->Open(PopupType::PopupGameMessageStart, true);
+    StepFor(3.5f);
+    Shot("message.png");
+    StepFor(3.0f);
+
+    auto* quit = dynamic_cast<PopupGameQuit*>(popups->Open(PopupType::PopupGameQuit, true));
+    quit->CheckLife();
+    StepFor(2.2f);
+    Shot("quit_popup.png");
+    quit->OnEventClose();
+    StepFor(0.2f);
+
+    auto* card = dynamic_cast<PopupLiteTutorial*>(popups->Open(PopupType::PopupLiteTutorial, false));
+    card->SetData(1);
+    StepFor(0.8f);
+    Shot("tutorial_card.png");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "tests/support/game/LobbyFixture.h"
+
+#include "content/GameScene.h"
+#include "content/StartScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/SceneControlManager.h"
+#include "frame/SceneLobby.h"
+#include "level/MapData.h"
+#include "player/ServerDataTable.h"
+#include "screens/PopupGameMessageStart.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+namespace testing_support {
+
+LobbyFixture::LobbyFixture() {
+    config.targetFrameRate = FPS;
+    config.seed = 7;
+}
+
+void LobbyFixture::SetUp() {
+    HeadlessFixture::SetUp();
+    SceneLobby::_firstLobby = true;
+    UIManager::holdOnUpdateCoin = UIManager::holdOnUpdateLife = false;
+    PopupGameMessageStart::GetMoveCountByAD = false;
+    content::RegisterGameScenes();
+    content::RegisterStartScenes();
+    ServerDataTable::Instance()->LoadTableFromLocalFile();
+}
+
+void LobbyFixture::TearDown() {
+    HeadlessFixture::TearDown();
+    MapData::main.reset();
+    MapData::dicServerGameData.clear();
+    MapData::dicArrayServerMapData.clear();
+}
+
+void LobbyFixture::Start() { content::OpenFirstScene(); }
+
+bool LobbyFixture::RunUntilScene(SceneType type, int maxFrames) {
+    return RunUntil(
+        [type] {
+            const SceneControlManager* s = SceneControlManager::Instance();
+            return s->CurrentSceneType == type && !s->IsLoadingScene;
+        },
+        maxFrames);
+}
+
+bool LobbyFixture::StartToLobby() {
+    Start();
+    if (!RunUntilScene(SceneType::Lobby)) return false;
+    Step(2);
+    if (TopPopup() == PopupType::PopupEventDailySpinReward) {
+        PopupManager::Instance()->CurrentPopup->OnEventClose();
+        Step(2);
+    }
+    return true;
+}
+
+void LobbyFixture::StepFor(float seconds) {
+    const double end = engine::Time::timeAsDouble() + seconds - 1e-6;
+    while (engine::Time::timeAsDouble() < end) Step();
+}
+
+PopupType LobbyFixture::TopPopup() const { return PopupManager::Instance()->CurrentPopupType; }
+
+void LobbyFixture::Press(engine::GameObject* object) {
+    auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    ASSERT_NE(rt, nullptr);
+    engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::ScriptedInput::PointerMove(at);
+    engine::ScriptedInput::Wait(1);
+    engine::ScriptedInput::Click(at);
+    RunUntil([] { return engine::ScriptedInput::idle(); }, 100);
+    Step(1);
+}
+
+engine::GameObject* LobbyFixture::Find(const std::string& name) { return engine::GameObject::Find(name); }
+
+}  // namespace testing_support

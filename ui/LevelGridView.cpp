@@ -1,0 +1,35 @@
+#include "ui/LevelGridView.h"
+
+#include <memory>
+
+#include "frame/SoundSFX.h"
+#include "level/MapData.h"
+#include "player/PlayerDataManager.h"
+#include "screens/PopupGameStart.h"
+#include "ui/PopupManager.h"
+
+namespace Olmo::UIModule {
+
+void LevelGridView::SetInfo(std::shared_ptr<std::vector<LevelGridData>> list) {
+    OnEnterModule();
+    OnScrollEnter(std::move(list));
+}
+
+void LevelGridView::OnInit() {
+    UIModuleGridScrollView<LevelGridData>::OnInit();
+    Item = nullptr;
+}
+
+void LevelGridView::OnSelectEvent(ScrollItem* value) {
+    Item = dynamic_cast<LevelGridItem*>(value);
+    if (!Item) return;
+    const int level = Item->Data.Level;
+    if (level > PlayerDataManager::Instance()->CurrentLevelNo) return;
+    SoundSFX::Play(SFXIndex::ButtonClick);
+    MapData::main = std::make_shared<MapData>(level);
+    Popup* popup = PopupManager::Instance()->Open(PopupType::PopupGameStart, false, {}, {}, {}, false, false, false,
+                                                  false, true);
+    if (auto* start = dynamic_cast<PopupGameStart*>(popup)) start->SetPopupLevelStart(level);
+}
+
+}  // namespace Olmo::UIModule
