@@ -133,6 +133,8 @@ public:
     Side GetGateDirection(bool) const { return Side::Null; }
     // The change to the next sub-board of a road level, or its clear.
     engine::Routine GoNextMapOrClear() { co_return; }
+    // The digging scroll to the next dig line; it comes with the digging levels.
+    engine::Routine ProcessDigMoveNextLine() { co_return; }
 
 private:
     void GenerateSlots();

@@ -18,8 +18,12 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     const char* first[] = {"EffRainbowThrow", "EffBombBombMix", "EffHBombBombMix",
                            "EffVBombBombMix", "EffHVBombMix",   "EffRainbowRainbowMixRemove"};
     for (int i = 0; i < 6; ++i) t.Add(24 + i, first[i]);
-    t.Add(K::JamShootPurple, "Eff_jam_yellow_attack");
-    t.Add(K::JamSpreadPurple, "Eff_jam_yellow_damage");
+    // The purple jam's names are the table's own; the other colours follow them.
+    static constexpr std::array<const char*, 6> jam{"red", "orange", "lemon", "green", "blue", "yellow"};
+    for (int c = 0; c < 6; ++c) {
+        t.Add(32 + c, std::string("Eff_jam_") + jam[static_cast<std::size_t>(c)] + "_attack");
+        t.Add(38 + c, std::string("Eff_jam_") + jam[static_cast<std::size_t>(c)] + "_damage");
+    }
     const char* bringDown[] = {"ScoreEffect", "Eff_bd_light", "Obstacle_bd_bag", "Eff_bd_taillight",
                                "Eff_Collect_Obastacle"};
     for (int i = 0; i < 5; ++i) t.Add(80 + i, bringDown[i]);
@@ -28,7 +32,22 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     const char* notices[] = {"CollectMakeSpecialRainbowBlock", "Eff_txt_5move", "Eff_txt_shuffle",
                              "Eff_txt_sweet_party", "Eff_Jam_make"};
     for (int i = 0; i < 5; ++i) t.Add(102 + i, notices[i]);
+    const char* bag[] = {"Obstacle_pastrybag_action", "Obstacle_pastrybag_damaged", "Obstacle_pastrybag_crushed",
+                         "Eff_chocolate_drop"};
+    for (int i = 0; i < 4; ++i) t.Add(107 + i, bag[i]);
     t.Add(K::ChocolateJailMake, "Obstacle_chocolatejail_make");
+    const char* stun[] = {"Obstacle_pastrybag_stun_start", "Obstacle_pastrybag_stun_loop",
+                          "Obstacle_pastrybag_stun_end"};
+    for (int i = 0; i < 3; ++i) t.Add(143 + i, stun[i]);
+    const char* slime[] = {"Obstacle_Slime_body_breed",    "Eff_slime_pop",
+                           "Eff_slime_breed_start_T",      "Eff_slime_breed_start_B",
+                           "Eff_slime_breed_start_R",      "Eff_slime_breed_start_L",
+                           "Eff_slime_breed_end_T",        "Eff_slime_breed_end_B",
+                           "Eff_slime_breed_end_R",        "Eff_slime_breed_end_L",
+                           "Obstacle_Slime_death_start",   "Obstacle_Slime_death_loop",
+                           "Obstacle_Slime_stun_start",    "Obstacle_Slime_stun_loop",
+                           "Obstacle_Slime_stun_end"};
+    for (int i = 0; i < 15; ++i) t.Add(150 + i, slime[i]);
     t.Add(K::CollectBonusReward, "Eff_gauge_item");
     t.Add(K::SuccessBuyMove, "Eff_Success_Buy_Move");
     t.Add(K::SuccessBuyMagicHammer, "Eff_Success_Buy_magic_hammer");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/Wall.h"
+#include "content/ActingObstacleTemplates.h"
 #include "content/EffectParts.h"
 #include "content/PieceTemplates.h"
 #include "content/art/ContentArt.h"
@@ -15,17 +16,12 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/io/Format.h"
 #include "engine/render/SpriteRenderer.h"
-#include "pieces/CandyFactory.h"
 #include "pieces/ChocolateJail.h"
-#include "pieces/Crow.h"
 #include "pieces/Crunky.h"
 #include "pieces/Dig.h"
 #include "pieces/DigBlank.h"
-#include "pieces/GreenSlimeParent.h"
-#include "pieces/MagicalCrow.h"
 #include "pieces/MilkCarton.h"
 #include "pieces/NumberChocolateBlock.h"
-#include "pieces/PastryBag.h"
 #include "pieces/Pocket.h"
 #include "pieces/RescueFriend.h"
 #include "pieces/SpriteDrink.h"
@@ -115,9 +111,6 @@ void RegisterObstacles() {
     Obstacle<ChocolateJail>(
         "ChocolateJail", 1, 1, [](ChocolateJail* jail, SpriteRenderer*) { jail->PrefabCrushPoolObject = kJailCrush; },
         "jail_bars");
-    for (int c = 0; c < 6; ++c)
-        Obstacle<CandyFactory>(std::string("Eff_jam_") + kLetters[static_cast<std::size_t>(c)], 3 + c, 1,
-                               [c](CandyFactory* factory, SpriteRenderer*) { factory->SpewCandyID = c; });
     for (int n = 1; n <= 3; ++n)
         Obstacle<Crunky>(
             "Obstacle_Crunky_lv" + std::to_string(n), 8 + n, n,
@@ -133,9 +126,6 @@ void RegisterObstacles() {
             },
             "crunky_" + std::to_string(n));
     Obstacle<RescueFriend>("Obstacle_gingerman_idle", 15, 1);
-    Obstacle<Crow>("Eff_Crow_idle", 16, 1);
-    Obstacle<MagicalCrow>("Eff_MC_idle", 17, 1);
-    Obstacle<PastryBag>("Obstacle_pastrybag_idle", 18, 1);
     // The dig groups: plain, candy and the three surprises, three levels each.
     const char* groups[] = {"Obstacle_D_normal_lv", "Obstacle_D_normal_Candy_lv", "Obstacle_D_Question_b1_lv",
                             "Obstacle_D_Question_b2_lv", "Obstacle_D_Question_b3_lv"};
@@ -147,7 +137,6 @@ void RegisterObstacles() {
         for (int n = 1; n <= 3; ++n)
             Obstacle<Dig>(Format("Obstacle_D_normal_Treasure_G{0}_lv{1}", g, n), 42 + 3 * (g - 1) + n - 1, n,
                           [n](Dig* dig, SpriteRenderer*) { dig->level = n; });
-    Obstacle<GreenSlimeParent>("Obstacle_Slime_body_idle", 36, 1);
     Obstacle<DigBlank>("Obstacle_D_Blank", 38, 1);
     Obstacle<MilkCarton>("Obstacle_MilkCarton", 39, 1, {}, "milk_carton");
     Obstacle<Pocket>("Obstacle_Pocket", 40, 1, {}, "pocket");
@@ -277,6 +266,11 @@ void RegisterObstacleTemplates() {
     RegisterObstacles();
     RegisterWallsAndTunnels();
     RegisterEffects();
+    RegisterActingObstacleTemplates();
+}
+
+void RegisterCatalogueTemplate(const std::string& name, TemplateRegistry::Builder builder) {
+    Catalogue(name, std::move(builder));
 }
 
 const std::vector<std::string>& ObstacleCatalogueNames() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TemplateRegistry.h"
+
 namespace content {
 
 // Registers them all (idempotent).
@@ -13,5 +15,7 @@ void RegisterObstacleTemplates();
 // The names the template catalogue of the play scene lists (every template above but the pooled
 // effects).
 const std::vector<std::string>& ObstacleCatalogueNames();
+// One more template of that catalogue.
+void RegisterCatalogueTemplate(const std::string& name, engine::TemplateRegistry::Builder builder);
 
 }  // namespace content

@@ -281,7 +281,9 @@ std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
         {"N1", "piece_red"},     {"N2", "piece_orange"}, {"N3", "piece_yellow"},   {"N4", "piece_green"},
         {"N5", "piece_blue"},    {"N6", "piece_purple"}, {"N0B", "bomb_red"},      {"N0H", "line_h_blue"},
         {"N0V", "line_v_green"}, {"N0W", "rainbow"},     {"N0D", "bringdown_bag"}, {"J", "jelly_tile"},
-        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"}, {"B2", "rock_candy_2"}};
+        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"}, {"B2", "rock_candy_2"},   {"O1", "jail_bars"},
+        {"O4", "crow"},          {"O7", "crow_magical"}, {"O2", "crunky_3"},       {"O11", "drink_red_3"},
+        {"O13", "number_block_1"}, {"N0O", "oreo_cracker"}};
     const auto it = icons.find(path.substr(prefix.size()));
     return it == icons.end() ? nullptr : ContentArt::Get(it->second);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The candy factory (jam bottle): hits fill it, and once full it spews pieces of its colour.
+// The candy factory (jam bottle): hits fill it, and once full it spews jam drops onto pieces of
+// other colours, which turn into pieces of its colour. It never leaves the board.
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "pieces/BlockInterface.h"
 #include "play/Booster.h"
 
@@ -28,6 +30,14 @@ public:
     bool CanBeCrushedByNearSlot() const override { return true; }
     void Initialize() override;
     void BlockCrush(int fromCrushId, int subId) override;
-    // Spews candies as the booster does.
-    void SpewCandyByBooster(Booster::BoosterType type);
+    // The hammer spews with an explosion, a drop every 0.1 s; the candy pack with an explosion,
+    // all drops at once; other boosters do nothing.
+    void SpewCandyByBooster(Booster::BoosterType boosterType);
+    // The jam drops still flying go back to their pool.
+    void OnDestroy() override;
+
+private:
+    engine::Routine SpreadJam(bool isExplode, bool beInterval);
+    engine::Routine ThrowJamDrop(engine::Ref<Slot> targetSlot);
+    void SetTrigger(const char* name);
 };

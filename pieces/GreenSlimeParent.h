@@ -1,10 +1,13 @@
 #pragma once
-// The slime parent: after turns it breeds slime children into free cells around its brood.
+// The slime parent: after turns it breeds slime children into free cells around its brood. A hit
+// stuns it for a turn; only the hammer kills it, and a dead slime stays on the board.
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "pieces/BlockInterface.h"
+#include "play/Booster.h"
 
 class GreenSlimeChild;
 class Slot;
@@ -31,4 +34,23 @@ public:
     bool CanBeCrushedByNearSlot() const override { return false; }
     void Initialize() override;
     void BlockCrush(int fromCrushId, int subId) override;
+    // Starts this turn's breeding.
+    void Breeding();
+    // The hammer kills the slime; other boosters do nothing.
+    void CrushByBooster(Booster::BoosterType boosterType);
+    // Adds the free cells next to baseSlot to availableSlot and searches on through the slime
+    // children next to it (depth first, each child's cell once).
+    void FindAvailableSlot(Slot* baseSlot);
+    // Stunned by a hit: the sprites stay off until the stun ends at the next breeding.
+    bool IsStunned() const { return stunned_; }
+
+private:
+    engine::Routine BreedingRoutine();
+    engine::Routine StunRoutine();
+    engine::Routine HammerCrushRoutine();
+    engine::Routine BreedingShow();
+    // The stun loop given back, the stun's end shown and the sprites back after it.
+    void EndStun();
+    void ShowSprites(bool show);
+    bool stunned_ = false;
 };

@@ -301,6 +301,21 @@ public:
     engine::Routine DoMoveCrow();
     engine::Routine DoShotPastryBag();
     engine::Routine DoBreedingSlime();
+    // Slime breedings run side by side: the first to start takes play and drops away, the last to
+    // end gives them back and recomputes the slide shading.
+    void BreedingStarted();
+    void BreedingEnded();
+    int RunningBreedings() const { return runningBreedings_; }
+
+    // The match-end routine of a settled cascade: once the board is idle, the candy factories that
+    // are full may spew (canBombCandyFactory) until each has ended and none has spewed for 0.2 s;
+    // then, on a digging level whose next line is due, the dig scroll.
+    engine::Routine DoMatchEndProcess();
+    // Whether a settled cascade runs the match-end routine: no result yet, and a candy factory on
+    // the board or a digging level.
+    bool NeedsMatchEndProcess() const;
+    // Digging levels: whether the next dig line is due; it comes with the digging scroll.
+    bool CheckDiggingCondition() { return false; }
 
     // Match resolution: each frame the match of highest potential (the first found on ties) is
     // resolved. A routine of the second scheduler, reading GameMain::main every frame.
@@ -313,6 +328,11 @@ public:
 
     // A text notice over the board; the board counts as busy while it shows.
     engine::Routine ShowTextEffect(SpawnStringEffectType effectTextType);
+
+private:
+    int runningBreedings_ = 0;
+
+public:
 
     // ---- goals and their flights (GameMainGoals.cpp) -------------------------------------------------
 

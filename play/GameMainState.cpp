@@ -170,6 +170,8 @@ void GameMain::ResetBoard() {
     GameMain* g = main.get();
     if (!g) return;
     g->fillingMilkEffectCount = 0;
+    // Breedings of the board before ended with it.
+    g->runningBreedings_ = 0;
     // The milk of a board starts over: its cow bells set the target again, and its crackers wait
     // for it.
     g->targetOreoMilkHeight = 0;

@@ -7,6 +7,7 @@
 #include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
+#include "board/SlotGravity.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,11 @@
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "pieces/CandyFactory.h"
 #include "pieces/Chip.h"
+#include "pieces/Crow.h"
+#include "pieces/GreenSlimeParent.h"
+#include "pieces/PastryBag.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "ui/CPanelGameUI.h"
@@ -56,6 +61,7 @@ void GameMain::TurnEnd(bool) {
 engine::Routine GameMain::WaitPlayResult() {
     co_await engine::NextFrame{};
     co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+    if (NeedsMatchEndProcess()) co_await DoMatchEndProcess();
     // A level with its result, or with its goals on their way, skips the after-turn steps.
     if (!isGameResult && !isConnectedGumtrail && !IsGameSuccess(true)) {
         co_await WaitDynamicBoard(false, 0);
@@ -76,6 +82,7 @@ engine::Routine GameMain::WaitPlayResultAfterUsingBooster(bool firstMove) {
         isTurnResultEnd = false;
         co_await engine::NextFrame{};
         co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+        if (NeedsMatchEndProcess()) co_await DoMatchEndProcess();
         co_await WaitDynamicBoardCommon(firstMove);
     }
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
@@ -124,14 +131,95 @@ engine::Routine GameMain::DoMoveBoard(bool) {
 engine::Routine GameMain::DoRotationBoard(bool) {
     co_return;
 }
+
+// ---- obstacle steps ------------------------------------------------------------------------
+
 engine::Routine GameMain::DoMoveCrow() {
-    co_return;
+    magicalCrowHitCount = 0;
+    co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+    if (isGameResult) co_return;
+    isPlaying = false;
+    ++animate;
+    isLockDrop = true;
+    // A crow hit meanwhile leaves the list; the step tells the crows standing now.
+    std::vector<engine::Ref<Crow>> crows;
+    if (BoardManager* board = BoardManager::main.get()) crows = board->listCrowBlock;
+    for (const engine::Ref<Crow>& ref : crows)
+        if (Crow* crow = ref.get()) crow->MoveCrow();
+    co_await engine::Seconds{CrowMovingTime + 0.1f};
+    if (magicalCrowHitCount > 0) co_await engine::Seconds{0.4f};
+    SlotGravity::Reshading();
+    isPlaying = true;
+    isLockDrop = false;
+    if (animate > 0) --animate;
+    co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
 }
+
 engine::Routine GameMain::DoShotPastryBag() {
-    co_return;
+    co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+    co_await QbUtils::WaitFor([] { return CanIGravity(); }, 0.1f);
+    std::vector<engine::Ref<PastryBag>> bags;
+    if (BoardManager* board = BoardManager::main.get()) bags = board->listPastryBag;
+    engine::RoutineHandle last;
+    for (const engine::Ref<PastryBag>& ref : bags) {
+        if (PastryBag* bag = ref.get(); bag && canMakeChocolateJail) last = bag->StartRoutine(bag->ShotChocolate());
+        co_await engine::NextFrame{};
+    }
+    if (last) co_await last;
+    canMakeChocolateJail = true;
 }
+
 engine::Routine GameMain::DoBreedingSlime() {
-    co_return;
+    co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+    std::vector<engine::Ref<GreenSlimeParent>> slimes;
+    if (BoardManager* board = BoardManager::main.get()) slimes = board->listSlime;
+    for (const engine::Ref<GreenSlimeParent>& ref : slimes) {
+        if (GreenSlimeParent* slime = ref.get()) slime->Breeding();
+        co_await engine::NextFrame{};
+    }
+}
+
+void GameMain::BreedingStarted() {
+    ++runningBreedings_;
+    isPlaying = false;
+    isLockDrop = true;
+}
+
+void GameMain::BreedingEnded() {
+    if (runningBreedings_ > 0) --runningBreedings_;
+    if (runningBreedings_ > 0) return;
+    isPlaying = true;
+    isLockDrop = false;
+    SlotGravity::Reshading();
+}
+
+// ---- match end -----------------------------------------------------------------------------
+
+bool GameMain::NeedsMatchEndProcess() const {
+    if (isGameResult) return false;
+    const MapData* level = MapData::main.get();
+    if (level && level->target == GoalTarget::Digging) return true;
+    const BoardManager* board = BoardManager::main.get();
+    return board && !board->listCandyFactory.empty();
+}
+
+engine::Routine GameMain::DoMatchEndProcess() {
+    co_await QbUtils::WaitFor([] { return CanIWait(); }, 0.1f);
+    canBombCandyFactory = true;
+    co_await QbUtils::WaitFor(
+        [] {
+            const BoardManager* board = BoardManager::main.get();
+            if (board)
+                for (const engine::Ref<CandyFactory>& ref : board->listCandyFactory)
+                    if (const CandyFactory* factory = ref.get(); factory && !factory->completeBombCandyFactory)
+                        return false;
+            return CanISpewCandyFactory();
+        },
+        0.2f);
+    canBombCandyFactory = false;
+    const MapData* level = MapData::main.get();
+    if (level && level->target == GoalTarget::Digging && CheckDiggingCondition())
+        if (BoardManager* board = BoardManager::main.get()) co_await board->ProcessDigMoveNextLine();
 }
 
 // ---- match resolution ----------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/art/ActingObstacleArt.h"
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
 #include "content/art/LobbyArt.h"
@@ -60,6 +61,7 @@ void ContentArt::Initialize() {
     Put(PieceArt::Rainbow());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));
+    for (auto& sprite : ActingObstacleArt::All()) Put(std::move(sprite));
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
     for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));

@@ -34,6 +34,15 @@ SCORE, BRING_DOWN, JELLY, MILK = 0, 1, 8, 10
 
 FULL = ["........."] * 9
 
+
+def placed(cells):
+    """A full board with the letters of cells, {(x, y): letter}, in their cells (row 0 at the bottom)."""
+    rows = [list(".........") for _ in range(9)]
+    for (x, y), letter in cells.items():
+        rows[8 - y][x] = letter
+    return ["".join(r) for r in rows]
+
+
 LEVELS = [
     # 1: one colour to collect on a small square board, lots of moves.
     #    Tuned: 10 -> 30 reds (10 were collected in 3 of the 30 moves); best 30%.
@@ -298,6 +307,44 @@ LEVELS = [
                 "UUU...UUU",
                 ".........",
                 "........."]),
+    # 29: crows hop after every turn; only a special piece that goes off on a crow's cell takes it.
+    #    Tuned: moves 26 -> 18; best 56%, plain 7.
+    dict(moves=18, goals=[("O4", 4), ("N2", 40)], colours=FOUR,
+         specials={"C": "O4", "H": "N2H", "V": "N3V"},
+         board=placed({(2, 6): "C", (6, 6): "C", (3, 4): "H", (5, 4): "V", (2, 2): "C", (6, 2): "C"})),
+    # 30: magical crows beside line bombs: each zaps a special piece next to it instead of hopping.
+    #    Tuned: moves 26 -> 20; best 53%, plain 6.
+    dict(moves=20, goals=[("O7", 3), ("N1", 40)], colours=FOUR,
+         specials={"M": "O7", "H": "N1H", "V": "N4V"},
+         board=placed({(2, 6): "M", (3, 6): "H", (4, 4): "M", (4, 3): "V", (5, 2): "H", (6, 2): "M"})),
+    # 31: a slime in the middle grows goo over the pieces; matches beside the goo clear it.
+    #    Tuned: moves 24 -> 16; best 50%, plain 12.
+    dict(moves=16, goals=[("N1", 50), ("N3", 50)], colours=FOUR, specials={"Z": "O9"},
+         board=placed({(4, 4): "Z"})),
+    # 32: two red jam bottles: three matches beside one fill it, and it turns pieces red.
+    #    Tuned: moves 24 -> 18; best 44%, plain 13, a breather after level 31.
+    dict(moves=18, goals=[("N1", 80), ("N4", 40)], colours=FOUR, specials={"J": "O3.1"},
+         board=placed({(2, 5): "J", (6, 5): "J"})),
+    # 33: a pastry bag jails a piece every turn; the jails are the goal. (A bag written by the editor keeps no
+    #     turn parameters, so shipped bags have none.)
+    #    Tuned: moves 26 -> 17; best 56%, plain 18.
+    dict(moves=17, goals=[("O1", 5), ("N2", 30)], colours=FOUR, specials={"P": "O6"},
+         board=placed({(4, 4): "P"})),
+    # 34: crows around a jam bottle that feeds the green goal.
+    #    Tuned: moves 26 -> 21; best 52%, plain 5.
+    dict(moves=21, goals=[("O4", 3), ("N4", 60)], colours=FOUR,
+         specials={"C": "O4", "J": "O3.4", "H": "N1H"},
+         board=placed({(2, 6): "C", (6, 6): "C", (4, 4): "J", (3, 3): "H", (4, 2): "C"})),
+    # 35: a slime behind walls: the walls keep matches from reaching its goo on their far side.
+    #    Tuned: moves 26 -> 18; best 56%, plain 11.
+    dict(moves=18, goals=[("N2", 50), ("N3", 50)], colours=FOUR,
+         specials={"Z": "O9", "H": "R:WH", "V": "R:WV"},
+         board=placed({(3, 5): "V", (3, 4): "V", (4, 4): "Z", (3, 3): "H", (4, 3): "H", (5, 3): "H"})),
+    # 36: a pastry bag and two crows on a board with a hole.
+    #    Tuned: moves 28 -> 16; best 56%, plain 8.
+    dict(moves=16, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
+         specials={"P": "O6", "C": "O4", "H": "N3H"},
+         board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]

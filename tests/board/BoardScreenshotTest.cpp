@@ -11,6 +11,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "pieces/Chip.h"
+#include "pieces/GreenSlimeParent.h"
+#include "pieces/PastryBag.h"
 #include "pieces/SpriteDrink.h"
 #include "play/GameMain.h"
 #include "tests/support/game/BoardFixture.h"
@@ -126,6 +128,38 @@ TEST_F(BoardPicture, ObstaclesShowTheirHitStates) {
     const auto* drink = dynamic_cast<const SpriteDrink*>(board().GetBlock(2, 0));
     ASSERT_NE(drink, nullptr);
     EXPECT_EQ(drink->Level, 2);
+}
+
+}  // namespace
+
+namespace {
+using testing_support::BoardRecord;
+
+// The acting obstacles standing (top row) and as play changes them (bottom row): a jam bottle two
+// hits full, a stunned pastry bag, a stunned slime, a dead slime, and a crow hopping while the top
+// slime breeds (board_acting_obstacles.png beside the tests).
+TEST_F(BoardPicture, ActingObstaclesShowTheirStates) {
+    BuildBoard(BoardRecord({"O4 O7 O9 O3.3 O6 N1", "N1 N2 N3 N4 N5 N6", "O3.3 O6 O9 O9 N2 O4"}));
+    ASSERT_TRUE(Settle());
+    game().EventCounter();
+    board().BlockCrush(0, 0, false, 0, -1);
+    game().EventCounter();
+    board().BlockCrush(0, 0, false, 0, -1);
+    board().BlockCrush(1, 0, false, 0, -1);
+    board().BlockCrush(2, 0, false, 0, -1);
+    auto* dead = dynamic_cast<GreenSlimeParent*>(board().GetBlock(3, 0));
+    ASSERT_NE(dead, nullptr);
+    dead->CrushByBooster(Booster::BoosterType::Hammer);
+    if (auto* slime = dynamic_cast<GreenSlimeParent*>(board().GetBlock(2, 2))) slime->Breeding();
+    StepSeconds(0.7f);
+    game().StartRoutine(game().DoMoveCrow());
+    StepSeconds(0.45f);
+    ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / "board_acting_obstacles.png"));
+    const auto* bag = dynamic_cast<const PastryBag*>(board().GetBlock(1, 0));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(bag->IsStunShown());
+    EXPECT_TRUE(dead->isCrushed);
+    EXPECT_TRUE(dead->objDeathLoopEffect);
 }
 
 }  // namespace

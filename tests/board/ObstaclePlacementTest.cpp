@@ -160,7 +160,9 @@ TEST_F(ObstaclePlacement, EveryCodeMakesItsObstacleNamedLinkedAndListed) {
         EXPECT_TRUE(row.component(block));
         EXPECT_EQ(block->gameObject()->name(), row.prefix + std::to_string(x) + "x" + std::to_string(y));
         EXPECT_EQ(block->transform()->parent(), slot->transform());
-        EXPECT_EQ(block->transform()->position(), slot->transform()->position());
+        // A pastry bag stands a little off its cell's centre.
+        const engine::Vector3 offset = row.kind == 18 ? engine::Vector3(1.7f, 10, 0) : engine::Vector3::zero();
+        EXPECT_EQ(block->transform()->position(), slot->transform()->position() + offset);
         EXPECT_EQ(block->slot.get(), slot);
         EXPECT_FALSE(slot->gravity) << "an obstacle stops its slot's fall";
         if (row.kind == 69) {

@@ -10,7 +10,7 @@ namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 69u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 101u);
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");
@@ -18,6 +18,13 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::CandyCollectTailBlockYellow), "Eff_Collect_block_Yellow");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootPurple), "Eff_jam_yellow_attack");
     EXPECT_EQ(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::PocketCollect), "Obstacle_Pocket_collect_02");
+    // The effects of the jam bottles, the pastry bags and the slimes.
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootRed), "Eff_jam_red_attack");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamSpreadBlue), "Eff_jam_blue_damage");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::ThrowingChocolateDrop), "Eff_chocolate_drop");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PastryBagStunEnd), "Obstacle_pastrybag_stun_end");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeBreedingStartL), "Eff_slime_breed_start_L");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeParentStunEnd), "Obstacle_Slime_stun_end");
     // The milk cracker, the number chocolate piece and the pocket's effects.
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");

@@ -12,7 +12,7 @@
 
 namespace {
 // The levels the game ships (content/tables).
-constexpr int kShippedLevels = 28;
+constexpr int kShippedLevels = 36;
 
 std::vector<PacketDataOption> Options(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<PacketDataOption> options;
