@@ -79,6 +79,11 @@ void Slot::SetDropDirection(DropDirection dir) {
     SlotGravity::WakeAround(this);
 }
 
+void Slot::SetGravity(bool takesPieces) {
+    gravity = takesPieces;
+    SlotGravity::WakeAround(this);
+}
+
 void Slot::SetDropLock(bool lock) {
     dropLock_ = lock;
     SlotGravity::WakeAround(this);

@@ -71,6 +71,8 @@ public:
     void SetDropDirection(DropDirection dir);
     bool DropLock() const { return dropLock_; }
     void SetDropLock(bool lock);
+    // Sets gravity (whether the cell takes falling pieces), waking the still cells around it.
+    void SetGravity(bool takesPieces);
 
     // Finds the holder, the fall component and the background renderer on the same object.
     void Awake() override;

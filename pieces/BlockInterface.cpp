@@ -55,8 +55,7 @@ void BlockInterface::RemoveFromBoard(float destroyDelay) {
     Slot* s = slot.get();
     const int x = s ? s->x : -1, y = s ? s->y : -1;
     if (s) {
-        s->gravity = true;
-        SlotGravity::WakeAround(s);
+        s->SetGravity(true);
         s->SetBlock(nullptr);
     }
     SlotGravity::Reshading();
@@ -78,8 +77,5 @@ int BlockInterface::CurrentEventCount() {
 }
 
 void BlockInterface::StopSlotGravity() {
-    if (Slot* s = slot.get()) {
-        s->gravity = false;
-        SlotGravity::WakeAround(s);
-    }
+    if (Slot* s = slot.get()) s->SetGravity(false);
 }
