@@ -75,7 +75,12 @@ public:
     // or an ancestor (its position, rotation, scale or parent).
     void NotifyOnChange(Component* watcher);
 
+    // True for the transforms of UI objects (RectTransform), so that they are told apart without
+    // a dynamic cast in the layout pass.
+    bool hasRect() const { return hasRect_; }
+
 protected:
+    bool hasRect_ = false;
     // Called after this transform got a new parent (RectTransform re-anchors).
     virtual void OnParentChanged() {}
     Affine2D LocalMatrix() const;
