@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "frame/GlobalSetting.h"
 #include "frame/SceneType.h"
 #include "level/MapData.h"
 #include "player/ServerDataTable.h"
@@ -46,12 +47,14 @@ struct Options {
     std::string scene = "FirstLoad";
     std::string screenshot;
     std::optional<std::string> level;
+    std::string server;
+    std::string geoip;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-                 "[--screenshot FILE] [--level N] [--verbose]\n");
+                 "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--verbose]\n");
 }
 
 // The whole text as a number from low to high, or nothing.
@@ -90,6 +93,16 @@ std::string SetText(Options& o, std::string_view value) {
     return {};
 }
 
+// A base address the game may talk to, with its final "/".
+template <auto Field>
+std::string SetServerAddress(Options& o, std::string_view value) {
+    if (!GlobalSetting::IsAllowedServerAddress(value))
+        return "a server address must be https, or http to 127.0.0.1, ::1 or localhost, not \"" +
+               std::string(value) + "\"";
+    o.*Field = GlobalSetting::CheckServerAddress(std::string(value), "server");
+    return {};
+}
+
 constexpr ValueFlag kValueFlags[] = {
     {"--frames",
      [](Options& o, std::string_view v) {
@@ -116,6 +129,8 @@ constexpr ValueFlag kValueFlags[] = {
     {"--screenshot", SetText<&Options::screenshot>},
     // The highest level is known once the tables are read; main checks the number then.
     {"--level", SetText<&Options::level>},
+    {"--server", SetServerAddress<&Options::server>},
+    {"--geoip", SetServerAddress<&Options::geoip>},
 };
 
 // What is wrong with the command line, or nothing.
@@ -170,6 +185,10 @@ int main(int argc, char** argv) {
         engine::Engine::Shutdown();
         return status;
     };
+    // The server addresses: the shipped settings, then the options for this run.
+    GlobalSetting::Load();
+    if (!options.server.empty()) GlobalSetting::GameServerURL = options.server;
+    if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
 
     // The first scene opens by default and the start-up runs from there; "--scene Game" (or a
     // level given alone) opens a shipped level's board at once, level 1 unless --level says. The

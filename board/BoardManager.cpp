@@ -71,6 +71,7 @@ void BoardManager::CreateBoard() {
     }
     boardData = &level_->CurrentMapBoardData();
     boardData->InitForGamePlay();
+    DropOverlappingParts();
     GameMain::ResetBoard();
     if (CurrentMapIndex == 0) GameMain::Reset();
     GenerateSlots();

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardOutlineType.h"
 #include "board/BoardPosition.h"
 #include "board/Side.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Ease.h"
 #include "level/BoardGrid.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
@@ -34,6 +36,8 @@ class Crow;
 class GreenSlimeParent;
 class MapBoardData;
 class MapData;
+class MapDataMovingSlot;
+class MapDataRotationSlot;
 class MilkCarton;
 class NumberChocolateBlock;
 class PastryBag;
@@ -42,6 +46,7 @@ class Wall;
 
 class BoardManager : public engine::Component {
 public:
+    using BoolGrid9 = std::array<std::array<bool, 9>, 9>;
     static inline engine::Ref<BoardManager> main;
     static constexpr float slotoffset = 68.0f;
     static constexpr float MOVING_SLOT_TIME = 1.0f;
@@ -121,18 +126,8 @@ public:
     void GenerateMilkTileRow(int row);
     void StartEffectGumtrailGateFillMilk(bool isEnterGate);
 
-    // Board steps that come with the yarn, rails, road gates, rescue figures, outline and
-    // tutorial highlight; they change nothing yet.
+    // Board steps that come with the yarn; they change nothing yet.
     void SetYarnBlocks() {}
-    void SetRailSlot() {}
-    void GenerateGumtrailGate() {}
-    void GenerateRescueGingerMan() {}
-    void DrawTutorialOutlineEffect() {}
-    void RemoveTutorialOutlineEffect() {}
-    void DrawBoardOutline() {}
-    Side GetGateDirection(bool) const { return Side::Null; }
-    // The change to the next sub-board of a road level, or its clear.
-    engine::Routine GoNextMapOrClear() { co_return; }
     // The digging scroll to the next dig line; it comes with the digging levels.
     engine::Routine ProcessDigMoveNextLine() { co_return; }
 
@@ -147,6 +142,76 @@ private:
 
     // Keeps the level whose board model is played alive while the board stands.
     std::shared_ptr<MapData> level_;
+
+public:
+    // ---- slot moves and link rebuild (BoardManagerMoves.cpp) ----------------------------------------
+
+    // Moves the slot standing on the from cell, with its model entries, to the target cell and
+    // starts its tween there; gives the tween's duration (movingTime times the cube root of the
+    // distance in cells), or movingTime when no slot stands on the from cell.
+    float MoveSlot(int fromX, int fromY, int targetX, int targetY, float movingTime, engine::Ease easeType);
+    // Pulses an object to 1.2 and back, 0.24 s each way with half a second between.
+    engine::Routine TweenScaleSlot(engine::Ref<engine::GameObject> obj, engine::Ease easeType);
+    // Every neighbour link rebuilt from the slot table, then tunnels and walls cut them again and
+    // the fall shading is recomputed; drop walls stay on their slots.
+    void RefreshNearSlots();
+    // Leaves out every moving or rotating part that shares a cell with an earlier one (a warning
+    // each), so that no two parts ever move the same slot.
+    void DropOverlappingParts();
+
+    // ---- outline, group outlines and tutorial highlight (BoardManagerOutline.cpp) --------------------
+
+    void DrawBoardOutline();
+    // The outline piece of corner point (x, y) (the lower-left corner of cell (x, y)).
+    BoardOutlineType GetOutlineType(int x, int y) const;
+    void DrawMovingSlotOutlineEffect(MapDataMovingSlot& movingSlot);
+    void DrawRotationSlotOutlineEffect(MapDataRotationSlot& rotationSlot);
+    // The sides of cell (x, y) that face outside the group: 1 left, 2 right, 4 top, 8 bottom.
+    static int GetOutlineSideType(const BoolGrid9& baseSlots, int x, int y);
+    void DrawOutlineEffect(std::vector<engine::Ref<engine::GameObject>>& addLists, engine::Transform* parentSlot,
+                           int sideData);
+    engine::GameObject* CreateMovableBoardEffect(engine::Transform* parent);
+    // The outline made transparent at once, or faded in or out over 0.42 s.
+    void OffBoardOutline();
+    void FadeBoardOutline(bool isFadeIn);
+    void DrawTutorialOutlineEffect();
+    void createTutorialOutlineEffect(int x, int y, Side side);
+    void RemoveTutorialOutlineEffect();
+    engine::Routine doTutorialCursorAnimation(int startX, int startY, int endX, int endY);
+
+private:
+    engine::Routine FadeBoardOutlineRoutine(bool isFadeIn);
+    void SetOutlineAlpha(float alpha);
+    void DrawGroupOutline(std::vector<engine::Ref<engine::GameObject>>& effects, int left, int top, int width,
+                          int height);
+    engine::RoutineHandle fadeOutlineRoutine_;
+
+public:
+    // ---- the change to the next board (BoardManagerNextBoard.cpp) ------------------------------------
+
+    // Raises CurrentMapIndex; when a board is left, builds it beyond the exit gate and slides over.
+    engine::Routine GoNextMapOrClear();
+    engine::Routine MoveNextMap();
+
+private:
+    // The outline of the board being left, kept until the camera has arrived at the next one.
+    engine::Ref<engine::GameObject> oldBoardOutlineGroup_;
+
+public:
+    // ---- rails, road gates and rescue figures (BoardManagerRoad.cpp) ---------------------------------
+
+    void SetRailSlot();
+    void GenerateGumtrailGate();
+    // The board edge of a gate cell: Bottom on row 0, else Top on the top row, else Left on column 0,
+    // else Right.
+    Side GetGateDirection(int gateX, int gateY) const;
+    void GenerateRescueGingerMan();
+
+private:
+    // Lays a track under every rail cell, straight or turning by the cells before and after it.
+    void LayRailTracks();
+    // Places a gate object at its cell's slot, outside the board edge it lies on.
+    void PlaceGate(engine::GameObject* gate, int gateX, int gateY);
 
 public:
     // ---- pieces (BoardManagerPieces.cpp) -------------------------------------------------------------

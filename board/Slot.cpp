@@ -312,7 +312,7 @@ void Slot::FillMilk() {
         return std::find(fillingSide.begin(), fillingSide.end(), side) != fillingSide.end();
     };
     if (board && model && x == model->gateEnterX && y == model->gateEnterY) {
-        const Side gate = board->GetGateDirection(true);
+        const Side gate = board->GetGateDirection(model->gateEnterX, model->gateEnterY);
         if (gate != Side::Null && !QbUtils::IsDiagonalSide(gate) && !taken(gate)) {
             fillingSide.push_back(gate);
             straight.push_back(StraightFillAngle(gate));

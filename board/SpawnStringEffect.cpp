@@ -27,6 +27,8 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     const char* bringDown[] = {"ScoreEffect", "Eff_bd_light", "Obstacle_bd_bag", "Eff_bd_taillight",
                                "Eff_Collect_Obastacle"};
     for (int i = 0; i < 5; ++i) t.Add(80 + i, bringDown[i]);
+    t.Add(K::RescueFriendCrush, "Eff_Rescue_friend_remove");
+    t.Add(K::RescueFriendCollect, "Eff_Rescue_friend_collect");
     PoolSpawn::AddColours(t, 89, "Eff_Collect_", words);
     PoolSpawn::AddColours(t, 95, "Eff_Collect_block_", words);
     const char* notices[] = {"CollectMakeSpecialRainbowBlock", "Eff_txt_5move", "Eff_txt_shuffle",

@@ -134,6 +134,54 @@ void FindScriptFonts(LocalizingStringManager* strings) {
     }
 }
 
+// The message window every message popup shares: a panel with a title and a message.
+struct MessageWindow {
+    RectTransform* window = nullptr;
+    Text* title = nullptr;
+    Text* message = nullptr;
+};
+
+MessageWindow BuildMessageWindow(RectTransform* root) {
+    MessageWindow built;
+    built.window = UiObject("Window", root);
+    Place(built.window, {0.5f, 0.5f}, {0, 0}, {600, 460});
+    SlicedImage(built.window->gameObject(), "panel");
+    RectTransform* title = UiObject("Title", built.window);
+    Place(title, {0.5f, 1}, {0, -60}, {520, 70});
+    built.title = Label(title, "", 44, Color(0.36f, 0.2f, 0.12f, 1));
+    built.title->SetFontStyle(FontStyle::Bold);
+    RectTransform* message = UiObject("Message", built.window);
+    Place(message, {0.5f, 0.5f}, {0, 20}, {520, 180});
+    built.message = Label(message, "", 32, Color(0.3f, 0.22f, 0.18f, 1));
+    return built;
+}
+
+// A button of the window that runs an outcome of its popup while the popup lives.
+Text* AddWindowButton(Popup* popup, RectTransform* window, const std::string& name, const std::string& sprite,
+                      const std::string& text, Vector2 at, std::function<void(Popup*)> action) {
+    Ref<Popup> self(popup);
+    RectTransform* rt = UiObject(name, window);
+    Place(rt, {0.5f, 0}, at, {220, 90});
+    SlicedImage(rt->gameObject(), sprite);
+    Text* label = Label(rt, text, 36, Color::white());
+    rt->gameObject()->AddComponent<Button>()->onClick.Subscribe([self, action] {
+        if (self) action(self.get());
+    });
+    popup->DefaultTweeningButtons.push_back(rt->gameObject());
+    return label;
+}
+
+void AddCloseButton(Popup* popup, RectTransform* window) {
+    Ref<Popup> self(popup);
+    RectTransform* close = UiObject("ButtonClose", window);
+    Place(close, {1, 1}, {-30, -30}, {72, 72});
+    close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));
+    close->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
+        if (self) self->OnEventClose();
+    });
+    popup->CloseTweeningButtons.push_back(close->gameObject());
+}
+
 GameObject* BuildCommonPopup(Transform* parent, PopupType type, bool withNoButton) {
     RectTransform* root = UiObject("PopupCommon", parent);
     Stretch(root);
@@ -144,45 +192,32 @@ GameObject* BuildCommonPopup(Transform* parent, PopupType type, bool withNoButto
         case PopupType::PopupCommonInfo: popup = go->AddComponent<PopupCommonInfo>(); break;
         default: popup = go->AddComponent<PopupCommonAlarm>(); break;
     }
-    RectTransform* window = UiObject("Window", root);
-    Place(window, {0.5f, 0.5f}, {0, 0}, {600, 460});
-    SlicedImage(window->gameObject(), "panel");
-
-    RectTransform* title = UiObject("Title", window);
-    Place(title, {0.5f, 1}, {0, -60}, {520, 70});
-    popup->TextTitle = Label(title, "", 44, Color(0.36f, 0.2f, 0.12f, 1));
-    popup->TextTitle->SetFontStyle(FontStyle::Bold);
-    RectTransform* message = UiObject("Message", window);
-    Place(message, {0.5f, 0.5f}, {0, 20}, {520, 180});
-    popup->TextMessage = Label(message, "", 32, Color(0.3f, 0.22f, 0.18f, 1));
-
-    Ref<PopupCommon> self(popup);
-    auto button = [&](const std::string& name, const std::string& sprite, const std::string& text, Vector2 at,
-                      std::function<void(PopupCommon*)> action) {
-        RectTransform* rt = UiObject(name, window);
-        Place(rt, {0.5f, 0}, at, {220, 90});
-        SlicedImage(rt->gameObject(), sprite);
-        Text* label = Label(rt, text, 36, Color::white());
-        rt->gameObject()->AddComponent<Button>()->onClick.Subscribe([self, action] {
-            if (self) action(self.get());
-        });
-        popup->DefaultTweeningButtons.push_back(rt->gameObject());
-        return label;
-    };
+    const MessageWindow built = BuildMessageWindow(root);
+    popup->TextTitle = built.title;
+    popup->TextMessage = built.message;
+    auto ok = [](Popup* p) { p->OnEventOK(); };
     if (withNoButton) {
-        popup->TextButton = button("ButtonOK", "button_green", "Yes", {-125, 80}, [](PopupCommon* p) { p->OnEventOK(); });
-        button("ButtonNo", "button_red", "No", {125, 80}, [](PopupCommon* p) { p->OnEventNegative(); });
+        popup->TextButton = AddWindowButton(popup, built.window, "ButtonOK", "button_green", "Yes", {-125, 80}, ok);
+        AddWindowButton(popup, built.window, "ButtonNo", "button_red", "No", {125, 80},
+                        [](Popup* p) { p->OnEventNegative(); });
     } else {
-        popup->TextButton = button("ButtonOK", "button_green", "OK", {0, 80}, [](PopupCommon* p) { p->OnEventOK(); });
+        popup->TextButton = AddWindowButton(popup, built.window, "ButtonOK", "button_green", "OK", {0, 80}, ok);
     }
-    RectTransform* close = UiObject("ButtonClose", window);
-    Place(close, {1, 1}, {-30, -30}, {72, 72});
-    close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));
-    close->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
-        if (self) self->OnEventClose();
-    });
-    popup->CloseTweeningButtons.push_back(close->gameObject());
+    AddCloseButton(popup, built.window);
     return go;
+}
+
+// The connection-lost notice: a template with no popup class of its own; OK and close both close it.
+GameObject* BuildConnectionLostPopup(Transform* parent) {
+    RectTransform* root = UiObject("PopupConnectionLost", parent);
+    Stretch(root);
+    auto* popup = root->gameObject()->AddComponent<Popup>();
+    const MessageWindow built = BuildMessageWindow(root);
+    built.title->SetText("Connection lost");
+    built.message->SetText("Check your network connection and try again.");
+    AddWindowButton(popup, built.window, "ButtonOK", "button_green", "OK", {0, 80}, [](Popup* p) { p->OnEventClose(); });
+    AddCloseButton(popup, built.window);
+    return root->gameObject();
 }
 
 }  // namespace
@@ -216,6 +251,8 @@ void RegisterFrameTemplates() {
         });
         RegisterPopupTemplate(type, name);
     }
+    TemplateRegistry::Register("PopupConnectionLost", [](Transform* parent) { return BuildConnectionLostPopup(parent); });
+    RegisterPopupTemplate(PopupType::PopupConnectionLost, "PopupConnectionLost");
     RegisterGameFlowPopups();
     RegisterLobbyNeutralPopups();
     RegisterFlyInTemplates();

@@ -13,6 +13,7 @@
 #include "content/EffectParts.h"
 #include "content/GameHud.h"
 #include "content/GamePoolScene.h"
+#include "content/RoadTemplates.h"
 #include "content/ObstacleTemplates.h"
 #include "content/art/ContentArt.h"
 #include "engine/audio/SoundManager.h"
@@ -137,6 +138,7 @@ void RegisterBoardTemplates() {
                                [](Transform* p) { return LayerTemplate(p, "JellyLayer", "jelly_tile", -18); });
     TemplateRegistry::Register("Lightning", LightningTemplate);
     RegisterObstacleTemplates();
+    RegisterRoadTemplates();
 }
 
 Camera* MakeCamera(const char* name, Transform* parent, float depth) {
@@ -168,21 +170,28 @@ void BuildGameScene() {
     Camera* hudCamera = MakeCamera("UIGameCamera", r, 1);
     hudCamera->SetClearFlags(CameraClearFlags::Depth);
     hudCamera->SetCullingMask(1 << kUiLayer);
-    Camera* effectCamera = MakeCamera("GameEffectCamera", r, 2);
+    // The effect camera rides with the board camera: effects and flying goal items stay over the
+    // board when the camera slides to the next board of a road level.
+    Camera* effectCamera = MakeCamera("GameEffectCamera", boardCamera->transform(), 2);
     effectCamera->SetClearFlags(CameraClearFlags::Depth);
     effectCamera->SetCullingMask(1 << kEffectCameraLayer);
 
-    auto* background = GameObject::Create("Background", r);
+    // The background rides with the board camera, so it stays behind the board when the camera
+    // slides to the next board of a road level.
+    auto* background = GameObject::Create("Background", boardCamera->transform());
     background->transform()->SetPosition({0, 0, 5});
     Sprite(background, "board_back", -100);
 
     auto* board = GameObject::Create("Board", r)->AddComponent<BoardManager>();
     board->SpritesSlotBackground = {ContentArt::Get("slot_light"), ContentArt::Get("slot_dark")};
+    board->PrefabBoardOutlines = BoardOutlineTemplateNames();
 
     auto* controller = GameObject::Create("GameMain", r)->AddComponent<GameMain>();
     controller->UIGameCamera = hudCamera;
     controller->GameEffectCamera = effectCamera;
     controller->SpriteFilledMilk = ContentArt::Get("milk_filled");
+    controller->PrefabTutorialOutlineEffect = kTutorialOutlineTemplate;
+    controller->PrefabTutorialGuideCursor = kTutorialCursorTemplate;
     // Its per-frame work starts when the first board is built.
     controller->SetEnabled(false);
 
@@ -194,6 +203,7 @@ void BuildGameScene() {
                              "RockCandy", "MilkLayer", "JellyLayer", "Lightning"})
         catalogue->cItems.push_back({item, "Board"});
     for (const std::string& item : ObstacleCatalogueNames()) catalogue->cItems.push_back({item, "Obstacle"});
+    for (const std::string& item : RoadCatalogueNames()) catalogue->cItems.push_back({item, "Road"});
     GameObject::Create("AnimationController", r)->AddComponent<AnimationController>();
     BuildGamePanel(r, hudCamera);
 }

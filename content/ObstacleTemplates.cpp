@@ -125,7 +125,7 @@ void RegisterObstacles() {
                 root->AddComponent<Animator>()->SetController(CrunkyController(n));
             },
             "crunky_" + std::to_string(n));
-    Obstacle<RescueFriend>("Obstacle_gingerman_idle", 15, 1);
+    Obstacle<RescueFriend>("Obstacle_gingerman_idle", 15, 1, {}, "rescue_friend");
     // The dig groups: plain, candy and the three surprises, three levels each.
     const char* groups[] = {"Obstacle_D_normal_lv", "Obstacle_D_normal_Candy_lv", "Obstacle_D_Question_b1_lv",
                             "Obstacle_D_Question_b2_lv", "Obstacle_D_Question_b3_lv"};

@@ -8,8 +8,9 @@
 #include "frame/StringUtil.h"
 
 StoreMarket GlobalSetting::storeMarket = StoreMarket::GooglePlay;
-// Loopback until configured: with no game server the game runs on its built-in tables.
-std::string GlobalSetting::GameServerURL = "https://127.0.0.1:8443/";
+// Empty until configured: with no game server the game sends nothing and runs on its built-in tables.
+std::string GlobalSetting::GameServerURL;
+std::string GlobalSetting::GeoIpURL;
 std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
 std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
@@ -19,14 +20,15 @@ std::string GlobalSetting::STORE_URL_HOST = "https://127.0.0.1:8443";
 // The configurable values as the resource writes them.
 struct GlobalSettingRecord {
     std::string GameServerURL;
+    std::string GeoIpURL;
     std::string CROSS_PROMOTION_ID;
     std::string OneSignalAppID;
     std::string CROSS_PROMOTION_URL_FORMAT;
     std::string STORE_URL_HOST;
     int storeMarket = -1;
 };
-ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, CROSS_PROMOTION_ID, OneSignalAppID, CROSS_PROMOTION_URL_FORMAT,
-                   STORE_URL_HOST, storeMarket)
+ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, CROSS_PROMOTION_ID, OneSignalAppID,
+                   CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, storeMarket)
 
 namespace {
 bool g_loaded = false;
@@ -42,10 +44,8 @@ void GlobalSetting::Load(bool force) {
         engine::Debug::LogWarning("GlobalSetting resource is unreadable; using the built-in values");
         return;
     }
-    if (!record->GameServerURL.empty()) {
-        GameServerURL = record->GameServerURL;
-        if (GameServerURL.back() != '/') GameServerURL += '/';
-    }
+    if (!record->GameServerURL.empty()) GameServerURL = CheckServerAddress(record->GameServerURL, "game server");
+    if (!record->GeoIpURL.empty()) GeoIpURL = CheckServerAddress(record->GeoIpURL, "geo-IP service");
     if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
     if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
     if (!record->CROSS_PROMOTION_URL_FORMAT.empty()) CROSS_PROMOTION_URL_FORMAT = record->CROSS_PROMOTION_URL_FORMAT;
@@ -55,6 +55,28 @@ void GlobalSetting::Load(bool force) {
     }
     if (record->storeMarket >= 0 && engine::EnumHasName(static_cast<StoreMarket>(record->storeMarket)))
         storeMarket = static_cast<StoreMarket>(record->storeMarket);
+}
+
+bool GlobalSetting::IsAllowedServerAddress(std::string_view url) {
+    auto hostOf = [](std::string_view rest) {
+        rest = rest.substr(0, rest.find_first_of("/?#"));
+        if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+        if (rest.starts_with('[')) return rest.substr(0, rest.find(']') + 1);
+        return rest.substr(0, rest.find(':'));
+    };
+    if (url.starts_with("https://")) return !hostOf(url.substr(8)).empty();
+    if (!url.starts_with("http://")) return false;
+    const std::string_view host = hostOf(url.substr(7));
+    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+}
+
+std::string GlobalSetting::CheckServerAddress(const std::string& url, const char* what) {
+    if (!IsAllowedServerAddress(url)) {
+        engine::Debug::LogError(std::string("refused the ") + what +
+                                " address (https, or http to 127.0.0.1, ::1 or localhost): " + url);
+        return {};
+    }
+    return url.back() == '/' ? url : url + '/';
 }
 
 std::string GlobalSetting::GetFullVersion() {

@@ -1,6 +1,7 @@
 #pragma once
 // Values compiled into the game, and the few that are configuration ("GlobalSetting" resource).
 #include <string>
+#include <string_view>
 
 #include "engine/core/EnumNames.h"
 #include "engine/io/SystemLanguage.h"
@@ -12,8 +13,10 @@ public:
     static constexpr int FPS = 50;
     static constexpr int LOW_FPS = 30;
     static StoreMarket storeMarket;
-    // The game server's base address, ending with a slash.
+    // The game server's base address, ending with a slash; empty: no server, nothing is sent.
     static std::string GameServerURL;
+    // The geo-IP service's base address, ending with a slash; empty: no country lookup.
+    static std::string GeoIpURL;
     static std::string CROSS_PROMOTION_ID;
     static std::string OneSignalAppID;
     // One "{0}" placeholder: where the click came from ("banner", "front_popup").
@@ -24,6 +27,12 @@ public:
     // Reads the configurable values from the built-in resource "GlobalSetting" (once; later
     // calls do nothing unless forced). Missing values keep their built-in defaults.
     static void Load(bool force = false);
+
+    // An address the game may talk to: https, or http to the loopback host (127.0.0.1, ::1,
+    // localhost). A missing final "/" is added. Any other address is refused with an error and
+    // gives the empty text, so the game stays offline.
+    static std::string CheckServerAddress(const std::string& url, const char* what);
+    static bool IsAllowedServerAddress(std::string_view url);
 
     // The application version, an underscore, and the bundle version: "2.3.4_1000".
     static std::string GetFullVersion();

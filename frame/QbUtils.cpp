@@ -153,6 +153,25 @@ void QbUtils::EnableAllSpriteRenderer(engine::GameObject* obj) {
         renderer->SetEnabled(true);
 }
 
+namespace {
+// Width and height of each footprint, in the order of RescueGingerManSize.
+constexpr std::array<std::pair<int, int>, 9> kRescueFootprints{
+    {{0, 0}, {1, 2}, {2, 1}, {2, 4}, {4, 2}, {3, 6}, {6, 3}, {4, 8}, {8, 4}}};
+
+std::pair<int, int> RescueFootprint(RescueGingerManSize size) {
+    const auto i = static_cast<std::size_t>(size);
+    return i < kRescueFootprints.size() ? kRescueFootprints[i] : std::pair<int, int>{0, 0};
+}
+}  // namespace
+
+int QbUtils::GetRescueGingerManSizeWidth(RescueGingerManSize size) {
+    return RescueFootprint(size).first;
+}
+
+int QbUtils::GetRescueGingerManSizeHeight(RescueGingerManSize size) {
+    return RescueFootprint(size).second;
+}
+
 void QbUtils::DisableAllSpriteRenderer(engine::GameObject* obj) {
     if (!obj) return;
     for (engine::SpriteRenderer* renderer : obj->GetComponentsInChildren<engine::SpriteRenderer>(false))

@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/io/DateTime.h"
+#include "level/RescueGingerManSize.h"
 
 namespace engine {
 class GameObject;
@@ -50,6 +51,9 @@ public:
     static void EnableAllSpriteRenderer(engine::GameObject* obj);
     // Every sprite renderer of the object and its active children off.
     static void DisableAllSpriteRenderer(engine::GameObject* obj);
+    // The footprint of a rescue figure in cells; 0 for Null.
+    static int GetRescueGingerManSizeWidth(RescueGingerManSize size);
+    static int GetRescueGingerManSizeHeight(RescueGingerManSize size);
     // Turns a flying object about z so that its up axis follows its motion, for the flight time.
     static engine::Routine LookAtTarget(engine::Ref<engine::Transform> objThrowItem, float throwFlyingTime);
 

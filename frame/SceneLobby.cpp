@@ -16,6 +16,7 @@
 #include "frame/SceneControlManager.h"
 #include "frame/SceneTitle.h"
 #include "player/AdNetworkManager.h"
+#include "frame/LobbySupportRewards.h"
 #include "player/NetRequestUserCSReward.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
@@ -86,8 +87,10 @@ void SceneLobby::OnSceneHideEnd() {
     AppEventManager::Instance()->FirebaseSceneHideEvent(SceneType::Lobby);
 }
 
-// The support rewards come with the game server's notices; no answer arrives yet.
-void SceneLobby::OnSupportRewards(const ResPacketUserCSReward*) {}
+// A good, non-empty answer starts the reward routine on the lobby.
+void SceneLobby::OnSupportRewards(const ResPacketUserCSReward* answer) {
+    LobbySupportRewards::OnSupportRewards(this, answer);
+}
 
 void SceneLobby::OnPressOxbritePromotion() { PopupManager::Instance()->Open(PopupType::PopupOxbriteCrossPromotion, true); }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The rescue friend: a figure buried under the board, freed when the cells over it are cleared.
+// A friend waiting on the road of a road level: nothing crushes it; the milk of the joined road
+// rescues it once, and it flies to its goal icon.
+#include "engine/core/Routine.h"
 #include "pieces/BlockInterface.h"
 
 class RescueFriend : public BlockInterface {
@@ -8,8 +10,14 @@ public:
     bool EnableBoosterCandyCrane() const override { return false; }
     bool EnableBoosterCandyPack() const override { return false; }
     bool CanBeCrushedByNearSlot() const override { return false; }
+    // The cell does not fall and loses its rock candy.
     void Initialize() override;
     // Ignores every hit.
     void BlockCrush(int, int) override {}
+    // Once; later calls are ignored.
+    void Rescue();
     void PlayIdleAnimation(IdleAnimationType type, const std::shared_ptr<AnimationProperty>& prop) override;
+
+private:
+    engine::Routine RescueRoutine();
 };

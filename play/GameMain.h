@@ -21,6 +21,7 @@
 #include "engine/tween/Ease.h"
 #include "level/CollectBlockType.h"
 #include "level/GoalTarget.h"
+#include "level/RescueGingerManSize.h"
 #include "play/GameFailResultReason.h"
 #include "ui/PopupType.h"
 
@@ -32,6 +33,8 @@ class Sprite;
 }  // namespace engine
 class Chip;
 class MapData;
+class MapDataMovingSlot;
+class MapDataRotationSlot;
 class MatchRunGrid;
 class Slot;
 
@@ -122,7 +125,8 @@ public:
     bool IsUseBooster = false;
     bool IsGettingItem = false;
     std::array<bool, 81> isChecked{};
-    std::map<BoardPosition, BoardPosition> moveGeneratorPosition;
+    // The (from, to) cells of the slot moves of one moving-part step, in the order they were made.
+    std::vector<std::pair<BoardPosition, BoardPosition>> moveGeneratorPosition;
     bool soundBlockCrushCap = false;
     bool soundBlockDropCap = false;
 
@@ -212,11 +216,6 @@ public:
     // A test play from the level editor: the scene before the play scene was the editor's.
     static bool IsTestPlay();
 
-    // Road checks; they come with the road levels.
-    bool CheckGumtrail(int, int) { return false; }
-    bool RemainCheckGumtrail() { return false; }
-    bool CheckRemainSlotHaveToFillMilk() { return true; }
-
 private:
     // A level start's life (none while lives are unlimited) and its start records.
     static void TakeLifeForLevel(int gid, bool holdLifeCounter);
@@ -293,11 +292,7 @@ public:
     engine::Routine WaitDynamicBoard(bool firstMove, float delayTime);
     engine::Routine WaitDynamicBoardCommon(bool moveBoardForce);
 
-    // After-turn steps of rails, moving and rotating board parts, crows, pastry bags and slimes;
-    // they come with those board parts and obstacles.
-    engine::Routine DoMoveRailBoard();
-    engine::Routine DoMoveBoard(bool moveBoardForce);
-    engine::Routine DoRotationBoard(bool moveBoardForce);
+    // After-turn steps of crows, pastry bags and slimes; they come with those obstacles.
     engine::Routine DoMoveCrow();
     engine::Routine DoShotPastryBag();
     engine::Routine DoBreedingSlime();
@@ -333,6 +328,35 @@ private:
     int runningBreedings_ = 0;
 
 public:
+    // ---- rails, moving and rotating board parts (GameMainDynamicBoard.cpp) ----------------------------
+
+    // Every rail loop passes its contents (piece, obstacle, fall flag) one cell on at once.
+    engine::Routine DoMoveRailBoard();
+    // One step of every triggered moving part (of every part when firstMove).
+    engine::Routine DoMoveBoard(bool firstMove);
+    // The cell moves of one part, leading edge first, so each cell moves into one already left.
+    std::vector<FromToCoordinate> GetMovingPathEachSlot(const MapDataMovingSlot& movingSlot) const;
+    engine::Routine DoRotationBoard(bool firstMove);
+    // One quarter turn of a rotating part, when it is triggered or firstMove.
+    engine::Routine DoRotationBoardEachBoard(MapDataRotationSlot& rotationSlot, bool firstMove);
+
+private:
+    // Tests every cell for a freed rescue figure while figures remain to be found.
+    void CheckRescueGingerManAll();
+
+public:
+    // ---- road, milk and rescue checks (GameMainRoad.cpp) ----------------------------------------------
+
+    // Depth-first road search from (x, y) in side order, filling and freeing what it reaches: true
+    // at the exit with no friend left on the board.
+    bool CheckGumtrail(int x, int y);
+    // The search again from every filled cell this frame's search did not visit.
+    bool RemainCheckGumtrail();
+    // Spreads milk one cell where a neighbour is filled; true when no cell is left to fill.
+    bool CheckRemainSlotHaveToFillMilk();
+    // Frees the figure under (x, y) once none of its cells is covered any more.
+    void CheckRescueGingerMan(int x, int y);
+    engine::Routine AnimateRescueGingerManObject(engine::Ref<engine::GameObject> objBear, RescueGingerManSize size);
 
     // ---- goals and their flights (GameMainGoals.cpp) -------------------------------------------------
 
@@ -378,7 +402,6 @@ public:
     // The goal counters above 0, in goal-kind order, joined by ", ".
     std::string GetGoalCount() const;
     void ActiveNumberChocolate(int order);
-    void CheckRescueGingerMan(int x, int y);
 
 private:
     // The counter index of a goal kind; -1 for none.

@@ -115,6 +115,8 @@ void GameMain::ThrowCollectItem(engine::GameObject* item, CollectBlockType type,
     const float flight = CalculateThrowingTime(start, target);
     const int i = GoalIndex(type);
     if (type != CollectBlockType::GumtrailConnect && (i < 0 || countOfEachTargetCount[static_cast<std::size_t>(i)] == 0)) {
+        // A rescued friend leaves the board whether or not the level counts friends.
+        if (type == CollectBlockType::RescueFriend) DecreaseCollect(type, false);
         StartRoutine(WaitCompleteThrowCollectItem(flight, item, type, pool, false));
         return;
     }
@@ -205,4 +207,3 @@ void GameMain::ActiveNumberChocolate(int order) {
         if (NumberChocolateBlock* block = entry.get()) block->ActiveNumberChocolate(order);
 }
 
-void GameMain::CheckRescueGingerMan(int, int) {}

@@ -122,16 +122,6 @@ engine::Routine GameMain::WaitDynamicBoardCommon(bool moveBoardForce) {
     bestMove.reset();
 }
 
-engine::Routine GameMain::DoMoveRailBoard() {
-    co_return;
-}
-engine::Routine GameMain::DoMoveBoard(bool) {
-    co_return;
-}
-engine::Routine GameMain::DoRotationBoard(bool) {
-    co_return;
-}
-
 // ---- obstacle steps ------------------------------------------------------------------------
 
 engine::Routine GameMain::DoMoveCrow() {

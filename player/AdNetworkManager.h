@@ -11,6 +11,8 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
 public:
     // Levels cleared since the last interstitial advert.
     int GameClearedCountForAD = 0;
+    // The player's country shows interstitial adverts by its own rule ("IN", "ID", "PH").
+    bool SelectedInterstitialCountryAD = false;
 
     void AdNetworkInit() {}
     void InitBanner() {}

@@ -1,10 +1,11 @@
 #pragma once
-// The level start and clear records sent to the game server. They come with the game-server
-// commands; until then nothing is sent.
-class NetRequestLevelClearRateLog {
+// The level start and clear records sent to the game server; their answers are read and dropped.
+#include "player/NetRequestBase.h"
+
+class NetRequestLevelClearRateLog : public NetRequestBase {
 public:
-    // "game_start" with the level id; no answer is used.
-    static void RequestLevelStart(int) {}
-    // "game_end" with the level id; no answer is used.
-    static void RequestLevelClear(int) {}
+    // "game_start" with the level id.
+    static void RequestLevelStart(int gid);
+    // "game_end" with the level id.
+    static void RequestLevelClear(int gid);
 };

@@ -1,15 +1,11 @@
 #pragma once
-// The support-reward requests. They come with the game server; what the lobby calls of them is
-// declared here and sends nothing yet (so no answer ever arrives).
-#include <functional>
+// The support rewards: "get_user_notice" asks for the notices waiting for this device,
+// "read_user_notice" tells the server a notice's reward was given.
+#include "player/NetRequestBase.h"
+#include "player/ResPacketUserCSReward.h"
 
-class ResPacketUserCSReward;
-
-class NetRequestUserCSReward {
+class NetRequestUserCSReward : public NetRequestBase {
 public:
-    using Callback = std::function<void(const ResPacketUserCSReward*)>;
-    // Asks the server for the player's support rewards.
-    static void Request(Callback) {}
-    // Tells the server that the reward of that notice was received.
-    static void RequestRewarded(int) {}
+    static void Request(NetReqCompleteHandler<ResPacketUserCSReward> callback);
+    static void RequestRewarded(int nid);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
@@ -10,8 +12,15 @@
 #include "engine/io/Format.h"
 #include "engine/io/Json.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/WebRequest.h"
+#include "player/AdNetworkManager.h"
+#include "player/GeoIpSettings.h"
+#include "player/LocationData.h"
+#include "player/NetPacketJson.h"
 #include "frame/LocalizingStringManager.h"
+#include "frame/GlobalSetting.h"
 #include "frame/QbUtils.h"
+#include "frame/RandomStringGenerator.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "player/SeasonSpinEventData.h"
@@ -49,6 +58,14 @@ constexpr const char* kSoundBGM = "SoundBGM";
 constexpr const char* kSoundEffect = "SoundEffect";
 constexpr const char* kCountryCode = "CountryCode";
 constexpr const char* kDevice = "Device";
+constexpr const char* kSessionStart = "SessionStartDateTime";
+constexpr const char* kSessionEnd = "SessionEndDateTime";
+constexpr int kGeoIpTimeout = 15;
+
+// Only a code of two capital letters counts as a country.
+bool IsCountryCode(std::string_view code) {
+    return code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
 
 std::string BoosterKey(int index) {
     return kBooster + std::to_string(index);
@@ -63,12 +80,7 @@ double SecondsSince(const engine::DateTime& since) {
 // they always read back; a text that does not read counts as absent. A text with a zone (UTC) is
 // brought to local time.
 bool ReadStoredDate(const char* key, engine::DateTime& out) {
-    if (!PlayerPrefs::HasKey(key)) return false;
-    engine::DateTime read;
-    if (!engine::DateTime::TryParse(PlayerPrefs::GetString(key), read)) return false;
-    out = read.Kind() == engine::DateTimeKind::Utc ? read.ToLocalTime()
-                                                   : engine::DateTime::SpecifyKind(read, engine::DateTimeKind::Local);
-    return true;
+    return PlayerPrefs::HasKey(key) && PlayerDataManager::ParseStoredDate(PlayerPrefs::GetString(key), out);
 }
 
 void WriteStoredDate(const char* key, const engine::DateTime& value) {
@@ -116,8 +128,11 @@ void PlayerDataManager::Start() {
         if (ServerDataTable* tables = ServerDataTable::Instance()) tables->LoadTableFromLocalFile();
     markPreBooster.fill(false);
     runPreBooster.fill(false);
-    // The country lookup comes with the device data; a stored code is kept.
     countryCode = PlayerPrefs::GetString(kCountryCode, "");
+    if (countryCode.empty())
+        StartRoutine(WaitCheckCountryCode());
+    else
+        CheckCountryAD(countryCode);
     engine::Debug::Log("system lang code : " + engine::EnumName(engine::Application::systemLanguage()));
 }
 
@@ -179,6 +194,89 @@ void PlayerDataManager::LoadInstallTimeData() {
     installTime = PlayerPrefs::GetLong(kInstallTime, 0);
     InstallDateTime = engine::DateTime(installTime, engine::DateTimeKind::Utc);
 }
+
+bool PlayerDataManager::ParseStoredDate(std::string_view text, engine::DateTime& out) {
+    engine::DateTime read;
+    if (!engine::DateTime::TryParse(text, read)) return false;
+    out = read.Kind() == engine::DateTimeKind::Utc ? read.ToLocalTime()
+                                                   : engine::DateTime::SpecifyKind(read, engine::DateTimeKind::Local);
+    return true;
+}
+
+// ---- device and country ---------------------------------------------------------------------
+
+std::string PlayerDataManager::GetDeviceID() {
+    if (deviceID.empty()) deviceID = PlayerPrefs::GetString(kDevice, "");
+    if (deviceID.empty()) {
+        // No platform identifier on Linux: a random id, made once and kept.
+        deviceID = RandomStringGenerator::RandomString(32, "0123456789abcdef").value_or("");
+        switch (AppEventManager::m_TempBox.isUseDeviceIDForADID) {
+            case 0: engine::Debug::Log("Use device ID : N/A"); break;
+            case 1: engine::Debug::Log("Use device ID : TRUE"); break;
+            case -1: engine::Debug::Log("Use device ID : FALSE"); break;
+            default: break;
+        }
+        PlayerPrefs::SetString(kDevice, deviceID);
+        PlayerPrefs::Save();
+    }
+    return deviceID;
+}
+
+std::string PlayerDataManager::GetAdvertisingIdentifier() {
+    if (!IsSetAdsID)
+        engine::Application::RequestAdvertisingIdentifierAsync(
+            [](const std::string& id, bool trackingEnabled, const std::string& error) {
+                IsSetAdsID = true;
+                AdsID = id;
+                AdsTrackingEnabled = trackingEnabled;
+                // The id itself stays out of the log.
+                engine::Debug::Log(fmt::format("advertisingId : {0}, trackingEnabled : {1}, error : {2}",
+                                               id.empty() ? "" : "***", trackingEnabled ? "True" : "False",
+                                               error));
+            });
+    return AdsTrackingEnabled ? AdsID : std::string();
+}
+
+void PlayerDataManager::CheckCountryAD(const std::string& code) {
+    if (code == "IN" || code == "ID" || code == "PH") AdNetworkManager::Instance()->SelectedInterstitialCountryAD = true;
+}
+
+engine::Routine PlayerDataManager::WaitCheckCountryCode() {
+    if (GlobalSetting::GeoIpURL.empty()) co_return;
+    const std::string address = GlobalSetting::GeoIpURL + "json/";
+    auto request = engine::WebRequest::Get(address + "?fields=49155&key=" + engine::WebRequest::Escape(kGeoIpKey));
+    request.SetTimeout(kGeoIpTimeout);
+    auto answer = request.Send();
+    co_await answer;
+    if (answer->result() != engine::WebRequestResult::Success) {
+        engine::Debug::Log(address + " : " + answer->error());
+        co_return;
+    }
+    const auto location = engine::json::ReadRecord<LocationData>(answer->text());
+    if (!location) co_return;
+    if (!IsCountryCode(location->countryCode)) {
+        engine::Debug::LogWarning(address + " : the answer holds no country code");
+        co_return;
+    }
+    countryCode = location->countryCode;
+    PlayerPrefs::SetString(kCountryCode, countryCode);
+    PlayerPrefs::Save();
+    CheckCountryAD(countryCode);
+}
+
+void PlayerDataManager::SetSessionStartDateTimeString() {
+    WriteStoredDate(kSessionStart, engine::Clock::Now());
+    PlayerPrefs::Save();
+}
+
+void PlayerDataManager::SetSessionEndDateTimeString() {
+    WriteStoredDate(kSessionEnd, engine::Clock::Now());
+    PlayerPrefs::Save();
+}
+
+std::string PlayerDataManager::GetSessionStartDateTimeString() { return PlayerPrefs::GetString(kSessionStart, ""); }
+
+std::string PlayerDataManager::GetSessionEndDateTimeString() { return PlayerPrefs::GetString(kSessionEnd, ""); }
 
 // ---- sound options -------------------------------------------------------------------------
 
@@ -397,7 +495,7 @@ void PlayerDataManager::UpdateLevelScore(int gid, int score, int starPoint) {
             if (!AllLevelCleared) {
                 if (gid % 10 == 0)
                     isBonusLevelClear = true;
-                else if (gid % 5 == 0 && SeasonSpinEventData::GetCurrentEvent())
+                else if (gid % 5 == 0 && SeasonSpinEventData::GetCurrentEvent() != SeasonSpinEvent::None)
                     isSeansonSpinEventLevelClear = true;
             }
             ++CurrentLevelNo;

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/io/DateTime.h"
 #include "frame/MonoSingleton.h"
 #include "play/Booster.h"
@@ -87,6 +89,12 @@ public:
     engine::DateTime InstallDateTime;
     // Unix seconds of the first launch.
     static inline std::int64_t firstGameLaunchTick = 0;
+    // The device id, cached once read or made.
+    static inline std::string deviceID;
+    // The advertising id once the platform has answered; sent only while tracking is allowed.
+    static inline std::string AdsID;
+    static inline bool IsSetAdsID = false;
+    static inline bool AdsTrackingEnabled = false;
 
     PlayerDataManager();
 
@@ -149,9 +157,6 @@ public:
     void SetBuyBoosterPack(PopupBoosterPack::BoosterPackType packType);
     void LoadOneSignalPayTag() {}
     void SetIsNewMember(bool isNewMember) { IsNewMember = isNewMember; }
-    // The session's start and end times; they come with the player settings and store nothing yet.
-    void SetSessionStartDateTimeString() {}
-    void SetSessionEndDateTimeString() {}
 
     // Daily bonus.
     void LoadLastDailyBonusDate();
@@ -166,6 +171,24 @@ public:
     // Sound options.
     void LoadOptionSound();
     void SaveOptionSound();
+
+    // Device and country.
+    // The stored "Device", else a random id made once and stored.
+    static std::string GetDeviceID();
+    // The advertising id, empty until the platform has answered and whenever tracking is off.
+    static std::string GetAdvertisingIdentifier();
+    // "IN", "ID" and "PH" select the advert facade's country rule.
+    void CheckCountryAD(const std::string& code);
+    // Looks the country up on the geo-IP host (when one is set) and stores a two-letter code.
+    engine::Routine WaitCheckCountryCode();
+
+    // The session times, stored as local date texts in the invariant form; empty when absent.
+    static void SetSessionStartDateTimeString();
+    static void SetSessionEndDateTimeString();
+    static std::string GetSessionStartDateTimeString();
+    static std::string GetSessionEndDateTimeString();
+    // A stored date text as local time; false when it does not read (it then counts as absent).
+    static bool ParseStoredDate(std::string_view text, engine::DateTime& out);
 
 private:
     void LoadStoredState();

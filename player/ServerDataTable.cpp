@@ -169,7 +169,7 @@ void ServerDataTable::LoadTableSpecOption(const std::vector<PacketDataOption>& r
     MarkLoaded(Files::FILE_NAME_TABLE_OPTION);
 
     SetOptionValue("MAX_LEVEL", MAX_LEVEL);
-    MAX_LEVEL = std::max(MAX_LEVEL, 1);
+    MAX_LEVEL = std::clamp(MAX_LEVEL, 1, kHighestMaxLevel);
     SetOptionValue("SESSION_TIME_MINUTE", SessionTimeMinute);
     for (std::size_t n = 0; n < TutorialOpenLevel.size(); ++n)
         SetOptionValue("TUTORIAL_LV_" + std::to_string(n + 1), TutorialOpenLevel[n]);
@@ -221,8 +221,9 @@ void ServerDataTable::LoadTableFromLocalFile() {
 
 bool ServerDataTable::LoadGameLevelDataFromLocalFile() {
     const auto file = ReadRows<PacketGameLevelData>(Files::FILE_NAME_TABLE_LEVEL_DATA, "game", LevelRowReads);
-    if (file.rows) MapData::ReceiveServerGameData(*file.rows);
-    return file.found;
+    if (!file.rows || file.rows->empty()) return false;
+    MapData::ReceiveServerGameData(*file.rows);
+    return true;
 }
 
 bool ServerDataTable::LoadGameMapDataFromLocalFile() {
@@ -230,8 +231,9 @@ bool ServerDataTable::LoadGameMapDataFromLocalFile() {
     if (MapData::dicServerGameData.empty()) LoadGameLevelDataFromLocalFile();
     const auto file =
         ReadRows<PacketGameMapData>(Files::FILE_NAME_TABLE_MAP_DATA, "map", BoardRowReads, BoardsCoverTheLevels);
-    if (file.rows) MapData::ReceiveServerMapData(*file.rows);
-    return file.found;
+    if (!file.rows || file.rows->empty()) return false;
+    MapData::ReceiveServerMapData(*file.rows);
+    return true;
 }
 
 void ServerDataTable::SetOptionValue(std::string_view key, int& target) const {

@@ -31,6 +31,8 @@ public:
     ServerDataTable();
 
     static inline int MAX_LEVEL = 40;
+    // MAX_LEVEL from the option table is kept within 1 to this.
+    static constexpr int kHighestMaxLevel = 9999;
     static inline int PRICE_COIN_CONTINUE_GAME = 9;
     static inline std::string UpdateURL;
 
@@ -38,6 +40,7 @@ public:
     void InitTable() { listLoadedTable.clear(); }
     void SetTable(const ResPacketLoadGameTable& res);
     void LoadTableFromLocalFile();
+    // False when no record reached the level model (no file, unreadable, or empty).
     bool LoadGameLevelDataFromLocalFile();
     bool LoadGameMapDataFromLocalFile();
 

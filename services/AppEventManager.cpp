@@ -25,6 +25,7 @@ void AppEventManager::SendAppEventCoinEarned(int, int, int, int, ItemEarnedBy) {
 void AppEventManager::SendFirebaseAppEvent_Get() {}
 
 void AppEventManager::SendFirebaseAppEvent_AppOpen() {}
+void AppEventManager::SendAppEventDailyPlayerStatus() {}
 void AppEventManager::SendAppEventPlayerSessionStart(int, SessionStartedAs) {}
 void AppEventManager::SendAppEventPlayerADSource() {}
 void AppEventManager::SendFirebaseAppEvent_Cross() {}

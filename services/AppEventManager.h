@@ -83,9 +83,12 @@ public:
                                 ItemEarnedBy rewardEarnedBy);
     void SendFirebaseAppEvent_Get();
 
-    // Sessions and the maker's other games.
+    // Sessions and the maker's other games. durationHour: the whole hours since the last session,
+    // or -1 (first launch), -100 (no stored session time reads), -101 (the stored session end lies
+    // in the future).
     void SendFirebaseAppEvent_AppOpen();
-    void SendAppEventPlayerSessionStart(int hoursSinceLastSession, SessionStartedAs startedAs);
+    void SendAppEventDailyPlayerStatus();
+    void SendAppEventPlayerSessionStart(int durationHour, SessionStartedAs sessionStartedAs);
     void SendAppEventPlayerADSource();
     void SendFirebaseAppEvent_Cross();
 };

@@ -41,6 +41,8 @@ public:
     int prevGameFailCount = 0;
     int prevGameStar = 0;
     int prevGameBestScore = 0;
+    // Whether the device id stands in for the advertising id: 0 not known, 1 yes, -1 no.
+    int isUseDeviceIDForADID = 0;
     // On the level's first move: 0, then 1 when the swap is the board's tutorial move, -1 when not.
     int didAreaTutorialPlay = 0;
 

@@ -174,7 +174,7 @@ void UIManager::OnPopupShopCoin(engine::Button* addButton) {
     PopupManager* popups = PopupManager::Instance();
     if (popups->CurrentPopupType == PopupType::PopupShopCoin) return;
     SoundSFX::Play(SFXIndex::ButtonClick);
-    if (IRVManager::CurrentNetStatus() == NetworkReachability::Offline) {
+    if (IRVManager::CurrentNetStatus() == engine::ReachabilityStatus::Offline) {
         popups->Open(PopupType::PopupConnectionLost, true);
         return;
     }

@@ -11,7 +11,12 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
      ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK" milk, "R:WV" a wall on the cell's right
      side, "R:WH" one on its top side, "R:TN1" a tunnel of kind 1 to 6)
 A level's "cells" name single cells by (x, y) the same way (a number chocolate's order follows its
-code: "O13.4:2"); they win over the map.
+code: "O13.4:2"); they win over the map. "O5" is a rescue friend, "R:RB12:B1" a 1x2 buried figure
+anchored under rock candy (width and height digits).
+"rails" lists closed loops of cells, each passing its contents to the next (RAILxy, with
+"rail_images" giving a cell's picture number nn); "road" is "entry:exit" as "xy:xy"; "moving",
+"rotation" and "map_param" are copied into the board record. A level of several boards lists them
+in "boards", each a dict of the board keys above.
 Every cell whose upper neighbour is missing (the top of each column and of each column part
 below a hole) becomes a generator; a level's "drops" give a generator its first seven pieces,
 and its "special_drops" make a generator draw every piece from weighted rows.
@@ -30,10 +35,9 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN, JELLY, MILK = 0, 1, 8, 10
+SCORE, BRING_DOWN, ROAD, FIGURES, JELLY, MILK = 0, 1, 2, 5, 8, 10
 
 FULL = ["........."] * 9
-
 
 def placed(cells):
     """A full board with the letters of cells, {(x, y): letter}, in their cells (row 0 at the bottom)."""
@@ -345,6 +349,127 @@ LEVELS = [
     dict(moves=16, goals=[("O1", 4), ("O4", 2), ("N1", 30)], colours=FOUR,
          specials={"P": "O6", "C": "O4", "H": "N3H"},
          board=placed({(1, 6): "C", (7, 6): "C", (3, 4): "H", (4, 4): "#", (5, 4): "P"})),
+    # 37: a rail loop through the middle, closed by a portal: after every turn its pieces ride one
+    #     cell on. The highlight shows the first swap.
+    #     Tuned: 40 -> 140 of each, moves 28 -> 21; best 52%, plain 20.
+    dict(moves=21, goals=[("N1", 140), ("N2", 140)], colours=FOUR, map_param="Tutorial:5,0,6,0",
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "...rryrg."],
+         rails=[[(1, 3), (2, 3), (3, 3), (4, 3), (5, 3), (6, 3), (7, 3), (7, 4), (7, 5), (6, 5), (5, 5), (4, 5),
+                 (3, 5), (2, 5), (1, 5)]],
+         rail_images={(1, 3): 1, (1, 5): 2}),
+    # 38: a moving part at the bottom slides across the gap and back each turn one of its cells is
+    #     crushed (and once at the start).
+    #     Tuned: 40 -> 90 of each; best 52%, plain 9.
+    dict(moves=28, goals=[("N3", 90), ("N4", 90)], colours=FOUR, moving="0232:33",
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "...###...",
+                "...###...",
+                "...###..."]),
+    # 39: two rotating parts: a square of three about its centre cell, and a square of two about
+    #     the corner between its cells.
+    #     Tuned: 40 -> 130 of each; best 48%, plain 16.
+    dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
+    # 40: the first road: break the rock candy between the gates so the milk runs from the entry
+    #     below to the exit above and frees the two friends on the way.
+    #     Tuned: one thin band -> three thick rows, moves 30 -> 9; best 44%, plain 20.
+    dict(moves=9, goals=[("O5", 2)], goal=ROAD, colours=FOUR, road="40:48", map_param="Tutorial:4,1,5,1",
+         specials={"c": "R:B2", "F": "O5"},
+         board=[".........",
+                "F.......F",
+                ".........",
+                "ccccccccc",
+                "ccccccccc",
+                "ccccccccc",
+                ".........",
+                "..rrgr...",
+                "........."]),
+    # 41: a road over three boards: out of the top of the first, the right of the second, and a
+    #     friend to free on each.
+    #     Tuned: bands thickened, moves 40 -> 14; best 43%, plain 20.
+    dict(moves=14, goals=[("O5", 3)], goal=ROAD, colours=FOUR,
+         boards=[dict(road="40:48", specials={"c": "R:B2", "F": "O5"},
+                      board=[".........",
+                             "F........",
+                             "ccccccccc",
+                             "ccccccccc",
+                             ".........",
+                             ".........",
+                             ".........",
+                             ".........",
+                             "........."]),
+                 dict(road="40:84", specials={"c": "R:B2", "F": "O5"},
+                      board=[".....c...",
+                             ".....c...",
+                             ".....c..F",
+                             ".....c...",
+                             ".....c...",
+                             ".....c...",
+                             ".........",
+                             ".........",
+                             "........."]),
+                 dict(road="04:-1-1", specials={"c": "R:B2", "F": "O5"},
+                      board=["...c.....",
+                             "...c....F",
+                             "...c.....",
+                             "...c.....",
+                             "...c.....",
+                             "...c.....",
+                             ".........",
+                             ".........",
+                             "........."])]),
+    # 42: buried figures: clear the rock candy over a figure and it is freed.
+    #     Tuned: thin -> thick rock candy, moves 28 -> 15; best 50%, plain 4.
+    dict(moves=15, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
+         specials={"a": "R:RB12:B2", "c": "R:B2", "w": "R:RB21:B2"},
+         board=[".........",
+                ".........",
+                ".a.......",
+                ".c.......",
+                ".........",
+                ".....wc..",
+                ".........",
+                ".........",
+                "........."]),
+    # 43: bigger figures under double rock candy.
+    #     Tuned: moves 32 -> 22; best 46%, plain 1, a breather after level 42.
+    dict(moves=22, goals=[("RB", 2)], goal=FIGURES, colours=FOUR,
+         specials={"a": "R:RB24:B2", "d": "R:B2", "w": "R:RB42:B2", "c": "R:B2"},
+         board=[".........",
+                ".ad......",
+                ".dd......",
+                ".dd......",
+                ".dd......",
+                ".........",
+                "....wccc.",
+                "....cccc.",
+                "........."]),
+    # 44: everything that moves: a rail loop, a turning square and rock candy to clear.
+    #     Tuned: 40 -> 130 of each, moves 30 -> 26; best 50%, plain 19.
+    dict(moves=26, goals=[("N2", 130), ("N4", 130)], colours=FOUR, rotation="66:3R",
+         specials={"c": "R:B1"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "..ccccc..",
+                ".........",
+                ".........",
+                "........."],
+         rails=[[(1, 1), (2, 1), (3, 1), (3, 2), (2, 2), (1, 2)]]),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
@@ -352,7 +477,7 @@ SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)]
 
 
 # The marks after a cell's first code, in the order the level editor writes them.
-MARK_ORDER = ["G", "O", "B", "J", "MK", "BD", "TN", "WH", "WV"]
+MARK_ORDER = ["G", "O", "RB", "B", "J", "MK", "BD", "RAIL", "TN", "WH", "WV"]
 
 
 def mark_order(mark):
@@ -371,13 +496,25 @@ def split_cell(code):
     return parts[0], parts[1:]
 
 
-def board_record(gid, level):
+def rail_tokens(level):
+    """The RAIL mark of every cell of the level's rail loops."""
+    tokens = {}
+    images = level.get("rail_images", {})
+    for loop in level.get("rails", []):
+        for i, (x, y) in enumerate(loop):
+            nx, ny = loop[(i + 1) % len(loop)]
+            tokens[(x, y)] = "RAIL%d%d" % (nx, ny) + ("%02d" % images[(x, y)] if (x, y) in images else "")
+    return tokens
+
+
+def board_record(gid, level, mid=1):
     rows = level["board"]
     assert len(rows) == 9 and all(len(r) == 9 for r in rows), gid
     grid = {(x, 8 - i): rows[i][x] for i in range(9) for x in range(9)}
     specials = level.get("specials", {})
     named_cells = level.get("cells", {})
     special_drops = level.get("special_drops", {})
+    rails = rail_tokens(level)
     cells = []
     for y in range(9):
         for x in range(9):
@@ -393,6 +530,8 @@ def board_record(gid, level):
                 marks.append("BDS")
             if c == "X":
                 marks.append("BDE")
+            if (x, y) in rails:
+                marks.append(rails[(x, y)])
             cells.append(":".join([first] + sorted(marks, key=mark_order)))
     drops = ["%d%d=%s" % (x, y, ":".join(entries)) for (x, y), entries in sorted(level.get("drops", {}).items(),
                                                                                  key=lambda i: (i[0][1], i[0][0]))]
@@ -405,12 +544,20 @@ def board_record(gid, level):
         "drop": ",".join(drops + special),
         "drop_block_prob": level["colours"],
         "gid": gid,
-        "map_param": "",
-        "mid": 1,
-        "moving": "",
-        "road": "-1-1:-1-1",
-        "rotation": "",
+        "map_param": level.get("map_param", ""),
+        "mid": mid,
+        "moving": level.get("moving", ""),
+        "road": level.get("road", "-1-1:-1-1"),
+        "rotation": level.get("rotation", ""),
     }
+
+
+def board_records(gid, level):
+    boards = level.get("boards")
+    if not boards:
+        return [board_record(gid, level)]
+    return [board_record(gid, dict(board, colours=board.get("colours", level["colours"])), mid)
+            for mid, board in enumerate(boards, 1)]
 
 
 def level_record(gid, level):
@@ -424,7 +571,7 @@ def level_record(gid, level):
         "collect_data": ",".join("%s:%d" % goal for goal in level["goals"]),
         "game_mode": level.get("goal", SCORE),
         "gid": gid,
-        "map_count": 1,
+        "map_count": len(level.get("boards", [])) or 1,
         "map_mode": level.get("mode", ""),
         "move_count": level["moves"],
         "res_level": 0,
@@ -443,4 +590,4 @@ def write(name, records):
 
 
 write("LevelData.json", [level_record(i + 1, level) for i, level in enumerate(LEVELS)])
-write("MapData.json", [board_record(i + 1, level) for i, level in enumerate(LEVELS)])
+write("MapData.json", [record for i, level in enumerate(LEVELS) for record in board_records(i + 1, level)])

@@ -28,6 +28,11 @@ RuntimePlatform Application::platform() {
 std::string Application::persistentDataPath() {
     return DataFolder::Path().string();
 }
+void Application::RequestAdvertisingIdentifierAsync(
+    const std::function<void(const std::string&, bool, const std::string&)>& answer) {
+    if (answer) answer({}, false, {});
+}
+
 SystemLanguage Application::systemLanguage() {
     if (g_language) return *g_language;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

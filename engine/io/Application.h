@@ -1,5 +1,6 @@
 #pragma once
 // Application-wide settings and facts.
+#include <functional>
 #include <string>
 
 #include "engine/io/SystemLanguage.h"
@@ -27,6 +28,11 @@ public:
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
     static void ResetSystemLanguage();
+    // The platform's advertising id, answered through the callback (id, tracking allowed, error
+    // text). Linux has none: the answer comes at once, empty, with tracking off.
+    static void RequestAdvertisingIdentifierAsync(
+        const std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>&
+            answer);
 };
 
 }  // namespace engine

@@ -312,9 +312,10 @@ void WebRequestTransfers::Finish(WebRequest::Impl& r, WebRequestResult result, s
     op.error_ = std::move(error);
     r.Release();
     if (asked)
-        Debug::Log(fmt::format("WebRequest: {} {} {}", r.method, r.url, op.error_));
+        Debug::Log(fmt::format("WebRequest: {} {} {}", r.method, WebRequest::WithoutQuery(r.url), op.error_));
     else if (result != WebRequestResult::Success)
-        Debug::LogWarning(fmt::format("WebRequest: {} {} failed: {}", r.method, r.url, op.error_));
+        Debug::LogWarning(
+            fmt::format("WebRequest: {} {} failed: {}", r.method, WebRequest::WithoutQuery(r.url), op.error_));
     op.Complete();
 }
 
@@ -389,6 +390,30 @@ WebRequest WebRequest::Post(std::string url, const Fields& form) {
     return Make("POST", std::move(url), EncodeForm(form), {{"Content-Type", "application/x-www-form-urlencoded"}});
 }
 
+WebRequest WebRequest::PostMultipart(std::string url, const Fields& form) {
+    // A boundary that occurs in no value, so no part can end early.
+    std::string boundary = "match3-form-boundary";
+    auto occurs = [&](const std::string& b) {
+        return std::any_of(form.begin(), form.end(), [&](const auto& field) {
+            return field.first.find(b) != std::string::npos || field.second.find(b) != std::string::npos;
+        });
+    };
+    for (int n = 0; occurs(boundary); ++n) boundary = fmt::format("match3-form-boundary-{}", n);
+    std::string body;
+    for (const auto& [name, value] : form) {
+        std::string quoted;
+        for (char c : name) {
+            if (c == '"' || c == '\\') quoted += '\\';
+            if (c != '\r' && c != '\n') quoted += c;
+        }
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + quoted + "\"\r\n\r\n";
+        body += value;
+        body += "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    return Make("POST", std::move(url), std::move(body), {{"Content-Type", "multipart/form-data; boundary=" + boundary}});
+}
+
 WebRequest WebRequest::PostRaw(std::string url, std::string body, const Fields& headers) {
     return Make("POST", std::move(url), std::move(body), headers);
 }
@@ -422,7 +447,7 @@ WebRequest& WebRequest::SetTimeout(int seconds) {
 
 WebRequestOperationPtr WebRequest::Send() {
     if (impl_->operation) {
-        Debug::LogWarning(fmt::format("WebRequest: {} was already sent", impl_->url));
+        Debug::LogWarning(fmt::format("WebRequest: {} was already sent", WithoutQuery(impl_->url)));
         return impl_->operation;
     }
     impl_->operation = WebRequestTransfers::NewOperation(impl_->url);
@@ -456,6 +481,10 @@ std::string WebRequest::Escape(std::string_view text) {
             escaped += fmt::format("%{:02X}", c);
     }
     return escaped;
+}
+
+std::string WebRequest::WithoutQuery(std::string_view url) {
+    return std::string(url.substr(0, url.find_first_of("?#")));
 }
 
 std::string WebRequest::EncodeForm(const Fields& form) {

@@ -12,8 +12,8 @@
 // Redirects stay on https: plain http is followed only from this machine to this machine
 // (a local server). An answer larger than kMaxAnswerBytes (counted after gzip or deflate)
 // is abandoned as a TransportError. Nothing throws: every failure ends the operation with a
-// result and an error text. Like the rest of the frame loop, requests are made and read on the thread that
-// runs the frames.
+// result and an error text. Logs show addresses without their query. Like the rest of the
+// frame loop, requests are made and read on the thread that runs the frames.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -76,6 +76,8 @@ public:
     static WebRequest Get(std::string url);
     // An application/x-www-form-urlencoded body of the fields, names and values escaped.
     static WebRequest Post(std::string url, const Fields& form);
+    // A multipart/form-data body with one part per field, for fields too long to escape.
+    static WebRequest PostMultipart(std::string url, const Fields& form);
     // The body as given; Content-Type defaults to application/octet-stream.
     static WebRequest PostRaw(std::string url, std::string body, const Fields& headers = {});
     static WebRequest Put(std::string url, std::string body, const Fields& headers = {});
@@ -101,6 +103,8 @@ public:
     // strings and form bodies.
     static std::string Escape(std::string_view text);
     static std::string EncodeForm(const Fields& form);
+    // The address without its query and fragment, for logs (a query may carry a key).
+    static std::string WithoutQuery(std::string_view url);
 
     struct Impl;
 

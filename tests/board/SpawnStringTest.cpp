@@ -10,7 +10,10 @@ namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 101u);
+    // The kinds of the table and the rescued friend's two effects, so a rescue always counts.
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 103u);
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCrush), "Eff_Rescue_friend_remove");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCollect), "Eff_Rescue_friend_collect");
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::BombGreen), "EffBombG");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::VBombMakePurple), "EffVBombMakeP");

@@ -26,8 +26,10 @@ TEST_F(SettingsTest, ShippedSettingsLoadAndGiveTheFullVersion) {
     settings->SetBuildVersion("2.3.4");
     settings->SetBundleVersion(1000);
     EXPECT_EQ(GlobalSetting::GetFullVersion(), "2.3.4_1000");
+    // The shipped settings name no server: the game sends nothing.
     GlobalSetting::Load(true);
-    EXPECT_EQ(GlobalSetting::GameServerURL.back(), '/');
+    EXPECT_TRUE(GlobalSetting::GameServerURL.empty());
+    EXPECT_TRUE(GlobalSetting::GeoIpURL.empty());
 }
 
 TEST_F(SettingsTest, MissingResourceLogsOnceAndServesDefaults) {
@@ -37,4 +39,25 @@ TEST_F(SettingsTest, MissingResourceLogsOnceAndServesDefaults) {
     EXPECT_EQ(BuildInfoSettings::Instance()->BundleVersion(), 1000);
     EXPECT_EQ(BuildInfoSettings::Instance()->PackageName(), "INPUT_YOUR_PACKAGE_NAME");
     EXPECT_EQ(log->Count("BuildInfoSettings", engine::LogType::Error), 1);
+}
+
+TEST_F(SettingsTest, ServerAddressesAreHttpsOrLoopbackHttp) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://game.example.com", "https://game.example.com/"},
+        {"https://game.example.com/api/", "https://game.example.com/api/"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+        {"http://localhost/", "http://localhost/"},
+        {"http://[::1]:9000/x", "http://[::1]:9000/x/"},
+        {"http://game.example.com/", ""},
+        {"http://127.0.0.1.evil.com/", ""},
+        {"http://user@evil.com/", ""},
+        {"ftp://127.0.0.1/", ""},
+        {"https://", ""},
+        {"game.example.com", ""},
+    };
+    for (const auto& [url, checked] : cases) {
+        log->Clear();
+        EXPECT_EQ(GlobalSetting::CheckServerAddress(url, "game server"), checked) << url;
+        EXPECT_EQ(log->Count("refused the game server address", engine::LogType::Error), *checked ? 0 : 1) << url;
+    }
 }

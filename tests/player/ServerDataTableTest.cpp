@@ -2,8 +2,11 @@
 // from the local files, and the text table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Resources.h"
 #include "level/MapData.h"
 #include "player/GameTableJson.h"
 #include "player/LocalDataManager.h"
@@ -12,7 +15,7 @@
 
 namespace {
 // The levels the game ships (content/tables).
-constexpr int kShippedLevels = 36;
+constexpr int kShippedLevels = 44;
 
 std::vector<PacketDataOption> Options(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<PacketDataOption> options;
@@ -258,3 +261,22 @@ TEST_F(GameTables, ServerTexts) {
 }
 
 }  // namespace
+
+TEST_F(GameTables, MaxLevelStaysWithinOneAndTheHighestLevel) {
+    const std::pair<const char*, int> cases[] = {{"0", 1}, {"-5", 1}, {"9999", 9999}, {"20000", 9999}, {"60", 60}};
+    for (const auto& [value, expected] : cases) {
+        tables().LoadTableSpecOption(Options({{"MAX_LEVEL", value}}));
+        EXPECT_EQ(ServerDataTable::MAX_LEVEL, expected) << value;
+    }
+}
+
+TEST_F(GameTables, NoLevelFileAndNoBuiltInCopyReachNothing) {
+    const std::filesystem::path builtIn = engine::Resources::Root();
+    engine::Resources::SetRoot(dataDir() / "no-resources");
+    EXPECT_FALSE(tables().LoadGameLevelDataFromLocalFile());
+    EXPECT_FALSE(tables().LoadGameMapDataFromLocalFile());
+    LocalDataManager::SaveFile(false, "LevelData.txt", "[]");
+    EXPECT_FALSE(tables().LoadGameLevelDataFromLocalFile());
+    EXPECT_TRUE(MapData::dicServerGameData.empty());
+    engine::Resources::SetRoot(builtIn);
+}

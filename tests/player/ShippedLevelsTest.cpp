@@ -51,7 +51,7 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
 }
 
 // The levels the game ships (content/tables).
-constexpr int kShippedLevels = 36;
+constexpr int kShippedLevels = 44;
 
 TEST_F(ShippedLevels, EveryShippedLevelIsListedInItsEpisode) {
     EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
@@ -63,17 +63,25 @@ TEST_F(ShippedLevels, EveryLevelLoadsInTheEditorsOwnForm) {
     for (int gid = 1; gid <= ServerDataTable::MAX_LEVEL; ++gid) {
         SCOPED_TRACE("level " + std::to_string(gid));
         const MapData level(gid);
-        ASSERT_EQ(level.SubMapCount(), 1);
         const PacketGameLevelData& record = MapData::dicServerGameData.at(gid);
+        ASSERT_EQ(level.SubMapCount(), record.map_count);
         const PacketGameLevelData written(level);
         EXPECT_EQ(written.collect_data, record.collect_data);
         EXPECT_EQ(written.map_mode, record.map_mode);
         EXPECT_EQ(written.move_count, record.move_count);
-        const PacketGameMapData& board = *MapData::dicArrayServerMapData.at(gid)[0];
-        const PacketGameMapData rewritten(gid, 1, level.target, level.listBoardData[0]);
-        EXPECT_EQ(rewritten.board_data, board.board_data);
-        EXPECT_EQ(rewritten.drop, board.drop);
-        EXPECT_EQ(rewritten.drop_block_prob, board.drop_block_prob);
+        for (int mid = 1; mid <= level.SubMapCount(); ++mid) {
+            SCOPED_TRACE("board " + std::to_string(mid));
+            const PacketGameMapData& board = *MapData::dicArrayServerMapData.at(gid)[static_cast<std::size_t>(mid - 1)];
+            const PacketGameMapData rewritten(gid, mid, level.target,
+                                              level.listBoardData[static_cast<std::size_t>(mid - 1)]);
+            EXPECT_EQ(rewritten.board_data, board.board_data);
+            EXPECT_EQ(rewritten.drop, board.drop);
+            EXPECT_EQ(rewritten.drop_block_prob, board.drop_block_prob);
+            EXPECT_EQ(rewritten.road, board.road);
+            EXPECT_EQ(rewritten.moving, board.moving);
+            EXPECT_EQ(rewritten.rotation, board.rotation);
+            EXPECT_EQ(rewritten.map_param, board.map_param);
+        }
         EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0) << log->Dump();
     }
 }
@@ -84,7 +92,8 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         const MapData level(gid);
         const MapBoardData& board = level.listBoardData[0];
         EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown ||
-                    level.target == GoalTarget::Jelly || level.target == GoalTarget::CollectCracker);
+                    level.target == GoalTarget::Jelly || level.target == GoalTarget::CollectCracker ||
+                    level.target == GoalTarget::Gumtrail || level.target == GoalTarget::RescueGingerMan);
         EXPECT_GT(level.moveCount, 0);
         EXPECT_LT(level.scorePoint[0], level.scorePoint[1]);
         EXPECT_LT(level.scorePoint[1], level.scorePoint[2]);
@@ -109,6 +118,13 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
             }
             if (kind == CollectBlockType::Jelly) {
                 EXPECT_EQ(level.target, GoalTarget::Jelly);
+            }
+            // Friends wait on road boards; figures are buried on figure levels.
+            if (kind == CollectBlockType::RescueFriend) {
+                EXPECT_EQ(level.target, GoalTarget::Gumtrail);
+            }
+            if (kind == CollectBlockType::RescueGingerMan) {
+                EXPECT_EQ(level.target, GoalTarget::RescueGingerMan);
             }
         }
         EXPECT_GT(goals, 0);

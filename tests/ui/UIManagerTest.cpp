@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerDataManager.h"
 #include "screens/UpdateCoin.h"
+#include "tests/support/net/LoopbackGameServer.h"
 #include "tests/support/game/LobbyFixture.h"
 #include "ui/UIManager.h"
 
@@ -124,6 +125,7 @@ protected:
 };
 
 TEST_F(ShopOpenerTest, TheCoinButtonOpensTheShopOnceAndIsPressableAgainAfterIt) {
+    testing_support::HoldNetStatus(engine::ReachabilityStatus::NetVerified);
     engine::GameObject* coins = Find("ButtonBarCoin");
     Press(coins);
     ASSERT_EQ(TopPopup(), PopupType::PopupShopCoin);
@@ -135,6 +137,13 @@ TEST_F(ShopOpenerTest, TheCoinButtonOpensTheShopOnceAndIsPressableAgainAfterIt) 
     StepFor(0.5f);
     PopupManager::Instance()->CurrentPopup->OnEventClose();
     EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(ShopOpenerTest, OfflineTheCoinButtonOpensTheConnectionLostNotice) {
+    // With no game server the network counts as offline.
+    ASSERT_EQ(IRVManager::CurrentNetStatus(), engine::ReachabilityStatus::Offline);
+    Press(Find("ButtonBarCoin"));
+    EXPECT_EQ(TopPopup(), PopupType::PopupConnectionLost);
 }
 
 TEST_F(ShopOpenerTest, TheLifeShopOpensOverTheQuitPopupOnly) {

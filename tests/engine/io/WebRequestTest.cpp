@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -271,3 +272,32 @@ TEST(WebRequestEscape, KeepsOnlyUnreservedCharacters) {
 }
 
 }  // namespace
+
+TEST_F(WebRequestTest, MultipartPostSendsEachFieldAsAPart) {
+    TestHttpServer parts;
+    std::mutex mutex;
+    std::map<std::string, std::string> received;
+    parts.Post("/parts", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::lock_guard lock(mutex);
+        for (const auto& [name, file] : req.files) received[name] = file.content;
+        res.set_content("ok", "text/plain");
+    });
+    ASSERT_TRUE(parts.Start());
+    // A value that holds the default boundary and line breaks still arrives whole.
+    const std::string tricky = "--match3-form-boundary\r\nline two\r\n" + std::string(300, 'x');
+    auto op = WebRequest::PostMultipart(parts.BaseUrl() + "/parts", {{"long", tricky}, {"say \"hi\"", "plain"}}).Send();
+    ASSERT_TRUE(Wait(op));
+    EXPECT_EQ(op->result(), WebRequestResult::Success) << op->error();
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(received["long"], tricky);
+    EXPECT_EQ(received.size(), 2u);
+}
+
+TEST_F(WebRequestTest, LogsShowAddressesWithoutTheirQuery) {
+    auto op = WebRequest::Get(Url("/boom?key=hidden-key&x=1")).Send();
+    ASSERT_TRUE(Wait(op));
+    EXPECT_TRUE(log->Contains(Url("/boom") + " failed"));
+    for (const auto& line : log->lines()) EXPECT_EQ(line.message.find("hidden-key"), std::string::npos);
+    EXPECT_EQ(WebRequest::WithoutQuery("https://host/a/b?c=d#e"), "https://host/a/b");
+    EXPECT_EQ(WebRequest::WithoutQuery("https://host/a#frag"), "https://host/a");
+}

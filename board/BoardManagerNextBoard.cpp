@@ -1,0 +1,79 @@
+// The change to the next board of a road level: the next board is built one board and one cell
+// beyond the exit gate of the current one, the camera slides over to it and the old board goes.
+#include "board/BoardManager.h"
+#include "board/Slot.h"
+#include "board/SlotGravity.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "frame/QbUtils.h"
+#include "level/MapBoardData.h"
+#include "level/MapData.h"
+#include "play/GameMain.h"
+#include "ui/CPanelGameUI.h"
+
+engine::Routine BoardManager::GoNextMapOrClear() {
+    ++CurrentMapIndex;
+    const MapData* level = MapData::main.get();
+    if (level && CurrentMapIndex != level->SubMapCount()) co_await MoveNextMap();
+}
+
+engine::Routine BoardManager::MoveNextMap() {
+    co_await QbUtils::WaitFor([] { return GameMain::CanIWait(); }, 0.1f);
+    GameMain* game = GameMain::main.get();
+    if (game) game->IsMovingNextMap = true;
+    co_await engine::Seconds{0.75f};
+
+    CPanelGameUI* panel = CPanelGameUI::Instance();
+    if (panel) panel->EnableGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    if (engine::GameObject* group = slotGroup.get())
+        for (SlotGravity* g : group->GetComponentsInChildren<SlotGravity>(true)) engine::Object::Destroy(g);
+    oldSlotGroup = slotGroup;
+    slotGroup.reset();
+    co_await engine::NextFrame{};
+
+    if ((game = GameMain::main.get())) game->bestMove.reset();
+    engine::Vector3 direction;
+    if (boardData) switch (GetGateDirection(boardData->gateExitX, boardData->gateExitY)) {
+            case Side::Top:
+                direction = {0, 1, 0};
+                break;
+            case Side::Bottom:
+                direction = {0, -1, 0};
+                break;
+            case Side::Right:
+                direction = {1, 0, 0};
+                break;
+            case Side::Left:
+                direction = {-1, 0, 0};
+                break;
+            default:
+                break;
+        }
+    if (MapData* level = MapData::main.get()) {
+        ++level->currentBoardDataIndex;
+        level->currentLineDataIndex = 0;
+    }
+    oldBoardOutlineGroup_ = BoardOutlineGroup;
+    BoardOutlineGroup.reset();
+
+    CreateBoard();
+    // One board of nine cells plus one cell beyond the old board, in the exit's direction.
+    const engine::Vector3 step = direction * (slotoffset * 9 + slotoffset);
+    if (engine::GameObject* next = slotGroup.get(); next && oldSlotGroup)
+        next->transform()->SetPosition(oldSlotGroup->transform()->position() + step);
+    if (engine::Camera* camera = engine::Camera::main())
+        engine::TransformTweens::DOMove(camera->transform(), camera->transform()->position() + step, 1.0f);
+    co_await engine::Seconds{1.0f};
+
+    if (engine::GameObject* outline = oldBoardOutlineGroup_.get()) engine::Object::Destroy(outline);
+    oldBoardOutlineGroup_.reset();
+    if (engine::GameObject* old = oldSlotGroup.get()) {
+        ReturnPooledObjectsUnder(old->transform());
+        old->SetActive(false);
+        engine::Object::Destroy(old);
+    }
+    oldSlotGroup.reset();
+    if ((panel = CPanelGameUI::Instance())) panel->DisableGameCameraMasking();
+    if ((game = GameMain::main.get())) game->IsMovingNextMap = false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A game server for development and tests, on 127.0.0.1 only: answers every game command and the
+// geo-IP lookup "/json/" from recorded records — the table versions, the built-in tables (with
+// extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
+// and a country — and logs each request. The progress copy saved with "canvas/save" is kept in memory
+// and answered by "canvas/load".
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace gameserver {
+
+class LocalGameServer {
+public:
+    struct Options {
+        // The built-in tables as readable JSON (content/tables).
+        std::string tablesDir;
+        // The recorded answers (tools/gameserver/records).
+        std::string recordsDir;
+    };
+
+    explicit LocalGameServer(Options options);
+    ~LocalGameServer();
+    LocalGameServer(const LocalGameServer&) = delete;
+    LocalGameServer& operator=(const LocalGameServer&) = delete;
+
+    // Reads the records and serves on 127.0.0.1:port (0: a port the system picks) on a thread of
+    // its own; false when a record does not read or the port cannot be bound.
+    bool Start(int port = 0);
+    void Stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>/", the game's --server value.
+    std::string BaseUrl() const;
+    // The request lines logged so far ("POST /game_data patch=1 ...").
+    std::vector<std::string> RequestLog() const;
+    // Also called with each line as it is logged (from the server's thread).
+    std::function<void(const std::string&)> onLog;
+
+private:
+    struct Records;
+    void Route();
+    void Log(const std::string& line);
+
+    Options options_;
+    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<Records> records_;
+    std::thread thread_;
+    int port_ = -1;
+    mutable std::mutex mutex_;
+    std::vector<std::string> log_;
+};
+
+}  // namespace gameserver
