@@ -241,8 +241,16 @@ void BoardManager::MakeSlot(int x, int y) {
         }
     }
     slot->isSafeObs = boardData->safeObsSlot[x][y];
-    slots[SlotKey(x, y)] = slot;
-    slotGrid_[static_cast<std::size_t>(SlotKey(x, y))] = slot;
+    SetSlotEntry(SlotKey(x, y), slot);
+}
+
+void BoardManager::SetSlotEntry(int key, Slot* slot) {
+    if (key < 0 || key >= static_cast<int>(slotGrid_.size())) return;
+    if (slot)
+        slots[key] = slot;
+    else
+        slots.erase(key);
+    slotGrid_[static_cast<std::size_t>(key)] = slot;
 }
 
 void BoardManager::PlaceBringDownMark(Slot* slot, const char* name, bool isExit) {

@@ -91,7 +91,7 @@ public:
     engine::Ref<engine::GameObject> rescueGingerManGroup;
     engine::Vector3 retPosition{};
     engine::Ref<engine::GameObject> slotGroup;
-    // Written only by the board build, which keeps slotGrid_ beside it for GetSlot.
+    // Written through SetSlotEntry, which keeps slotGrid_ beside it for GetSlot.
     std::map<int, engine::Ref<Slot>> slots;
     // Scene data: the two slot backgrounds, by (x + y) mod 2.
     std::array<std::shared_ptr<engine::Sprite>, 2> SpritesSlotBackground{};
@@ -112,6 +112,8 @@ public:
     void RemoveBoard();
     // Constant time.
     Slot* GetSlot(int x, int y) const;
+    // Sets (or, with null, erases) the slot of key x × 9 + y in slots.
+    void SetSlotEntry(int key, Slot* slot);
     Slot* GetNearSlot(int x, int y, Side side) const;
     BlockInterface* GetBlock(int x, int y) const;
     // The world position of cell (x, y), also outside the board.

@@ -294,7 +294,7 @@ engine::Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot& part, bo
             }
             model->slots[dx][dy] = true;
             landings.push_back(std::move(landing));
-            board->slots.erase(entry);
+            board->SetSlotEntry(entry->first, nullptr);
         }
 
     board->FadeBoardOutline(false);
@@ -321,7 +321,7 @@ engine::Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot& part, bo
     for (const Landing& landing : landings) {
         Slot* slot = landing.slot.get();
         if (!slot) continue;
-        board->slots[SlotKey(landing.x, landing.y)] = slot;
+        board->SetSlotEntry(SlotKey(landing.x, landing.y), slot);
         BindGeneratorToCell(slot, *model);
         engine::Transform* t = slot->transform();
         t->SetParent(board->slotGroup->transform());
