@@ -77,6 +77,7 @@ void BoardManager::CreateBoard() {
     GenerateSlots();
     GenerateBlocks();
     SetYarnBlocks();
+    SetRibbonBlocks();
     RefreshTunnelWall();
     GenerateWalls();
     GenerateDropWalls();
@@ -97,9 +98,13 @@ void BoardManager::CreateBoard() {
             break;
     }
     if (level_->GetRescueGingerManCount() > 0) GenerateRescueGingerMan();
-    if (level_->target == GoalTarget::Digging)
+    if (level_->target == GoalTarget::Digging) {
+        if (level_->diggingScrollDirection < 1 || level_->diggingScrollDirection > 4)
+            engine::Debug::LogWarning(engine::Format("digging direction {0} is not 1 to 4, the board does not scroll",
+                                                     level_->diggingScrollDirection));
         if (CPanelGameUI* panel = CPanelGameUI::Instance())
             panel->InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Digging);
+    }
     DrawTutorialOutlineEffect();
     if (GameMain* game = GameMain::main.get()) {
         game->SetEnabled(true);

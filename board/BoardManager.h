@@ -40,9 +40,11 @@ class MapDataMovingSlot;
 class MapDataRotationSlot;
 class MilkCarton;
 class NumberChocolateBlock;
+class Ribbon;
 class PastryBag;
 class Slot;
 class Wall;
+class Yarn;
 
 class BoardManager : public engine::Component {
 public:
@@ -128,10 +130,6 @@ public:
     void GenerateMilkTileRow(int row);
     void StartEffectGumtrailGateFillMilk(bool isEnterGate);
 
-    // Board steps that come with the yarn; they change nothing yet.
-    void SetYarnBlocks() {}
-    // The digging scroll to the next dig line; it comes with the digging levels.
-    engine::Routine ProcessDigMoveNextLine() { co_return; }
 
 private:
     void GenerateSlots();
@@ -214,6 +212,50 @@ private:
     void LayRailTracks();
     // Places a gate object at its cell's slot, outside the board edge it lies on.
     void PlaceGate(engine::GameObject* gate, int gateX, int gateY);
+
+public:
+    // ---- yarn paths and ribbon chains (BoardManagerYarn.cpp) ------------------------------------------
+
+    // The yarn lines of the board model between cloth buttons: a yarn piece per cell (an obstacle
+    // already there is kept), threads toward both ends, buttons, and links along each line.
+    void SetYarnBlocks();
+    // From (x, y) in side: the distance to the first button cell, or -1 when the line leaves the
+    // board or the yarn first.
+    int FindYarnPath(Side side, int x, int y, int distance);
+    // The yarn pieces of the distance cells from (x, y) in side, each with a thread toward side.
+    void CreateYarnAndClothButton(Side side, int x, int y, int distance);
+    // Links the yarns after (x, y) in side, in the walking direction only, up to the next button.
+    void LinkYarns(Yarn* curYarn, Side side, int x, int y);
+    // Nothing places ribbons; the board record's ribbon cells are only warned about.
+    void SetRibbonBlocks();
+    // Whether no other ribbon of the start ribbon's chain holds a knot; false without a start.
+    // The cell is not read.
+    bool CheckCanRemoveRibbonBlock(int sx, int sy, Ribbon* startRibbonData);
+    // Re-orients the chain so that following the next links leads from the far end of the
+    // previous side through the start ribbon; a closed loop is cut opposite the start.
+    void ReplaceRibbonLink(int sx, int sy, Ribbon* startRibbonData);
+
+    // ---- digging scroll (BoardManagerDig.cpp) --------------------------------------------------------
+
+    // The scroll driver: a line at a time while the play controller's digging check holds.
+    engine::Routine ProcessDigMoveNextLine();
+    // One scroll step of the whole window.
+    engine::Routine ProcessDigBoard();
+    bool IsDigBlock(int x, int y) const;
+    // The distance, in lines from the entry edge, of the dig block furthest from it; 0 for none.
+    int SearchHighestDigBlock() const;
+    // Whether the layout's lines have run out.
+    bool DigCheckLineDataIndexEnd() const;
+    void DigAddUpLineDataIndex();
+    void DigExecuteForLoopContents(int x, int y);
+    bool DigCheckRangeOut(int x, int y) const;
+    engine::Routine ProcessDigDestroySlot(int x, int y);
+    void DigDestroySlotData(int x, int y);
+    void DigDestroySlot(Slot* fromSlot, Slot* toSlot);
+    Slot* DigCreateSlot(int x, int y);
+    void DigCreateBlock(int x, int y);
+    void DigCreateChip(int x, int y);
+    void DigCreatePowerups(int x, int y);
 
 public:
     // ---- pieces (BoardManagerPieces.cpp) -------------------------------------------------------------

@@ -64,6 +64,16 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     t.Add(K::PocketGoalInBottom, "Eff_Pocket_goalin_bottom");
     t.Add(K::PocketGoalInRight, "Eff_Pocket_goalin_right");
     t.Add(K::PocketGoalInLeft, "Eff_Pocket_goalin_left");
+    const char* chains[] = {"Eff_ribbon_remove_hv",           "Eff_ribbon_remove_corner",
+                            "Eff_ribbon_remove_corner_reverse", "Eff_ribbon_remove_edge",
+                            "Eff_ribbon_remove_start",        "Eff_ribbon_remove_end",
+                            "Eff_ribbon_rolling",             "Eff_ribbon_rolling_end",
+                            "Eff_knot_remove_hp1",            "Eff_knot_remove_hp2",
+                            "Eff_knot_remove_hp3",            "Eff_cloth_button_remove_hp1",
+                            "Eff_cloth_button_remove_hp2",    "Eff_cloth_button_remove_hp3",
+                            "Eff_cloth_button_remove_hp2_finish", "Eff_cloth_button_remove_hp3_finish",
+                            "Eff_yarn_remove"};
+    for (int i = 0; i < 17; ++i) t.Add(static_cast<int>(K::RemoveRibbonHV) + i, chains[i]);
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/FrameObjects.h"
+#include "content/GameHud.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -64,18 +65,29 @@ GameObject* CloseButton(Transform* window, P* popup) {
 GameObject* BuildGameStart(Transform* parent) {
     RectTransform* root = PopupRoot("PopupGameStart", parent);
     auto* popup = root->gameObject()->AddComponent<PopupGameStart>();
-    RectTransform* window = Window(root, {600, 620});
+    RectTransform* window = Window(root, {600, 720});
     popup->TextLevel = Caption(window, "TextLevel", "Level", {0.5f, 1}, {0, -80}, {520, 90}, 60, kBrown, true);
     for (int i = 0; i < 3; ++i)
-        ImageAt("Star" + std::to_string(i + 1), window, "star_empty", {0.5f, 0.5f}, {(i - 1) * 120.0f, 80},
-                    {100, 100});
-    Caption(window, "TextHint", "Match pieces to reach the goals!", {0.5f, 0.5f}, {0, -40}, {520, 60}, 30, kInk);
+        ImageAt("Star" + std::to_string(i + 1), window, "star_empty", {0.5f, 0.5f}, {(i - 1) * 120.0f, 80}, {100, 100});
+    Caption(window, "TextHint", "Match pieces to reach the goals!", {0.5f, 0.5f}, {0, -30}, {520, 60}, 30, kInk);
+    // The three pre-level boosters, marked for the level start.
+    RectTransform* boosters = UiObject("PreBoosters", window);
+    Place(boosters, {0.5f, 0.5f}, {0, -130}, {520, 120});
+    const Booster::BoosterType kinds[] = {Booster::BoosterType::PrePlusMove, Booster::BoosterType::PreHBomb,
+                                          Booster::BoosterType::PreSimpleBomb};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* button = BuildPreBoosterButton(boosters, kinds[i]);
+        auto* rt = button->GetComponent<RectTransform>();
+        Place(rt, {0.5f, 0.5f}, {(i - 1) * 140.0f, 0}, {88, 88});
+        rt->SetLocalScale({1.2f, 1.2f, 1.2f});
+    }
     Ref<PopupGameStart> self(popup);
-    GameObject* play = ButtonAt("ButtonPlay", window, "button_green", "Play", {0.5f, 0}, {0, 100}, {300, 110},
-                                  [self] {
-                                      if (self) self->OnEventButtonGamePlay(false);
-                                  },
-                                  48);
+    GameObject* play = ButtonAt(
+        "ButtonPlay", window, "button_green", "Play", {0.5f, 0}, {0, 100}, {300, 110},
+        [self] {
+            if (self) self->OnEventButtonGamePlay(false);
+        },
+        48);
     popup->DefaultTweeningButtons.push_back(play);
     CloseButton(window, popup);
     return root->gameObject();
@@ -93,8 +105,8 @@ GameObject* BuildGameMessageStart(Transform* parent) {
     SlicedImage(back->gameObject(), "panel_dark");
     popup->BGRectTransform = back;
     Caption(body, "TextTitle", "Goals", {0.5f, 1}, {0, -50}, {480, 70}, 50, Color(1, 0.93f, 0.5f, 1), true);
-    popup->TextMessage = Caption(body, "TextMessage", "Collect them all before the moves run out!", {0.5f, 0},
-                                 {0, 50}, {600, 50}, 28, Color::white());
+    popup->TextMessage = Caption(body, "TextMessage", "Collect them all before the moves run out!", {0.5f, 0}, {0, 50},
+                                 {600, 50}, 28, Color::white());
     RectTransform* targets = UiObject("TargetList", body);
     Place(targets, {0.5f, 0.5f}, {0, -5}, {600, 130});
     auto* row = targets->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -105,11 +117,12 @@ GameObject* BuildGameMessageStart(Transform* parent) {
     popup->TargetList = targets;
     popup->PrefabCollect = "InGameCollectBlock";
     Ref<PopupGameMessageStart> self(popup);
-    GameObject* advert = ButtonAt("ButtonAddMoveByAD", body, "button_blue", "+3 Moves (advert)", {0.5f, 0},
-                                    {0, -40}, {360, 80}, [self] {
-                                        if (self) self->OnPressButtonAddMoveCountByAD();
-                                    },
-                                    30);
+    GameObject* advert = ButtonAt(
+        "ButtonAddMoveByAD", body, "button_blue", "+3 Moves (advert)", {0.5f, 0}, {0, -40}, {360, 80},
+        [self] {
+            if (self) self->OnPressButtonAddMoveCountByAD();
+        },
+        30);
     advert->SetActive(false);
     popup->ObjAddMoveCountByAD = advert;
     return root->gameObject();
@@ -138,19 +151,19 @@ GameObject* BuildGameQuit(Transform* parent) {
     RectTransform* life = UiObject("Life", body);
     Place(life, {0.5f, 0.5f}, {0, 60}, {520, 120});
     ImageAt("Heart", life, "icon_heart", {0.5f, 0.5f}, {-190, 0}, {96, 96});
-    Caption(life, "TextLife", "You will lose a life!", {0.5f, 0.5f}, {50, 0}, {400, 80}, 34, Color(0.75f, 0.1f, 0.1f, 1),
-            true);
+    Caption(life, "TextLife", "You will lose a life!", {0.5f, 0.5f}, {50, 0}, {400, 80}, 34,
+            Color(0.75f, 0.1f, 0.1f, 1), true);
     popup->ObjLife = life->gameObject();
     Ref<PopupGameQuit> self(popup);
-    popup->ObjRetryButton = ButtonAt("ButtonRetry", body, "button_green", "Retry", {0.5f, 0}, {-120, 110}, {220, 100},
-                                       [self] {
-                                           if (self) self->OnPressButtonRetry();
-                                       });
+    popup->ObjRetryButton =
+        ButtonAt("ButtonRetry", body, "button_green", "Retry", {0.5f, 0}, {-120, 110}, {220, 100}, [self] {
+            if (self) self->OnPressButtonRetry();
+        });
     popup->ObjRetryButton->SetActive(false);
-    popup->ObjQuitButton = ButtonAt("ButtonQuit", body, "button_red", "Quit", {0.5f, 0}, {120, 110}, {220, 100},
-                                      [self] {
-                                          if (self) self->OnEventOK();
-                                      });
+    popup->ObjQuitButton =
+        ButtonAt("ButtonQuit", body, "button_red", "Quit", {0.5f, 0}, {120, 110}, {220, 100}, [self] {
+            if (self) self->OnEventOK();
+        });
     CloseButton(back, popup);
     return root->gameObject();
 }
@@ -182,8 +195,8 @@ GameObject* BuildTutorialGroup(Transform* parent, int index, const Picture& pict
     for (int i = 0; i < n; ++i) {
         const float offset = (i - (n - 1) / 2.0f) * step;
         const Vector2 at = picture.vertical ? Vector2{0, -offset} : Vector2{offset, 0};
-        ImageAt("Piece" + std::to_string(i), group, picture.sprites[static_cast<std::size_t>(i)], {0.5f, 0.5f},
-                    at, {100, 100});
+        ImageAt("Piece" + std::to_string(i), group, picture.sprites[static_cast<std::size_t>(i)], {0.5f, 0.5f}, at,
+                {100, 100});
     }
     for (const auto& [after, arrow] : picture.arrows) {
         const float offset = (after + 0.5f - (n - 1) / 2.0f) * step;

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "play/Booster.h"
+
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace engine
 class CPanelGameUI;
@@ -16,6 +19,9 @@ namespace content {
 // items, whose names HudEffectTemplateNames gives for the "GameEffect" pool.
 void RegisterHudTemplates();
 const std::vector<std::string>& HudEffectTemplateNames();
+// A pre-level booster button of that kind (its icon, badges and price), as the level start popup
+// holds three.
+engine::GameObject* BuildPreBoosterButton(engine::Transform* parent, Booster::BoosterType type);
 // The panel under parent, drawn by the HUD camera.
 CPanelGameUI* BuildGamePanel(engine::Transform* parent, engine::Camera* hudCamera);
 

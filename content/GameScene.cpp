@@ -34,6 +34,7 @@
 #include "pieces/AnimationController.h"
 #include "pieces/Lightning.h"
 #include "play/GameMain.h"
+#include "play/RotationCheckGameCamera.h"
 #include "play/ScoreManager.h"
 #include "ui/CPanelGameUI.h"
 
@@ -206,11 +207,13 @@ void BuildGameScene() {
     for (const std::string& item : RoadCatalogueNames()) catalogue->cItems.push_back({item, "Road"});
     GameObject::Create("AnimationController", r)->AddComponent<AnimationController>();
     BuildGamePanel(r, hudCamera);
+    GameObject::Create("RotationCheckGameCamera", r)->AddComponent<RotationCheckGameCamera>();
 }
 }  // namespace
 
 void RegisterGameScenes() {
     LayerMask::SetLayerName(kEffectCameraLayer, "GameEffect");
+    LayerMask::SetLayerName(kUiLayer, "UIInGame");
     SortingLayer::Add(kEffectSortingLayer);
     RegisterBoardTemplates();
     RegisterGamePoolScene();

@@ -8,6 +8,7 @@
 #include "content/ActingObstacleTemplates.h"
 #include "content/EffectParts.h"
 #include "content/PieceTemplates.h"
+#include "content/art/ChainArt.h"
 #include "content/art/ContentArt.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -24,7 +25,9 @@
 #include "pieces/NumberChocolateBlock.h"
 #include "pieces/Pocket.h"
 #include "pieces/RescueFriend.h"
+#include "pieces/Ribbon.h"
 #include "pieces/SpriteDrink.h"
+#include "pieces/Yarn.h"
 
 namespace content {
 namespace {
@@ -107,6 +110,133 @@ std::shared_ptr<AnimatorController> CrunkyController(int level) {
     return c;
 }
 
+// The dig block's animator: it stands at its level; "SetLevelDown" plays the crack of the level it
+// loses (the states "Obstacle_D_normal_lv<n>", "_Candy" for a candy block) and stands at the next;
+// "SetSkip" during a crack goes straight on to the level after; the last level breaks the earth
+// away from what it holds.
+std::shared_ptr<AnimatorController> DigController(const std::string& content, int level) {
+    auto c = std::make_shared<AnimatorController>("Dig_" + content + std::to_string(level));
+    for (const char* trigger : {"SetLevelDown", "SetSkip", "SetLevelDownComplete"})
+        c->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+    const std::string suffix = content == "candy" ? "_Candy" : "";
+    const auto stand = [&](int n) { return "Stand" + std::to_string(n); };
+    for (int n = level; n >= 1; --n) {
+        auto clip = Clip(stand(n).c_str(), 0.1f, false);
+        clip->AddSpriteKey("Body", 0, ContentArt::Get(Format("dig_{0}_{1}", content, n)));
+        clip->AddActiveKey("Crumbs", 0, false);
+        c->AddState(stand(n), clip);
+    }
+    auto broken = Clip("Break", 0.45f, false);
+    broken->AddActiveKey("Crumbs", 0, true);
+    broken->AddScaleKey("Body", 0, {1, 1, 1});
+    broken->AddScaleKey("Body", 0.45f, {1.25f, 1.25f, 1});
+    broken->AddColorKey("Body", 0, Color::white());
+    broken->AddColorKey("Body", 0.45f, Color(1, 1, 1, 0));
+    c->AddState("Break", broken);
+    c->SetDefaultState(stand(level));
+    for (int n = level; n >= 2; --n) {
+        const std::string crack = "Obstacle_D_normal_lv" + std::to_string(n) + suffix;
+        auto clip = Clip(crack.c_str(), 0.35f, false);
+        clip->AddSpriteKey("Body", 0, ContentArt::Get(Format("dig_{0}_{1}", content, n - 1)));
+        clip->AddActiveKey("Crumbs", 0, true);
+        for (auto [t, angle] : {std::pair{0.0f, 0.0f}, {0.07f, 6.0f}, {0.14f, -5.0f}, {0.24f, 2.0f}, {0.35f, 0.0f}})
+            clip->AddRotationKey("Body", t, angle);
+        c->AddState(crack, clip);
+        c->AddTransition(stand(n), crack).If("SetLevelDown");
+        c->AddTransition(crack, stand(n - 1)).ExitTime(1);
+        c->AddTransition(crack, n - 2 >= 1 ? stand(n - 2) : "Break").If("SetSkip");
+    }
+    c->AddTransition(stand(1), "Break").If("SetLevelDown");
+    return c;
+}
+
+// The clods a dig block sheds and its animator.
+void AddDigCrack(GameObject* root, const std::string& content, int level) {
+    auto* crumbs = GameObject::Create("Crumbs", root->transform());
+    Burst(crumbs, Color::white(), 8, {60, 150}, {10, 16}, 0.45f)->SetSprite(ContentArt::Get("dig_clod"));
+    crumbs->SetActive(false);
+    root->AddComponent<Animator>()->SetController(DigController(content, level));
+}
+
+// A catalogue object that is one sprite of the obstacle layer.
+void SpriteObject(const std::string& name, const std::string& sprite, int order) {
+    Catalogue(name, [=](Transform* parent) {
+        auto* root = GameObject::Create(name, parent);
+        auto* renderer = root->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(ContentArt::Get(sprite));
+        renderer->SetSortingOrder(order);
+        return root;
+    });
+}
+
+// Yarn pieces, their threads and buttons, and the ribbon knots.
+void RegisterYarnAndRibbon() {
+    Catalogue("Yarn", [](Transform* parent) {
+        auto* root = GameObject::Create("Yarn", parent);
+        auto* ball = GameObject::Create("Ball", root->transform());
+        auto* renderer = ball->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(ContentArt::Get("yarn_ball"));
+        renderer->SetSortingOrder(kObstacleOrder);
+        root->AddComponent<Yarn>()->blockType = IBlockType::Yarn;
+        return root;
+    });
+    SpriteObject("YarnImg", "yarn_thread", kObstacleOrder);
+    for (int n = 1; n <= 3; ++n) {
+        SpriteObject(Format("ribbon_0{0}_before", n), "cloth_button_" + std::to_string(n), kObstacleOrder + 1);
+        SpriteObject("Obstacle_Knot_" + std::to_string(n), "knot_" + std::to_string(n), kObstacleOrder + 1);
+    }
+}
+
+// An effect of one sprite that swells and fades, with a burst of glints in its colour.
+void SpriteEffect(const std::string& name, const std::string& sprite, Color tint, float length, int sparks) {
+    RegisterEffectTemplate(name, [=](Transform* parent) {
+        auto* root = GameObject::Create(name, parent);
+        auto* body = GameObject::Create("Body", root->transform());
+        EffectSprite(body, sprite, 5);
+        Flash(body, {1, 1, 1}, {1.3f, 1.3f, 1}, tint, length);
+        if (sparks > 0) {
+            auto* glints = GameObject::Create("Glints", root->transform());
+            Burst(glints, tint, sparks, {80, 200}, {8, 14}, length);
+        }
+        return root;
+    });
+}
+
+void RegisterChainEffects() {
+    const Color pink = Color::FromBytes(0xEC, 0x40, 0x7A), wool = Color::FromBytes(0xE5, 0x73, 0x73),
+                cloth = Color::FromBytes(0x5C, 0x6B, 0xC0);
+    SpriteEffect("Eff_ribbon_remove_hv", "ribbon_straight", pink, 0.233f, 0);
+    SpriteEffect("Eff_ribbon_remove_corner", "ribbon_corner", pink, 0.233f, 0);
+    SpriteEffect("Eff_ribbon_remove_corner_reverse", "ribbon_corner", pink, 0.233f, 0);
+    SpriteEffect("Eff_ribbon_remove_edge", "ribbon_end", pink, 0.233f, 0);
+    SpriteEffect("Eff_ribbon_remove_start", "knot_1", pink, 1.167f, 12);
+    SpriteEffect("Eff_ribbon_remove_end", "ribbon_straight", pink, 0.5f, 8);
+    SpriteEffect("Eff_ribbon_rolling", "ribbon_roll", Color::white(), 0.233f, 0);
+    SpriteEffect("Eff_ribbon_rolling_end", "ribbon_roll", pink, 0.5f, 10);
+    for (int n = 1; n <= 3; ++n) {
+        SpriteEffect(Format("Eff_knot_remove_hp{0}", n), "knot_" + std::to_string(n), pink, n == 1 ? 1.0f : 0.75f, 8);
+        SpriteEffect(Format("Eff_cloth_button_remove_hp{0}", n), "cloth_button_" + std::to_string(n), cloth,
+                     n == 1 ? 1.5f : 1.0f, 8);
+    }
+    SpriteEffect("Eff_cloth_button_remove_hp2_finish", "cloth_button_2", cloth, 1.5f, 14);
+    SpriteEffect("Eff_cloth_button_remove_hp3_finish", "cloth_button_3", cloth, 1.433f, 18);
+    SpriteEffect("Eff_yarn_remove", "yarn_thread", wool, 0.6f, 6);
+    // What a broken dig block throws to its goal (kept in the "GamePlaying" pool).
+    const std::pair<const char*, const char*> items[] = {{"Effect_Digging_Collect", "dig_item_candy"},
+                                                         {"Effect_Digging_Collect_Treasure_G1", "dig_item_g1"},
+                                                         {"Effect_Digging_Collect_Treasure_G2", "dig_item_g2"},
+                                                         {"Effect_Digging_Collect_Treasure_G3", "dig_item_g3"}};
+    for (const auto& [name, sprite] : items)
+        TemplateRegistry::Register(name, [name = std::string(name), sprite = std::string(sprite)](Transform* parent) {
+            auto* root = GameObject::Create(name, parent);
+            root->SetLayer(kEffectCameraLayer);
+            auto* body = GameObject::Create("Body", root->transform());
+            body->SetLayer(kEffectCameraLayer);
+            EffectSprite(body, sprite, 40);
+            return root;
+        });
+}
+
 void RegisterObstacles() {
     Obstacle<ChocolateJail>(
         "ChocolateJail", 1, 1, [](ChocolateJail* jail, SpriteRenderer*) { jail->PrefabCrushPoolObject = kJailCrush; },
@@ -126,18 +256,25 @@ void RegisterObstacles() {
             },
             "crunky_" + std::to_string(n));
     Obstacle<RescueFriend>("Obstacle_gingerman_idle", 15, 1, {}, "rescue_friend");
-    // The dig groups: plain, candy and the three surprises, three levels each.
+    // The dig groups: plain, candy and the three surprises, then the treasures, three levels each.
     const char* groups[] = {"Obstacle_D_normal_lv", "Obstacle_D_normal_Candy_lv", "Obstacle_D_Question_b1_lv",
                             "Obstacle_D_Question_b2_lv", "Obstacle_D_Question_b3_lv"};
-    for (int g = 0; g < 5; ++g)
-        for (int n = 1; n <= 3; ++n)
-            Obstacle<Dig>(groups[g] + std::to_string(n), 21 + 3 * g + n - 1, n,
-                          [n](Dig* dig, SpriteRenderer*) { dig->level = n; });
-    for (int g = 1; g <= 3; ++g)
-        for (int n = 1; n <= 3; ++n)
-            Obstacle<Dig>(Format("Obstacle_D_normal_Treasure_G{0}_lv{1}", g, n), 42 + 3 * (g - 1) + n - 1, n,
-                          [n](Dig* dig, SpriteRenderer*) { dig->level = n; });
-    Obstacle<DigBlank>("Obstacle_D_Blank", 38, 1);
+    const auto& contents = ChainArt::DigContents();
+    for (int g = 0; g < 8; ++g)
+        for (int n = 1; n <= 3; ++n) {
+            const std::string name = g < 5 ? groups[g] + std::to_string(n)
+                                           : Format("Obstacle_D_normal_Treasure_G{0}_lv{1}", g - 4, n);
+            const int kind = g < 5 ? 21 + 3 * g + n - 1 : 42 + 3 * (g - 5) + n - 1;
+            const std::string content = contents[static_cast<std::size_t>(g)];
+            Obstacle<Dig>(
+                name, kind, n,
+                [n, content](Dig* dig, SpriteRenderer*) {
+                    dig->level = n;
+                    AddDigCrack(dig->gameObject(), content, n);
+                },
+                Format("dig_{0}_{1}", content, n));
+        }
+    Obstacle<DigBlank>("Obstacle_D_Blank", 38, 1, {}, "dig_blank");
     Obstacle<MilkCarton>("Obstacle_MilkCarton", 39, 1, {}, "milk_carton");
     Obstacle<Pocket>("Obstacle_Pocket", 40, 1, {}, "pocket");
     const auto& colours = ContentArt::pieceColors();
@@ -267,6 +404,8 @@ void RegisterObstacleTemplates() {
     RegisterWallsAndTunnels();
     RegisterEffects();
     RegisterActingObstacleTemplates();
+    RegisterYarnAndRibbon();
+    RegisterChainEffects();
 }
 
 void RegisterCatalogueTemplate(const std::string& name, TemplateRegistry::Builder builder) {

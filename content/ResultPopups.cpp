@@ -22,11 +22,13 @@
 #include "player/ServerItemIndex.h"
 #include "screens/CollectBlockByGameOver.h"
 #include "screens/PopupBonusLevelClearReward.h"
+#include "screens/PopupBoosterPack.h"
 #include "screens/PopupClearNewAnimationEvent_Episode.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
 #include "screens/PopupComingSoon.h"
 #include "screens/PopupGameClearNew.h"
 #include "screens/PopupGameOver.h"
+#include "screens/PopupInGameItemStore.h"
 #include "screens/PopupShopCoin.h"
 #include "screens/PopupShopLife.h"
 #include "ui/ResourceSprites.h"
@@ -283,7 +285,8 @@ std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
         {"N0V", "line_v_green"}, {"N0W", "rainbow"},     {"N0D", "bringdown_bag"}, {"J", "jelly_tile"},
         {"B", "rock_candy_1"},   {"B1", "rock_candy_1"}, {"B2", "rock_candy_2"},   {"O1", "jail_bars"},
         {"O4", "crow"},          {"O7", "crow_magical"}, {"O2", "crunky_3"},       {"O11", "drink_red_3"},
-        {"O13", "number_block_1"}, {"N0O", "oreo_cracker"}};
+        {"O13", "number_block_1"}, {"N0O", "oreo_cracker"}, {"O8", "dig_item_candy"}, {"O8.1", "dig_item_g1"},
+        {"O8.2", "dig_item_g2"}, {"O8.3", "dig_item_g3"}};
     const auto it = icons.find(path.substr(prefix.size()));
     return it == icons.end() ? nullptr : ContentArt::Get(it->second);
 }
@@ -295,11 +298,11 @@ std::vector<std::shared_ptr<Sprite>> RewardItemSprites() {
                                                              {ServerItemIndex::BoosterHammer, "icon_hammer"},
                                                              {ServerItemIndex::BoosterCandyPack, "icon_candy_pack"},
                                                              {ServerItemIndex::BoosterShuffle, "icon_shuffle"},
-                                                             {ServerItemIndex::BoosterHBomb, "line_h_red"},
-                                                             {ServerItemIndex::BoosterVBomb, "line_v_red"},
-                                                             {ServerItemIndex::PreBoosterPlusMove, "icon_moves"},
-                                                             {ServerItemIndex::PreBoosterHBomb, "line_h_blue"},
-                                                             {ServerItemIndex::PreBoosterSimpleBomb, "bomb_blue"},
+                                                             {ServerItemIndex::BoosterHBomb, "icon_hbomb"},
+                                                             {ServerItemIndex::BoosterVBomb, "icon_vbomb"},
+                                                             {ServerItemIndex::PreBoosterPlusMove, "icon_plus_move"},
+                                                             {ServerItemIndex::PreBoosterHBomb, "icon_line_pair"},
+                                                             {ServerItemIndex::PreBoosterSimpleBomb, "icon_bomb_pair"},
                                                              {ServerItemIndex::InfinityLife, "icon_life_infinite"}};
     std::vector<std::shared_ptr<Sprite>> sprites(static_cast<std::size_t>(ServerItemIndex::InfinityLife));
     for (const auto& [item, name] : icons) sprites[static_cast<std::size_t>(item) - 1] = ContentArt::Get(name);
@@ -329,6 +332,22 @@ void RegisterResultPopupTemplates() {
         return StandIn<PopupComingSoon>(p, "PopupComingSoon", "POPUP_REWARD_AD_TITLE", "Rewarded advert");
     });
     RegisterDefaultPopupTemplate(PopupType::PopupComingSoon, "PopupComingSoon");
+    TemplateRegistry::Register("PopupInGameItemStore", [](Transform* p) {
+        return StandIn<PopupInGameItemStore>(p, "PopupInGameItemStore", "POPUP_ITEM_STORE_TITLE", "Booster shop");
+    });
+    RegisterDefaultPopupTemplate(PopupType::PopupInGameItemStore, "PopupInGameItemStore");
+    const std::pair<PopupType, const char*> packs[] = {
+        {PopupType::PopupBoosterPackCandyPack, "PopupBoosterPackCandyPack"},
+        {PopupType::PopupBoosterPackHammer, "PopupBoosterPackHammer"},
+        {PopupType::PopupBoosterPackHBomb, "PopupBoosterPackHBomb"},
+        {PopupType::PopupBoosterPackVBomb, "PopupBoosterPackVBomb"}};
+    for (const auto& [type, name] : packs) {
+        const std::string templateName = name;
+        TemplateRegistry::Register(templateName, [templateName](Transform* p) {
+            return StandIn<PopupBoosterPack>(p, templateName, "POPUP_BOOSTER_PACK_TITLE", "Booster pack");
+        });
+        RegisterDefaultPopupTemplate(type, templateName);
+    }
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
+#include "board/SpawnStringEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/pool/SpawnPool.h"
@@ -78,4 +79,19 @@ int BlockInterface::CurrentEventCount() {
 
 void BlockInterface::StopSlotGravity() {
     if (Slot* s = slot.get()) s->SetGravity(false);
+}
+
+engine::GameObject* BlockInterface::PlaceEffectOnSlot(SpawnStringEffectType kind, float lifetime, float rotationZ) {
+    Slot* s = slot.get();
+    if (!s) return nullptr;
+    engine::GameObject* effect = SpawnStringEffect::GetSpawnEffectObject(kind);
+    if (!effect) return nullptr;
+    engine::Transform* t = effect->transform();
+    t->SetParent(s->transform());
+    t->SetLocalPosition({0, 0, -10});
+    t->SetLocalScale(engine::Vector3::one());
+    t->SetLocalRotationZ(rotationZ);
+    t->SetAsLastSibling();
+    if (engine::SpawnPool* pool = GamePools::PoolGameEffect()) pool->Despawn(t, lifetime);
+    return effect;
 }

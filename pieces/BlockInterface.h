@@ -9,6 +9,8 @@
 #include "pieces/AnimationObject.h"
 #include "pieces/IBlockType.h"
 
+enum class SpawnStringEffectType : int;
+
 namespace engine {
 class GameObject;
 }
@@ -64,4 +66,8 @@ protected:
     static int CurrentEventCount();
     // The slot's fall switched off, as every kind but the ribbon does in its set-up.
     void StopSlotGravity();
+    // An effect of the "GameEffect" pool placed on the slot: a child of the slot at local
+    // (0, 0, -10), drawn last, turned rotationZ degrees, handed back after lifetime seconds.
+    // None when the kind has no picture or the obstacle no slot.
+    engine::GameObject* PlaceEffectOnSlot(SpawnStringEffectType kind, float lifetime, float rotationZ = 0);
 };

@@ -291,6 +291,9 @@ public:
     engine::Routine WaitPlayResultAfterUsingBooster(bool firstMove);
     engine::Routine WaitDynamicBoard(bool firstMove, float delayTime);
     engine::Routine WaitDynamicBoardCommon(bool moveBoardForce);
+    // Digging levels: whether the next dig line is due (the furthest dig block within two lines
+    // of the entry edge, and lines left); sets the duration and ease of the scroll step.
+    bool CheckDiggingCondition();
 
     // After-turn steps of crows, pastry bags and slimes; they come with those obstacles.
     engine::Routine DoMoveCrow();
@@ -309,8 +312,6 @@ public:
     // Whether a settled cascade runs the match-end routine: no result yet, and a candy factory on
     // the board or a digging level.
     bool NeedsMatchEndProcess() const;
-    // Digging levels: whether the next dig line is due; it comes with the digging scroll.
-    bool CheckDiggingCondition() { return false; }
 
     // Match resolution: each frame the match of highest potential (the first found on ties) is
     // resolved. A routine of the second scheduler, reading GameMain::main every frame.

@@ -1,6 +1,4 @@
 // The play controller's level start, the bonus pieces and pre-boosters, the session loop and the road routine.
-#include "play/GameMain.h"
-
 #include <algorithm>
 
 #include "board/BoardManager.h"
@@ -24,6 +22,8 @@
 #include "pieces/AnimationController.h"
 #include "pieces/BlockInterface.h"
 #include "pieces/Chip.h"
+#include "play/BoosterMagicHammer.h"
+#include "play/GameMain.h"
 #include "player/AdNetworkManager.h"
 #include "player/NetRequestLevelClearRateLog.h"
 #include "player/PlayerDataManager.h"
@@ -82,14 +82,22 @@ struct GoalJingle {
 
 GoalJingle JingleOf(GoalTarget goal) {
     switch (goal) {
-        case GoalTarget::Score: return {SFXIndex::GameStartGoalTargetNormal, 3.6f};
-        case GoalTarget::BringDown: return {SFXIndex::GameStartGoalTargetBringDown, 3.6f};
-        case GoalTarget::Gumtrail: return {SFXIndex::GameStartGoalTargetGumtrail, 3.6f};
-        case GoalTarget::RescueVS: return {SFXIndex::GameStartGoalTargetVS, 4.366f};
-        case GoalTarget::RescueGingerMan: return {SFXIndex::GameStartGoalTargetGingerman, 4.366f};
-        case GoalTarget::Jelly: return {SFXIndex::GameStartGoalTargetJelly, 2.7f};
-        case GoalTarget::Digging: return {SFXIndex::GameStartGoalTargetDigging, 2.7f};
-        default: return {};
+        case GoalTarget::Score:
+            return {SFXIndex::GameStartGoalTargetNormal, 3.6f};
+        case GoalTarget::BringDown:
+            return {SFXIndex::GameStartGoalTargetBringDown, 3.6f};
+        case GoalTarget::Gumtrail:
+            return {SFXIndex::GameStartGoalTargetGumtrail, 3.6f};
+        case GoalTarget::RescueVS:
+            return {SFXIndex::GameStartGoalTargetVS, 4.366f};
+        case GoalTarget::RescueGingerMan:
+            return {SFXIndex::GameStartGoalTargetGingerman, 4.366f};
+        case GoalTarget::Jelly:
+            return {SFXIndex::GameStartGoalTargetJelly, 2.7f};
+        case GoalTarget::Digging:
+            return {SFXIndex::GameStartGoalTargetDigging, 2.7f};
+        default:
+            return {};
     }
 }
 }  // namespace
@@ -101,6 +109,8 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
         return;
     }
     MapData::main = mapData;
+    // A hammer still selected when the last level was left must not reach this one.
+    BoosterMagicHammer::isMagicHammerUsing = false;
     mapData->currentBoardDataIndex = 0;
     mapData->currentLineDataIndex = 0;
     isRecvLevelFailBonus = false;
@@ -196,7 +206,8 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
     StartRoutine(FirstDyanmicBoard(delay));
     if (level)
         if (const int tutorial = ServerDataTable::Instance()->GetTutorialIndex(level->gid); tutorial != -1)
-            if (auto* popup = dynamic_cast<PopupLiteTutorial*>(PopupManager::Instance()->Open(PopupType::PopupLiteTutorial)))
+            if (auto* popup =
+                    dynamic_cast<PopupLiteTutorial*>(PopupManager::Instance()->Open(PopupType::PopupLiteTutorial)))
                 popup->SetData(tutorial);
 }
 
@@ -260,12 +271,23 @@ engine::Routine GameMain::PlayWithBuffItems(int buffID, int moveCount) {
     }
     Powerup kind = Powerup::None;
     switch (buffID) {
-        case 2: kind = Powerup::CandyChip; break;
-        case 3: kind = Powerup::ColorHBomb; break;
-        case 4: kind = Powerup::ColorVBomb; break;
-        case 5: kind = Powerup::SimpleBomb; break;
-        case 6: kind = Powerup::RainbowBomb; break;
-        default: co_return;
+        case 2:
+            kind = Powerup::CandyChip;
+            break;
+        case 3:
+            kind = Powerup::ColorHBomb;
+            break;
+        case 4:
+            kind = Powerup::ColorVBomb;
+            break;
+        case 5:
+            kind = Powerup::SimpleBomb;
+            break;
+        case 6:
+            kind = Powerup::RainbowBomb;
+            break;
+        default:
+            co_return;
     }
     BoardManager* board = BoardManager::main.get();
     engine::GameObject* group = board ? board->slotGroup.get() : nullptr;
@@ -276,7 +298,8 @@ engine::Routine GameMain::PlayWithBuffItems(int buffID, int moveCount) {
         const SlotForChip* holder = chip->parentSlot.get();
         Slot* slot = holder ? holder->slot.get() : nullptr;
         if (chip->chipType != ChipType::SimpleChip || chip->destroing || !slot) continue;
-        if (const BlockInterface* block = slot->GetBlock(); block && MapData::IsBlockTypeIncludingChip(block->blockType))
+        if (const BlockInterface* block = slot->GetBlock();
+            block && MapData::IsBlockTypeIncludingChip(block->blockType))
             continue;
         cells.push_back(slot);
     }

@@ -91,6 +91,20 @@ engine::Routine GameMain::WaitPlayResultAfterUsingBooster(bool firstMove) {
     TurnStart();
 }
 
+bool GameMain::CheckDiggingCondition() {
+    const BoardManager* board = BoardManager::main.get();
+    if (!board) return false;
+    const int highest = board->SearchHighestDigBlock();
+    if (highest < 2) {
+        movingSlotTime = BoardManager::MOVING_SLOT_TIME * 0.3f;
+        movingSlotEase = engine::Ease::Linear;
+        return !board->DigCheckLineDataIndexEnd();
+    }
+    movingSlotTime = BoardManager::MOVING_SLOT_TIME;
+    movingSlotEase = engine::Ease::OutBounce;
+    return highest == 2 && !board->DigCheckLineDataIndexEnd();
+}
+
 engine::Routine GameMain::WaitDynamicBoard(bool firstMove, float delayTime) {
     const MapData* level = MapData::main.get();
     if (level && level->target == GoalTarget::Jelly)

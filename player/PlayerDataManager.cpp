@@ -144,7 +144,8 @@ void PlayerDataManager::LoadStoredState() {
     LifeInfinityStartTime = PlayerPrefs::GetLong(kLifeInfinityStart, 0);
     LifeInfinityStartDateTime = engine::DateTime(LifeInfinityStartTime, engine::DateTimeKind::Utc);
     LifeInfinityTime = PlayerPrefs::GetLong(kLifeInfinityTime, 0);
-    for (int i = 0; i < BoosterKinds; ++i) BoosterCount[static_cast<std::size_t>(i)] = PlayerPrefs::GetInt(BoosterKey(i), 1);
+    for (int i = 0; i < BoosterKinds; ++i)
+        BoosterCount[static_cast<std::size_t>(i)] = PlayerPrefs::GetInt(BoosterKey(i), 1);
 }
 
 void PlayerDataManager::MarkFirstPlay() {
@@ -456,20 +457,23 @@ void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incVa
 }
 
 void PlayerDataManager::SaveBoosterData() {
-    for (int i = 0; i < BoosterKinds; ++i) PlayerPrefs::SetInt(BoosterKey(i), BoosterCount[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < BoosterKinds; ++i)
+        PlayerPrefs::SetInt(BoosterKey(i), BoosterCount[static_cast<std::size_t>(i)]);
     PlayerPrefs::Save();
 }
 
 int PlayerDataManager::GetPreBoosterIndex(Booster::BoosterType boosterType) {
     switch (boosterType) {
-        case Booster::BoosterType::PreHBomb: return 1;
-        case Booster::BoosterType::PreSimpleBomb: return 2;
-        default: return 0;
+        case Booster::BoosterType::PreHBomb:
+            return 1;
+        case Booster::BoosterType::PreSimpleBomb:
+            return 2;
+        default:
+            return 0;
     }
 }
 
-int PlayerDataManager::GetBoosterUiIndexesFromBoosterType(Booster::BoosterType boosterType,
-                                                          bool needException) const {
+int PlayerDataManager::GetBoosterUiIndexesFromBoosterType(Booster::BoosterType boosterType, bool needException) const {
     const auto found = std::find(enableBoosterIndexes.begin(), enableBoosterIndexes.end(), boosterType);
     if (found != enableBoosterIndexes.end()) return static_cast<int>(found - enableBoosterIndexes.begin());
     if (!needException) return -1;
@@ -562,6 +566,10 @@ void PlayerDataManager::SetBuyBoosterPack(PopupBoosterPack::BoosterPackType pack
     const std::string key = kBuyBoosterPack + engine::EnumName(packType);
     dicSyncToServerEtc[key] = 1;
     PlayerPrefs::SetInt(key, 1);
+}
+
+bool PlayerDataManager::IsBuyBoosterPack(PopupBoosterPack::BoosterPackType packType) const {
+    return PlayerPrefs::GetInt(kBuyBoosterPack + engine::EnumName(packType), 0) != 0;
 }
 
 // ---- daily bonus ---------------------------------------------------------------------------

@@ -44,9 +44,9 @@ public:
 
     // Boosters by Booster::BoosterType 0 to 7.
     std::array<int, BoosterKinds> BoosterCount{1, 1, 1, 1, 1, 1, 1, 1};
-    std::vector<Booster::BoosterType> enableBoosterIndexes{Booster::BoosterType::Hammer, Booster::BoosterType::CandyPack,
-                                                           Booster::BoosterType::HBomb, Booster::BoosterType::VBomb,
-                                                           Booster::BoosterType::Shuffle};
+    std::vector<Booster::BoosterType> enableBoosterIndexes{Booster::BoosterType::Hammer,
+                                                           Booster::BoosterType::CandyPack, Booster::BoosterType::HBomb,
+                                                           Booster::BoosterType::VBomb, Booster::BoosterType::Shuffle};
     std::vector<Booster::BoosterType> enablePreBoosterIndexes{
         Booster::BoosterType::PrePlusMove, Booster::BoosterType::PreHBomb, Booster::BoosterType::PreSimpleBomb};
     // Per pre-booster slot: chosen in the level-start popup; armed for the coming level start.
@@ -155,6 +155,8 @@ public:
     bool IsPayUser() const { return PayCount > 0; }
     void IncStepPackageIndex();
     void SetBuyBoosterPack(PopupBoosterPack::BoosterPackType packType);
+    // Whether the one-time pack was bought ("BuyBoosterV2" and the pack's name stored not 0).
+    bool IsBuyBoosterPack(PopupBoosterPack::BoosterPackType packType) const;
     void LoadOneSignalPayTag() {}
     void SetIsNewMember(bool isNewMember) { IsNewMember = isNewMember; }
 

@@ -24,6 +24,7 @@
 #include "frame/SceneControlManager.h"
 #include "play/GameMain.h"
 #include "player/AdNetworkManager.h"
+#include "player/PlayerDataManager.h"
 #include "ui/Gradient.h"
 #include "ui/InGameUIOrientationPortrait.h"
 #include "ui/Popup.h"
@@ -236,6 +237,19 @@ void CPanelGameUI::ThrowPurchasedItemEffect(SpawnStringEffectType EffectType, in
     if (!layout) return;
     StartRoutine(layout->BuyEffect(EffectType, layout->throwingTarget, NumOfItem,
                                    AppEventManager::ItemEarnedBy::Other_Reward, gameContinue, Vector3::zero()));
+}
+
+void CPanelGameUI::ThrowPurchasedBoosterItemEffect(SpawnStringEffectType EffectType, int boosterTypeToInt,
+                                                   int NumOfItem, AppEventManager::ItemEarnedBy earnedBy,
+                                                   bool gameContinue) {
+    InGameUIOrientationPortrait* layout = varPortrait.get();
+    if (!layout) return;
+    const int at = PlayerDataManager::Instance()->GetBoosterUiIndexesFromBoosterType(
+        static_cast<Booster::BoosterType>(boosterTypeToInt), true);
+    engine::Ref<engine::GameObject> target;
+    if (at >= 0 && at < static_cast<int>(layout->boosterUI.size()))
+        if (Booster* booster = layout->boosterUI[static_cast<std::size_t>(at)].get()) target = booster->gameObject();
+    StartRoutine(layout->BuyEffect(EffectType, target, NumOfItem, earnedBy, gameContinue, Vector3::zero()));
 }
 
 void CPanelGameUI::ThrowPurchasedItemEffectForDigging(SpawnStringEffectType EffectType, int NumOfItem, Vector3 startPos,

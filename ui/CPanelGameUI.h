@@ -2,7 +2,7 @@
 // The in-game panel of the play scene: the score that counts up, the moves left with their colour
 // warning, the level number, the star gauges and goal widgets of its layout, the advert booster
 // button, the full-screen button that skips the end-of-level bonus, the board mask and the fly-ins
-// of bought items. One per play scene; the booster bar comes with the boosters.
+// of bought items. One per play scene.
 #include <array>
 #include <memory>
 #include <string>
@@ -105,6 +105,11 @@ public:
     void ThrowPurchasedItemEffect(SpawnStringEffectType EffectType, int NumOfItem, bool gameContinue);
     void ThrowPurchasedItemEffectForDigging(SpawnStringEffectType EffectType, int NumOfItem, engine::Vector3 startPos,
                                             bool gameContinue);
+
+    // Flies a bought booster to its button in the bar (the first button for a kind not in the bar);
+    // its buyer has credited it already.
+    void ThrowPurchasedBoosterItemEffect(SpawnStringEffectType EffectType, int boosterTypeToInt, int NumOfItem,
+                                         AppEventManager::ItemEarnedBy earnedBy, bool gameContinue);
 
     void OnPressTouchToSkipGameEndBonus();
     void OnPressAdBooster();

@@ -6,6 +6,7 @@
 #include "board/SpawnStringEffect.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/pool/SpawnPool.h"
@@ -24,16 +25,86 @@
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
 #include "pieces/AnimationController.h"
+#include "play/ButtonBooster.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
 #include "ui/CPanelGameUI.h"
 #include "ui/InGameUICollectBlock.h"
 #include "ui/ResourceSprites.h"
+#include "ui/UIManager.h"
 
 using engine::Vector3;
 
 void InGameUIOrientationVariable::Start() {
     IsInit = true;
+    const std::vector<Booster::BoosterType>& kinds = PlayerDataManager::Instance()->enableBoosterIndexes;
+    boosterUI.clear();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        engine::GameObject* button = engine::TemplateRegistry::Instantiate("ButtonBooster");
+        auto* holder = button ? button->GetComponent<ButtonBooster>() : nullptr;
+        if (!holder) {
+            if (button) engine::Object::Destroy(button);
+            continue;
+        }
+        holder->ForceStart(kinds[i]);
+        Booster* booster = holder->booster.get();
+        if (boosterRoot) button->transform()->SetParent(boosterRoot.get(), true);
+        button->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
+        button->transform()->SetLocalPosition(Vector3::zero());
+        booster->ForceStart();
+        booster->uiIndex = static_cast<int>(boosterUI.size());
+        boosterUI.emplace_back(booster);
+    }
+    for (auto& booster : boosterUI)
+        if (booster) booster->gameObject()->SetActive(true);
+    UpdateTextBoosterCount();
+}
+
+void InGameUIOrientationVariable::UpdateTextBoosterCount() {
+    for (auto& booster : boosterUI)
+        if (booster) booster->UpdateTextBoosterCount();
+}
+
+void InGameUIOrientationVariable::Update() {
+    // Once shaken and stopped, nothing more happens on this layout.
+    UIManager* ui = UIManager::Instance();
+    if (playedShakeBooster && !ui->shakeSelectedBooster) return;
+    const GameMain* game = GameMain::main.get();
+    const int moves = game ? game->MoveCount() : 0;
+    if (game && game->isPlaying && moves >= 1 && moves <= 5) {
+        if (ui->shakeSelectedBooster || playedShakeBooster) return;
+        Booster::BoosterType kind = Booster::BoosterType::Hammer;
+        for (Booster::BoosterType candidate :
+             {Booster::BoosterType::CandyPack, Booster::BoosterType::HBomb, Booster::BoosterType::VBomb})
+            if (Booster::OwnedCount(candidate) > 0) {
+                kind = candidate;
+                break;
+            }
+        StartRoutine(DoShake(kind));
+    } else if (ui->shakeSelectedBooster) {
+        ui->shakeSelectedBooster = false;
+        if (engine::Image* image = shakeBoosterImage.get()) image->transform()->SetPosition(shakeBoosterOrgPosition);
+    }
+}
+
+engine::Routine InGameUIOrientationVariable::DoShake(Booster::BoosterType boosterType) {
+    playedShakeBooster = true;
+    const std::vector<Booster::BoosterType>& kinds = PlayerDataManager::Instance()->enableBoosterIndexes;
+    const auto found = std::find(kinds.begin(), kinds.end(), boosterType);
+    const std::size_t at = static_cast<std::size_t>(found - kinds.begin());
+    if (found == kinds.end() || at >= boosterUI.size() || !boosterUI[at] || !boosterUI[at]->itemImage) co_return;
+    UIManager::Instance()->shakeSelectedBooster = true;
+    shakeBoosterImage = boosterUI[at]->itemImage;
+    engine::Transform* icon = shakeBoosterImage->transform();
+    shakeBoosterOrgPosition = icon->position();
+    engine::Ref<engine::Transform> parent(icon->parent());
+    if (!parent) co_return;
+    const float baseScale = parent->localScale().x;
+    while (UIManager::Instance()->shakeSelectedBooster && parent) {
+        engine::TransformTweens::DOScale(parent.get(), 1.5f, 0.5f);
+        engine::TransformTweens::DOScale(parent.get(), baseScale, 0.5f)->SetDelay(0.6f);
+        co_await engine::Seconds{2.0f + engine::EffectRandom::Range(0.0f, 0.8f)};
+    }
 }
 
 void InGameUIOrientationVariable::InitUITween() {
@@ -221,31 +292,13 @@ engine::Routine InGameUIOrientationVariable::BuyEffect(SpawnStringEffectType Eff
         SoundSFX::Play(SFXIndex::IncreaseBooster);
     }
 
-    // The item is applied whether or not its effect could be shown.
+    // Bought moves are applied whether or not their effect could be shown. A bought booster was
+    // credited with its payment, so that leaving the level during the flight loses nothing.
+    (void)earnedBy;
     GameMain* game = GameMain::main.get();
-    PlayerDataManager* player = PlayerDataManager::Instance();
-    auto booster = [&](Booster::BoosterType type) { player->IncreaseBoosterData(type, NumOfItem, earnedBy); };
-    switch (EffectType) {
-        case SpawnStringEffectType::SuccessBuyMove:
-            if (game) {
-                game->IncreaseMoveCount(NumOfItem);
-                if (gameContinue) game->DoGameContinue();
-            }
-            break;
-        case SpawnStringEffectType::SuccessBuyMagicHammer:
-            booster(Booster::BoosterType::Hammer);
-            break;
-        case SpawnStringEffectType::SuccessBuyCandyPack:
-            booster(Booster::BoosterType::CandyPack);
-            break;
-        case SpawnStringEffectType::SuccessBuyBoosterHBomb:
-            booster(Booster::BoosterType::HBomb);
-            break;
-        case SpawnStringEffectType::SuccessBuyBoosterVBomb:
-            booster(Booster::BoosterType::VBomb);
-            break;
-        default:
-            break;
+    if (EffectType == SpawnStringEffectType::SuccessBuyMove && game) {
+        game->IncreaseMoveCount(NumOfItem);
+        if (gameContinue) game->DoGameContinue();
     }
     UpdateTextBoosterCount();
 

@@ -6,6 +6,8 @@
 #include "content/art/ActingObstacleArt.h"
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
+#include "content/art/BoosterArt.h"
+#include "content/art/ChainArt.h"
 #include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
@@ -66,6 +68,7 @@ void ContentArt::Initialize() {
     for (auto& sprite : ActingObstacleArt::All()) Put(std::move(sprite));
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
     for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
+    for (auto& sprite : ChainArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
@@ -78,6 +81,7 @@ void ContentArt::Initialize() {
          {"icon_coin", "icon_heart", "icon_moves", "icon_gear", "icon_close", "icon_lock", "icon_check"})
         Put(UiArt::Icon(icon));
     for (auto& sprite : ResultArt::All()) Put(std::move(sprite));
+    for (auto& sprite : BoosterArt::All()) Put(std::move(sprite));
 }
 
 std::shared_ptr<engine::Sprite> ContentArt::Get(const std::string& name) {

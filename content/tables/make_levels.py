@@ -10,6 +10,13 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
      "O13.4" a green number chocolate, "O10" a milk carton) or a piece with tile marks after colons
      ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK" milk, "R:WV" a wall on the cell's right
      side, "R:WH" one on its top side, "R:TN1" a tunnel of kind 1 to 6)
+     or a digging cell ("O8.H2" earth of two levels, "O8.H1.C1" earth holding a candy, "O8.H2.B1" to
+     ".B3" a surprise, "O8.G1.T1", "O8.S1.T1", "O8.B1.T1" a gold, silver or bronze treasure) or a yarn
+     cell ("E:YARN" a thread, "E:YARN.2" a cloth button of two levels)
+A digging level (goal=DIGGING, mode "Direction:n") draws its window as "board" and the layout the
+window scrolls over as "layout", a list of boards (the second board of the level onward); its pieces
+fall toward the ground ("drop": "U", "L" or "R" for directions 2 to 4) and its generators stand on
+the edge the ground moves toward.
 A level's "cells" name single cells by (x, y) the same way (a number chocolate's order follows its
 code: "O13.4:2"); they win over the map. "O5" is a rescue friend, "R:RB12:B1" a 1x2 buried figure
 anchored under rock candy (width and height digits).
@@ -35,7 +42,15 @@ import os
 COLOURS = {"r": 1, "o": 2, "y": 3, "g": 4, "b": 5, "p": 6}
 FOUR = "25,25,25,25,0,0"
 FIVE = "20,20,20,20,20,0"
-SCORE, BRING_DOWN, ROAD, FIGURES, JELLY, MILK = 0, 1, 2, 5, 8, 10
+SCORE, BRING_DOWN, ROAD, FIGURES, JELLY, DIGGING, MILK = 0, 1, 2, 5, 8, 9, 10
+# The digging cells by map letter: earth of 1-3 levels, earth with a candy, the three surprises and
+# the three treasures.
+DIG = {"1": "O8.H1", "2": "O8.H2", "3": "O8.H3", "c": "O8.H1.C1", "C": "O8.H2.C1", "B": "O8.H1.B1",
+       "M": "O8.H1.B2", "V": "O8.H1.B3", "G": "O8.G1.T1", "I": "O8.S1.T1", "Z": "O8.B1.T1"}
+# Yarn cells: a thread, and cloth buttons of 1-3 levels.
+YARN = {"-": "E:YARN", "+": "E:YARN.1", "*": "E:YARN.2", "@": "E:YARN.3"}
+# The cell whose pieces come into a cell, by the level's drop direction, and its record mark.
+UPSTREAM = {"": (0, 1), "U": (0, -1), "L": (1, 0), "R": (-1, 0)}
 
 FULL = ["........."] * 9
 
@@ -470,6 +485,162 @@ LEVELS = [
                 ".........",
                 "........."],
          rails=[[(1, 1), (2, 1), (3, 1), (3, 2), (2, 2), (1, 2)]]),
+    # 45: a yarn line between two cloth buttons: a match beside a button takes it, and the thread
+    #    unravels.
+    #    Tuned: 40 -> 70 of each (best 32%, the plain player won as often); best 48%, plain 15.
+    dict(moves=22, goals=[("N1", 70), ("N3", 70)], colours=FOUR, specials=YARN,
+         board=[".........",
+                ".........",
+                "....+....",
+                "....-....",
+                "....-....",
+                "....-....",
+                "....+....",
+                ".........",
+                "........."]),
+    # 46: two yarn lines with buttons of two levels.
+    #    Tuned: 50 -> 85 of each; best 50%, plain 8.
+    dict(moves=24, goals=[("N2", 85), ("N4", 85)], colours=FOUR, specials=YARN,
+         board=[".........",
+                ".........",
+                "..*...*..",
+                "..-...-..",
+                "..-...-..",
+                "..-...-..",
+                "..*...*..",
+                ".........",
+                "........."]),
+    # 47: a yarn frame: the middle buttons hold three threads each and go once all are cut.
+    #    Tuned: as drawn; best 46%, plain 18.
+    dict(moves=24, goals=[("N1", 50), ("N2", 50)], colours=FOUR, specials=YARN,
+         board=[".........",
+                "..+...+..",
+                "..-...-..",
+                "..*---*..",
+                "..-...-..",
+                "..+...+..",
+                ".........",
+                ".........",
+                "........."]),
+    # 48: digging: break the earth to free its candies; the ground rises as it is dug out.
+    #    Tuned: layout earth 2 -> 1, candies 6 -> 4, moves 22 -> 25; best 68%, plain 6.
+    dict(moves=25, goals=[("O8", 4)], goal=DIGGING, mode="Direction:1", colours=FOUR, specials=DIG,
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "111111111",
+                "11c111c11",
+                "111111111",
+                "111c11111"],
+         layout=[["111111111",
+                  "1c11111c1",
+                  "111111111",
+                  "111c11111",
+                  "1111111c1",
+                  "111111111",
+                  "1c1111111",
+                  "111111111",
+                  "11111c111"]]),
+    # 49: digging upward: the pieces fall up toward the ground, treasures among the candies.
+    #    Tuned: layout earth 2 -> 1, goals 4 + 2 -> 3 + 1; best 50%, plain 4.
+    dict(moves=24, goals=[("O8", 3), ("O8.1", 1)], goal=DIGGING, mode="Direction:2", colours=FOUR,
+         drop="U", specials=DIG,
+         layout=[["11111G111",
+                  "111111111",
+                  "1c1111111",
+                  "111111c11",
+                  "111111111",
+                  "111G11111",
+                  "11111111c",
+                  "111111111",
+                  "1111c1111"]],
+         board=["111c11111",
+                "111111111",
+                "11c11G111",
+                "111111111",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "........."]),
+    # 50: digging to the left, with surprises: a blast, five more moves and a line.
+    #    Tuned: layout earth 2 -> 1, candies 5 -> 5 (6 at 22 moves won 10 seeds); moves 24; best 63%, plain 9.
+    dict(moves=24, goals=[("O8", 5)], goal=DIGGING, mode="Direction:3", colours=FOUR, drop="L",
+         specials=DIG,
+         layout=[["111111111",
+                  "11c111111",
+                  "111111B11",
+                  "111111111",
+                  "1111c1111",
+                  "111111111",
+                  "1c11111M1",
+                  "111111111",
+                  "1111111c1"]],
+         board=["2111.....",
+                "2c11.....",
+                "2111.....",
+                "21V1.....",
+                "2111.....",
+                "2c11.....",
+                "211M.....",
+                "2111.....",
+                "2c11....."]),
+    # 51: digging to the right: silver and bronze treasures under harder earth.
+    #    Tuned: layout earth 2 -> 1, goals 4 + 1 + 2 -> 3 + 1 + 1, moves 25 -> 17; best 53%, plain 1.
+    dict(moves=17, goals=[("O8", 3), ("O8.2", 1), ("O8.3", 1)], goal=DIGGING, mode="Direction:4", colours=FOUR,
+         drop="R", specials=DIG,
+         board=[".....1112",
+                ".....1c12",
+                ".....1112",
+                ".....1Z12",
+                ".....1112",
+                ".....11c2",
+                ".....1112",
+                ".....1I12",
+                ".....1c12"],
+         layout=[["1111Z1111",
+                  "111111c11",
+                  "111111111",
+                  "1c1111111",
+                  "111111111",
+                  "11111B111",
+                  "111111111",
+                  "1111c1111",
+                  "111111111"]]),
+    # 52: a deep dig over two boards of earth, harder further down, candies and all three treasures.
+    #    Tuned: goals to 4 candies and a gold treasure, the first layout board of earth 1, moves 26 -> 30;
+    #    best 73%, plain 0.
+    dict(moves=30, goals=[("O8", 4), ("O8.1", 1)], goal=DIGGING, mode="Direction:1",
+         colours=FOUR, specials=DIG,
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "111111111",
+                "11c11G111",
+                "121111121",
+                "111c11111"],
+         layout=[["111111111",
+                  "1c1111I11",
+                  "111111111",
+                  "1111c1111",
+                  "1Z1111111",
+                  "1111111c1",
+                  "111B11111",
+                  "111111111",
+                  "11c111111"],
+                 ["333333333",
+                  "3c3333333",
+                  "333333V33",
+                  "33333c333",
+                  "333333333",
+                  "3c3333333",
+                  "333333333",
+                  "333333c33",
+                  "333333333"]]),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]
@@ -477,7 +648,7 @@ SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)]
 
 
 # The marks after a cell's first code, in the order the level editor writes them.
-MARK_ORDER = ["G", "O", "RB", "B", "J", "MK", "BD", "RAIL", "TN", "WH", "WV"]
+MARK_ORDER = ["G", "D", "O", "RB", "B", "J", "MK", "BD", "RAIL", "TN", "RBN", "YARN", "WH", "WV"]
 
 
 def mark_order(mark):
@@ -515,6 +686,11 @@ def board_record(gid, level, mid=1):
     named_cells = level.get("cells", {})
     special_drops = level.get("special_drops", {})
     rails = rail_tokens(level)
+    # Pieces come into a cell from its upper neighbour (by the drop direction); a digging layout's
+    # boards have no generators.
+    drop = level.get("drop", "")
+    ux, uy = UPSTREAM[drop]
+    generators = not level.get("layout_board")
     cells = []
     for y in range(9):
         for x in range(9):
@@ -524,8 +700,11 @@ def board_record(gid, level, mid=1):
                 continue
             code = "N%d" % COLOURS[c] if c in COLOURS else specials.get(c, "R")
             first, marks = split_cell(named_cells.get((x, y), code))
-            if y == 8 or grid[(x, y + 1)] == "#":
+            up = (x + ux, y + uy)
+            if generators and (up not in grid or grid[up] == "#"):
                 marks.append("GS" if (x, y) in special_drops else "G")
+            if drop:
+                marks.append("D" + drop)
             if c == "S":
                 marks.append("BDS")
             if c == "X":
@@ -554,6 +733,11 @@ def board_record(gid, level, mid=1):
 
 def board_records(gid, level):
     boards = level.get("boards")
+    if "layout" in level:
+        # A digging level: its window, then the boards of the layout it scrolls over.
+        return [board_record(gid, level)] + [
+            board_record(gid, dict(level, board=rows, layout_board=True, cells={}, drops={}, special_drops={}), mid)
+            for mid, rows in enumerate(level["layout"], 2)]
     if not boards:
         return [board_record(gid, level)]
     return [board_record(gid, dict(board, colours=board.get("colours", level["colours"])), mid)
@@ -571,7 +755,7 @@ def level_record(gid, level):
         "collect_data": ",".join("%s:%d" % goal for goal in level["goals"]),
         "game_mode": level.get("goal", SCORE),
         "gid": gid,
-        "map_count": len(level.get("boards", [])) or 1,
+        "map_count": len(level.get("boards", [])) or 1 + len(level.get("layout", [])),
         "map_mode": level.get("mode", ""),
         "move_count": level["moves"],
         "res_level": 0,

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "pieces/Dig.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "pieces/Chip.h"
 #include "pieces/GreenSlimeParent.h"
@@ -160,6 +161,33 @@ TEST_F(BoardPicture, ActingObstaclesShowTheirStates) {
     EXPECT_TRUE(bag->IsStunShown());
     EXPECT_TRUE(dead->isCrushed);
     EXPECT_TRUE(dead->objDeathLoopEffect);
+}
+
+}  // namespace
+
+namespace {
+using testing_support::BoardRecord;
+
+// Dig blocks and a yarn line standing (top rows) and as hits change them: earth of each content
+// cracked down a level, a candy block breaking, a button gone from the yarn line's left end while
+// its thread unravels (board_dig_and_yarn.png beside the tests).
+TEST_F(BoardPicture, DigBlocksAndYarnShowTheirHitStates) {
+    BuildBoard(BoardRecord({"O8.H3 O8.H3.C1 O8.H3.B1 O8.H3.B2 O8.H3.B3 O8.G3.T1 O8.S3.T1 O8.B3.T1 O8.H1",
+                            "O8.H2 O8.H2.C1 O8.H2.B1 O8.H2.B2 O8.H2.B3 O8.G2.T1 O8.S2.T1 O8.B2.T1 O8.H1.C1",
+                            "N1 N2 N3 N4 N1 N2 N3 N4 N1", "E:YARN.1 E:YARN E:YARN E:YARN E:YARN.2 N2 N3 N4 N1"}),
+               GoalTarget::Digging);
+    ASSERT_TRUE(Settle());
+    game().EventCounter();
+    for (int x = 0; x < 8; ++x) board().BlockCrush(x, 2, false, 0, -1);
+    board().BlockCrush(8, 2, false, 0, -1);
+    board().BlockCrush(0, 0, false, 0, -1);
+    StepSeconds(0.7f);
+    ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / "board_dig_and_yarn.png"));
+    const auto* dig = dynamic_cast<const Dig*>(board().GetBlock(0, 2));
+    ASSERT_NE(dig, nullptr);
+    EXPECT_EQ(dig->level, 1);
+    EXPECT_EQ(board().GetBlock(8, 2), nullptr) << "the candy block broke";
+    EXPECT_EQ(board().GetBlock(0, 0), nullptr) << "the button piece unravelled";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
     // The kinds of the table and the rescued friend's two effects, so a rescue always counts.
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 103u);
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 120u);
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCrush), "Eff_Rescue_friend_remove");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCollect), "Eff_Rescue_friend_collect");
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
@@ -28,6 +28,11 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::PastryBagStunEnd), "Obstacle_pastrybag_stun_end");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeBreedingStartL), "Eff_slime_breed_start_L");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::GreenSlimeParentStunEnd), "Obstacle_Slime_stun_end");
+    // The ribbon, knot, cloth button and yarn effects.
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RemoveRibbonHV), "Eff_ribbon_remove_hv");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RemoveClothButtonHP3Finish),
+              "Eff_cloth_button_remove_hp3_finish");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RemoveYarn), "Eff_yarn_remove");
     // The milk cracker, the number chocolate piece and the pocket's effects.
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::OreoCracker), "EffOreoCracker");
     EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::NumberChocolate), "EffNumberChocolate");

@@ -168,6 +168,8 @@ TEST_F(GameDataLoad, TheNoticeOpensOnceTheLobbyShows) {
     engine::SceneRegistry::Register("Frame", [](engine::Scene&) { content::BuildFrameObjects(); });
     engine::SceneRegistry::LoadScene("Frame");
     Step();
+    // The level set before the load ends at 40, so level 30 is within 20 of its end.
+    ServerDataTable::MAX_LEVEL = 40;
     PlayerDataManager::Instance()->CurrentLevelNo = 30;
     ResPacketLoadGameTable tables;
     tables.m_SPEC_OPTION = std::vector<PacketDataOption>{{"MAX_LEVEL", "60"}};

@@ -51,7 +51,7 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
 }
 
 // The levels the game ships (content/tables).
-constexpr int kShippedLevels = 44;
+constexpr int kShippedLevels = 52;
 
 TEST_F(ShippedLevels, EveryShippedLevelIsListedInItsEpisode) {
     EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
@@ -93,7 +93,8 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         const MapBoardData& board = level.listBoardData[0];
         EXPECT_TRUE(level.target == GoalTarget::Score || level.target == GoalTarget::BringDown ||
                     level.target == GoalTarget::Jelly || level.target == GoalTarget::CollectCracker ||
-                    level.target == GoalTarget::Gumtrail || level.target == GoalTarget::RescueGingerMan);
+                    level.target == GoalTarget::Gumtrail || level.target == GoalTarget::RescueGingerMan ||
+                    level.target == GoalTarget::Digging);
         EXPECT_GT(level.moveCount, 0);
         EXPECT_LT(level.scorePoint[0], level.scorePoint[1]);
         EXPECT_LT(level.scorePoint[1], level.scorePoint[2]);
@@ -119,6 +120,10 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
             if (kind == CollectBlockType::Jelly) {
                 EXPECT_EQ(level.target, GoalTarget::Jelly);
             }
+            if (kind == CollectBlockType::DiggingCandy || kind == CollectBlockType::DiggingTreasure_G1 ||
+                kind == CollectBlockType::DiggingTreasure_G2 || kind == CollectBlockType::DiggingTreasure_G3) {
+                EXPECT_EQ(level.target, GoalTarget::Digging);
+            }
             // Friends wait on road boards; figures are buried on figure levels.
             if (kind == CollectBlockType::RescueFriend) {
                 EXPECT_EQ(level.target, GoalTarget::Gumtrail);
@@ -129,13 +134,22 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
         }
         EXPECT_GT(goals, 0);
 
-        // Every column part is fed from the top; bring-down entries and exits where the goal needs them
-        // (a delivery's exits at the bottom of a column, a milk level's on its cow bells' row).
+        // Every column part is fed from its upper end (the side its pieces come from: the top, or for
+        // a digging level whose pieces fall toward its ground, that ground's far side); bring-down
+        // entries and exits where the goal needs them (a delivery's exits at the bottom of a column, a
+        // milk level's on its cow bells' row).
         int entries = 0, exits = 0;
         for (int x = 0; x < 9; ++x) {
             for (int y = 0; y < 9; ++y) {
                 if (!board.slots[x][y]) continue;
-                const bool fedFromAbove = y < 8 && board.slots[x][y + 1];
+                int ux = x, uy = y + 1;
+                switch (board.dropDirection[x][y]) {
+                    case DropDirection::Up: uy = y - 1; break;
+                    case DropDirection::Left: ux = x + 1, uy = y; break;
+                    case DropDirection::Right: ux = x - 1, uy = y; break;
+                    default: break;
+                }
+                const bool fedFromAbove = ux >= 0 && ux < 9 && uy >= 0 && uy < 9 && board.slots[ux][uy];
                 const BoardPosition cell(x, y);
                 const bool generator =
                     board.dicGeneratorDropBlock.contains(cell) || board.dicGeneratorSpecialDropBlock.contains(cell);
@@ -172,6 +186,8 @@ TEST_F(ShippedLevels, EveryFirstBoardStartsWithNoLine) {
                     // Obstacles that hold no piece (all but the jail) have their own rules.
                     const IBlockType block = board.blocks[x][y];
                     if (block != IBlockType::None && !MapData::IsBlockTypeIncludingChip(block)) continue;
+                    // Yarn cells hold their yarn, not a piece.
+                    if (board.yarn[x][y]) continue;
                     ASSERT_EQ(board.chips[x][y] >= 0, board.slots[x][y]) << "level " << gid << " " << x << "," << y;
                 }
             }

@@ -1,0 +1,118 @@
+#include "play/BoosterShuffle.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "frame/QbUtils.h"
+#include "frame/SoundSFX.h"
+#include "play/GameMain.h"
+#include "player/IRVManager.h"
+#include "player/PlayerDataManager.h"
+#include "ui/InGameUIBoosterUsingGuide.h"
+#include "ui/PopupManager.h"
+
+void BoosterShuffle::Caching() {
+    Booster::Caching();
+    if (priceObj) return;
+    engine::Transform* price = transform()->Find("Button_buy_bg");
+    if (engine::Transform* pre = transform()->Find("PriceSetForPreBooster")) pre->gameObject()->SetActive(false);
+    if (!price) return;
+    price->gameObject()->SetActive(false);
+    priceObj = price->gameObject();
+}
+
+void BoosterShuffle::ForceStart() {
+    boosterType = BoosterType::Shuffle;
+    Booster::ForceStart();
+    SetActive(freeObj, true);
+    if (engine::GameObject* price = priceObj.get()) {
+        price->SetActive(true);
+        if (engine::Transform* text = price->transform()->Find("Text"))
+            if (auto* label = text->GetComponent<engine::Text>()) label->SetText("x 3");
+    }
+}
+
+void BoosterShuffle::UpdateTextBoosterCount() {
+    Booster::UpdateTextBoosterCount();
+    SetActive(freeObj, false);
+    const bool owned = OwnedCount() > 0;
+    SetActive(priceObj, !owned);
+    SetActive(buttonNumberObj, owned);
+    SetActive(buttonBuy, false);
+}
+
+void BoosterShuffle::UseBooster(bool isTutorial) {
+    if (CheckEnableBoosterForShuffle(isTutorial)) Booster::UseBooster(isTutorial);
+}
+
+bool BoosterShuffle::CheckEnableBoosterForShuffle(bool isTutorial) {
+    if (!isTutorial) {
+        const GameMain* game = GameMain::main.get();
+        if (!GameMain::CanINextTurn() || !game || !game->isPlaying || !GameMain::CanIWait() || game->isGameResult ||
+            game->CurrentTurn() == GameMain::VSTurn::CPU || game->isConnectedGumtrail || usingBooster)
+            return false;
+    }
+    if (OwnedCount() > 0) {
+        StartRoutine(ShuffleRoutine());
+        return true;
+    }
+    if (static_cast<int>(IRVManager::CurrentNetStatus()) != 0)
+        OnPressBuyItem();
+    else
+        PopupManager::Instance()->Open(PopupType::PopupConnectionLost, true, {}, {}, {}, false, false, false, false,
+                                       true);
+    return false;
+}
+
+void BoosterShuffle::OnPressBuyItem() {
+    engine::Debug::Log("OnPressBuyItem");
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    if (player->Coin < itemPrice) {
+        PopupManager::Instance()->OpenPopupShopCoin();
+        return;
+    }
+    Run();
+    player->DecreaseCoin(itemPrice);
+}
+
+void BoosterShuffle::Run() {
+    PlayerDataManager::Instance()->IncreaseBoosterData(BoosterType::Shuffle, itemCount,
+                                                       AppEventManager::ItemEarnedBy::Purchased_with_Coins);
+    SoundSFX::Play(SFXIndex::Shuffle);
+    StartRoutine(ShuffleRoutine());
+}
+
+void BoosterShuffle::CancelBooster() {
+    EndSelection();
+}
+
+engine::Routine BoosterShuffle::ShuffleRoutine() {
+    usingBooster = true;
+    UpdateTextBoosterCount();
+    SetActive(selectEffect, true);
+    if (InGameUIBoosterUsingGuide* g = guide.get()) {
+        g->gameObject()->SetActive(true);
+        g->TurnOnOnlyOneBoosterUI(uiIndex);
+        if (g->textGuide) g->textGuide->SetText("");
+        g->SetIconOff();
+        g->SetBackGroundOff();
+    }
+    SetActive(priceObj, false);
+    co_await QbUtils::WaitFor([] { return GameMain::CanIWait(); }, 0.1f);
+    if (GameMain* game = GameMain::main.get()) {
+        game->isPlaying = true;
+        SoundSFX::Play(SFXIndex::Shuffle);
+        co_await game->ShuffleBooster();
+    }
+    CompleteUseBooster();
+    HideSelection();
+    if (InGameUIBoosterUsingGuide* g = guide.get()) {
+        g->SetIconOn();
+        g->SetBackGroundOn();
+    }
+    UpdateTextBoosterCount();
+    ReleasePressedChip();
+    onSelect = false;
+    usingBooster = false;
+}
