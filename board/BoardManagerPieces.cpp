@@ -145,6 +145,7 @@ Chip* BoardManager::AddPowerup(int x, int y, Powerup p, int setChipId) {
         case Powerup::BringDownObject:
         case Powerup::Chameleon:
         case Powerup::OreoCracker:
+        case Powerup::CandyChip:
             break;
         // Kinds without a maker leave the cell's piece where it is.
         default:
@@ -184,6 +185,9 @@ Chip* BoardManager::AddPowerup(int x, int y, Powerup p, int setChipId) {
         }
         case Powerup::OreoCracker:
             return GetOreoCrackerChip(x, y, at);
+        // A level's candy: in a board cell, a drop list or a special-drop row.
+        case Powerup::CandyChip:
+            return GetNewCandyChip(x, y, at, false);
         default:
             return nullptr;
     }

@@ -24,6 +24,17 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     PoolSpawn::AddColours(t, 62, "EffVBombMake");
     t.Add(K::RainbowBombMake, "EffRainbowMake");
     t.Add(K::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
+    // The candy and its effects.
+    t.Add(K::SmallCandy, "EffSmallCandy");
+    const char* candies[] = {"LargeCandyMixEffect",           "SmallCandyMixEffect",
+                             "SmallCandyHVBombMixEffect",     "SmallCandySimpleBombMixEffect",
+                             "SmallCandyRainbowBombMixEffect", "CandyAfterMixEffectBomb",
+                             "CandyAfterMixEffectHVBomb"};
+    for (int i = 0; i < 7; ++i) t.Add(37 + i, candies[i]);
+    t.Add(K::SmallCandyMake, "EffSmallCandyMake");
+    t.Add(K::LargeCandyMake, "EffLargeCandyMake");
+    t.Add(K::SmallCandyRolling, "EffSmallCandyRolling");
+    t.Add(K::LargeCandyRolling, "EffLargeCandyRolling");
     t.Add(K::OreoCracker, "EffOreoCracker");
     t.Add(K::NumberChocolate, "EffNumberChocolate");
     return t;

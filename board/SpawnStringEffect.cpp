@@ -18,6 +18,14 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     const char* first[] = {"EffRainbowThrow", "EffBombBombMix", "EffHBombBombMix",
                            "EffVBombBombMix", "EffHVBombMix",   "EffRainbowRainbowMixRemove"};
     for (int i = 0; i < 6; ++i) t.Add(24 + i, first[i]);
+    t.Add(K::CandyCrush, "EffCandyCrush");
+    t.Add(K::LargeCandyCrush, "EffLargeCandyCrush");
+    PoolSpawn::AddColours(t, 44, "EffSmallCandyHVMixMake");
+    PoolSpawn::AddColours(t, 50, "EffSmallCandyHVMixRemove");
+    PoolSpawn::AddColours(t, 56, "EffSmallCandyHVMixLine");
+    PoolSpawn::AddColours(t, 62, "EffSmallCandyBombMixMake");
+    PoolSpawn::AddColours(t, 68, "EffSmallCandyBombMixRemove");
+    PoolSpawn::AddColours(t, 74, "EffSmallCandyBombMixLine");
     // The purple jam's names are the table's own; the other colours follow them.
     static constexpr std::array<const char*, 6> jam{"red", "orange", "lemon", "green", "blue", "yellow"};
     for (int c = 0; c < 6; ++c) {

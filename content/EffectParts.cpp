@@ -65,6 +65,49 @@ void PlayOnSpawn(GameObject* go, std::shared_ptr<AnimationClip> clip) {
     animation->SetPlayAutomatically(true);
 }
 
+GameObject* Part(const char* name, GameObject* parent, const std::string& sprite, int order) {
+    auto* go = GameObject::Create(name, parent->transform());
+    EffectSprite(go, sprite, order);
+    return go;
+}
+
+// A sprite hidden until `at`, then swelling from `from` to `to` and fading out by `end`.
+void Pop(GameObject* go, float at, float end, Vector3 from, Vector3 to, Color tint, float length) {
+    auto clip = Clip("Pop", length, false);
+    clip->AddScaleKey("", 0, from);
+    clip->AddScaleKey("", at, from);
+    clip->AddScaleKey("", end, to);
+    clip->AddColorKey("", 0, tint.WithAlpha(0));
+    if (at > 0.02f) clip->AddColorKey("", at - 0.01f, tint.WithAlpha(0));
+    clip->AddColorKey("", at, tint);
+    clip->AddColorKey("", end, tint.WithAlpha(0));
+    PlayOnSpawn(go, clip);
+}
+
+// Glints bursting out at `at` seconds.
+ParticleSystem* BurstAt(GameObject* go, float at, Color tint, int count, ParticleSystem::MinMax speed, float lifetime) {
+    ParticleSystem* glints =
+        Burst(GameObject::Create("Glints", go->transform()), tint, count, speed, {12, 28}, lifetime);
+    glints->SetStartDelay(at);
+    return glints;
+}
+// A beam through the cell, shooting out both ways from `at` to `full`, then thinning and fading.
+void Beam(GameObject* root, const char* name, float angle, float at, float full, float thickness, Color tint,
+          int order) {
+    auto* beam = Part(name, root, "beam", order);
+    beam->transform()->SetLocalRotationZ(angle);
+    auto clip = Clip("Beam", full + 0.7f, false);
+    clip->AddScaleKey("", 0, {0.3f, thickness * 0.6f, 1});
+    clip->AddScaleKey("", at, {0.6f, thickness, 1});
+    clip->AddScaleKey("", full, {10, thickness, 1});
+    clip->AddScaleKey("", full + 0.6f, {10, thickness * 0.3f, 1});
+    clip->AddColorKey("", 0, tint.WithAlpha(0.5f));
+    clip->AddColorKey("", at, tint);
+    clip->AddColorKey("", full + 0.1f, tint);
+    clip->AddColorKey("", full + 0.6f, tint.WithAlpha(0));
+    PlayOnSpawn(beam, clip);
+}
+
 Color Vivid(int c) {
     static const std::array<Color, 6> colours{Color::FromBytes(0xF4, 0x43, 0x36), Color::FromBytes(0xFF, 0x98, 0x00),
                                               Color::FromBytes(0xFF, 0xD6, 0x00), Color::FromBytes(0x4C, 0xAF, 0x50),

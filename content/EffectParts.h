@@ -32,6 +32,17 @@ void Flash(engine::GameObject* go, engine::Vector3 fromScale, engine::Vector3 to
            float length);
 // Plays the clip each time the object is handed out.
 void PlayOnSpawn(engine::GameObject* go, std::shared_ptr<engine::AnimationClip> clip);
+// A child of parent showing a sprite of the catalogue on the effect layer.
+engine::GameObject* Part(const char* name, engine::GameObject* parent, const std::string& sprite, int order);
+// A sprite hidden until `at`, then swelling from `from` to `to` and fading out by `end`.
+void Pop(engine::GameObject* go, float at, float end, engine::Vector3 from, engine::Vector3 to, engine::Color tint,
+         float length);
+// Glints bursting out of a child of go at `at` seconds.
+engine::ParticleSystem* BurstAt(engine::GameObject* go, float at, engine::Color tint, int count,
+                                engine::ParticleSystem::MinMax speed, float lifetime);
+// A beam through the cell, shooting out both ways from `at` to `full`, then thinning and fading.
+void Beam(engine::GameObject* root, const char* name, float angle, float at, float full, float thickness,
+          engine::Color tint, int order);
 // The pieces' own colours, for effects that must stand out on the pale tiles.
 engine::Color Vivid(int c);
 // The pale tints of the pieces' colours.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/CandyTemplates.h"
 #include "content/EffectParts.h"
 #include "content/MixEffectTemplates.h"
 #include "content/art/ContentArt.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "pieces/BringDownChip.h"
+#include "pieces/CandyChip.h"
 #include "pieces/ColorHBomb.h"
 #include "pieces/ColorVBomb.h"
 #include "pieces/NumberChocolateChip.h"
@@ -276,6 +278,7 @@ void RegisterPieceTemplates() {
     Register(pieces, "EffRainbowMake", [](Transform* p) { return MakeEffect(p, Color::white()); });
     Register(pieces, "BringDownObjectBag",
              [](Transform* p) { return Piece<BringDownChip>(p, "bringdown_bag", -1, 4); });
+    Register(pieces, "EffSmallCandy", [](Transform* p) { return Piece<CandyChip>(p, "candy", -1, 2); });
     Register(pieces, "EffOreoCracker", [](Transform* p) { return Piece<OreoCracker>(p, "oreo_cracker", -1, 4); });
     // The woken number chocolate: its sprite follows its colour and number.
     Register(pieces, "EffNumberChocolate", [](Transform* p) {
@@ -290,6 +293,7 @@ void RegisterPieceTemplates() {
         return root;
     });
     RegisterMixEffectTemplates();
+    RegisterCandyTemplates();
 }
 
 void RegisterPieceTemplate(const std::string& name, engine::TemplateRegistry::Builder builder) {

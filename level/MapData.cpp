@@ -81,6 +81,16 @@ MapData::MapData(int levelGid) : MapData() {
     }
     if (!record.map_mode.empty()) ReadMapMode(record.map_mode);
     isNewLevel = false;
+    WarnUnreachableGoals();
+}
+
+void MapData::WarnUnreachableGoals() const {
+    if (CollectCount("N0P") <= 0) return;
+    for (const MapBoardData& board : listBoardData)
+        for (const auto& column : board.blocks)
+            for (IBlockType kind : column)
+                if (kind == IBlockType::Pocket) return;
+    engine::Debug::LogWarning(engine::Format("pocket goal without a pocket : {0}", gid));
 }
 
 void MapData::Reset() {

@@ -168,4 +168,6 @@ private:
     int CollectCount(std::string_view code) const;
     void ReadCollectData(std::string_view text);
     void ReadMapMode(std::string_view text);
+    // Warns of a goal no board of the level can give: candies into pockets with no pocket.
+    void WarnUnreachableGoals() const;
 };

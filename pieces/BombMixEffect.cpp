@@ -31,7 +31,6 @@ void BombMixEffect::Initialize() {
         {{C::RainbowBomb, C::SimpleBomb}, K::RainbowSimpleMixEffect},
         {{C::RainbowBomb, C::HBomb}, K::RainbowHBombMixEffect},
         {{C::RainbowBomb, C::VBomb}, K::RainbowVBombMixEffect},
-        // The candy's effects come with the candy; until then their kinds spawn nothing.
         {{C::CandyChip, C::CandyChip}, K::LargeCandyMixEffect},
         {{C::CandyChip, C::HBomb}, K::SmallCandyHVBombMixEffect},
         {{C::CandyChip, C::VBomb}, K::SmallCandyHVBombMixEffect},
@@ -161,4 +160,13 @@ int BombMixEffect::MostCommonColour(const std::vector<Chip*>& pieces) {
     // The first of the largest counts: the lowest colour on ties.
     const auto best = std::max_element(counts.begin(), counts.end());
     return *best > 0 ? static_cast<int>(best - counts.begin()) : -1;
+}
+
+void BombMixEffect::GiveBackTo(engine::SpawnPool* pool, engine::GameObject* object) {
+    if (pool && object && pool->IsSpawned(object->transform())) pool->Despawn(object->transform());
+}
+
+void BombMixEffect::StopLoop(engine::SoundHandle& handle) {
+    if (handle) engine::SoundManager::Stop(handle);
+    handle = {};
 }

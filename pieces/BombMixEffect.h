@@ -7,6 +7,7 @@
 
 #include "board/Side.h"
 #include "board/SpawnStringBlockType.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Object.h"
 #include "pieces/BombPair.h"
 #include "pieces/Chip.h"
@@ -61,6 +62,10 @@ protected:
     static std::vector<Chip*> BoardPieces();
     // The colour id (0-5) with most pieces, the lowest on ties; -1 when no piece has a colour.
     static int MostCommonColour(const std::vector<Chip*>& pieces);
+    // Gives an object back to the pool when that pool has it out.
+    static void GiveBackTo(engine::SpawnPool* pool, engine::GameObject* object);
+    // Stops a looping sound and forgets its handle.
+    static void StopLoop(engine::SoundHandle& handle);
     // Resumes the gravity of the cells this effect paused, and forgets them.
     void ResumeLockedCells();
 };

@@ -5,16 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "frame/SoundSFX.h"
 
-namespace {
-void StopSound(engine::SoundHandle& handle) {
-    if (handle) engine::SoundManager::Stop(handle);
-    handle = {};
-}
-}  // namespace
-
 void RainbowUseMixEffect::OnDespawned(engine::SpawnPool* pool) {
     BombMixEffect::OnDespawned(pool);
-    StopSound(loopSound);
+    StopLoop(loopSound);
     HideRainbowUse();
 }
 
@@ -47,6 +40,6 @@ void RainbowUseMixEffect::StartRainbowSound() {
 }
 
 void RainbowUseMixEffect::EndRainbowSound() {
-    StopSound(loopSound);
+    StopLoop(loopSound);
     SoundSFX::Play(SFXIndex::RainbowBombEnd);
 }

@@ -1,9 +1,14 @@
 #include "play/AutoPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
+#include "frame/QbUtils.h"
+#include "level/CollectBlockType.h"
+#include "pieces/BlockInterface.h"
+#include "pieces/Chip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -20,6 +25,41 @@ constexpr float kDragPixels = 50.0f;
 constexpr int kDragFrames = 4;
 // A drag that started no turn within this many frames (the swap went back) is given up on.
 constexpr int kDragPatience = 60;
+
+struct Drag {
+    int x, y;
+    Side side;
+};
+
+// Whether a candy rolled from cell toward side goes into a pocket: every cell on the way exists,
+// can be crushed and holds no free candy it would merge with.
+bool RollsIntoPocket(const Slot& cell, Side side) {
+    for (const Slot* next = cell.Item(side); next; next = next->Item(side)) {
+        if (!next->canBeCrush) return false;
+        const BlockInterface* block = next->GetBlock();
+        if (block && block->blockType == IBlockType::Pocket) return true;
+        const Chip* chip = next->GetChip();
+        if (!block && chip && chip->chipType == ChipType::CandyChip) return false;
+    }
+    return false;
+}
+
+// While candies are still wanted in pockets, a free candy lined up with one, and the side to drag
+// it toward: the hint never rolls a candy by a plain drag, a player who sees the line does.
+std::optional<Drag> CandyForPocket(const BoardManager& board, const GameMain& game) {
+    if (game.countOfEachTargetCountPreValue[static_cast<std::size_t>(CollectBlockType::PocketCandy)] <= 0)
+        return std::nullopt;
+    for (const auto& [key, ref] : board.slots) {
+        const Slot* cell = ref.get();
+        const Chip* chip = cell ? cell->GetChip() : nullptr;
+        if (!chip || chip->chipType != ChipType::CandyChip || cell->GetBlock()) continue;
+        for (Side side : QbUtils::straightSides) {
+            const Slot* near = cell->Item(side);
+            if (near && near->canBeControl && RollsIntoPocket(*cell, side)) return Drag{cell->x, cell->y, side};
+        }
+    }
+    return std::nullopt;
+}
 
 engine::Vector2 ScreenOf(BoardManager& board, int x, int y) {
     const engine::Camera* camera = engine::Camera::main();
@@ -90,9 +130,18 @@ void AutoPlayer::BeforeFrame() {
     const std::vector<GameMain::Move> moves = game->FindMoves(false);
     // A board without moves is the reshuffle's to mend.
     if (moves.empty()) return;
-    const GameMain::Move& move = choice_ == Choice::BestMove ? game->ChooseBestMove(moves) : moves.front();
-    const engine::Vector2 from = ScreenOf(*board, move.fromX, move.fromY);
-    const engine::Vector2 toward = ScreenOf(*board, move.toX, move.toY) - from;
+    Drag drag{};
+    if (const auto candy = choice_ == Choice::BestMove ? CandyForPocket(*board, *game) : std::nullopt) {
+        drag = *candy;
+    } else {
+        const GameMain::Move& move = choice_ == Choice::BestMove ? game->ChooseBestMove(moves) : moves.front();
+        const int dx = move.toX - move.fromX, dy = move.toY - move.fromY;
+        drag = {move.fromX, move.fromY, dx > 0 ? Side::Right : dx < 0 ? Side::Left : dy > 0 ? Side::Top : Side::Bottom};
+    }
+    const int dx = drag.side == Side::Right ? 1 : drag.side == Side::Left ? -1 : 0;
+    const int dy = drag.side == Side::Top ? 1 : drag.side == Side::Bottom ? -1 : 0;
+    const engine::Vector2 from = ScreenOf(*board, drag.x, drag.y);
+    const engine::Vector2 toward = ScreenOf(*board, drag.x + dx, drag.y + dy) - from;
     const float length = toward.magnitude();
     if (length <= 0) return;
     engine::ScriptedInput::Drag(from, from + toward * (kDragPixels / length), kDragFrames);

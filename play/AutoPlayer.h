@@ -1,6 +1,7 @@
 #pragma once
 // Plays the running level headless as a player would: whenever a swap would be accepted, it drags
-// the piece of its chosen move toward its partner through scripted input, and it puts a level's
+// the piece of its chosen move toward its partner through scripted input (the best-move player
+// first drags a candy lined up with a pocket while the pocket goal is open), and it puts a level's
 // tutorial card away. It follows the level's end through the log lines of the win and loss
 // entries, which a test play also writes.
 #include <string>

@@ -7,6 +7,7 @@
 #include "content/art/BlockArt.h"
 #include "content/art/BoardArt.h"
 #include "content/art/BoosterArt.h"
+#include "content/art/CandyArt.h"
 #include "content/art/ChainArt.h"
 #include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
@@ -62,6 +63,8 @@ void ContentArt::Initialize() {
         Put(PieceArt::CrossBomb(c));
     }
     Put(PieceArt::Rainbow());
+    Put(CandyArt::SmallCandy());
+    Put(CandyArt::LargeCandy());
     for (auto& sprite : BoardArt::All()) Put(std::move(sprite));
     for (auto& sprite : RoadArt::All()) Put(std::move(sprite));
     for (auto& sprite : WallArt::All()) Put(std::move(sprite));

@@ -5,11 +5,12 @@ Each board is drawn top row first (row 8) down to the bottom row (row 0), one ch
   .  a random piece          #  no cell
   S  a bring-down entry      X  a bring-down exit (bottom row)
   r o y g b p  a piece of that colour (red, orange, yellow, green, blue, purple)
-  any other letter: a cell named in the level's "specials": a special piece ("N2H"), an obstacle
-     ("O1" a jail, "O2.3" a crunky of three levels, "O11.2.H3" an orange drink of three hits,
-     "O13.4" a green number chocolate, "O10" a milk carton) or a piece with tile marks after colons
-     ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK" milk, "R:WV" a wall on the cell's right
-     side, "R:WH" one on its top side, "R:TN1" a tunnel of kind 1 to 6)
+  any other letter: a cell named in the level's "specials": a special piece ("N2H", "N0L" a
+     candy), an obstacle ("O1" a jail, "O2.3" a crunky of three levels, "O11.2.H3" an orange drink
+     of three hits, "O13.4" a green number chocolate, "O10" a milk carton, "O12" a pocket) or a
+     piece with tile marks after colons ("R:J" jelly, "R:B2" rock candy of two layers, "R:MK"
+     milk, "R:WV" a wall on the cell's right side, "R:WH" one on its top side, "R:TN1" a tunnel of
+     kind 1 to 6)
      or a digging cell ("O8.H2" earth of two levels, "O8.H1.C1" earth holding a candy, "O8.H2.B1" to
      ".B3" a surprise, "O8.G1.T1", "O8.S1.T1", "O8.B1.T1" a gold, silver or bronze treasure) or a yarn
      cell ("E:YARN" a thread, "E:YARN.2" a cloth button of two levels)
@@ -641,6 +642,111 @@ LEVELS = [
                   "333333333",
                   "333333c33",
                   "333333333"]]),
+    # 53: candies on the board: a line bomb beside each, swap them to send it rolling with a blast.
+    #    Tuned: 60 -> 85 of each; best 45%, plain 15.
+    dict(moves=22, goals=[("N1", 85), ("N2", 85)], colours=FOUR, specials={"L": "N0L", "H": "N3H", "V": "N4V"},
+         board=[".........",
+                ".........",
+                "..LH.....",
+                ".........",
+                "....L....",
+                "....V....",
+                ".........",
+                ".....HL..",
+                "........."]),
+    # 54: candies fall in: from the drop lists and now and then from the middle generator.
+    #    Tuned: 70 -> 100 of each; best 56%, plain 11.
+    dict(moves=24, goals=[("N2", 100), ("N4", 100)], colours=FOUR,
+         drops={(2, 8): ["N0L", "0", "N1H", "0", "0", "0", "N0L"],
+                (6, 8): ["N1V", "0", "N0L", "0", "0", "0", "N3H"]},
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N1H", 3), ("N0L", 3)]},
+         board=FULL),
+    # 55: a candy and a line bomb: the candy carries the row and column blast to where it stops.
+    #    Tuned: 70/70/40 -> 105/105/60; best 52%, plain 10.
+    dict(moves=22, goals=[("N1", 105), ("N3", 105), ("N4", 60)], colours=FOUR,
+         specials={"L": "N0L", "H": "N1H", "V": "N3V"},
+         board=[".........",
+                ".LV......",
+                ".........",
+                ".........",
+                "...HLH...",
+                ".........",
+                ".........",
+                "......VL.",
+                "........."],
+         special_drops={(2, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N2H", 3), ("N0L", 2)],
+                        (6, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N3V", 3), ("N0L", 2)]}),
+    # 56: a candy and a bomb: the bomb goes off where the candy stops.
+    #    Tuned: 60 -> 50 of each; best 58%, plain 1.
+    dict(moves=24, goals=[("N2", 50), ("N5", 50), ("N0B", 2)], colours=FIVE,
+         specials={"L": "N0L", "K": "N2B", "Q": "N5B"},
+         board=[".........",
+                ".........",
+                ".LK......",
+                ".........",
+                ".........",
+                ".........",
+                "......QL.",
+                ".........",
+                "........."],
+         drops={(4, 8): ["N0L", "0", "0", "0", "N0L", "0", "0"]}),
+    # 57: two candies make a large candy that rolls three cells wide.
+    #    Tuned: 60 -> 32 of each (five colours cascade little); best 52%, plain 7.
+    dict(moves=22, goals=[("N1", 32), ("N3", 32), ("N5", 32)], colours=FIVE, specials={"L": "N0L"},
+         board=[".........",
+                ".........",
+                "...LL....",
+                ".........",
+                ".........",
+                ".........",
+                "....LL...",
+                ".........",
+                "........."],
+         special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
+    # 58: candies around holes: a roll stops before a missing cell.
+    #    Tuned: 60/60/40 -> 90/90/55; best 67%, plain 9, the hardest of the candy levels.
+    dict(moves=24, goals=[("N1", 90), ("N2", 90), ("N4", 55)], colours=FOUR,
+         specials={"L": "N0L", "H": "N2H", "V": "N1V"},
+         board=["...###...",
+                ".........",
+                ".LH...VL.",
+                "...#.#...",
+                "...#.#...",
+                "...#.#...",
+                ".........",
+                "..L...L..",
+                ".H.....V."]),
+    # 59: candies among walls: the walls hold the pieces back, the candies roll past them.
+    #    Tuned: 60/60/40 -> 33/33/24 (the wall slows the refill); best 58%, plain 12.
+    dict(moves=26, goals=[("N3", 33), ("N4", 33), ("N5", 24)], colours=FIVE,
+         specials={"L": "N0L", "H": "N3H", "K": "N4B"},
+         board=[".........",
+                ".........",
+                "..LH.....",
+                ".........",
+                ".........",
+                ".........",
+                ".....KL..",
+                ".........",
+                "........."],
+         cells={(2, 4): "R:WH", (3, 4): "R:WH", (4, 4): "R:WH", (5, 4): "R:WH", (6, 4): "R:WH",
+                (1, 2): "R:WV", (1, 3): "R:WV", (6, 2): "R:WV", (6, 3): "R:WV"},
+         special_drops={(4, 8): [("N1", 20), ("N2", 20), ("N3", 20), ("N4", 20), ("N5", 20), ("N0L", 3)]}),
+    # 60: pockets at the right end of the two bottom rows: a candy rolled along its row goes in.
+    #    Tuned: rainbows beside the candies (a bomb or line bomb there went off in the cascades and
+    #    sent the second candy up), four -> five colours, 40 -> 70 reds; best 67%, plain 2.
+    dict(moves=24, goals=[("N0P", 2), ("N1", 70)], colours=FIVE,
+         specials={"L": "N0L", "W": "N0W", "P": "O12"},
+         board=[".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "..LW....P",
+                "..LW....P"],
+         special_drops={(4, 8): [("N1", 25), ("N2", 25), ("N3", 25), ("N4", 25), ("N3V", 2), ("N0L", 3)]}),
 ]
 
 SPECIAL_ROWS = ([f"N{c}" for c in range(1, 7)] + [f"N{c}H" for c in range(1, 7)] + [f"N{c}V" for c in range(1, 7)]

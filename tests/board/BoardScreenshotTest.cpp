@@ -131,6 +131,31 @@ TEST_F(BoardPicture, ObstaclesShowTheirHitStates) {
     EXPECT_EQ(drink->Level, 2);
 }
 
+// Candies: one waiting on the board, one rolling with a line bomb's beams, a large candy rolling
+// three cells wide (board_candy.png beside the tests, and the stop in board_candy_stop.png).
+TEST_F(BoardPicture, CandiesRollAcrossTheBoard) {
+    std::vector<std::string> rows(7, "N3 N4 N3 N4 N3 N4 N3");
+    rows[1] = rows[3] = rows[5] = "N4 N3 N4 N3 N4 N3 N4";
+    rows[1] = "N0L N2H N4 N3 N4 N3 N4";
+    rows[3] = "N4 N3 N4 N3 N4 N0L N4";
+    rows[5] = "N0L N0L N4 N3 N4 N3 N4";
+    BuildBoard(BoardRecord(rows));
+    ASSERT_TRUE(Settle());
+    MixCells(0, 5, 1, 5);
+    MixCells(0, 1, 1, 1);
+    StepSeconds(0.95f);
+    ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / "board_candy.png"));
+    const engine::SoftwareRenderer& frame = engine::RenderSystem::Get().framebuffer();
+    // The waiting candy's sweet is pink at the cell's centre.
+    const engine::Vector2 p = ScreenOf(5, 3);
+    const engine::Color c = frame.GetPixel(static_cast<int>(p.x), frame.height() - 1 - static_cast<int>(p.y));
+    EXPECT_GT(c.r, c.b);
+    EXPECT_GT(c.r, c.g);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / "board_candy_stop.png"));
+    EXPECT_TRUE(Settle());
+}
+
 }  // namespace
 
 namespace {

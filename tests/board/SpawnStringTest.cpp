@@ -9,9 +9,10 @@
 namespace {
 
 TEST(SpawnStringTables, NameTheKindsTheTablesList) {
-    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 58u);
-    // The kinds of the table and the rescued friend's two effects, so a rescue always counts.
-    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 120u);
+    EXPECT_EQ(SpawnStringBlock::dicSpawnStringType().Count(), 70u);
+    // The kinds of the table, the candy's and the rescued friend's two effects, so a rescue always
+    // counts.
+    EXPECT_EQ(SpawnStringEffect::dicSpawnStringType().Count(), 158u);
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCrush), "Eff_Rescue_friend_remove");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::RescueFriendCollect), "Eff_Rescue_friend_collect");
     EXPECT_EQ(SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
@@ -21,6 +22,10 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::CandyCollectTailBlockYellow), "Eff_Collect_block_Yellow");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootPurple), "Eff_jam_yellow_attack");
     EXPECT_EQ(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::PocketCollect), "Obstacle_Pocket_collect_02");
+    // The candy's own kinds.
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::SmallCandy), "EffSmallCandy");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::CandyAfterMixEffectHVBomb), "CandyAfterMixEffectHVBomb");
+    EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::SmallCandyBombMixLinePurple), "EffSmallCandyBombMixLineP");
     // The effects of the jam bottles, the pastry bags and the slimes.
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamShootRed), "Eff_jam_red_attack");
     EXPECT_EQ(SpawnStringEffect::Get(SpawnStringEffectType::JamSpreadBlue), "Eff_jam_blue_damage");
@@ -43,10 +48,10 @@ TEST(SpawnStringTables, NameTheKindsTheTablesList) {
 class SpawnStrings : public testing_support::BoardFixture {};
 
 TEST_F(SpawnStrings, AKindWithoutANameSpawnsNothing) {
-    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::SmallCandy), "");
+    EXPECT_EQ(SpawnStringBlock::Get(SpawnStringBlockType::PlusMoveChipRed), "");
     EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 1);
-    EXPECT_EQ(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::SmallCandy), nullptr);
-    EXPECT_EQ(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::CandyCrush), nullptr);
+    EXPECT_EQ(SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::PlusMoveChipRed), nullptr);
+    EXPECT_EQ(SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::SuccessBuyCandyCrane), nullptr);
     EXPECT_EQ(log->Count("not set string type", engine::LogType::Log), 3);
 }
 

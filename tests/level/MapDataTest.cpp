@@ -239,3 +239,18 @@ TEST_F(LevelModel, ADiggingLayoutStacksTheBoardsAfterTheFirst) {
 }
 
 }  // namespace
+
+TEST_F(LevelModel, APocketGoalWithNoPocketOnItsBoardsWarns) {
+    for (const char* pocketCell : {"E:O12", "N3"}) {
+        auto record = LevelRecord(14, 1, GoalTarget::Score);
+        record.collect_data = "N0P:2";
+        MapData::ReceiveServerGameData({record});
+        MapData::ReceiveServerMapData({BoardRecord(14, 1, BoardText({{{4, 0}, pocketCell}}))});
+        const int before = log->Count("pocket goal without a pocket : 14", engine::LogType::Warning);
+        const MapData level(14);
+        EXPECT_EQ(level.SubMapCount(), 1);
+        EXPECT_EQ(log->Count("pocket goal without a pocket : 14", engine::LogType::Warning) - before,
+                  std::string(pocketCell) == "N3" ? 1 : 0)
+            << pocketCell;
+    }
+}

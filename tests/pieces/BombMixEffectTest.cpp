@@ -20,12 +20,16 @@
 #include "level/MapData.h"
 #include "pieces/BombMixEffect.h"
 #include "pieces/HVBombMixEffect.h"
+#include "pieces/LargeCandyMixEffect.h"
 #include "pieces/RainbowBombMixEffect.h"
 #include "pieces/RainbowChipMixEffect.h"
 #include "pieces/RainbowRainbowMixEffect.h"
 #include "pieces/SimpleHBombMixEffect.h"
 #include "pieces/SimpleSimpleMixEffect.h"
 #include "pieces/SimpleVBombMixEffect.h"
+#include "pieces/SmallCandyHVBombMixEffect.h"
+#include "pieces/SmallCandyRainbowBombMixEffect.h"
+#include "pieces/SmallCandySimpleBombMixEffect.h"
 #include "play/GameMain.h"
 #include "tests/support/game/BoardFixture.h"
 
@@ -54,7 +58,7 @@ TEST_F(Combinations, TheTableNamesTheEffectOfEveryPairInEitherOrder) {
     struct Entry {
         ChipType a, b;
         SpawnStringBlockType effect;
-        // What the template of a combination built so far carries; none for the candy's.
+        // What the template of a combination carries.
         std::function<bool(engine::GameObject*)> carries;
     };
     auto is = [](auto* probe) {
@@ -79,11 +83,11 @@ TEST_F(Combinations, TheTableNamesTheEffectOfEveryPairInEitherOrder) {
         {C::RainbowBomb, C::SimpleBomb, K::RainbowSimpleMixEffect, rainbowGiving(Powerup::SimpleBomb)},
         {C::RainbowBomb, C::HBomb, K::RainbowHBombMixEffect, rainbowGiving(Powerup::ColorHBomb)},
         {C::RainbowBomb, C::VBomb, K::RainbowVBombMixEffect, rainbowGiving(Powerup::ColorVBomb)},
-        {C::CandyChip, C::CandyChip, K::LargeCandyMixEffect, {}},
-        {C::CandyChip, C::HBomb, K::SmallCandyHVBombMixEffect, {}},
-        {C::CandyChip, C::VBomb, K::SmallCandyHVBombMixEffect, {}},
-        {C::CandyChip, C::SimpleBomb, K::SmallCandySimpleBombMixEffect, {}},
-        {C::CandyChip, C::RainbowBomb, K::SmallCandyRainbowBombMixEffect, {}},
+        {C::CandyChip, C::CandyChip, K::LargeCandyMixEffect, is((LargeCandyMixEffect*)nullptr)},
+        {C::CandyChip, C::HBomb, K::SmallCandyHVBombMixEffect, is((SmallCandyHVBombMixEffect*)nullptr)},
+        {C::CandyChip, C::VBomb, K::SmallCandyHVBombMixEffect, is((SmallCandyHVBombMixEffect*)nullptr)},
+        {C::CandyChip, C::SimpleBomb, K::SmallCandySimpleBombMixEffect, is((SmallCandySimpleBombMixEffect*)nullptr)},
+        {C::CandyChip, C::RainbowBomb, K::SmallCandyRainbowBombMixEffect, is((SmallCandyRainbowBombMixEffect*)nullptr)},
     };
     BombMixEffect::Initialize();
     ASSERT_EQ(BombMixEffect::data.size(), std::size(table));

@@ -15,7 +15,7 @@
 
 namespace {
 // The levels the game ships (content/tables).
-constexpr int kShippedLevels = 52;
+constexpr int kShippedLevels = 60;
 
 std::vector<PacketDataOption> Options(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<PacketDataOption> options;

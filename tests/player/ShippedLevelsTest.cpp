@@ -51,7 +51,7 @@ std::set<int> ColoursInPlay(const MapBoardData& board) {
 }
 
 // The levels the game ships (content/tables).
-constexpr int kShippedLevels = 52;
+constexpr int kShippedLevels = 60;
 
 TEST_F(ShippedLevels, EveryShippedLevelIsListedInItsEpisode) {
     EXPECT_EQ(ServerDataTable::MAX_LEVEL, kShippedLevels);
