@@ -263,5 +263,6 @@ void AnimationAssistant::Explode(engine::Vector3 center, float radius, float for
         if (distance > radius) continue;
         const float k = (radius - distance) / radius;
         chip->impulse += offset * force * k * k;
+        chip->WakeUp();
     }
 }

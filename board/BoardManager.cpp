@@ -129,6 +129,7 @@ void BoardManager::RemoveBoard() {
     }
     slotGroup.reset();
     slots.clear();
+    slotGrid_.fill(nullptr);
     if (engine::GameObject* rescue = rescueGingerManGroup.get()) engine::Object::Destroy(rescue);
     rescueGingerManGroup.reset();
 }
@@ -155,6 +156,7 @@ void BoardManager::GenerateSlots() {
     bringDownGenerator.assign(static_cast<std::size_t>(boardData->width),
                               std::vector<bool>(static_cast<std::size_t>(boardData->height), false));
     slots.clear();
+    slotGrid_.fill(nullptr);
     for (int x = 0; x < boardData->width; ++x)
         for (int y = 0; y < boardData->height; ++y) MakeSlot(x, y);
 
@@ -244,7 +246,16 @@ void BoardManager::MakeSlot(int x, int y) {
         }
     }
     slot->isSafeObs = boardData->safeObsSlot[x][y];
-    slots[SlotKey(x, y)] = slot;
+    SetSlotEntry(SlotKey(x, y), slot);
+}
+
+void BoardManager::SetSlotEntry(int key, Slot* slot) {
+    if (key < 0 || key >= static_cast<int>(slotGrid_.size())) return;
+    if (slot)
+        slots[key] = slot;
+    else
+        slots.erase(key);
+    slotGrid_[static_cast<std::size_t>(key)] = slot;
 }
 
 void BoardManager::PlaceBringDownMark(Slot* slot, const char* name, bool isExit) {
@@ -276,8 +287,7 @@ void BoardManager::PlaceBringDownMark(Slot* slot, const char* name, bool isExit)
 
 Slot* BoardManager::GetSlot(int x, int y) const {
     if (!boardData || !boardData->GetSlot(x, y)) return nullptr;
-    const auto found = slots.find(SlotKey(x, y));
-    return found == slots.end() ? nullptr : found->second.get();
+    return slotGrid_[static_cast<std::size_t>(SlotKey(x, y))].get();
 }
 
 Slot* BoardManager::GetNearSlot(int x, int y, Side side) const {

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
+#include "level/BoardGrid.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
 #include "pieces/IBlockType.h"
@@ -92,6 +93,7 @@ public:
     engine::Ref<engine::GameObject> rescueGingerManGroup;
     engine::Vector3 retPosition{};
     engine::Ref<engine::GameObject> slotGroup;
+    // Written through SetSlotEntry, which keeps slotGrid_ beside it for GetSlot.
     std::map<int, engine::Ref<Slot>> slots;
     // Scene data: the two slot backgrounds, by (x + y) mod 2.
     std::array<std::shared_ptr<engine::Sprite>, 2> SpritesSlotBackground{};
@@ -110,7 +112,10 @@ public:
     void StartBoard();
     void CreateBoard();
     void RemoveBoard();
+    // Constant time.
     Slot* GetSlot(int x, int y) const;
+    // Sets (or, with null, erases) the slot of key x × 9 + y in slots.
+    void SetSlotEntry(int key, Slot* slot);
     Slot* GetNearSlot(int x, int y, Side side) const;
     BlockInterface* GetBlock(int x, int y) const;
     // The world position of cell (x, y), also outside the board.
@@ -331,4 +336,7 @@ private:
     engine::Routine DelaySlotCrushRoutine(int x, int y, bool radius, ScoreType scoreType, bool includeCrushChip,
                                           int addScoreBlockCount, int fromCrushId, float delay, Side crushDir,
                                           bool doPaintJelly, int subId);
+
+    // slots by key, for GetSlot.
+    std::array<engine::Ref<Slot>, kBoardSize * kBoardSize> slotGrid_{};
 };

@@ -162,6 +162,7 @@ engine::Routine BoardManager::ProcessDigDestroySlot(int x, int y) {
 
 void BoardManager::DigDestroySlotData(int x, int y) {
     slots[SlotKey(x, y)] = engine::Ref<Slot>();
+    slotGrid_[static_cast<std::size_t>(SlotKey(x, y))] = nullptr;
     if (!boardData) return;
     boardData->slots[x][y] = false;
     boardData->chips[x][y] = 0;
@@ -207,7 +208,7 @@ Slot* BoardManager::DigCreateSlot(int x, int y) {
     slot->SetDropLock(boardData->dropLock[x][y]);
     slot->Initialize();
     boardData->slots[x][y] = true;
-    slots[SlotKey(x, y)] = slot;
+    SetSlotEntry(SlotKey(x, y), slot);
     return slot;
 }
 

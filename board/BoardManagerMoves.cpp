@@ -38,8 +38,9 @@ float BoardManager::MoveSlot(int fromX, int fromY, int targetX, int targetY, flo
     const auto found = slots.find(SlotKey(fromX, fromY));
     Slot* slot = found == slots.end() ? nullptr : found->second.get();
     if (!slot || !boardData) return movingTime;
-    slots[SlotKey(targetX, targetY)] = slot;
+    SetSlotEntry(SlotKey(targetX, targetY), slot);
     slots[SlotKey(fromX, fromY)] = engine::Ref<Slot>();
+    slotGrid_[static_cast<std::size_t>(SlotKey(fromX, fromY))] = nullptr;
 
     MapBoardData& m = *boardData;
     m.slots[targetX][targetY] = true;
@@ -75,7 +76,7 @@ void BoardManager::RefreshNearSlots() {
     for (int x = 0; x < width(); ++x)
         for (int y = 0; y < height(); ++y)
             if (Slot* slot = GetSlot(x, y))
-                for (Side side : QbUtils::allSides) slot->nearSlot[side] = GetNearSlot(x, y, side);
+                for (Side side : QbUtils::allSides) slot->SetNear(side, GetNearSlot(x, y, side));
     RefreshTunnelWall();
     RefreshWall();
     SlotGravity::Reshading();

@@ -59,7 +59,7 @@ void Slot::Awake() {
 void Slot::Initialize() {
     if (initialized) return;
     BoardManager* board = BoardManager::main.get();
-    for (Side side : QbUtils::allSides) nearSlot[side] = board ? board->GetNearSlot(x, y, side) : nullptr;
+    for (Side side : QbUtils::allSides) SetNear(side, board ? board->GetNearSlot(x, y, side) : nullptr);
     for (Side side : QbUtils::straightSides) {
         wallMask[side] = false;
         dropWallMask[side] = false;
@@ -70,18 +70,35 @@ void Slot::Initialize() {
         ShowMilkLayer(false);
     }
     isPausingGravity = false;
+    SlotGravity::WakeAround(this);
     initialized = true;
 }
 
-Slot* Slot::Item(Side side) const {
-    const auto found = nearSlot.find(side);
-    return found == nearSlot.end() ? nullptr : found->second.get();
+void Slot::SetDropDirection(DropDirection dir) {
+    dropDirection_ = dir;
+    SlotGravity::WakeAround(this);
+}
+
+void Slot::SetGravity(bool takesPieces) {
+    gravity = takesPieces;
+    SlotGravity::WakeAround(this);
+}
+
+void Slot::SetDropLock(bool lock) {
+    dropLock_ = lock;
+    SlotGravity::WakeAround(this);
+}
+
+void Slot::SetNear(Side side, Slot* near) {
+    SlotGravity::WakeAround(this);
+    nearSlot[side] = near;
+    if (const auto i = static_cast<std::size_t>(side); i < nearItem_.size()) nearItem_[i] = near;
 }
 
 void Slot::SetWall(Side side) {
     wallMask[side] = true;
-    if (Slot* near = Item(side)) near->nearSlot[QbUtils::MirrorSide(side)] = nullptr;
-    nearSlot[side] = nullptr;
+    if (Slot* near = Item(side)) near->SetNear(QbUtils::MirrorSide(side), nullptr);
+    SetNear(side, nullptr);
 }
 
 bool Slot::IsExistDropWall() const {
@@ -156,6 +173,7 @@ void Slot::SetChip(Chip* c) {
     } else {
         if (model) model->chips[x][y] = -1;
         holder->chip.reset();
+        SlotGravity::WakeAround(this);
     }
 }
 
@@ -393,6 +411,7 @@ void Slot::PauseGravity(float time) {
     if (pauseRoutine_) StopRoutine(pauseRoutine_);
     pauseRoutine_ = {};
     isPausingGravity = true;
+    SlotGravity::WakeAround(this);
     if (time > 0) {
         isInfinityPauseGravity = false;
         pauseRoutine_ = StartRoutine(ReleaseGravityAfter(time));
@@ -406,10 +425,14 @@ void Slot::ResumeGravity() {
     pauseRoutine_ = {};
     isPausingGravity = false;
     isInfinityPauseGravity = false;
+    SlotGravity::WakeAround(this);
 }
 
 engine::Routine Slot::ReleaseGravityAfter(float time) {
     co_await engine::Seconds{time};
-    if (!isInfinityPauseGravity) isPausingGravity = false;
+    if (!isInfinityPauseGravity) {
+        isPausingGravity = false;
+        SlotGravity::WakeAround(this);
+    }
     pauseRoutine_ = {};
 }

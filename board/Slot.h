@@ -3,6 +3,7 @@
 // direction, the obstacle standing in it and the tile layers drawn under its piece (jelly, milk,
 // the empty tile of a test mode, rock candy). Its piece holder (SlotForChip) and its fall
 // component (SlotGravity) sit on the same object.
+#include <array>
 #include <map>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     engine::Ref<SlotGravity> slotGravity;
     engine::Ref<engine::SpriteRenderer> SlotSpriteRenderer;
     std::map<Side, engine::Ref<Slot>> nearSlot;
+    // nearSlot by side, for the constant-time lookups of Item; set with it through SetNear.
+    std::array<engine::Ref<Slot>, 9> nearItem_{};
     std::map<Side, bool> wallMask;
     std::map<Side, bool> dropWallMask;
     engine::Ref<engine::SpriteRenderer> JellyLayer;
@@ -65,16 +68,23 @@ public:
     engine::Ref<RockCandy> rockCandy;
 
     DropDirection DropDir() const { return dropDirection_; }
-    void SetDropDirection(DropDirection dir) { dropDirection_ = dir; }
+    void SetDropDirection(DropDirection dir);
     bool DropLock() const { return dropLock_; }
-    void SetDropLock(bool lock) { dropLock_ = lock; }
+    void SetDropLock(bool lock);
+    // Sets gravity (whether the cell takes falling pieces), waking the still cells around it.
+    void SetGravity(bool takesPieces);
 
     // Finds the holder, the fall component and the background renderer on the same object.
     void Awake() override;
 
     // Links and walls.
     void Initialize();
-    Slot* Item(Side side) const;
+    Slot* Item(Side side) const {
+        const auto i = static_cast<std::size_t>(side);
+        return i < nearItem_.size() ? nearItem_[i].get() : nullptr;
+    }
+    // Links (or, with null, unlinks) the neighbour on side.
+    void SetNear(Side side, Slot* near);
     void SetWall(Side side);
     void SetDropWall(Side side) { dropWallMask[side] = true; }
     bool IsExistDropWall() const;

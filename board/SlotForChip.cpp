@@ -1,7 +1,9 @@
 #include "board/SlotForChip.h"
 
 #include "board/BoardManager.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
+#include "board/SlotGravity.h"
 #include "engine/core/GameObject.h"
 #include "level/MapBoardData.h"
 #include "pieces/Chip.h"
@@ -32,21 +34,27 @@ int SlotForChip::GridValue(const Chip* c) {
 
 void SlotForChip::SetChip(Chip* c) {
     if (!c) return;
-    if (Chip* old = chip.get(); old && old != c) old->parentSlot.reset();
+    c->WakeUp();
+    if (Chip* old = chip.get(); old && old != c) {
+        old->parentSlot.reset();
+        old->WakeUp();
+    }
     chip = c;
     if (c->transform()->parent()) c->transform()->SetParent(transform());
     SlotForChip* other = c->parentSlot.get();
     if (other && other != this && other->chip.get() == c) {
         other->chip.reset();
+        SlotGravity::WakeAround(other->slot.get());
         if (const Slot* s = other->slot.get())
             if (MapBoardData* model = Model()) model->chips[s->x][s->y] = -1;
     }
     c->parentSlot = this;
+    SlotGravity::WakeAround(slot.get());
     if (const Slot* s = slot.get())
         if (MapBoardData* model = Model()) model->chips[s->x][s->y] = GridValue(c);
 }
 
-int SlotForChip::CountRun(int dx, int dy, int color, int& potential) const {
+int SlotForChip::CountRun(int dx, int dy, int color, int& potential, const MatchRunGrid* runs) const {
     const Slot* s = slot.get();
     BoardManager* board = BoardManager::main.get();
     const MapBoardData* model = Model();
@@ -54,24 +62,23 @@ int SlotForChip::CountRun(int dx, int dy, int color, int& potential) const {
     int count = 0;
     for (int cx = s->x + dx, cy = s->y + dy; cx >= 0 && cx < model->width && cy >= 0 && cy < model->height;
          cx += dx, cy += dy) {
-        const Slot* next = board->GetSlot(cx, cy);
-        const Chip* piece = next && next->canBeCrush ? next->GetChip() : nullptr;
-        if (!piece || piece->id != color || !piece->IsMatchable()) break;
+        const Chip* piece = runs ? runs->PieceAt(cx, cy) : MatchRunGrid::RunPiece(*board, cx, cy);
+        if (!piece || piece->id != color) break;
         ++count;
         potential += piece->GetPotential();
     }
     return count;
 }
 
-std::optional<GameMain::Solution> SlotForChip::MatchAnaliz(bool cpuAI) const {
+std::optional<GameMain::Solution> SlotForChip::MatchAnaliz(bool cpuAI, const MatchRunGrid* runs) const {
     const Chip* own = chip.get();
     const Slot* s = slot.get();
     if (!own || !s || !own->IsMatchable() || own->isMuteki) return std::nullopt;
     int potentialH = 0, potentialV = 0;
-    const int posH = CountRun(1, 0, own->id, potentialH);
-    const int negH = CountRun(-1, 0, own->id, potentialH);
-    const int posV = CountRun(0, 1, own->id, potentialV);
-    const int negV = CountRun(0, -1, own->id, potentialV);
+    const int posH = CountRun(1, 0, own->id, potentialH, runs);
+    const int negH = CountRun(-1, 0, own->id, potentialH, runs);
+    const int posV = CountRun(0, 1, own->id, potentialV, runs);
+    const int negV = CountRun(0, -1, own->id, potentialV, runs);
     const int lenH = negH + posH, lenV = negV + posV;
     if (lenH < 2 && lenV < 2) return std::nullopt;
 

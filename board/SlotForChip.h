@@ -10,6 +10,7 @@
 #include "play/GameMain.h"
 
 class Chip;
+class MatchRunGrid;
 class Slot;
 
 class SlotForChip : public engine::Component {
@@ -24,11 +25,12 @@ public:
     Slot* Item(Side side) const;
     void SetChip(Chip* c);
     // The match at this cell, or none; cpuAI adds the counts of the computer player's search.
-    std::optional<GameMain::Solution> MatchAnaliz(bool cpuAI) const;
+    // With runs, the runs are read from it (filled for the board as it is now).
+    std::optional<GameMain::Solution> MatchAnaliz(bool cpuAI, const MatchRunGrid* runs = nullptr) const;
 
 private:
     // Equal, matchable pieces counted from the cell by (dx, dy) steps, and their potentials.
-    int CountRun(int dx, int dy, int color, int& potential) const;
+    int CountRun(int dx, int dy, int color, int& potential, const MatchRunGrid* runs) const;
     // The model's chip grid value of the piece: its colour, or 2 for a bring-down piece.
     static int GridValue(const Chip* c);
 };

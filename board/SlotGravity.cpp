@@ -51,8 +51,33 @@ bool SlotGravity::GravityReaction() {
             SlideRight();
             SlideLeft();
         }
+        // Neither slide happened and neither side cell can take a piece at all (a slide kept back
+        // only by what lies above a side cell can start without a change around this one): until
+        // something around it changes, every step is this one.
+        if (holder->GetChip() == piece && piece->parentSlot.get() == holder &&
+            !CanTake(cell->GetNearSlotDropDownLeft()) && !CanTake(cell->GetNearSlotDropDownRight())) {
+            still_ = true;
+            cell->transform()->NotifyOnChange(this);
+            piece->transform()->NotifyOnChange(this);
+        }
         return moved;
     }
+}
+
+void SlotGravity::StillStep() {
+    if (GameMain::CanIGravity()) engine::Random::value();
+}
+
+void SlotGravity::WakeAround(const Slot* cell) {
+    const BoardManager* board = BoardManager::main.get();
+    if (!cell || !board) return;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int x = cell->x + dx, y = cell->y + dy;
+            if (x < 0 || y < 0 || x >= MapData::MaxWidth || y >= MapData::MaxHeight) continue;
+            const Slot* near = dx == 0 && dy == 0 ? cell : board->GetSlot(x, y);
+            if (SlotGravity* g = near ? near->slotGravity.get() : nullptr) g->Wake();
+        }
 }
 
 void SlotGravity::SlideTo(Slot* target) {

@@ -2,6 +2,12 @@
 // The fall of a cell: once per frame, when the cell's piece rests exactly on it, hands the piece on
 // one cell — straight down the cell's drop direction when the cell below can take it, otherwise
 // diagonally into a lower side cell that no piece above can fill by falling straight.
+//
+// A settled cell (its piece at rest on it, unable to fall or slide) is still: its step only draws
+// the slide coin, which a settled cell draws every frame and a seeded game depends on, so a still
+// cell draws it and does nothing else. It is woken (Wake, WakeAround) by a change of a piece on
+// it or a neighbour (SetChip, a piece leaving), of a neighbour's gravity or pause, of its drop
+// lock or links, of its piece's ability to move, or of its own or its piece's transform.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -20,7 +26,18 @@ public:
     void Awake() override;
     // Computes the slide permission before the first frame.
     void Start() override;
-    void Update() override { GravityReaction(); }
+    void Update() override {
+        if (still_)
+            StillStep();
+        else
+            GravityReaction();
+    }
+    void OnEnable() override { still_ = false; }
+    void OnWatchedTransformChanged() override { Wake(); }
+    void Wake() { still_ = false; }
+    bool still() const { return still_; }
+    // Wakes the cell and its eight neighbours: the cells whose fall a change of it can change.
+    static void WakeAround(const Slot* cell);
 
     // True when it moved a piece straight down.
     bool GravityReaction();
@@ -32,4 +49,7 @@ public:
 
 private:
     void SlideTo(Slot* target);
+    // The step of a still cell: the coin when pieces may fall.
+    void StillStep();
+    bool still_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/SpawnStringBlock.h"
+#include "board/SpawnStringEffect.h"
 #include "content/GameHud.h"
 #include "content/GoalItemTemplates.h"
 #include "content/PieceTemplates.h"
@@ -16,6 +17,16 @@
 namespace content {
 namespace {
 using namespace engine;
+
+// What a big blast spawns at once, made when the pool wakes so that bursts build nothing: the
+// floating scores, and the crush effects of plain pieces and bombs of every colour.
+void WarmForBursts(SpawnPool& effects) {
+    effects.AddPrefab(SpawnStringEffect::Get(SpawnStringEffectType::ScoreEffect), 40);
+    for (int kind = static_cast<int>(SpawnStringEffectType::SimpleChipCrushRed); kind < 6; ++kind)
+        effects.AddPrefab(SpawnStringEffect::Get(static_cast<SpawnStringEffectType>(kind)), 12);
+    for (int kind = static_cast<int>(SpawnStringEffectType::BombCrushRed); kind < 24; ++kind)
+        effects.AddPrefab(SpawnStringEffect::Get(static_cast<SpawnStringEffectType>(kind)), 3);
+}
 
 SpawnPool* MakePool(const char* name, Transform* parent) {
     auto* group = GameObject::Create(name, parent);
@@ -40,6 +51,7 @@ void RegisterGamePoolScene() {
         for (const std::string& name : EffectTemplateNames()) effects->AddPrefab(name);
         for (const std::string& name : GoalItemTemplateNames()) effects->AddPrefab(name);
         for (const std::string& name : HudEffectTemplateNames()) effects->AddPrefab(name);
+        WarmForBursts(*effects);
     });
 }
 

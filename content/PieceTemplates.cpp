@@ -175,14 +175,18 @@ GameObject* ScoreEffectTemplate(Transform* parent) {
         effect->ImageScoresDigit[static_cast<std::size_t>(k)] = EffectSprite(digit, "digit_red_0", 50);
         digit->SetActive(false);
     }
-    const auto& colours = ContentArt::pieceColors();
+    // The digits of every colour, looked up once for every instance.
+    static const std::array<std::vector<std::shared_ptr<Sprite>>, 6> digits = [] {
+        std::array<std::vector<std::shared_ptr<Sprite>>, 6> found;
+        const auto& colours = ContentArt::pieceColors();
+        for (std::size_t c = 0; c < found.size(); ++c)
+            for (int d = 0; d < 10; ++d) found[c].push_back(ContentArt::Get("digit_" + colours[c] + "_" + std::to_string(d)));
+        return found;
+    }();
     std::vector<std::shared_ptr<Sprite>>* fonts[6] = {&effect->SpriteImageFontRed,    &effect->SpriteImageFontOrange,
                                                       &effect->SpriteImageFontYellow, &effect->SpriteImageFontGreen,
                                                       &effect->SpriteImageFontBlue,   &effect->SpriteImageFontPurple};
-    for (int c = 0; c < 6; ++c)
-        for (int d = 0; d < 10; ++d)
-            fonts[c]->push_back(
-                ContentArt::Get("digit_" + colours[static_cast<std::size_t>(c)] + "_" + std::to_string(d)));
+    for (std::size_t c = 0; c < digits.size(); ++c) *fonts[c] = digits[c];
     return root;
 }
 

@@ -56,7 +56,7 @@ void BlockInterface::RemoveFromBoard(float destroyDelay) {
     Slot* s = slot.get();
     const int x = s ? s->x : -1, y = s ? s->y : -1;
     if (s) {
-        s->gravity = true;
+        s->SetGravity(true);
         s->SetBlock(nullptr);
     }
     SlotGravity::Reshading();
@@ -78,7 +78,7 @@ int BlockInterface::CurrentEventCount() {
 }
 
 void BlockInterface::StopSlotGravity() {
-    if (Slot* s = slot.get()) s->gravity = false;
+    if (Slot* s = slot.get()) s->SetGravity(false);
 }
 
 engine::GameObject* BlockInterface::PlaceEffectOnSlot(SpawnStringEffectType kind, float lifetime, float rotationZ) {

@@ -33,7 +33,7 @@ engine::Routine BringDownChip::CollectChip() {
     engine::Debug::Log("CoolectChip : " + slot->gameObject()->name());
     --game->targetBringDownRemainCount;
     game->PrevThrowCollectItem(CollectBlockType::BringDown);
-    canMove = false;
+    SetCanMove(false);
     SetIsMatching(true);
     QbUtils::DisableAllSpriteRenderer(gameObject());
     const engine::Vector3 at = slot->transform()->position();
@@ -50,7 +50,7 @@ engine::Routine BringDownChip::CollectChip() {
     }
     co_await engine::Seconds{0.5f};
 
-    canMove = true;
+    SetCanMove(true);
     engine::SpawnPool* effects = GamePools::PoolGameEffect();
     if (light && effects) effects->Despawn(light->transform());
     ParentRemove();

@@ -14,5 +14,11 @@ public:
     void Awake() override;
     // The fall, then the exit check.
     void Update() override;
+
+protected:
+    // Its Update watches for the exit cell every frame.
+    bool SleepsWhenSettled() const override { return false; }
+
+public:
     engine::Routine CollectChip();
 };

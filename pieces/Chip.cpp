@@ -75,6 +75,7 @@ void Chip::SetMutekiTime(float sec) {
     mutekiDurationTime = 0;
     mutekiSetTime = sec;
     isMuteki = true;
+    WakeUp();
 }
 
 int Chip::GetPotential(int i) {
@@ -130,7 +131,9 @@ void Chip::Swap(Side side) {
 }
 
 void Chip::ParentRemove() {
+    WakeUp();
     if (SlotForChip* holder = parentSlot.get()) {
+        SlotGravity::WakeAround(holder->slot.get());
         if (holder->chip.get() == this) holder->chip.reset();
         parentSlot.reset();
     }
@@ -180,7 +183,7 @@ void Chip::DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush) {
             auto* effect = go ? go->GetComponent<RainbowChipMixEffect>() : nullptr;
             if (!effect) return;
             slot->SetChip(effect);
-            effect->canMove = false;
+            effect->SetCanMove(false);
             effect->transform()->SetPosition(at);
             effect->targetId = fromCrushId;
             effect->StartMixEffect();
@@ -292,13 +295,13 @@ void Chip::CarryMakeEffect(engine::GameObject* effect, float lockTime, float hol
         effect->transform()->SetLocalPosition(engine::Vector3::zero());
         effect->transform()->SetLocalScale(engine::Vector3::one());
     }
-    canMove = false;
+    SetCanMove(false);
     StartRoutine(MakeEffectRoutine(effect, lockTime, holdTime));
 }
 
 engine::Routine Chip::MakeEffectRoutine(engine::Ref<engine::GameObject> effect, float lockTime, float holdTime) {
     if (lockTime > 0) co_await engine::Seconds{lockTime};
-    canMove = true;
+    SetCanMove(true);
     co_await engine::Seconds{holdTime - lockTime};
     DespawnToBlocks(effect.get());
     if (!destroing) QbUtils::EnableAllSpriteRenderer(gameObject());
@@ -400,6 +403,24 @@ void Chip::Update() {
         else
             isMuteki = false;
     }
+    SleepIfSettled();
+}
+
+void Chip::SetCanMove(bool value) {
+    canMove = value;
+    if (SlotForChip* holder = parentSlot.get()) SlotGravity::WakeAround(holder->slot.get());
+}
+
+void Chip::SleepIfSettled() {
+    if (!SleepsWhenSettled() || isMuteki || move || impulse.sqrMagnitude() >= kRestEpsilon ||
+        moveVector != engine::Vector3::zero())
+        return;
+    SlotForChip* holder = parentSlot.get();
+    if (!holder || (transform()->position() - holder->transform()->position()).sqrMagnitude() >= kRestEpsilon) return;
+    // From here the fall step only finds the piece at rest and not moving: it changes nothing.
+    SleepUpdates();
+    transform()->NotifyOnChange(this);
+    holder->transform()->NotifyOnChange(this);
 }
 
 void Chip::FallStep() {
@@ -515,11 +536,12 @@ engine::Routine Chip::ClearBounceAfterTime(engine::Ref<Chip> chip) {
 // ---- pool ----------------------------------------------------------------------------------
 
 void Chip::OnSpawned(engine::SpawnPool*) {
+    WakeUp();
     movementID = 0;
     isMatching = false;
     velocity = 1;
     move = true;
-    canMove = true;
+    SetCanMove(true);
     transform()->SetLocalScale(engine::Vector3::one());
     destroing = isBouncePlaying = isCandyMix = isCombineBomb = isPlayingClickAnimation = isLockOnCrowMove = false;
     targetAttakMagicCrow.reset();

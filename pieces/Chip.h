@@ -105,14 +105,24 @@ public:
 
     // Creation: looks up the animator; subclasses set their kind after calling this.
     void Awake() override;
-    // The fall step, then the invulnerability timer.
+    // The fall step, then the invulnerability timer. A piece settled on its holder (at rest on
+    // it, not falling, pushed or invulnerable) sleeps, as its step would change nothing, until it
+    // is woken: by a new holder or none (a fall, swap, spawn or crush), a push, invulnerability,
+    // or a change of its own or its holder's transform.
     void Update() override;
+    void WakeUp() { WakeUpdates(); }
+    // Sets canMove, waking the cells around its holder (a still cell's step depends on it).
+    void SetCanMove(bool value);
+    void OnWatchedTransformChanged() override { WakeUp(); }
     void OnSpawned(engine::SpawnPool* pool) override;
     void OnDespawned(engine::SpawnPool* pool) override;
 
 protected:
     // The per-frame fall: the push response, or the fall toward the holder.
     void FallStep();
+    // Sleeps when settled. Kinds whose own Update does more do not.
+    virtual bool SleepsWhenSettled() const { return true; }
+    void SleepIfSettled();
     // The holder's world position; the piece's own when it has none.
     engine::Vector3 HolderPosition() const;
     // Gives the piece (or the object) back to the "Blocks" pool when that pool still has it out.

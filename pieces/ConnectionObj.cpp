@@ -20,7 +20,7 @@ void ConnectionObj::Rescue() {
         game->ThrowCollectItem(gameObject(), CollectBlockType::GumtrailConnect, 0.1f, nullptr);
     Crush();
     if (Slot* s = slot.get()) {
-        s->gravity = true;
+        s->SetGravity(true);
         s->SetBlock(nullptr);
     }
     SlotGravity::Reshading();

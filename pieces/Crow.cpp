@@ -111,10 +111,10 @@ engine::Routine Crow::Hop(Candidate target, SpawnStringGamePlayingType effectKin
         oldSlot->SetChip(chip);
         chip->transform()->SetPosition(oldSlot->transform()->position());
     }
-    oldSlot->gravity = newSlot->gravity;
+    oldSlot->SetGravity(newSlot->gravity);
     newSlot->SetBlock(this);
     slot = newSlot;
-    newSlot->gravity = false;
+    newSlot->SetGravity(false);
     transform()->SetPosition(newSlot->transform()->position());
     ShowBody(true);
     if (chip) chip->isLockOnCrowMove = false;

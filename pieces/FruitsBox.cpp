@@ -16,7 +16,7 @@ void FruitsBox::RemoveBlock() {
     if (ContentAssistant* catalogue = ContentAssistant::main.get())
         if (catalogue->Contains("BlockCrush")) catalogue->GetItem("BlockCrush", transform()->position());
     if (Slot* s = slot.get()) {
-        s->gravity = true;
+        s->SetGravity(true);
         // No slot keeps a pooled object.
         s->SetBlock(nullptr);
     }

@@ -20,7 +20,7 @@ void LineBomb::PlayIdleAnimation(IdleAnimationType, const std::shared_ptr<Animat
 }
 
 engine::Routine LineBomb::DestroyChipFunction() {
-    canMove = false;
+    SetCanMove(false);
     SetIsMatching(true);
     const Slot* cell = HolderCell();
     const int x = cell ? cell->x : 0, y = cell ? cell->y : 0;

@@ -26,14 +26,14 @@ void NumberChocolateChip::Initialize(int newId, int order) {
 }
 
 engine::Routine NumberChocolateChip::DestroyChipFunction() {
-    canMove = false;
+    SetCanMove(false);
     SetIsMatching(true);
     co_await engine::Seconds{0.1f};
     if (GameMain* game = GameMain::main.get()) {
         game->ActiveNumberChocolate(inOrder + 1);
         game->DecreaseCollect(CollectBlockType::NumberChocolate, true);
     }
-    canMove = true;
+    SetCanMove(true);
     ParentRemove();
     SetIsMatching(false);
     DespawnToBlocks();

@@ -43,7 +43,7 @@ void SimpleBomb::SlotCrush(int x, int y, int offsetX, int offsetY) {
 }
 
 engine::Routine SimpleBomb::DestroyChipFunction() {
-    canMove = false;
+    SetCanMove(false);
     SetIsMatching(true);
     const Slot* cell = HolderCell();
     const int x = cell ? cell->x : 0, y = cell ? cell->y : 0;

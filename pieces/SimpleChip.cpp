@@ -70,7 +70,7 @@ void SimpleChip::OnDespawned(engine::SpawnPool* pool) {
 }
 
 engine::Routine SimpleChip::DestroyChipFunction() {
-    canMove = false;
+    SetCanMove(false);
     SetIsMatching(true);
     if (increaseMoveCount)
         if (GameMain* game = GameMain::main.get()) game->IncreaseMoveCount(5);
@@ -81,7 +81,7 @@ engine::Routine SimpleChip::DestroyChipFunction() {
         if (engine::SpawnPool* pool = GamePools::PoolGameEffect()) pool->Despawn(effect->transform(), 1.0f);
     }
     co_await engine::Seconds{GameMain::BlockDropDelayTime};
-    canMove = false;
+    SetCanMove(false);
     ParentRemove();
     SetIsMatching(false);
     DespawnToBlocks();

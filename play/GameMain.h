@@ -35,6 +35,7 @@ class Chip;
 class MapData;
 class MapDataMovingSlot;
 class MapDataRotationSlot;
+class MatchRunGrid;
 class Slot;
 
 class GameMain : public engine::Component {
@@ -317,6 +318,8 @@ public:
     static engine::Routine FindingSolutionsRoutine();
     // Every match on the board now, in column order from the bottom-left cell.
     std::vector<Solution> FindSolutions() const;
+    // The same, with the runs read from runs (filled for the board as it is now).
+    std::vector<Solution> FindSolutions(const MatchRunGrid& runs) const;
     void MatchSolution(const Solution& solution);
 
     // A text notice over the board; the board counts as busy while it shows.

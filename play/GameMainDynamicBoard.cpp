@@ -115,7 +115,7 @@ engine::Routine GameMain::DoMoveRailBoard() {
                 if (BlockInterface* b = block.get()) b->slot = n;
                 n->SetChip(chip.get());
                 n->SetBlock(block.get());
-                n->gravity = fall;
+                n->SetGravity(fall);
                 if (std::abs(n->x - from->x) + std::abs(n->y - from->y) > 1) {
                     const BoardPosition entry = PortalEntry(*n, board->boardData->railImage[n->x][n->y]);
                     const engine::Vector3 at = board->GetSlotPosition(entry.x, entry.y);
@@ -294,7 +294,7 @@ engine::Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot& part, bo
             }
             model->slots[dx][dy] = true;
             landings.push_back(std::move(landing));
-            board->slots.erase(entry);
+            board->SetSlotEntry(entry->first, nullptr);
         }
 
     board->FadeBoardOutline(false);
@@ -321,7 +321,7 @@ engine::Routine GameMain::DoRotationBoardEachBoard(MapDataRotationSlot& part, bo
     for (const Landing& landing : landings) {
         Slot* slot = landing.slot.get();
         if (!slot) continue;
-        board->slots[SlotKey(landing.x, landing.y)] = slot;
+        board->SetSlotEntry(SlotKey(landing.x, landing.y), slot);
         BindGeneratorToCell(slot, *model);
         engine::Transform* t = slot->transform();
         t->SetParent(board->slotGroup->transform());

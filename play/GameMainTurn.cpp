@@ -4,6 +4,7 @@
 
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "board/SlotGravity.h"
@@ -229,23 +230,41 @@ engine::Routine GameMain::DoMatchEndProcess() {
 
 engine::Routine GameMain::FindingSolutionsRoutine() {
     engine::Debug::Log("FindingSolutionsRoutine");
+    MatchRunGrid runs;
+    MatchRunGrid lastQuiet;
+    bool quiet = false;
     for (;;) {
         GameMain* game = main.get();
         BoardManager* board = BoardManager::main.get();
         if (game && board && board->slotGroup && (game->isPlaying || game->isBonusTime)) {
-            const std::vector<Solution> solutions = game->FindSolutions();
-            if (!solutions.empty()) {
-                const Solution* best = &solutions.front();
-                for (const Solution& s : solutions)
-                    if (s.potential > best->potential) best = &s;
-                game->MatchSolution(*best);
+            // A board that reads as it did at the last scan that found nothing has no match now.
+            runs.Fill();
+            if (!quiet || !runs.ReadsAs(lastQuiet)) {
+                const std::vector<Solution> solutions = game->FindSolutions(runs);
+                quiet = solutions.empty();
+                if (quiet) lastQuiet = runs;
+                if (!solutions.empty()) {
+                    const Solution* best = &solutions.front();
+                    for (const Solution& s : solutions)
+                        if (s.potential > best->potential) best = &s;
+                    game->MatchSolution(*best);
+                }
             }
+        } else {
+            quiet = false;
         }
         co_await engine::NextFrame{};
     }
 }
 
 std::vector<GameMain::Solution> GameMain::FindSolutions() const {
+    // Each cell read once for every run through it.
+    MatchRunGrid runs;
+    runs.Fill();
+    return FindSolutions(runs);
+}
+
+std::vector<GameMain::Solution> GameMain::FindSolutions(const MatchRunGrid& runs) const {
     std::vector<Solution> found;
     BoardManager* board = BoardManager::main.get();
     if (!board || !board->boardData) return found;
@@ -255,7 +274,7 @@ std::vector<GameMain::Solution> GameMain::FindSolutions() const {
             const Slot* slot = board->GetSlot(x, y);
             const SlotForChip* holder = slot ? slot->slotForChip.get() : nullptr;
             if (!holder) continue;
-            if (auto solution = holder->MatchAnaliz(false)) found.push_back(*solution);
+            if (auto solution = holder->MatchAnaliz(false, &runs)) found.push_back(*solution);
         }
     return found;
 }

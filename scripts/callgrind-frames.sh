@@ -1,36 +1,104 @@
 #!/usr/bin/env bash
-# Instructions per frame of the play scene, counted by callgrind: an idle board waiting for a swap,
-# and busy frames (swap, matches, falls, cascades). Only the benchmark's measured frames are
-# counted. Slow (valgrind); not part of CI.
-#   scripts/callgrind-frames.sh [frames]      (default 200 frames each)
+# Instructions of the play scene counted by callgrind, per measured call: the mean and the maximum
+# (so that a peak cannot hide in a mean). Only the benchmarks' measured calls are counted; the
+# benchmark writes the counts out after each one.
+#   idle frames of levels 1 and 3 (9 × 9) and of the frame benchmarks' level, busy frames (swaps,
+#   matches, falls, cascades), every frame of an autoplay of every shipped level, board builds of
+#   5 × 5 and 9 × 9 (and per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a
+#   still and of a busy board.
+# With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
+# is not set) and reports the frames per second it holds, and the window frame benchmark's rate.
+# Slow (valgrind); not part of CI.
+#   scripts/callgrind-frames.sh [--window] [frames]      (default 100 frames each)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bench="${MATCH3_BENCH:-$root/build/default/bench/match3_bench}"
-frames="${1:-200}"
+game="${MATCH3_GAME:-$root/build/default/app/match3}"
+window=0
+if [ "${1:-}" = "--window" ]; then
+  window=1
+  shift
+fi
+frames="${1:-100}"
 
 command -v valgrind >/dev/null || { echo "valgrind is missing: bash scripts/install-deps.sh" >&2; exit 1; }
-if [ ! -x "$bench" ]; then
+if [ ! -x "$bench" ] || [ ! -x "$game" ]; then
   cmake --preset default >/dev/null
-  cmake --build --preset default --target match3_bench
+  cmake --build --preset default --target match3_bench match3
 fi
 
 out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+xvfb=""
+cleanup() {
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$out"
+}
+trap cleanup EXIT
 
-for name in IdleBoardFrame CascadeFrame; do
-  MATCH3_BENCH_FRAMES="$frames" valgrind --tool=callgrind --callgrind-out-file="$out/$name.out" \
-    --toggle-collect='*MeasuredFrame*' \
-    "$bench" --benchmark_filter="^BM_${name}(/|\$)" >"$out/$name.log" 2>&1 ||
-    { cat "$out/$name.log" >&2; exit 1; }
-  if ! grep -q "^BM_${name}" "$out/$name.log"; then
-    cat "$out/$name.log" >&2
+# measure LABEL FILTER FUNCTION [CELLS]: runs the benchmarks matching FILTER under callgrind,
+# counting inside FUNCTION, and prints the mean and maximum per measured call (and per cell).
+measure() {
+  local label="$1" filter="$2" function="$3" cells="${4:-}"
+  rm -f "$out"/run.out*
+  MATCH3_BENCH_FRAMES="$frames" valgrind --tool=callgrind --callgrind-out-file="$out/run.out" \
+    --toggle-collect="*${function}*" --dump-instr=no --dump-line=no \
+    "$bench" --benchmark_filter="$filter" >"$out/run.log" 2>&1 ||
+    { cat "$out/run.log" >&2; exit 1; }
+  if ! grep -q "^BM_" "$out/run.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/run.log"; then
+    cat "$out/run.log" >&2
     exit 1
   fi
-  total="$(awk '/^(summary|totals):/ { print $2; exit }' "$out/$name.out")"
-  if [ -z "$total" ]; then
-    echo "no instruction count in the callgrind output of $name" >&2
+  # Each dump after a measured call is one part file; the last file (the end of the run) is empty.
+  local stats
+  stats="$(for f in "$out"/run.out.*; do awk '/^(summary|totals):/ { print $2; exit }' "$f"; done |
+    awk '$1 > 0 { n++; s += $1; if ($1 > m) m = $1 } END { if (n) printf "%d %d %d", n, s / n, m }')"
+  if [ -z "$stats" ]; then
+    echo "no instruction count in the callgrind output of $label" >&2
     exit 1
   fi
-  printf '%-16s %12d instructions per frame (%d frames)\n' "$name" "$((total / frames))" "$frames"
-done
+  read -r n mean max <<<"$stats"
+  if [ -n "$cells" ]; then
+    printf '%-24s mean %11d  max %11d instructions (%d calls); %d per cell\n' "$label" "$mean" "$max" "$n" \
+      "$((mean / cells))"
+  else
+    printf '%-24s mean %11d  max %11d instructions (%d calls)\n' "$label" "$mean" "$max" "$n"
+  fi
+}
+
+measure "idle frame, level 1" '^BM_IdleBoardFrame/1/' MeasuredFrame
+measure "idle frame, level 3" '^BM_IdleBoardFrame/3/' MeasuredFrame
+measure "idle frame, level 18" '^BM_IdleBoardFrame/18/' MeasuredFrame
+measure "busy frame, level 18" '^BM_CascadeFrame(/|$)' MeasuredFrame
+measure "autoplay, every level" '^BM_AutoplayFrames/0/' MeasuredFrame
+measure "board build 5x5" '^BM_BoardBuild/5/' MeasuredBuild 25
+measure "board build 9x9" '^BM_BoardBuild/9/' MeasuredBuild 81
+measure "board build, level 20" '^BM_ShippedBoardBuild/20/' MeasuredBuild
+measure "hint frame 9x9" '^BM_HintFrame(/|$)' MeasuredHint
+measure "render, still board" '^BM_PlaySceneRender/0/' MeasuredRender
+measure "render, busy board" '^BM_PlaySceneRender/1/' MeasuredRender
+
+if [ "$window" = 1 ]; then
+  if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install -y xvfb" >&2; exit 1; }
+    for n in $(seq 90 120); do
+      if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        Xvfb ":$n" -screen 0 1024x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        export DISPLAY=":$n"
+        break
+      fi
+    done
+    sleep 1
+  fi
+  # The game as it ships, at the rate it asks for (30 frames a second on a waiting board).
+  wframes=300
+  start="$(date +%s.%N)"
+  "$game" --level 1 --frames "$wframes" --data-dir "$out/data" >"$out/game.log" 2>&1 ||
+    { cat "$out/game.log" >&2; exit 1; }
+  end="$(date +%s.%N)"
+  awk -v f="$wframes" -v s="$start" -v e="$end" \
+    'BEGIN { printf "%-24s %.1f frames per second (%d frames, at the game'"'"'s own rate)\n", "window, level 1", f / (e - s), f }'
+  # How fast a window can go: the frame benchmark in a window with no rate limit.
+  "$bench" --benchmark_filter='^BM_WindowFrame' 2>&1 | grep '^BM_WindowFrame' || true
+fi

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "engine/animation/ColorTarget.h"
@@ -160,7 +161,17 @@ AnimationClip::Pose AnimationClip::Blend(const Pose& a, const Pose& b, float wei
 }
 
 void AnimationClip::SampleAnimation(GameObject* root, float time) const {
-    Pose pose;
+    // Poses are reused from frame to frame, one per nesting depth: applying a pose may enable an
+    // animator, which samples its own clip at once.
+    thread_local std::vector<std::unique_ptr<Pose>> poses;
+    thread_local std::size_t depth = 0;
+    if (depth == poses.size()) poses.push_back(std::make_unique<Pose>());
+    Pose& pose = *poses[depth];
+    struct Nesting {
+        std::size_t& depth;
+        explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting(depth);
     Sample(root, time, pose);
     Apply(pose);
 }

@@ -48,6 +48,8 @@ public:
     float length() const;
     void SetLength(float seconds) { length_ = seconds; }
     bool isLooping() const { return loop_; }
+    // No curve, sprite track or event: sampling and playing it change nothing.
+    bool HasNothingToPlay() const { return curves_.empty() && spriteTracks_.empty() && events_.empty(); }
     void SetLoop(bool loop) { loop_ = loop; }
 
     void SetCurve(const std::string& path, AnimatedProperty property, AnimationCurve curve);

@@ -25,10 +25,13 @@ std::vector<Animation*>& Animations() {
 struct Hook {
     Hook() {
         Engine::Get().AddPhaseHandler(FramePhase::Routines, [] {
-            // Handlers may enable or destroy animators: step a snapshot of live ones.
-            std::vector<Ref<Animator>> animators(Animators().begin(), Animators().end());
+            // Handlers may enable or destroy animators: step a snapshot of live ones. A sleeping
+            // animator stays in the snapshot, so one woken by an earlier one in this pass still
+            // steps in its place.
+            static std::vector<Ref<Animator>> animators;
+            animators.assign(Animators().begin(), Animators().end());
             for (const Ref<Animator>& a : animators)
-                if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled())
+                if (Animator* animator = a.get(); animator && !animator->asleep() && animator->isActiveAndEnabled())
                     animator->Step(animator->updateMode() == Animator::UpdateMode::UnscaledTime
                                        ? Time::unscaledDeltaTime()
                                        : Time::deltaTime());

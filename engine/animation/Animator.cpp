@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -21,8 +22,10 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
 }
 
 void Animator::Rebind() {
+    Wake();
     values_.clear();
     stateName_.clear();
+    state_ = -1;
     time_ = 0;
     if (!controller_) return;
     for (const auto& p : controller_->parameters()) values_.push_back(p.defaultValue);
@@ -35,7 +38,10 @@ std::size_t Animator::Index(const std::string& name) const {
 }
 
 float* Animator::Value(const std::string& name, const char* what) {
-    if (const std::size_t i = Index(name); i < values_.size()) return &values_[i];
+    if (const std::size_t i = Index(name); i < values_.size()) {
+        Wake();
+        return &values_[i];
+    }
     Debug::LogWarning(std::string(what) + ": Parameter '" + name + "' does not exist.");
     return nullptr;
 }
@@ -118,19 +124,23 @@ bool Holds(AnimatorConditionMode mode, float v, float threshold) {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     AnimatorStateInfo info;
     const auto* s = controller_ ? controller_->FindState(stateName_) : nullptr;
+    float time = time_;
+    if (asleep_ && s) time += std::max(0.0f, Clock() - sleptAt_) * speed_ * s->speed;
     if (!s) return info;
     info.name = s->name;
     info.tag = s->tag;
     info.length = Length(s);
-    info.normalizedTime = Normalized(time_, info.length);
+    info.normalizedTime = Normalized(time, info.length);
     info.speed = s->speed;
     info.loop = s->clip && s->clip->isLooping();
     return info;
 }
 
 void Animator::Enter(const std::string& stateName, float normalizedTime) {
+    Wake();
     stateName_ = stateName;
-    const auto* s = controller_->FindState(stateName);
+    state_ = controller_->StateIndex(stateName);
+    const auto* s = state_ >= 0 ? &controller_->states()[static_cast<std::size_t>(state_)] : nullptr;
     time_ = normalizedTime * Length(s);
     prevNormalized_ = normalizedTime;
     firstStep_ = true;
@@ -138,35 +148,74 @@ void Animator::Enter(const std::string& stateName, float normalizedTime) {
 }
 
 bool Animator::TryTransition(bool afterAdvance) {
-    const auto* state = controller_ ? controller_->FindState(stateName_) : nullptr;
-    if (!state) return false;
-    const float now = Normalized(time_, Length(state));
-    const bool loop = state->clip && state->clip->isLooping();
-    const auto* taken = controller_->FirstTransitionFrom(stateName_, [&](const AnimatorController::Transition& t) {
-        if (t.from.empty() && t.to == stateName_ && !t.canTransitionToSelf) return false;
+    if (!controller_ || state_ < 0) return false;
+    const auto& state = controller_->states()[static_cast<std::size_t>(state_)];
+    const float now = Normalized(time_, Length(&state));
+    const bool loop = state.clip && state.clip->isLooping();
+    auto value = [this](const AnimatorController::Condition& c) {
+        const int i = controller_->ParameterIndex(c);
+        return i >= 0 && static_cast<std::size_t>(i) < values_.size() ? values_[static_cast<std::size_t>(i)] : 0.0f;
+    };
+    const AnimatorController::Transition* taken = nullptr;
+    for (const AnimatorController::Transition* candidate : controller_->TransitionsOf(state_)) {
+        const AnimatorController::Transition& t = *candidate;
+        if (t.from.empty() && controller_->TargetState(t) == state_ && !t.canTransitionToSelf) continue;
         if (t.hasExitTime) {
             if (loop && t.exitTime < 1) {
                 // Each run of a looping clip passes the exit time once.
                 if (!afterAdvance || std::floor(prevNormalized_ - t.exitTime) >= std::floor(now - t.exitTime))
-                    return false;
+                    continue;
             } else if (now < t.exitTime) {
-                return false;
+                continue;
             }
         } else if (t.conditions.empty()) {
-            return false;
+            continue;
         }
+        bool holds = true;
         for (const auto& c : t.conditions)
-            if (!Holds(c.mode, GetFloat(c.parameter), c.threshold)) return false;
-        return true;
-    });
+            if (!Holds(c.mode, value(c), c.threshold)) {
+                holds = false;
+                break;
+            }
+        if (holds) {
+            taken = &t;
+            break;
+        }
+    }
     if (!taken) return false;
     for (const auto& c : taken->conditions) {
-        const std::size_t i = Index(c.parameter);
-        if (i < values_.size() && controller_->parameters()[i].type == AnimatorControllerParameterType::Trigger)
-            values_[i] = 0;
+        const int i = controller_->ParameterIndex(c);
+        if (i >= 0 && static_cast<std::size_t>(i) < values_.size() &&
+            controller_->parameters()[static_cast<std::size_t>(i)].type == AnimatorControllerParameterType::Trigger)
+            values_[static_cast<std::size_t>(i)] = 0;
     }
     Enter(taken->to, 0);
     return true;
+}
+
+float Animator::Clock() const {
+    return updateMode_ == UpdateMode::UnscaledTime ? Time::unscaledTime() : Time::time();
+}
+
+void Animator::SleepIfStill() {
+    if (!controller_ || state_ < 0) return;
+    const auto& state = controller_->states()[static_cast<std::size_t>(state_)];
+    if (state.clip && !state.clip->HasNothingToPlay()) return;
+    // Exit times depend on the state time, conditions only on the parameters.
+    for (const AnimatorController::Transition* t : controller_->TransitionsOf(state_))
+        if (t->hasExitTime) return;
+    asleep_ = true;
+    sleptAt_ = Clock();
+}
+
+void Animator::Wake() {
+    if (!asleep_) return;
+    asleep_ = false;
+    if (!controller_ || state_ < 0) return;
+    // The frames slept, but for the current one, which the next step plays.
+    const auto& state = controller_->states()[static_cast<std::size_t>(state_)];
+    const float frame = updateMode_ == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    time_ += std::max(0.0f, Clock() - sleptAt_ - frame) * speed_ * state.speed;
 }
 
 void Animator::Step(float deltaTime) {
@@ -175,20 +224,23 @@ void Animator::Step(float deltaTime) {
         Rebind();
         if (stateName_.empty()) return;
     }
+    // A state named before the controller had it.
+    if (state_ < 0) state_ = controller_->StateIndex(stateName_);
+    if (state_ < 0) return;
     TryTransition(false);
-    const auto* state = controller_->FindState(stateName_);
-    if (!state) return;
+    if (state_ < 0) return;
+    const auto& state = controller_->states()[static_cast<std::size_t>(state_)];
     const float from = time_;
-    prevNormalized_ = Normalized(time_, Length(state));
-    time_ += deltaTime * speed_ * state->speed;
-    if (state->clip) {
+    prevNormalized_ = Normalized(time_, Length(&state));
+    time_ += deltaTime * speed_ * state.speed;
+    if (state.clip) {
         const Ref<Animator> self(this);
-        state->clip->SampleAnimation(gameObject(), state->clip->ClipTime(time_));
-        state->clip->FireEvents(gameObject(), from, time_, firstStep_);
+        state.clip->SampleAnimation(gameObject(), state.clip->ClipTime(time_));
+        state.clip->FireEvents(gameObject(), from, time_, firstStep_);
         if (!self || !isActiveAndEnabled()) return;
     }
     firstStep_ = false;
-    TryTransition(true);
+    if (!TryTransition(true)) SleepIfStill();
 }
 
 void Animator::OnEnable() {

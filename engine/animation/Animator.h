@@ -3,6 +3,10 @@
 // sampled every frame (after Update and the routines, before LateUpdate), its events are
 // sent, and transitions are taken when their parameters and exit times say so. Triggers stay
 // set until a transition uses them. Enabling the animator starts its default state afresh.
+// States, parameters and transitions are looked up by index every frame. An animator in a state
+// with nothing to play (no clip, or one without curves, sprite keys or events) and no exit-time
+// transition, whose transitions' conditions all fail, sleeps: it costs nothing per frame until a
+// parameter is set or a state is played (its state time is caught up then).
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +56,8 @@ public:
 
     // Advances by deltaTime seconds (the frame loop calls it with the frame time).
     void Step(float deltaTime);
+    // True while it sleeps in a state with nothing to play (the frame loop does not step it).
+    bool asleep() const { return asleep_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -64,12 +70,20 @@ private:
     float* Value(const std::string& name, const char* what);
     void Enter(const std::string& stateName, float normalizedTime);
     bool TryTransition(bool afterAdvance);
+    // Falls asleep when nothing can happen until a parameter is set or a state played.
+    void SleepIfStill();
+    // Wakes, catching the state time up with the time slept.
+    void Wake();
+    float Clock() const;
 
     std::shared_ptr<AnimatorController> controller_;
     float speed_ = 1;
     UpdateMode updateMode_ = UpdateMode::Normal;
     std::vector<float> values_;  // by the index of the controller's parameter
     std::string stateName_;
+    int state_ = -1;  // the index of stateName_ in the controller
+    bool asleep_ = false;
+    float sleptAt_ = 0;
     float time_ = 0;
     float prevNormalized_ = 0;
     bool firstStep_ = true;

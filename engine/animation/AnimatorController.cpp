@@ -47,6 +47,7 @@ AnimatorController::State& AnimatorController::AddState(const std::string& name,
             return s;
         }
     states_.push_back({name, std::move(clip), speed, {}});
+    ++revision_;
     if (defaultState_.empty()) defaultState_ = name;
     return states_.back();
 }
@@ -66,6 +67,7 @@ Transition& AnimatorController::AddTransition(const std::string& from, const std
     transitions_.push_back(std::make_unique<Transition>());
     transitions_.back()->from = from;
     transitions_.back()->to = to;
+    ++revision_;
     return *transitions_.back();
 }
 
@@ -77,6 +79,34 @@ const AnimatorController::State* AnimatorController::FindState(const std::string
     for (const State& s : states_)
         if (s.name == name) return &s;
     return nullptr;
+}
+
+int AnimatorController::StateIndex(const std::string& name) const {
+    const State* s = FindState(name);
+    return s ? static_cast<int>(s - states_.data()) : -1;
+}
+
+int AnimatorController::ParameterIndex(const Condition& condition) const {
+    if (condition.parameterIndex < 0)
+        if (const Parameter* p = FindParameter(condition.parameter))
+            condition.parameterIndex = static_cast<int>(p - parameters_.data());
+    return condition.parameterIndex;
+}
+
+int AnimatorController::TargetState(const Transition& transition) const {
+    if (transition.toState < 0) transition.toState = StateIndex(transition.to);
+    return transition.toState;
+}
+
+const std::vector<const Transition*>& AnimatorController::TransitionsOf(int state) const {
+    if (builtRevision_ != revision_) {
+        byState_.assign(states_.size(), {});
+        for (std::size_t i = 0; i < states_.size(); ++i) byState_[i] = TransitionsFrom(states_[i].name);
+        builtRevision_ = revision_;
+    }
+    static const std::vector<const Transition*> none;
+    return state >= 0 && static_cast<std::size_t>(state) < byState_.size() ? byState_[static_cast<std::size_t>(state)]
+                                                                           : none;
 }
 
 const AnimatorController::State* AnimatorController::defaultState() const {

@@ -28,6 +28,8 @@ public:
         AnimatorConditionMode mode;
         std::string parameter;
         float threshold = 0;
+        // The parameter's index, found at the first use that finds it.
+        mutable int parameterIndex = -1;
     };
     struct Transition {
         std::string from;  // empty: any state
@@ -36,6 +38,8 @@ public:
         bool hasExitTime = false;
         float exitTime = 1;
         bool canTransitionToSelf = false;
+        // The index of the state `to`, found at the first use that finds it.
+        mutable int toState = -1;
 
         Transition& If(const std::string& parameter);
         Transition& IfNot(const std::string& parameter);
@@ -66,6 +70,13 @@ public:
     const std::vector<State>& states() const { return states_; }
     const std::vector<Parameter>& parameters() const { return parameters_; }
     const Parameter* FindParameter(const std::string& name) const;
+    // By index, as animators read them every frame: the state's index (-1 for none), the
+    // condition's parameter index (-1 for none), the transition's target state (-1 for none).
+    int StateIndex(const std::string& name) const;
+    int ParameterIndex(const Condition& condition) const;
+    int TargetState(const Transition& transition) const;
+    // TransitionsFrom(state) of the state at that index, built once per change of the controller.
+    const std::vector<const Transition*>& TransitionsOf(int state) const;
     // Any-state transitions first, then those of the state, in the order they were added.
     std::vector<const Transition*> TransitionsFrom(const std::string& state) const;
     // The first of TransitionsFrom(state) that take accepts (null if none), without building the list.
@@ -84,6 +95,10 @@ private:
     std::vector<Parameter> parameters_;
     std::vector<std::unique_ptr<Transition>> transitions_;
     std::string defaultState_;
+    // TransitionsOf by state index, valid while builtRevision_ == revision_.
+    mutable std::vector<std::vector<const Transition*>> byState_;
+    mutable int builtRevision_ = -1;
+    int revision_ = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,15 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // A transform this component watches (Transform::NotifyOnChange) or one of its ancestors
+    // changed.
+    virtual void OnWatchedTransformChanged() {}
+
+    // A component whose Update would change nothing can sleep: it keeps its place in the Update
+    // order but is skipped until it wakes (WakeUpdates, or when it is enabled again).
+    void SleepUpdates() { updatesAsleep_ = true; }
+    void WakeUpdates() { updatesAsleep_ = false; }
+    bool updatesAsleep() const { return updatesAsleep_; }
 
     // Starts a routine owned by this component: it runs at once up to its first wait, then
     // resumes after Update each frame; it stops at its next wait when the object is
@@ -99,6 +108,7 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool deferred_ = false;
+    bool updatesAsleep_ = false;
     int updateIndex_ = -1;
     int lateUpdateIndex_ = -1;
     int routineCount_ = 0;

@@ -6,18 +6,26 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
 
 // Index 0 is never handed out, so a zero handle is always null.
 struct ObjectTable {
-    std::vector<Slot> slots{1};
+    std::vector<ObjectSlot> slots{1};
     std::vector<std::uint32_t> free;
+
+    ObjectTable() { Publish(); }
+    ~ObjectTable() {
+        Object::slots_ = nullptr;
+        Object::slotCount_ = 0;
+    }
+
+    // Object::Resolve reads the storage directly.
+    void Publish() const {
+        Object::slots_ = slots.data();
+        Object::slotCount_ = static_cast<std::uint32_t>(slots.size());
+    }
 };
+
+namespace {
 
 ObjectTable& Table() {
     static ObjectTable table;
@@ -33,6 +41,7 @@ ObjectHandle Register(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(table.slots.size());
         table.slots.push_back({});
+        table.Publish();
     }
     table.slots[index].object = object;
     return {index, table.slots[index].generation};
@@ -41,7 +50,7 @@ ObjectHandle Register(Object* object) {
 void Unregister(ObjectHandle handle) {
     ObjectTable& table = Table();
     if (handle.index == 0 || handle.index >= table.slots.size()) return;
-    Slot& slot = table.slots[handle.index];
+    ObjectSlot& slot = table.slots[handle.index];
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
     // Generation 0 is reserved for null handles.
@@ -54,14 +63,6 @@ void Unregister(ObjectHandle handle) {
 Object::Object() : handle_(Register(this)) {}
 Object::Object(std::string name) : name_(std::move(name)), handle_(Register(this)) {}
 Object::~Object() { Unregister(handle_); }
-
-Object* Object::Resolve(ObjectHandle handle) {
-    if (handle.generation == 0) return nullptr;
-    const ObjectTable& table = Table();
-    if (handle.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
-}
 
 void Object::Destroy(Object* object, float delay) {
     if (!object || !Engine::IsRunning()) return;

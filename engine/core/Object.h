@@ -20,6 +20,13 @@ struct ObjectHandle {
 
 class GameObject;
 class Component;
+class Object;
+
+// One entry of the process-wide object table.
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
 
 class Object {
 public:
@@ -48,14 +55,24 @@ public:
     // Keeps a root object (or the root of the given object) alive across scene changes.
     static void DontDestroyOnLoad(Object* object);
 
-    // Resolves a handle; null when the object is gone.
-    static Object* Resolve(ObjectHandle handle);
+    // Resolves a handle; null when the object is gone. Inline, as every Ref read comes here: slot
+    // 0 is never handed out and no slot's generation is 0, so a null handle resolves to null.
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.index >= slotCount_) return nullptr;
+        const ObjectSlot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
 
 protected:
     friend class World;
     bool destroying_ = false;
 
 private:
+    friend struct ObjectTable;
+    // The table's storage, kept current by the table whenever it grows.
+    static inline const ObjectSlot* slots_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
+
     std::string name_;
     ObjectHandle handle_;
 };

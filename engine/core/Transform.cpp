@@ -48,7 +48,54 @@ Affine2D Affine2D::Inverse() const {
 
 Transform::~Transform() = default;
 
-void Transform::MarkChanged() { version_ = ++g_transformVersion; }
+void Transform::MarkChanged() {
+    version_ = ++g_transformVersion;
+    localValid_ = false;
+    InvalidateWorld();
+}
+
+// Every change reaches a watched transform here: a watch makes its world matrix valid, and a
+// valid matrix is only made invalid through this walk.
+void Transform::InvalidateWorld() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    if (!watchers_.empty()) {
+        const std::vector<Ref<Component>> watchers = std::move(watchers_);
+        watchers_.clear();
+        for (const Ref<Component>& w : watchers)
+            if (Component* c = w.get()) c->OnWatchedTransformChanged();
+    }
+    for (Transform* child : children_) child->InvalidateWorld();
+}
+
+void Transform::NotifyOnChange(Component* watcher) {
+    if (!watcher) return;
+    World();
+    for (const Ref<Component>& w : watchers_)
+        if (w.get() == watcher) return;
+    watchers_.emplace_back(watcher);
+}
+
+const Affine2D& Transform::Local() const {
+    if (!localValid_) {
+        local_ = LocalMatrix();
+        localValid_ = true;
+    }
+    return local_;
+}
+
+// The product is formed from this transform up, each parent's local matrix on the left, so the
+// cached value is exactly the one the chain gives.
+const Affine2D& Transform::World() const {
+    if (!worldValid_) {
+        if (parent_) parent_->World();
+        Affine2D m = Local();
+        for (const Transform* p = parent_; p; p = p->parent_) m = p->Local() * m;
+        world_ = m;
+        worldValid_ = true;
+    }
+    return world_;
+}
 
 std::uint64_t Transform::version() const {
     std::uint64_t v = version_;
@@ -71,19 +118,13 @@ Affine2D Transform::LocalMatrix() const {
     return m;
 }
 
-Affine2D Transform::localToWorldMatrix() const {
-    Affine2D m = LocalMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-    return m;
-}
-
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     MarkChanged();
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().Apply(localPosition_) : localPosition_;
+    return parent_ ? parent_->World().Apply(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -181,6 +222,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    InvalidateWorld();
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->worldToLocalMatrix().Apply(worldPos) : worldPos;
         SetLocalRotationZ(parent_ ? worldRot - parent_->rotationZ() : worldRot);

@@ -60,7 +60,8 @@ public:
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     void Rotate(float degreesZ) { SetLocalRotationZ(localRotationZ_ + degreesZ); }
 
-    Affine2D localToWorldMatrix() const;
+    // Cached; recomputed after this transform or an ancestor changed.
+    Affine2D localToWorldMatrix() const { return World(); }
     Affine2D worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().Apply(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().Apply(world); }
@@ -70,8 +71,16 @@ public:
 
     // Bumped whenever this transform or an ancestor changes; lets renderers cache.
     std::uint64_t version() const;
+    // Calls the component's OnWatchedTransformChanged once, at the next change of this transform
+    // or an ancestor (its position, rotation, scale or parent).
+    void NotifyOnChange(Component* watcher);
+
+    // True for the transforms of UI objects (RectTransform), so that they are told apart without
+    // a dynamic cast in the layout pass.
+    bool hasRect() const { return hasRect_; }
 
 protected:
+    bool hasRect_ = false;
     // Called after this transform got a new parent (RectTransform re-anchors).
     virtual void OnParentChanged() {}
     Affine2D LocalMatrix() const;
@@ -81,6 +90,11 @@ private:
     friend class GameObject;
     void MarkChanged();
     void RemoveChild(Transform* child);
+    // The cached local and world matrices. A valid world matrix implies valid ones on every
+    // ancestor, so an invalidation stops at a transform already invalid.
+    const Affine2D& Local() const;
+    const Affine2D& World() const;
+    void InvalidateWorld();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -88,6 +102,11 @@ private:
     Vector3 localScale_{1, 1, 1};
     float localRotationZ_ = 0;
     std::uint64_t version_ = 0;
+    mutable Affine2D local_;
+    mutable Affine2D world_;
+    std::vector<Ref<Component>> watchers_;
+    mutable bool localValid_ = false;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

@@ -145,6 +145,7 @@ void World::RunActivation(Component* component) {
     }
     if (component->enabled_ && !component->enableCalled_ && component->gameObject_->activeInHierarchy()) {
         component->enableCalled_ = true;
+        component->updatesAsleep_ = false;
         component->OnEnable();
         if (Object::Resolve(h) != component) return;
         if (!component->started_) startQueue_.push_back(h);
@@ -268,6 +269,8 @@ void World::CollectSubtree(GameObject* object, std::vector<GameObject*>& postOrd
 }
 
 void World::MoveSubtreeToScene(GameObject* object, Scene* scene) {
+    // A subtree always shares its root's scene.
+    if (object->scene_ == scene) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) o->scene_ = scene;
@@ -346,7 +349,10 @@ void World::DeleteGameObject(GameObject* object) {
     // Post-order deletion: the parent is still alive and must forget this child.
     if (Transform* parent = object->transform_->parent_) parent->RemoveChild(object->transform_);
     object->transform_->parent_ = nullptr;
-    for (Transform* child : object->transform_->children_) child->parent_ = nullptr;
+    for (Transform* child : object->transform_->children_) {
+        child->parent_ = nullptr;
+        child->InvalidateWorld();
+    }
     object->transform_->children_.clear();
     const std::size_t index = object->worldIndex_;
     if (index < objects_.size() && objects_[index].get() == object) {
@@ -446,7 +452,7 @@ void World::RunUpdates() {
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updateList_[i];
-        if (c && c->started_ && c->enableCalled_) c->Update();
+        if (c && c->started_ && c->enableCalled_ && !c->updatesAsleep_) c->Update();
     }
 }
 

@@ -16,6 +16,12 @@ bool Gone(const Ref<Transform>& t) {
     return !t || t->IsDestroying() || t->gameObject()->IsDestroying();
 }
 
+// The instance's id, read from the reference (so also once the instance died).
+std::uint64_t IdOf(const Ref<Transform>& t) {
+    const ObjectHandle h = t.handle();
+    return (std::uint64_t(h.generation) << 32) | h.index;
+}
+
 template <typename F>
 void SendToPoolables(Transform* instance, F&& send) {
     for (IPoolable* p : instance->gameObject()->GetComponentsInChildren<IPoolable>()) send(p);
@@ -47,7 +53,8 @@ void SpawnPool::OnDestroy() {
         if (!Gone(inst.transform) && !inst.transform->IsChildOf(transform()))
             Object::Destroy(inst.transform->gameObject());
     spawned_.clear();
-    waiting_.clear();
+    spawnedById_.clear();
+    free_.clear();
 }
 
 void SpawnPool::Know(const std::string& templateName) {
@@ -68,27 +75,34 @@ void SpawnPool::Preload(const std::string& templateName, int amount) {
         GameObject* go = TemplateRegistry::Instantiate(templateName, transform());
         if (!go) return;
         go->SetActive(false);
-        waiting_.push_back({go->transform(), templateName, ++nextSerial_});
+        free_[templateName].push_back({go->transform(), templateName, ++nextSerial_});
     }
 }
 
-void SpawnPool::Prune() const {
-    std::erase_if(spawned_, [](const Instance& i) { return Gone(i.transform); });
-    std::erase_if(waiting_, [](const Instance& i) { return Gone(i.transform); });
+std::deque<SpawnPool::Instance>& SpawnPool::FreeList(const std::string& templateName) const {
+    std::deque<Instance>& list = free_[templateName];
+    std::erase_if(list, [](const Instance& i) { return Gone(i.transform); });
+    return list;
 }
 
 const SpawnPool::Instance* SpawnPool::FindSpawned(const Transform* instance) const {
     if (!instance) return nullptr;
-    Prune();
-    for (const Instance& i : spawned_)
-        if (i.transform.get() == instance) return &i;
-    return nullptr;
+    const auto found = spawnedById_.find(instance->GetInstanceID());
+    if (found == spawnedById_.end()) return nullptr;
+    if (Gone(found->second->transform)) {
+        spawned_.erase(found->second);
+        spawnedById_.erase(found);
+        return nullptr;
+    }
+    return &*found->second;
 }
 
 bool SpawnPool::Tracks(const Transform* instance) const {
     if (FindSpawned(instance)) return true;
-    return std::any_of(waiting_.begin(), waiting_.end(),
-                       [&](const Instance& i) { return i.transform.get() == instance; });
+    for (const auto& [name, list] : free_)
+        for (const Instance& i : list)
+            if (i.transform.get() == instance) return true;
+    return false;
 }
 
 void SpawnPool::WarnNotSpawned(const Transform* instance) const {
@@ -105,13 +119,12 @@ Transform* SpawnPool::Spawn(const std::string& templateName, Transform* parent) 
 }
 
 Transform* SpawnPool::Spawn(const std::string& templateName, Vector3 position, Transform* parent) {
-    Prune();
     Instance inst;
-    auto it = std::find_if(waiting_.begin(), waiting_.end(),
-                           [&](const Instance& i) { return i.templateName == templateName; });
-    if (it != waiting_.end()) {
-        inst = *it;
-        waiting_.erase(it);
+    std::deque<Instance>& free = free_[templateName];
+    while (!free.empty() && Gone(free.front().transform)) free.pop_front();
+    if (!free.empty()) {
+        inst = std::move(free.front());
+        free.pop_front();
     } else {
         GameObject* go = TemplateRegistry::Instantiate(templateName, transform());
         if (!go) return nullptr;
@@ -125,7 +138,7 @@ Transform* SpawnPool::Spawn(const std::string& templateName, Vector3 position, T
     t->SetPosition(position);
     t->SetRotationZ(0);
     t->gameObject()->SetActive(true);
-    spawned_.push_back(inst);
+    spawnedById_[t->GetInstanceID()] = spawned_.insert(spawned_.end(), inst);
     SendToPoolables(t, [this](IPoolable* p) { p->OnSpawned(this); });
     // An OnSpawned may have destroyed the instance.
     return inst.transform.get();
@@ -138,7 +151,9 @@ void SpawnPool::Despawn(Transform* instance) {
         return;
     }
     Instance inst = *found;
-    std::erase_if(spawned_, [&](const Instance& i) { return i.transform.get() == instance; });
+    const auto at = spawnedById_.find(instance->GetInstanceID());
+    spawned_.erase(at->second);
+    spawnedById_.erase(at);
     SendToPoolables(instance, [this](IPoolable* p) { p->OnDespawned(this); });
     if (!Gone(inst.transform)) Park(std::move(inst));
 }
@@ -147,7 +162,7 @@ void SpawnPool::Park(Instance instance) {
     Transform* t = instance.transform.get();
     t->gameObject()->SetActive(false);
     t->SetParent(transform());
-    waiting_.push_back(std::move(instance));
+    free_[instance.templateName].push_back(std::move(instance));
 }
 
 void SpawnPool::Despawn(Transform* instance, float seconds) {
@@ -199,20 +214,25 @@ void SpawnPool::Add(Transform* instance, const std::string& templateName, bool d
     if (despawn)
         Park(std::move(inst));
     else
-        spawned_.push_back(std::move(inst));
+        spawnedById_[instance->GetInstanceID()] = spawned_.insert(spawned_.end(), std::move(inst));
 }
 
 std::vector<Transform*> SpawnPool::spawned() const {
-    Prune();
     std::vector<Transform*> out;
-    for (const Instance& i : spawned_) out.push_back(i.transform.get());
+    for (auto it = spawned_.begin(); it != spawned_.end();) {
+        if (Gone(it->transform)) {
+            spawnedById_.erase(IdOf(it->transform));
+            it = spawned_.erase(it);
+            continue;
+        }
+        out.push_back(it->transform.get());
+        ++it;
+    }
     return out;
 }
 
 int SpawnPool::waitingCount(const std::string& templateName) const {
-    Prune();
-    return static_cast<int>(std::count_if(waiting_.begin(), waiting_.end(),
-                                          [&](const Instance& i) { return i.templateName == templateName; }));
+    return static_cast<int>(FreeList(templateName).size());
 }
 
 }  // namespace engine

@@ -11,8 +11,13 @@
 //   - An instance destroyed while out (say with its parent) is dropped and never handed out again.
 //   - A delayed despawn is forgotten if the instance comes back earlier (and so never takes back
 //     a later spawn of the same instance).
+//   - Constant time: each template has its own free list (the instance waiting longest is handed
+//     out first), and the instances out are found by their id.
 #include <cstdint>
+#include <deque>
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -78,16 +83,21 @@ private:
     void Know(const std::string& templateName);
     void Preload(const std::string& templateName, int amount);
     void Park(Instance instance);
-    void Prune() const;
+    // The instance as handed out and still alive, or null (a dead one is forgotten).
     const Instance* FindSpawned(const Transform* instance) const;
+    // The templateName's free list, without the instances that died while waiting.
+    std::deque<Instance>& FreeList(const std::string& templateName) const;
     bool Tracks(const Transform* instance) const;
     void WarnNotSpawned(const Transform* instance) const;
 
     std::string poolName_;
     std::vector<std::string> prefabs_;
     std::vector<std::pair<std::string, int>> preloads_;
-    mutable std::vector<Instance> spawned_;
-    mutable std::vector<Instance> waiting_;
+    // Out, in spawn order, and by instance id.
+    mutable std::list<Instance> spawned_;
+    mutable std::unordered_map<std::uint64_t, std::list<Instance>::iterator> spawnedById_;
+    // Waiting, by template, oldest first.
+    mutable std::unordered_map<std::string, std::deque<Instance>> free_;
     std::vector<PendingDespawn> pending_;
     std::uint64_t nextSerial_ = 0;
     bool awake_ = false;

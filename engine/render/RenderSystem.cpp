@@ -170,6 +170,38 @@ void RenderSystem::OnRenderPhase() {
     if (window_) window_->Present(target_);
 }
 
+std::size_t RenderSystem::DrawCachedLayer(const std::vector<Renderer*>& leading, DrawContext& ctx, Color clear,
+                                         const PixelRect& viewport) {
+    CameraCacheKey camera{ctx.worldToPixel, clear, width_, height_};
+    // The leading renderers that can be cached, and of those the ones unchanged since last frame.
+    std::vector<RenderCacheKey> keys;
+    for (const Renderer* renderer : leading) {
+        RenderCacheKey key;
+        if (!renderer->CacheKey(key)) break;
+        keys.push_back(key);
+    }
+    std::size_t still = 0;
+    if (camera == lastCamera_)
+        while (still < keys.size() && still < lastKeys_.size() && keys[still] == lastKeys_[still]) ++still;
+    lastKeys_ = keys;
+    lastCamera_ = camera;
+    target_.SetClip(viewport);
+    if (still > 0 && still == cachedKeys_.size() && camera == cachedCamera_ &&
+        std::equal(cachedKeys_.begin(), cachedKeys_.end(), keys.begin())) {
+        target_.RestoreColor(cachedLayer_);
+        return still;
+    }
+    target_.Clear(clear, viewport);
+    for (std::size_t i = 0; i < still; ++i) {
+        target_.SetClip(viewport);
+        leading[i]->Render(ctx);
+    }
+    cachedKeys_.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(still));
+    cachedCamera_ = camera;
+    if (still > 0) cachedLayer_ = target_.colorBuffer();
+    return still;
+}
+
 void RenderSystem::RenderFrame() {
     target_.Resize(width_, height_);
     target_.ClearStencil();
@@ -184,11 +216,11 @@ void RenderSystem::RenderFrame() {
     if (!covered) target_.Clear(Color::black());
 
     std::vector<DrawSurfaceProvider::Placed> placed;
-    for (Camera* camera : cameras) {
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+        Camera* camera = cameras[c];
         const PixelRect viewport = ToPixels(camera->pixelRect(), height_);
-        target_.SetClip(viewport);
-        if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox)
-            target_.Clear(camera->backgroundColor().WithAlpha(1), viewport);
+        const bool clears =
+            camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox;
 
         DrawList list(camera->transform()->position().z);
         for (Renderer* r : Renderer::enabledRenderers())
@@ -198,11 +230,30 @@ void RenderSystem::RenderFrame() {
             surfaces_->CollectForCamera(*camera, placed);
             for (const DrawSurfaceProvider::Placed& p : placed) list.AddSurface(p.surface, p.distance);
         }
+        const std::vector<SortItem*>& sorted = list.Sorted();
         DrawContext ctx;
         ctx.target = &target_;
         ctx.camera = camera;
         ctx.worldToPixel = camera->worldToPixelMatrix();
-        for (SortItem* item : list.Sorted()) {
+
+        // The first camera, clearing the whole frame, starts from the cached layer of its leading
+        // renderers when they are the ones that were still since the last frame.
+        std::size_t start = 0;
+        const bool cacheable = c == 0 && clears && viewport.x0 <= 0 && viewport.y0 <= 0 && viewport.x1 >= width_ &&
+                               viewport.y1 >= height_;
+        if (cacheable) {
+            std::vector<Renderer*> leading;
+            for (const SortItem* item : sorted) {
+                if (!item->renderer || !item->members.empty()) break;
+                leading.push_back(item->renderer);
+            }
+            start = DrawCachedLayer(leading, ctx, camera->backgroundColor().WithAlpha(1), viewport);
+        } else {
+            target_.SetClip(viewport);
+            if (clears) target_.Clear(camera->backgroundColor().WithAlpha(1), viewport);
+        }
+        for (std::size_t i = start; i < sorted.size(); ++i) {
+            SortItem* item = sorted[i];
             target_.SetClip(viewport);
             if (item->renderer)
                 item->renderer->Render(ctx);

@@ -10,14 +10,18 @@
 // Not headless, it opens the window and pumps its events in the Input phase.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 
 class DrawSurfaceProvider;
 class Window;
+struct DrawContext;
 
 class RenderSystem {
 public:
@@ -56,7 +60,25 @@ public:
     void SetSurfaceProvider(DrawSurfaceProvider* provider) { surfaces_ = provider; }
 
 private:
+    // What the first camera's drawing depends on besides its renderers.
+    struct CameraCacheKey {
+        Affine2D worldToPixel;
+        Color clear;
+        int width = 0;
+        int height = 0;
+        bool operator==(const CameraCacheKey& o) const {
+            const Affine2D& a = worldToPixel;
+            const Affine2D& b = o.worldToPixel;
+            return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty &&
+                   a.zScale == b.zScale && a.tz == b.tz && clear == o.clear && width == o.width && height == o.height;
+        }
+    };
+
     void OnRenderPhase();
+    // Clears the first camera's view and draws its leading still renderers, from the cached
+    // layer when it holds them; gives how many of sorted it drew.
+    std::size_t DrawCachedLayer(const std::vector<Renderer*>& leading, DrawContext& ctx, Color clear,
+                                const PixelRect& viewport);
 
     SoftwareRenderer target_;
     std::unique_ptr<Window> window_;
@@ -66,6 +88,13 @@ private:
     Rect safeArea_;
     bool renderEveryFrame_ = false;
     std::int64_t renderedFrame_ = -1;
+    // The render cache: the keys of last frame's leading renderers, and the layer of the ones
+    // that were still then (the frame after its clear and their drawing).
+    std::vector<RenderCacheKey> lastKeys_;
+    CameraCacheKey lastCamera_;
+    std::vector<RenderCacheKey> cachedKeys_;
+    CameraCacheKey cachedCamera_;
+    std::vector<std::uint32_t> cachedLayer_;
 };
 
 }  // namespace engine

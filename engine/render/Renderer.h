@@ -2,6 +2,7 @@
 // The base of everything drawn in the world by cameras: sprites, lines, trails, particles and
 // text meshes. Within a camera, renderers draw in order of sorting layer, order in layer,
 // distance from the camera (farther first), then hierarchy order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,16 @@
 namespace engine {
 
 struct DrawContext;
+
+// What a renderer's drawing depends on, for the render cache: equal keys draw the same pixels.
+struct RenderCacheKey {
+    ObjectHandle renderer;
+    std::uint64_t drawVersion = 0;
+    std::uint64_t transformVersion = 0;
+    std::uint64_t textureVersion = 0;
+    const void* texture = nullptr;
+    bool operator==(const RenderCacheKey&) const = default;
+};
 
 class Renderer : public Component {
 public:
@@ -26,6 +37,9 @@ public:
 
     // Draws into the camera being rendered.
     virtual void Render(DrawContext& ctx) = 0;
+    // The renderer's cache key, for those whose drawing the render cache can keep; false for
+    // the others.
+    virtual bool CacheKey(RenderCacheKey& /*key*/) const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -78,6 +78,11 @@ public:
     // Premultiplied pixels, top row first.
     const std::uint32_t* pixels() const { return color_.data(); }
     const std::uint8_t* stencil() const { return stencil_.data(); }
+    // The colour pixels as a copy, and back (of the same size); the render cache keeps layers so.
+    const std::vector<std::uint32_t>& colorBuffer() const { return color_; }
+    void RestoreColor(const std::vector<std::uint32_t>& pixels) {
+        if (pixels.size() == color_.size()) color_ = pixels;
+    }
 
 private:
     void RasterTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const DrawState& state);

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/SpriteMesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -17,6 +18,16 @@ Rect SpriteRenderer::localBounds() const {
     if (drawMode_ == SpriteDrawMode::Simple) return sprite_->localBounds();
     const Vector2 p = sprite_->pivot();
     return {-p.x * size_.x, -p.y * size_.y, size_.x, size_.y};
+}
+
+bool SpriteRenderer::CacheKey(RenderCacheKey& key) const {
+    key.renderer = handle();
+    key.drawVersion = drawVersion_;
+    key.transformVersion = transform()->version();
+    const Texture* texture = sprite_ ? sprite_->texture().get() : nullptr;
+    key.texture = texture;
+    key.textureVersion = texture ? texture->version() : 0;
+    return true;
 }
 
 void SpriteRenderer::Render(DrawContext& ctx) {

@@ -15,23 +15,42 @@ ENGINE_ENUM(SpriteDrawMode, int, Simple = 0, Sliced)
 class SpriteRenderer : public Renderer {
 public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        ++drawVersion_;
+    }
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) {
+        color_ = color;
+        ++drawVersion_;
+    }
     bool flipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
+    void SetFlipX(bool flip) {
+        flipX_ = flip;
+        ++drawVersion_;
+    }
     bool flipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
+    void SetFlipY(bool flip) {
+        flipY_ = flip;
+        ++drawVersion_;
+    }
     SpriteDrawMode drawMode() const { return drawMode_; }
-    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+    void SetDrawMode(SpriteDrawMode mode) {
+        drawMode_ = mode;
+        ++drawVersion_;
+    }
     // The drawn size in local units: the sprite's own size unless sliced.
     Vector2 size() const;
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        ++drawVersion_;
+    }
 
     // The local rectangle the sprite covers.
     Rect localBounds() const;
 
     void Render(DrawContext& ctx) override;
+    bool CacheKey(RenderCacheKey& key) const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;
@@ -40,6 +59,8 @@ private:
     bool flipY_ = false;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{1, 1};
+    // Bumped by every setter.
+    std::uint64_t drawVersion_ = 0;
 };
 
 }  // namespace engine

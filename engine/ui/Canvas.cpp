@@ -114,7 +114,7 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
 
     const PixelRect savedClip = ctx.target->clip();
     if (parts.rectMask) {
-        if (auto* rt = dynamic_cast<RectTransform*>(t))
+        if (auto* rt = RectTransform::Of(t))
             ctx.target->SetClip(savedClip.Intersect(PixelBounds(*rt, ctx.worldToPixel)));
     }
     if (!ctx.target->clip().empty()) {
@@ -177,7 +177,7 @@ Canvas* Canvas::rootCanvas() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 bool Canvas::drawsSeparately() const {

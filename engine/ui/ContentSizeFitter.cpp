@@ -6,7 +6,7 @@
 namespace engine {
 
 void ContentSizeFitter::SetLayout() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     for (int axis = 0; axis < 2; ++axis) {
         const FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;

@@ -66,7 +66,7 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
 void Dropdown::Show() {
     if (IsExpanded() || !isActiveAndEnabled() || options_.empty()) return;
     Canvas* canvas = GetComponentInParent<Canvas>();
-    RectTransform* self = dynamic_cast<RectTransform*>(transform());
+    RectTransform* self = RectTransform::Of(transform());
     if (!canvas || !self) return;
     canvas = canvas->rootCanvas();
     RectTransform* root = canvas->rectTransform();

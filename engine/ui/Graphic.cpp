@@ -11,7 +11,7 @@ Graphic::Graphic() = default;
 Graphic::~Graphic() = default;
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Canvas* Graphic::canvas() const {

@@ -36,7 +36,7 @@ void Visit(Transform* t, bool blocked, Walk& w) {
     if (!go->activeSelf() || go->IsDestroying()) return;
     if (auto* c = go->GetComponent<Canvas>(); c && c != w.owner && c->isActiveAndEnabled() && c->drawsSeparately())
         return;
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = RectTransform::Of(t);
     for (const auto& comp : go->components()) {
         if (!comp->enabled() || comp->IsDestroying()) continue;
         if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()))

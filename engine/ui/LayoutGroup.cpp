@@ -7,13 +7,13 @@
 namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform()->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child); rt && LayoutUtility::TakesPart(rt)) out.push_back(rt);
+        if (auto* rt = RectTransform::Of(child); rt && LayoutUtility::TakesPart(rt)) out.push_back(rt);
     return out;
 }
 

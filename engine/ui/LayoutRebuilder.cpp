@@ -14,7 +14,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 void LayoutRebuilder::Rebuild(Transform* t, bool advanceFades) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroying()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->ForceUpdateRectTransforms();
+    if (auto* rt = RectTransform::Of(t)) rt->ForceUpdateRectTransforms();
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& c : go->components()) {
             if (!c->enabled() || c->IsDestroying()) continue;

@@ -12,7 +12,7 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 RectTransform::~RectTransform() = default;
 
 Rect RectTransform::parentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const auto* p = Of(parent())) return p->rect();
     return {};
 }
 
@@ -188,7 +188,7 @@ void RectTransform::Reconcile() {
 void RectTransform::RectChanged() {
     lastRect_ = rect();
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->Reconcile();
+        if (auto* rt = Of(child)) rt->Reconcile();
 }
 
 void RectTransform::ForceUpdateRectTransforms() {

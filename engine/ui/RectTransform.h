@@ -18,8 +18,13 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { hasRect_ = true; }
     ~RectTransform() override;
+    // The transform as a rectangle, or null when it is a plain transform (a dynamic cast, cheaper).
+    static RectTransform* Of(Transform* t) { return t && t->hasRect() ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->hasRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);

@@ -51,7 +51,7 @@ ScrollRect::~ScrollRect() = default;
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport_.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Scrollbar* ScrollRect::horizontalScrollbar() const {

@@ -53,7 +53,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
     RectTransform* handle = handleRect_.get();
-    auto* area = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+    auto* area = handle ? RectTransform::Of(handle->parent()) : nullptr;
     if (!area || !IsInteractable()) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position,

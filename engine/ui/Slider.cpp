@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 RectTransform* ParentRect(RectTransform* rt) {
-    return rt ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
+    return rt ? RectTransform::Of(rt->parent()) : nullptr;
 }
 float Axis(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;

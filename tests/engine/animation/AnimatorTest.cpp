@@ -61,6 +61,34 @@ public:
     }
 };
 
+// A state with nothing to play and no exit time sleeps; a parameter set wakes it, and the
+// transition is taken on the next step as if it had been stepped all along.
+TEST_F(AnimatorTest, AStillStateSleepsUntilAParameterWakesIt) {
+    auto rest = std::make_shared<AnimationClip>("rest");
+    rest->SetLength(1);
+    controller->AddState("Rest", rest);
+    controller->AddParameter("go", AnimatorControllerParameterType::Trigger);
+    controller->AddTransition("Rest", "Click").If("go");
+    animator->Rebind();
+    animator->Play("Rest");
+    Step(2);
+    EXPECT_TRUE(animator->asleep());
+    const float before = animator->GetCurrentAnimatorStateInfo().normalizedTime;
+    Step(3);
+    EXPECT_TRUE(animator->asleep());
+    // Its time still reads as running.
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo().normalizedTime, before);
+
+    animator->SetTrigger("go");
+    EXPECT_FALSE(animator->asleep());
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Click"));
+    EXPECT_GT(x(), 0);
+    // A clip that moves the object never sleeps.
+    Step(3);
+    EXPECT_FALSE(animator->asleep());
+}
+
 }  // namespace
 
 TEST_F(AnimatorTest, TriggerStartsTheStateOnceAndExitTimeReturns) {

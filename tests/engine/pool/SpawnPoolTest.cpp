@@ -192,4 +192,40 @@ TEST_F(SpawnPoolTest, PreloadAddAndDespawnAll) {
     EXPECT_EQ(effects->waitingCount("Loose"), 1);
 }
 
+// Within one frame: two spawns give two instances; an instance given back and spawned again is
+// the same one, handed out afresh (out again, a second OnSpawned), and a second despawn of it is
+// refused; the free list hands out the instance that waited longest.
+TEST_F(SpawnPoolTest, AnInstanceHandedOutTwiceInOneFrame) {
+    Transform* a = pool->Spawn("Piece");
+    Transform* b = pool->Spawn("Piece");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    pool->Despawn(a);
+    pool->Despawn(b);
+    EXPECT_EQ(pool->waitingCount("Piece"), 2);
+
+    Transform* again = pool->Spawn("Piece");
+    EXPECT_EQ(again, a);
+    EXPECT_EQ(PieceOf(a)->spawned, 2);
+    pool->Despawn(a);
+    Transform* third = pool->Spawn("Piece");
+    EXPECT_EQ(third, b);
+    Transform* fourth = pool->Spawn("Piece");
+    EXPECT_EQ(fourth, a);
+    EXPECT_EQ(pool->spawned(), (std::vector<Transform*>{b, a}));
+    EXPECT_EQ(pool->waitingCount("Piece"), 0);
+
+    pool->Despawn(a);
+    pool->Despawn(a);
+    EXPECT_EQ(PieceOf(a)->despawned, 3);
+    EXPECT_EQ(pool->waitingCount("Piece"), 1);
+    // One that died while waiting is never handed out.
+    Object::DestroyImmediate(a->gameObject());
+    Transform* fresh = pool->Spawn("Piece");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(pool->IsSpawned(fresh));
+    EXPECT_EQ(pool->spawned().size(), 2u);
+}
+
 }  // namespace
