@@ -108,10 +108,11 @@ TEST_F(Road, AFriendIsCountedOnceWhetherOrNotTheLevelCountsFriends) {
         StartRoad({WithRoad(BoardRecord({"R O5 R"}), "00:20")});
         game().countOfEachTargetCount[kFriends] = goal;
         game().countOfEachTargetCountPreValue[kFriends] = goal;
-        auto* waiting = dynamic_cast<RescueFriend*>(SlotAt(1, 0)->GetBlock());
-        ASSERT_NE(waiting, nullptr);
+        const engine::Ref<RescueFriend> waiting = dynamic_cast<RescueFriend*>(SlotAt(1, 0)->GetBlock());
+        ASSERT_TRUE(waiting);
         ASSERT_TRUE(RunUntil([&] { return board().remainRescueFriendInBoard == 0; }, 300));
-        waiting->Rescue();
+        // A second rescue of the same friend, while its object still stands, counts nothing.
+        if (waiting) waiting->Rescue();
         StepSeconds(2);
         EXPECT_EQ(board().remainRescueFriendInBoard, 0);
         EXPECT_EQ(game().countOfEachTargetCount[kFriends], 0);
