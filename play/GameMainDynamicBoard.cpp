@@ -206,7 +206,9 @@ engine::Routine GameMain::DoMoveBoard(bool firstMove) {
                 part->MoveEndGamePlay();
                 board->DrawMovingSlotOutlineEffect(*part);
             }
-            for (const auto& [from, to] : moveGeneratorPosition) {
+            for (const auto& move : moveGeneratorPosition) {
+                const auto& from = move.first;
+                const auto& to = move.second;
                 auto& marks = board->bringDownGenerator;
                 const auto fx = static_cast<std::size_t>(from.x), fy = static_cast<std::size_t>(from.y);
                 const auto tx = static_cast<std::size_t>(to.x), ty = static_cast<std::size_t>(to.y);
