@@ -75,8 +75,11 @@ engine::Routine BoardManager::TweenScaleSlot(engine::Ref<engine::GameObject> obj
 void BoardManager::RefreshNearSlots() {
     for (int x = 0; x < width(); ++x)
         for (int y = 0; y < height(); ++y)
-            if (Slot* slot = GetSlot(x, y))
-                for (Side side : QbUtils::allSides) slot->SetNear(side, GetNearSlot(x, y, side));
+            if (Slot* slot = GetSlot(x, y)) {
+                // One wake of the cells around it stands for the wake of each of its four links.
+                SlotGravity::WakeAround(slot);
+                for (Side side : QbUtils::allSides) slot->LinkNear(side, GetNearSlot(x, y, side));
+            }
     RefreshTunnelWall();
     RefreshWall();
     SlotGravity::Reshading();

@@ -91,6 +91,10 @@ void Slot::SetDropLock(bool lock) {
 
 void Slot::SetNear(Side side, Slot* near) {
     SlotGravity::WakeAround(this);
+    LinkNear(side, near);
+}
+
+void Slot::LinkNear(Side side, Slot* near) {
     nearSlot[side] = near;
     if (const auto i = static_cast<std::size_t>(side); i < nearItem_.size()) nearItem_[i] = near;
 }

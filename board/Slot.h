@@ -83,8 +83,10 @@ public:
         const auto i = static_cast<std::size_t>(side);
         return i < nearItem_.size() ? nearItem_[i].get() : nullptr;
     }
-    // Links (or, with null, unlinks) the neighbour on side.
+    // Links (or, with null, unlinks) the neighbour on side, waking the still cells around it.
     void SetNear(Side side, Slot* near);
+    // The same without the wake, for a caller that wakes the cells around it itself.
+    void LinkNear(Side side, Slot* near);
     void SetWall(Side side);
     void SetDropWall(Side side) { dropWallMask[side] = true; }
     bool IsExistDropWall() const;
