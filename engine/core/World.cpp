@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -233,7 +234,9 @@ void World::Destroy(Object* object, float delay) {
     }
     if (RefuseTransform(object)) return;
     object->destroying_ = true;
+    if (auto* component = dynamic_cast<Component*>(object)) SceneChanges::MarkStructure(component->transform());
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        SceneChanges::MarkStructure(go->transform());
         // Children are marked too so lookups no longer see them.
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);
@@ -298,6 +301,7 @@ void World::ReleaseComponentSlots(Component* component) {
 
 void World::DestroyComponentNow(Component* component) {
     component->destroying_ = true;
+    SceneChanges::MarkStructure(component->transform());
     const ObjectHandle h = component->handle();
     CallDestroyCallbacks(component);
     if (Object::Resolve(h) != component) return;
@@ -312,6 +316,7 @@ void World::DestroyComponentNow(Component* component) {
 }
 
 void World::DestroyGameObjectNow(GameObject* object) {
+    SceneChanges::MarkStructure(object->transform());
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     std::vector<ObjectHandle> handles;
