@@ -59,7 +59,8 @@ void Slot::Awake() {
 void Slot::Initialize() {
     if (initialized) return;
     BoardManager* board = BoardManager::main.get();
-    for (Side side : QbUtils::allSides) SetNear(side, board ? board->GetNearSlot(x, y, side) : nullptr);
+    // The wake at the end covers every cell a link change wakes.
+    for (Side side : QbUtils::allSides) Link(side, board ? board->GetNearSlot(x, y, side) : nullptr);
     for (Side side : QbUtils::straightSides) {
         wallMask[side] = false;
         dropWallMask[side] = false;
@@ -91,6 +92,10 @@ void Slot::SetDropLock(bool lock) {
 
 void Slot::SetNear(Side side, Slot* near) {
     SlotGravity::WakeAround(this);
+    Link(side, near);
+}
+
+void Slot::Link(Side side, Slot* near) {
     nearSlot[side] = near;
     if (const auto i = static_cast<std::size_t>(side); i < nearItem_.size()) nearItem_[i] = near;
 }
@@ -382,6 +387,12 @@ void Slot::InvokeBubbleEffectDespawn() {
 // ---- rock candy ----------------------------------------------------------------------------
 
 void Slot::GenerateRockCandy(int level) {
+    // A cell without rock candy has no tile object: a tile of level 0 shows nothing and takes no
+    // crush, as no tile at all.
+    if (level <= 0) {
+        rockCandy.reset();
+        return;
+    }
     ContentAssistant* catalogue = ContentAssistant::main.get();
     engine::GameObject* go = catalogue ? catalogue->GetItem("RockCandy", transform()) : nullptr;
     if (!go) return;

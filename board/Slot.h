@@ -146,6 +146,8 @@ private:
     engine::SpriteRenderer* MakeHiddenLayer(const char* catalogueName, bool firstInChildren);
     void ShowMilkLayer(bool show);
     void SpawnJellyPaintEffect();
+    // Sets the neighbour on side without waking anything.
+    void Link(Side side, Slot* near);
 
     DropDirection dropDirection_ = DropDirection::Down;
     bool dropLock_ = false;

@@ -49,6 +49,8 @@ public:
 
 private:
     void SlideTo(Slot* target);
+    // The slide permission of the board as it stands.
+    static bool BoardShadow();
     // The step of a still cell: the coin when pieces may fall.
     void StillStep();
     bool still_ = false;
