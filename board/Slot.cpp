@@ -54,6 +54,20 @@ void Slot::Awake() {
     SlotSpriteRenderer = GetComponent<engine::SpriteRenderer>();
 }
 
+void Slot::Recycle(const SlotState& fresh) {
+    SlotForChip* holder = slotForChip.get();
+    SlotGravity* fall = slotGravity.get();
+    engine::SpriteRenderer* background = SlotSpriteRenderer.get();
+    gameObject()->Renew();
+    static_cast<SlotState&>(*this) = fresh;
+    // The links to the object's own components, which a new identity left stale.
+    slotForChip = holder;
+    slotGravity = fall;
+    SlotSpriteRenderer = background;
+    if (holder) holder->Recycle(this);
+    if (fall) fall->Recycle(this, holder);
+}
+
 // ---- links and walls -----------------------------------------------------------------------
 
 void Slot::Initialize() {

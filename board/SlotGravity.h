@@ -24,6 +24,8 @@ public:
     bool shadow = false;
 
     void Awake() override;
+    // As a new fall component, for a cell object reused for another board (Slot::Recycle).
+    void Recycle(Slot* cell, SlotForChip* holder);
     // Computes the slide permission before the first frame.
     void Start() override;
     void Update() override {
