@@ -22,6 +22,10 @@ void GameObject::SetActive(bool active) {
     if (Engine::IsRunning()) Engine::Get().world().OnActiveChanged(this);
 }
 
+void GameObject::Renew() {
+    if (Engine::IsRunning()) Engine::Get().world().Renew(this);
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
     Component* raw = component.get();
     raw->gameObject_ = this;

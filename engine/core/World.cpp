@@ -286,6 +286,38 @@ void World::CallDestroyCallbacks(Component* component) {
     if (component->awoken_) component->OnDestroy();
 }
 
+void World::Renew(GameObject* object) {
+    if (!object || object->IsDestroying() || object->activeInHierarchy_ || !object->transform_->children_.empty())
+        return;
+    object->RenewHandle();
+    // Last in creation order, as a new object.
+    const std::size_t index = object->worldIndex_;
+    if (index < objects_.size() && objects_[index].get() == object) {
+        std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+        ++deadObjectSlots_;
+        object->worldIndex_ = objects_.size();
+        objects_.push_back(std::move(owned));
+    }
+    for (const auto& c : object->components_) {
+        if (c->IsDestroying()) continue;
+        Engine::Get().routines().StopAllOwnedBy(c.get());
+        c->RenewHandle();
+        // Last in the update order, as a new component, and started again when next enabled.
+        const bool updates = c->updateIndex_ >= 0, lateUpdates = c->lateUpdateIndex_ >= 0;
+        ReleaseComponentSlots(c.get());
+        if (updates) {
+            c->updateIndex_ = static_cast<int>(updateList_.size());
+            updateList_.push_back(c.get());
+        }
+        if (lateUpdates) {
+            c->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
+            lateUpdateList_.push_back(c.get());
+        }
+        c->started_ = false;
+        c->updatesAsleep_ = false;
+    }
+}
+
 void World::ReleaseComponentSlots(Component* component) {
     if (component->updateIndex_ >= 0) {
         updateList_[static_cast<std::size_t>(component->updateIndex_)] = nullptr;
