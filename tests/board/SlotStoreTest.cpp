@@ -65,7 +65,9 @@ TEST_F(SlotReuse, AReusedCellCarriesNothingOfTheBoardBefore) {
             // Only the top row generates pieces.
             EXPECT_EQ(slot->GetComponent<SlotGenerator>() != nullptr, y == 3) << x << "," << y;
             EXPECT_NE(slot->GetChip(), nullptr) << x << "," << y;
-            if (Chip* piece = slot->GetChip()) EXPECT_EQ(piece->parentSlot.get(), slot->slotForChip.get());
+            if (Chip* piece = slot->GetChip()) {
+                EXPECT_EQ(piece->parentSlot.get(), slot->slotForChip.get());
+            }
             // No child left from the old board but the cell's own piece.
             for (engine::Transform* child : slot->transform()->children())
                 EXPECT_EQ(child->gameObject(), slot->GetChip() ? slot->GetChip()->gameObject() : nullptr)
