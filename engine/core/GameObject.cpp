@@ -45,17 +45,17 @@ bool GameObject::SendMessage(const std::string& name) {
 
 void GameObject::VisitComponentsInChildren(bool includeInactive,
                                            const std::function<bool(Component*)>& visit) const {
-    // Iterative depth-first walk in sibling order.
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* object = stack.back();
-        stack.pop_back();
-        if (!includeInactive && !object->activeInHierarchy_) continue;
-        for (const auto& c : object->components_)
-            if (!c->IsDestroying() && !visit(c.get())) return;
-        const auto& children = object->transform_->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
+    VisitSubtree(includeInactive, visit);
+}
+
+// Depth first in sibling order; false once the visitor stopped the walk.
+bool GameObject::VisitSubtree(bool includeInactive, const std::function<bool(Component*)>& visit) const {
+    if (!includeInactive && !activeInHierarchy_) return true;
+    for (const auto& c : components_)
+        if (!c->IsDestroying() && !visit(c.get())) return false;
+    for (const Transform* child : transform_->children())
+        if (!child->gameObject()->VisitSubtree(includeInactive, visit)) return false;
+    return true;
 }
 
 void GameObject::VisitComponentsInParents(const std::function<bool(Component*)>& visit) const {

@@ -80,6 +80,7 @@ private:
     // the visitor returns false to stop.
     void VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
     void VisitComponentsInParents(const std::function<bool(Component*)>& visit) const;
+    bool VisitSubtree(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
