@@ -19,6 +19,11 @@ void SlotForChip::Awake() {
     slot = GetComponent<Slot>();
 }
 
+void SlotForChip::Recycle(Slot* cell) {
+    chip.reset();
+    slot = cell;
+}
+
 Chip* SlotForChip::GetChip() const {
     return chip.get();
 }

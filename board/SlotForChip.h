@@ -20,6 +20,8 @@ public:
 
     // Finds the cell on the same object.
     void Awake() override;
+    // Holds no piece, for a cell object reused for another board (Slot::Recycle).
+    void Recycle(Slot* cell);
 
     Chip* GetChip() const;
     Slot* Item(Side side) const;

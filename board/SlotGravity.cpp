@@ -22,6 +22,14 @@ void SlotGravity::Awake() {
     slotForChip = GetComponent<SlotForChip>();
 }
 
+void SlotGravity::Recycle(Slot* cell, SlotForChip* holder) {
+    slot = cell;
+    slotForChip = holder;
+    chip.reset();
+    shadow = false;
+    still_ = false;
+}
+
 void SlotGravity::Start() {
     Shading();
 }
@@ -95,25 +103,28 @@ void SlotGravity::SlideRight() {
 }
 
 void SlotGravity::Shading() {
+    shadow = BoardShadow();
+}
+
+bool SlotGravity::BoardShadow() {
     BoardManager* board = BoardManager::main.get();
-    shadow = false;
-    if (!board) return;
+    if (!board) return false;
     for (int x = 0; x < MapData::MaxWidth; ++x) {
         for (int y = 0; y < MapData::MaxHeight; ++y) {
             const auto found = board->slots.find(y + x * MapData::MaxWidth);
             const Slot* cell = found == board->slots.end() ? nullptr : found->second.get();
             if (cell && !cell->GetBlock() && cell->teleportTarget) break;
-            if (!cell || !cell->gravity || !cell->GetNearSlotDropUp() || cell->isPausingGravity) {
-                shadow = true;
-                return;
-            }
+            if (!cell || !cell->gravity || !cell->GetNearSlotDropUp() || cell->isPausingGravity) return true;
         }
     }
+    return false;
 }
 
 void SlotGravity::Reshading() {
     BoardManager* board = BoardManager::main.get();
     engine::GameObject* group = board ? board->slotGroup.get() : nullptr;
     if (!group) return;
-    for (SlotGravity* g : group->GetComponentsInChildren<SlotGravity>(true)) g->Shading();
+    // The permission is the same for every cell: worked out once.
+    const bool shadow = BoardShadow();
+    for (SlotGravity* g : group->GetComponentsInChildren<SlotGravity>(true)) g->shadow = shadow;
 }

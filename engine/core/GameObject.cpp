@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -17,13 +18,19 @@ Scene* GameObject::scene() const { return scene_; }
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SceneChanges::MarkStructure(transform_);
     if (Engine::IsRunning()) Engine::Get().world().OnActiveChanged(this);
+}
+
+void GameObject::Renew() {
+    if (Engine::IsRunning()) Engine::Get().world().Renew(this);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    SceneChanges::MarkStructure(transform_);
     Engine::Get().world().OnComponentAdded(raw, hasUpdate, hasLateUpdate);
 }
 

@@ -15,7 +15,7 @@ std::vector<Renderer*>& Enabled() {
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() {
-    std::erase(Enabled(), this);
+    if (listed_) std::erase(Enabled(), this);
 }
 
 void Renderer::SetSortingLayerID(int id) {
@@ -31,11 +31,16 @@ void Renderer::SetSortingLayerName(const std::string& name) {
 }
 
 void Renderer::OnEnable() {
-    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+    if (!listed_) {
+        listed_ = true;
+        Enabled().push_back(this);
+    }
     RenderSystem::Get();
 }
 
 void Renderer::OnDisable() {
+    if (!listed_) return;
+    listed_ = false;
     std::erase(Enabled(), this);
 }
 

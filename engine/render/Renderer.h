@@ -50,6 +50,8 @@ public:
 private:
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
+    // In the list of enabled renderers (so enabling does not search the list).
+    bool listed_ = false;
 };
 
 }  // namespace engine
