@@ -125,6 +125,8 @@ void BoardManager::RemoveBoard() {
         // Off at once: the group goes at the end of the frame, and until then none of its
         // generators or cells may act on the board built in its place.
         group->SetActive(false);
+        // The cells' objects wait for the next build; what the board put on them goes with it.
+        for (const auto& [key, slot] : slots) slotStore_.Keep(slot.get(), group->transform());
         engine::Object::Destroy(group);
     }
     slotGroup.reset();
@@ -205,10 +207,15 @@ void BoardManager::MakeSlot(int x, int y) {
     if (!boardData->slots[x][y]) return;
     ContentAssistant* catalogue = ContentAssistant::main.get();
     const bool rail = boardData->rail[x][y];
-    engine::GameObject* go =
-        catalogue ? catalogue->GetItem(rail ? "SlotEmptyRail" : "SlotEmpty", slotGroup->transform()) : nullptr;
-    Slot* slot = go ? go->GetComponent<Slot>() : nullptr;
-    if (!slot) return;
+    const std::string templateName = rail ? "SlotEmptyRail" : "SlotEmpty";
+    Slot* slot = slotStore_.Take(templateName, slotGroup->transform());
+    if (!slot) {
+        engine::GameObject* made = catalogue ? catalogue->GetItem(templateName, slotGroup->transform()) : nullptr;
+        slot = made ? made->GetComponent<Slot>() : nullptr;
+        if (!slot) return;
+        slotStore_.Made(templateName, slot);
+    }
+    engine::GameObject* go = slot->gameObject();
     go->SetName(engine::Format("Slot_{0}x{1}", x, y));
     const float w = static_cast<float>(boardData->width), h = static_cast<float>(boardData->height);
     go->transform()->SetLocalPosition(

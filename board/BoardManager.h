@@ -12,6 +12,7 @@
 #include "board/BoardOutlineType.h"
 #include "board/BoardPosition.h"
 #include "board/Side.h"
+#include "board/SlotStore.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -142,6 +143,8 @@ private:
 
     // Keeps the level whose board model is played alive while the board stands.
     std::shared_ptr<MapData> level_;
+    // The cell objects of removed boards, for the next build.
+    SlotStore slotStore_;
 
 public:
     // ---- slot moves and link rebuild (BoardManagerMoves.cpp) ----------------------------------------

@@ -78,7 +78,7 @@ void BoardManager::RefreshNearSlots() {
             if (Slot* slot = GetSlot(x, y)) {
                 // One wake of the cells around it stands for the wake of each of its four links.
                 SlotGravity::WakeAround(slot);
-                for (Side side : QbUtils::allSides) slot->LinkNear(side, GetNearSlot(x, y, side));
+                for (Side side : QbUtils::allSides) slot->Link(side, GetNearSlot(x, y, side));
             }
     RefreshTunnelWall();
     RefreshWall();

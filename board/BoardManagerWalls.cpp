@@ -60,7 +60,11 @@ void BoardManager::GenerateWalls() {
     for (int x = 0; x < boardData->width; ++x)
         for (int y = 0; y < boardData->height - 1; ++y)
             if (boardData->wallsH[x][y]) make(x, y, true);
-    for (Wall* wall : slotGroup->GetComponentsInChildren<Wall>(true)) wall->Initialize();
+    // Every wall segment of the board is in listWall; what a segment sets does not depend on the
+    // order they are set up in.
+    const std::vector<engine::Ref<Wall>> walls = listWall;
+    for (const engine::Ref<Wall>& wall : walls)
+        if (Wall* w = wall.get()) w->Initialize();
 }
 
 void BoardManager::GenerateDropWalls() {

@@ -54,12 +54,27 @@ void Slot::Awake() {
     SlotSpriteRenderer = GetComponent<engine::SpriteRenderer>();
 }
 
+void Slot::Recycle(const SlotState& fresh) {
+    SlotForChip* holder = slotForChip.get();
+    SlotGravity* fall = slotGravity.get();
+    engine::SpriteRenderer* background = SlotSpriteRenderer.get();
+    gameObject()->Renew();
+    static_cast<SlotState&>(*this) = fresh;
+    // The links to the object's own components, which a new identity left stale.
+    slotForChip = holder;
+    slotGravity = fall;
+    SlotSpriteRenderer = background;
+    if (holder) holder->Recycle(this);
+    if (fall) fall->Recycle(this, holder);
+}
+
 // ---- links and walls -----------------------------------------------------------------------
 
 void Slot::Initialize() {
     if (initialized) return;
     BoardManager* board = BoardManager::main.get();
-    for (Side side : QbUtils::allSides) SetNear(side, board ? board->GetNearSlot(x, y, side) : nullptr);
+    // The wake at the end covers every cell a link change wakes.
+    for (Side side : QbUtils::allSides) Link(side, board ? board->GetNearSlot(x, y, side) : nullptr);
     for (Side side : QbUtils::straightSides) {
         wallMask[side] = false;
         dropWallMask[side] = false;
@@ -91,10 +106,10 @@ void Slot::SetDropLock(bool lock) {
 
 void Slot::SetNear(Side side, Slot* near) {
     SlotGravity::WakeAround(this);
-    LinkNear(side, near);
+    Link(side, near);
 }
 
-void Slot::LinkNear(Side side, Slot* near) {
+void Slot::Link(Side side, Slot* near) {
     nearSlot[side] = near;
     if (const auto i = static_cast<std::size_t>(side); i < nearItem_.size()) nearItem_[i] = near;
 }
@@ -386,6 +401,12 @@ void Slot::InvokeBubbleEffectDespawn() {
 // ---- rock candy ----------------------------------------------------------------------------
 
 void Slot::GenerateRockCandy(int level) {
+    // A cell without rock candy has no tile object: a tile of level 0 shows nothing and takes no
+    // crush, as no tile at all.
+    if (level <= 0) {
+        rockCandy.reset();
+        return;
+    }
     ContentAssistant* catalogue = ContentAssistant::main.get();
     engine::GameObject* go = catalogue ? catalogue->GetItem("RockCandy", transform()) : nullptr;
     if (!go) return;

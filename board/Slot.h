@@ -19,16 +19,13 @@ class SpriteRenderer;
 class BlockInterface;
 class Chip;
 class RockCandy;
+class Slot;
 class SlotForChip;
 class SlotGravity;
 
-class Slot : public engine::Component {
-public:
-    // The empty-tile test mode; nothing in play changes it.
-    static inline int jellyModeTileTestLogicIndex = 0;
-    // Cleared while the first jelly paint of a jelly level runs; no swap is accepted meanwhile.
-    static inline bool isFirstJellyComplete = true;
-
+// What a cell holds for the board it is on. All of it goes back to its template's values when the
+// cell's object is reused for a cell of another board (Slot::Recycle).
+struct SlotState {
     bool gravity = false;
     bool canBeCrush = true;
     bool canBeControl = true;
@@ -46,9 +43,6 @@ public:
     int y = 0;
 
     engine::Ref<BlockInterface> block;
-    engine::Ref<SlotForChip> slotForChip;
-    engine::Ref<SlotGravity> slotGravity;
-    engine::Ref<engine::SpriteRenderer> SlotSpriteRenderer;
     std::map<Side, engine::Ref<Slot>> nearSlot;
     // nearSlot by side, for the constant-time lookups of Item; set with it through SetNear.
     std::array<engine::Ref<Slot>, 9> nearItem_{};
@@ -67,6 +61,24 @@ public:
     float jellyEffectSpeed = 1.0f;
     engine::Ref<RockCandy> rockCandy;
 
+protected:
+    DropDirection dropDirection_ = DropDirection::Down;
+    bool dropLock_ = false;
+    engine::RoutineHandle pauseRoutine_;
+};
+
+class Slot : public engine::Component, public SlotState {
+public:
+    // The empty-tile test mode; nothing in play changes it.
+    static inline int jellyModeTileTestLogicIndex = 0;
+    // Cleared while the first jelly paint of a jelly level runs; no swap is accepted meanwhile.
+    static inline bool isFirstJellyComplete = true;
+
+    // The holder, the fall component and the background renderer on the same object.
+    engine::Ref<SlotForChip> slotForChip;
+    engine::Ref<SlotGravity> slotGravity;
+    engine::Ref<engine::SpriteRenderer> SlotSpriteRenderer;
+
     DropDirection DropDir() const { return dropDirection_; }
     void SetDropDirection(DropDirection dir);
     bool DropLock() const { return dropLock_; }
@@ -76,6 +88,10 @@ public:
 
     // Finds the holder, the fall component and the background renderer on the same object.
     void Awake() override;
+    // Makes the cell's object, inactive and bare (no children, only its template's components),
+    // as its template made it, for a cell of another board: a new identity (GameObject::Renew),
+    // the state fresh (a fresh cell's state of the same template), no piece.
+    void Recycle(const SlotState& fresh);
 
     // Links and walls.
     void Initialize();
@@ -85,8 +101,9 @@ public:
     }
     // Links (or, with null, unlinks) the neighbour on side, waking the still cells around it.
     void SetNear(Side side, Slot* near);
-    // The same without the wake, for a caller that wakes the cells around it itself.
-    void LinkNear(Side side, Slot* near);
+    // Sets the neighbour on side without waking anything, for a caller that wakes the cells
+    // around it itself.
+    void Link(Side side, Slot* near);
     void SetWall(Side side);
     void SetDropWall(Side side) { dropWallMask[side] = true; }
     bool IsExistDropWall() const;
@@ -148,8 +165,4 @@ private:
     engine::SpriteRenderer* MakeHiddenLayer(const char* catalogueName, bool firstInChildren);
     void ShowMilkLayer(bool show);
     void SpawnJellyPaintEffect();
-
-    DropDirection dropDirection_ = DropDirection::Down;
-    bool dropLock_ = false;
-    engine::RoutineHandle pauseRoutine_;
 };

@@ -19,6 +19,11 @@ void SlotForChip::Awake() {
     slot = GetComponent<Slot>();
 }
 
+void SlotForChip::Recycle(Slot* cell) {
+    chip.reset();
+    slot = cell;
+}
+
 Chip* SlotForChip::GetChip() const {
     return chip.get();
 }
@@ -74,26 +79,31 @@ std::optional<GameMain::Solution> SlotForChip::MatchAnaliz(bool cpuAI, const Mat
     const Chip* own = chip.get();
     const Slot* s = slot.get();
     if (!own || !s || !own->IsMatchable() || own->isMuteki) return std::nullopt;
-    int potentialH = 0, potentialV = 0;
-    const int posH = CountRun(1, 0, own->id, potentialH, runs);
-    const int negH = CountRun(-1, 0, own->id, potentialH, runs);
-    const int posV = CountRun(0, 1, own->id, potentialV, runs);
-    const int negV = CountRun(0, -1, own->id, potentialV, runs);
-    const int lenH = negH + posH, lenV = negV + posV;
+    Runs counted;
+    counted.posH = CountRun(1, 0, own->id, counted.potentialH, runs);
+    counted.negH = CountRun(-1, 0, own->id, counted.potentialH, runs);
+    counted.posV = CountRun(0, 1, own->id, counted.potentialV, runs);
+    counted.negV = CountRun(0, -1, own->id, counted.potentialV, runs);
+    return MatchOf(*s, own->id, own->GetPotential(), counted, cpuAI);
+}
+
+std::optional<GameMain::Solution> SlotForChip::MatchOf(const Slot& cell, int color, int ownPotential, const Runs& runs,
+                                                       bool cpuAI) {
+    const int lenH = runs.negH + runs.posH, lenV = runs.negV + runs.posV;
     if (lenH < 2 && lenV < 2) return std::nullopt;
 
     GameMain::Solution solution;
     solution.h = lenH >= 2;
     solution.v = lenV >= 2;
-    solution.x = s->x;
-    solution.y = s->y;
+    solution.x = cell.x;
+    solution.y = cell.y;
     solution.count = 1 + (solution.v ? lenV : 0) + (solution.h ? lenH : 0);
-    solution.color = own->id;
-    solution.negH = negH;
-    solution.negV = negV;
-    solution.posH = posH;
-    solution.posV = posV;
-    solution.potential = (solution.v ? potentialV : 0) + (solution.h ? potentialH : 0) + own->GetPotential();
+    solution.color = color;
+    solution.negH = runs.negH;
+    solution.negV = runs.negV;
+    solution.posH = runs.posH;
+    solution.posV = runs.posV;
+    solution.potential = (solution.v ? runs.potentialV : 0) + (solution.h ? runs.potentialH : 0) + ownPotential;
     for (int length : {lenH, lenV}) {
         if (length == 3) ++solution.itemBlock41Count;
         if (length >= 4) ++solution.itemBlock51Count;
@@ -104,8 +114,8 @@ std::optional<GameMain::Solution> SlotForChip::MatchAnaliz(bool cpuAI, const Mat
         BoardManager* board = BoardManager::main.get();
         const MapBoardData* model = Model();
         auto visit = [&](int cx, int cy) {
-            const Slot* cell = board ? board->GetSlot(cx, cy) : nullptr;
-            if (cell && cell->IsExistRockCandy()) {
+            const Slot* near = board ? board->GetSlot(cx, cy) : nullptr;
+            if (near && near->IsExistRockCandy()) {
                 ++solution.aiBackStoneCount;
                 return;
             }
@@ -114,9 +124,9 @@ std::optional<GameMain::Solution> SlotForChip::MatchAnaliz(bool cpuAI, const Mat
                 ++solution.aiBackStoneIncludeRescueGingerManCount;
         };
         if (solution.h)
-            for (int cx = s->x - negH; cx <= s->x + posH; ++cx) visit(cx, s->y);
+            for (int cx = cell.x - runs.negH; cx <= cell.x + runs.posH; ++cx) visit(cx, cell.y);
         if (solution.v)
-            for (int cy = s->y - negV; cy <= s->y + posV; ++cy) visit(s->x, cy);
+            for (int cy = cell.y - runs.negV; cy <= cell.y + runs.posV; ++cy) visit(cell.x, cy);
     }
     return solution;
 }

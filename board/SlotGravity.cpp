@@ -43,6 +43,14 @@ void SlotGravity::Awake() {
     slotForChip = GetComponent<SlotForChip>();
 }
 
+void SlotGravity::Recycle(Slot* cell, SlotForChip* holder) {
+    slot = cell;
+    slotForChip = holder;
+    chip.reset();
+    shadow = false;
+    still_ = false;
+}
+
 void SlotGravity::Start() {
     Shading();
 }

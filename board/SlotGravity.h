@@ -29,6 +29,8 @@ public:
     bool shadow = false;
 
     void Awake() override;
+    // As a new fall component, for a cell object reused for another board (Slot::Recycle).
+    void Recycle(Slot* cell, SlotForChip* holder);
     // Computes the slide permission before the first frame.
     void Start() override;
     void Update() override {
@@ -54,9 +56,9 @@ public:
     static void Reshading();
 
 private:
-    // The board-wide slide permission as it stands.
-    static bool BoardShadow();
     void SlideTo(Slot* target);
+    // The slide permission of the board as it stands.
+    static bool BoardShadow();
     // The step of a still cell: the coin when pieces may fall.
     void StillStep();
     bool still_ = false;

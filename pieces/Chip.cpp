@@ -104,11 +104,14 @@ Slot* Chip::HolderCell() const {
 }
 
 bool Chip::IsMatchable() const {
+    return IsMatchableIn(parentSlot.get());
+}
+
+bool Chip::IsMatchableIn(const SlotForChip* holder) const {
     if (id < 0 || destroing || isCombineBomb || !canMove || IsCombinationEffect()) return false;
     const GameMain* game = GameMain::main.get();
     if (!game) return false;
     if (game->gravity == 0) return true;
-    const SlotForChip* holder = parentSlot.get();
     if (!holder || move) return false;
     if ((transform()->position() - holder->transform()->position()).sqrMagnitude() >= kRestEpsilon) return false;
     if (velocity != 0) return false;

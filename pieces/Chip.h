@@ -77,6 +77,8 @@ public:
     // it never matches, is no target and counts toward no goal.
     virtual bool IsCombinationEffect() const { return false; }
     bool IsMatchable() const;
+    // Whether the piece could match if it stood in holder (the move finder tests exchanges with it).
+    bool IsMatchableIn(const SlotForChip* holder) const;
     // The cell of the holder, or none.
     Slot* HolderCell() const;
     int GetPotential() const { return GetPotential(powerId); }

@@ -59,6 +59,7 @@ public:
         int potential = 0;
         bool v = false;
         int x = 0, y = 0;
+        bool operator==(const Solution&) const = default;
     };
 
     // A candidate swap of two neighbouring cells.
@@ -66,6 +67,7 @@ public:
         int fromX = 0, fromY = 0, toX = 0, toY = 0;
         int potencial = 0;
         std::optional<Solution> solution;
+        bool operator==(const Move&) const = default;
     };
 
     // One cell's move in a moving board part.
@@ -417,10 +419,9 @@ public:
     std::optional<Move> bestMove;
 
     // Every swap of two neighbouring pieces that would make a match or join two combinable
-    // special pieces: horizontal pairs first, then vertical ones.
+    // special pieces: horizontal pairs first, then vertical ones. The exchanges are tested on the
+    // cells read once (SwapScanGrid): no piece moves, changes holder or wakes.
     std::vector<Move> FindMoves(bool cpuAI);
-    // Exchanges the move's two pieces between their holders, with nothing moving on screen.
-    void AnalizSwap(const Move& move);
     bool IsCanMixMoves() const;
     bool IsExistCandyChipOrRainbowChip() const;
     // A hint after 0.5 s of unbroken idle board and 7 s of idle frames, once per event count.

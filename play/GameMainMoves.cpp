@@ -1,9 +1,12 @@
 // The play controller's move finder and hints.
 #include "play/GameMain.h"
 
+#include <array>
+
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
+#include "board/SwapScanGrid.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -43,33 +46,49 @@ std::vector<GameMain::Move> GameMain::FindMoves(bool cpuAI) {
     std::vector<Move> moves;
     BoardManager* board = BoardManager::main.get();
     if (!board || !board->gameObject()->activeInHierarchy() || !board->boardData) return moves;
-    const MapBoardData& model = *board->boardData;
+    MapBoardData& model = *board->boardData;
+    // Each exchange is tested on the cells as read once; nothing on the board moves.
+    SwapScanGrid grid;
+    grid.Fill(*board);
+    // Whether two kinds combine, looked up once per pair of kinds: 0 not yet, 1 no, 2 yes.
+    constexpr int kinds = static_cast<int>(ChipType::Empty) + 1;
+    std::array<signed char, kinds * kinds> combines{};
+    auto combine = [&](ChipType first, ChipType second) {
+        const int i = static_cast<int>(first), j = static_cast<int>(second);
+        if (i < 0 || j < 0 || i >= kinds || j >= kinds) return BombMixEffect::ContainsPair(first, second);
+        signed char& known = combines[static_cast<std::size_t>(i * kinds + j)];
+        if (known == 0) known = BombMixEffect::ContainsPair(first, second) ? 2 : 1;
+        return known == 2;
+    };
     ForEachPair(model, [&](int x, int y, int tx, int ty, bool wall) {
         if (!model.GetSlot(x, y) || !model.GetSlot(tx, ty) || wall) return true;
         if (model.tunnel[x][y] != 0 || model.tunnel[tx][ty] != 0) return true;
         if (model.blocks[x][y] != IBlockType::None || model.blocks[tx][ty] != IBlockType::None) return true;
-        const Chip* a = ChipIn(*board, x, y);
-        const Chip* b = ChipIn(*board, tx, ty);
+        const Chip* a = grid.ChipAt(x, y);
+        const Chip* b = grid.ChipAt(tx, ty);
         Move move{x, y, tx, ty, 0, std::nullopt};
-        if (BombMixEffect::ContainsPair(TypeOf(a), TypeOf(b))) {
+        if (combine(TypeOf(a), TypeOf(b))) {
             moves.push_back(move);
             return true;
         }
         if (model.chips[x][y] == model.chips[tx][ty]) return true;
-        // Each end's match scan after the exchange: the move keeps the match that beats the
-        // potential so far and adds up both potentials.
-        auto scanEnd = [&](int cx, int cy) {
-            const Slot* slot = board->GetSlot(cx, cy);
-            const SlotForChip* holder = slot ? slot->slotForChip.get() : nullptr;
-            if (auto found = holder ? holder->MatchAnaliz(cpuAI) : std::nullopt) {
-                if (!move.solution || found->potential > move.potencial) move.solution = found;
-                move.potencial += found->potential;
-            }
+        // Each end's match scan after the exchange (of two pieces; with a piece missing, of the
+        // board as it stands): the move keeps the match that beats the potential so far and adds
+        // up both potentials.
+        auto keep = [&](std::optional<Solution> found) {
+            if (!found) return;
+            if (!move.solution || found->potential > move.potencial) move.solution = found;
+            move.potencial += found->potential;
         };
-        AnalizSwap(move);
-        scanEnd(x, y);
-        scanEnd(tx, ty);
-        AnalizSwap(move);
+        const bool exchange = a && b;
+        keep(exchange ? grid.ScanExchanged(x, y, tx, ty, cpuAI) : grid.Scan(x, y, cpuAI));
+        keep(exchange ? grid.ScanExchanged(tx, ty, x, y, cpuAI) : grid.Scan(tx, ty, cpuAI));
+        // A tested exchange leaves both cells of the model's chip grid holding their pieces' grid
+        // values, as the holders write them; the checks of later pairs read them.
+        if (exchange) {
+            model.chips[x][y] = SlotForChip::GridValue(a);
+            model.chips[tx][ty] = SlotForChip::GridValue(b);
+        }
         if (!move.solution) return true;
         const bool simple = TypeOf(a) == ChipType::SimpleChip || TypeOf(b) == ChipType::SimpleChip;
         if (move.potencial == 0 && simple) return true;
@@ -77,20 +96,6 @@ std::vector<GameMain::Move> GameMain::FindMoves(bool cpuAI) {
         return true;
     });
     return moves;
-}
-
-void GameMain::AnalizSwap(const Move& move) {
-    const BoardManager* board = BoardManager::main.get();
-    if (!board) return;
-    Slot* from = board->GetSlot(move.fromX, move.fromY);
-    Slot* to = board->GetSlot(move.toX, move.toY);
-    SlotForChip* fromHolder = from ? from->slotForChip.get() : nullptr;
-    SlotForChip* toHolder = to ? to->slotForChip.get() : nullptr;
-    Chip* a = fromHolder ? fromHolder->GetChip() : nullptr;
-    Chip* b = toHolder ? toHolder->GetChip() : nullptr;
-    if (!a || !b) return;
-    toHolder->SetChip(a);
-    fromHolder->SetChip(b);
 }
 
 bool GameMain::IsCanMixMoves() const {

@@ -100,8 +100,14 @@ void AnimationClip::Sample(GameObject* root, float time, Pose& pose) const {
     pose.values.clear();
     pose.sprites.clear();
     const float t = Mathf::Clamp(time, 0.0f, std::max(length(), 0.0f));
+    // The curves are ordered by path, so each path is looked up once.
+    const std::string* resolvedPath = nullptr;
+    Transform* target = nullptr;
     for (const auto& [key, curve] : curves_) {
-        Transform* target = Resolve(root, key.first);
+        if (!resolvedPath || key.first != *resolvedPath) {
+            target = Resolve(root, key.first);
+            resolvedPath = &key.first;
+        }
         if (target) pose.values.push_back({target, key.second, curve.Evaluate(t)});
     }
     for (const auto& [path, keys] : spriteTracks_) {

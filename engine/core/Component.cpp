@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -17,6 +18,7 @@ Transform* Component::transform() const { return gameObject_ ? gameObject_->tran
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneChanges::MarkStructure(transform());
     if (Engine::IsRunning() && gameObject_) Engine::Get().world().OnComponentEnabledChanged(this);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -17,13 +18,19 @@ Scene* GameObject::scene() const { return scene_; }
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SceneChanges::MarkStructure(transform_);
     if (Engine::IsRunning()) Engine::Get().world().OnActiveChanged(this);
+}
+
+void GameObject::Renew() {
+    if (Engine::IsRunning()) Engine::Get().world().Renew(this);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    SceneChanges::MarkStructure(transform_);
     Engine::Get().world().OnComponentAdded(raw, hasUpdate, hasLateUpdate);
 }
 
@@ -38,17 +45,17 @@ bool GameObject::SendMessage(const std::string& name) {
 
 void GameObject::VisitComponentsInChildren(bool includeInactive,
                                            const std::function<bool(Component*)>& visit) const {
-    // Iterative depth-first walk in sibling order.
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* object = stack.back();
-        stack.pop_back();
-        if (!includeInactive && !object->activeInHierarchy_) continue;
-        for (const auto& c : object->components_)
-            if (!c->IsDestroying() && !visit(c.get())) return;
-        const auto& children = object->transform_->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
+    VisitSubtree(includeInactive, visit);
+}
+
+// Depth first in sibling order; false once the visitor stopped the walk.
+bool GameObject::VisitSubtree(bool includeInactive, const std::function<bool(Component*)>& visit) const {
+    if (!includeInactive && !activeInHierarchy_) return true;
+    for (const auto& c : components_)
+        if (!c->IsDestroying() && !visit(c.get())) return false;
+    for (const Transform* child : transform_->children())
+        if (!child->gameObject()->VisitSubtree(includeInactive, visit)) return false;
+    return true;
 }
 
 void GameObject::VisitComponentsInParents(const std::function<bool(Component*)>& visit) const {

@@ -31,6 +31,13 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Gives an inactive object without children, and its components, new identities, as if it
+    // had been destroyed and made again: every Ref to them reads null (so the tweens, delayed
+    // calls and destroys aimed at them are dropped), the object comes last in creation order, its
+    // components update after every component made before and start again when next enabled.
+    // What the components hold stays as it is (their owner resets it) and they do not wake again.
+    // For an object kept for reuse; it does nothing on an active object or one with children.
+    void Renew();
 
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -76,6 +83,7 @@ private:
     // the visitor returns false to stop.
     void VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
     void VisitComponentsInParents(const std::function<bool(Component*)>& visit) const;
+    bool VisitSubtree(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

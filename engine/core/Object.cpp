@@ -64,6 +64,11 @@ Object::Object() : handle_(Register(this)) {}
 Object::Object(std::string name) : name_(std::move(name)), handle_(Register(this)) {}
 Object::~Object() { Unregister(handle_); }
 
+void Object::RenewHandle() {
+    Unregister(handle_);
+    handle_ = Register(this);
+}
+
 void Object::Destroy(Object* object, float delay) {
     if (!object || !Engine::IsRunning()) return;
     Engine::Get().world().Destroy(object, delay);

@@ -69,6 +69,8 @@ protected:
 
 private:
     friend struct ObjectTable;
+    // A new handle for this object: every Ref to it reads null from now on, as if it had died.
+    void RenewHandle();
     // The table's storage, kept current by the table whenever it grows.
     static inline const ObjectSlot* slots_ = nullptr;
     static inline std::uint32_t slotCount_ = 0;

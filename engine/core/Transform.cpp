@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -119,7 +120,9 @@ Affine2D Transform::LocalMatrix() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+    const bool moved = hasRect_ && p != localPosition_;
     localPosition_ = p;
+    if (moved) OnRectMoved();
     MarkChanged();
 }
 
@@ -200,6 +203,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    SceneChanges::MarkStructure(this);
     MarkChanged();
 }
 
@@ -210,6 +214,8 @@ void Transform::SetAsLastSibling() {
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
+    SceneChanges::MarkStructure(this);
+    SceneChanges::MarkStructure(child);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -219,6 +225,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const float worldRot = rotationZ();
     const Vector3 worldScale = lossyScale();
     Transform* oldParent = parent_;
+    SceneChanges::MarkStructure(this);
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -230,6 +237,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0};
     }
+    SceneChanges::MarkStructure(this);
     MarkChanged();
     if (Engine::IsRunning() && gameObject()) Engine::Get().world().OnParentChanged(gameObject(), oldParent);
     OnParentChanged();

@@ -83,6 +83,8 @@ protected:
     bool hasRect_ = false;
     // Called after this transform got a new parent (RectTransform re-anchors).
     virtual void OnParentChanged() {}
+    // Called after the local position of a transform with a rectangle changed.
+    virtual void OnRectMoved() {}
     Affine2D LocalMatrix() const;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -233,7 +234,9 @@ void World::Destroy(Object* object, float delay) {
     }
     if (RefuseTransform(object)) return;
     object->destroying_ = true;
+    if (auto* component = dynamic_cast<Component*>(object)) SceneChanges::MarkStructure(component->transform());
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        SceneChanges::MarkStructure(go->transform());
         // Children are marked too so lookups no longer see them.
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);
@@ -283,6 +286,38 @@ void World::CallDestroyCallbacks(Component* component) {
     if (component->awoken_) component->OnDestroy();
 }
 
+void World::Renew(GameObject* object) {
+    if (!object || object->IsDestroying() || object->activeInHierarchy_ || !object->transform_->children_.empty())
+        return;
+    object->RenewHandle();
+    // Last in creation order, as a new object.
+    const std::size_t index = object->worldIndex_;
+    if (index < objects_.size() && objects_[index].get() == object) {
+        std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+        ++deadObjectSlots_;
+        object->worldIndex_ = objects_.size();
+        objects_.push_back(std::move(owned));
+    }
+    for (const auto& c : object->components_) {
+        if (c->IsDestroying()) continue;
+        Engine::Get().routines().StopAllOwnedBy(c.get());
+        c->RenewHandle();
+        // Last in the update order, as a new component, and started again when next enabled.
+        const bool updates = c->updateIndex_ >= 0, lateUpdates = c->lateUpdateIndex_ >= 0;
+        ReleaseComponentSlots(c.get());
+        if (updates) {
+            c->updateIndex_ = static_cast<int>(updateList_.size());
+            updateList_.push_back(c.get());
+        }
+        if (lateUpdates) {
+            c->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
+            lateUpdateList_.push_back(c.get());
+        }
+        c->started_ = false;
+        c->updatesAsleep_ = false;
+    }
+}
+
 void World::ReleaseComponentSlots(Component* component) {
     if (component->updateIndex_ >= 0) {
         updateList_[static_cast<std::size_t>(component->updateIndex_)] = nullptr;
@@ -298,6 +333,7 @@ void World::ReleaseComponentSlots(Component* component) {
 
 void World::DestroyComponentNow(Component* component) {
     component->destroying_ = true;
+    SceneChanges::MarkStructure(component->transform());
     const ObjectHandle h = component->handle();
     CallDestroyCallbacks(component);
     if (Object::Resolve(h) != component) return;
@@ -312,6 +348,7 @@ void World::DestroyComponentNow(Component* component) {
 }
 
 void World::DestroyGameObjectNow(GameObject* object) {
+    SceneChanges::MarkStructure(object->transform());
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     std::vector<ObjectHandle> handles;

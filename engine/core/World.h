@@ -47,6 +47,8 @@ public:
     void OnComponentEnabledChanged(Component* component);
     void OnActiveChanged(GameObject* object);
     void OnParentChanged(GameObject* object, Transform* oldParent);
+    // See GameObject::Renew.
+    void Renew(GameObject* object);
 
     void Destroy(Object* object, float delay);
     void DestroyImmediate(Object* object);

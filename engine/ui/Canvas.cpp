@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderSystem.h"
@@ -247,6 +248,29 @@ void Canvas::FitRootToScreen() {
     }
 }
 
+Canvas::FitInputs Canvas::CurrentFitInputs() const {
+    FitInputs in;
+    in.layout = SceneChanges::layout();
+    in.screenWidth = Screen::width();
+    in.screenHeight = Screen::height();
+    if (const Camera* cam = drawCamera()) {
+        in.camera = cam;
+        in.cameraRect = cam->pixelRect();
+        in.cameraSize = cam->orthographicSize();
+        in.cameraVersion = cam->transform()->version();
+    }
+    in.rootVersion = transform()->version();
+    return in;
+}
+
+// The fit gives what is there already while the screen, the camera, the canvas's settings and
+// its rectangle stay as they were at the last fit.
+void Canvas::FitRootToScreenIfChanged() {
+    if (CurrentFitInputs() == fitted_) return;
+    FitRootToScreen();
+    fitted_ = CurrentFitInputs();
+}
+
 void Canvas::Render(DrawContext& ctx) {
     if (!ctx.target) return;
     ctx.stencilRef = 0;
@@ -254,12 +278,18 @@ void Canvas::Render(DrawContext& ctx) {
 }
 
 void Canvas::UpdateCanvases(bool advanceFades) {
+    static std::uint64_t laidOut = ~std::uint64_t{0};
     const std::vector<Canvas*> canvases = Enabled();
-    for (Canvas* c : canvases) {
-        if (!c->isRootCanvas()) continue;
-        c->FitRootToScreen();
-        LayoutRebuilder::Rebuild(c->transform(), advanceFades);
+    for (Canvas* c : canvases)
+        if (c->isRootCanvas()) c->FitRootToScreenIfChanged();
+    // Laying out what did not change gives what is there already; a pass that changed
+    // something runs again next frame, until it settles.
+    if (SceneChanges::layout() != laidOut) {
+        laidOut = SceneChanges::layout();
+        for (Canvas* c : canvases)
+            if (c->isRootCanvas()) LayoutRebuilder::Rebuild(c->transform());
     }
+    if (advanceFades) Graphic::AdvanceFades();
 }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 // their camera among its renderers. A nested canvas draws with its parent's tree unless it
 // overrides the sorting, in which case it draws (and is hit-tested) on its own.
 //
-// Every frame's Render phase runs the layout pass (UpdateCanvases): scalers, canvas sizes,
-// content-size fitters and layout groups, top down, and the colour fades of graphics.
+// Every frame's Render phase runs the layout pass (UpdateCanvases): scalers and canvas sizes,
+// then, when something the layout reads changed since the last pass, content-size fitters
+// and layout groups, top down; then the colour fades of graphics.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSurface.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -30,11 +33,11 @@ public:
     ~Canvas() override;
 
     RenderMode renderMode() const;
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode) { SetLayoutProperty(renderMode_, mode); }
     Camera* worldCamera() const { return worldCamera_.get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     float planeDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float d) { planeDistance_ = d; }
+    void SetPlaneDistance(float d) { SetLayoutProperty(planeDistance_, d); }
     int sortingOrder() const override;
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     int sortingLayerID() const override;
@@ -45,9 +48,9 @@ public:
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     // Canvas units to pixels (set by a CanvasScaler on a root canvas).
     float scaleFactor() const;
-    void SetScaleFactor(float factor) { scaleFactor_ = factor > 0 ? factor : 1.0f; }
+    void SetScaleFactor(float factor) { SetLayoutProperty(scaleFactor_, factor > 0 ? factor : 1.0f); }
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu > 0 ? ppu : 100.0f; }
+    void SetReferencePixelsPerUnit(float ppu) { SetLayoutProperty(referencePixelsPerUnit_, ppu > 0 ? ppu : 100.0f); }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -77,6 +80,18 @@ public:
 private:
     // The scaler's factor first, then the rectangle sized to the screen or the camera's view.
     void FitRootToScreen();
+    // What the fit reads, so that it is skipped while none of it changed.
+    struct FitInputs {
+        std::uint64_t layout = ~std::uint64_t{0};
+        int screenWidth = 0, screenHeight = 0;
+        const Camera* camera = nullptr;
+        Rect cameraRect;
+        float cameraSize = 0;
+        std::uint64_t cameraVersion = 0, rootVersion = 0;
+        bool operator==(const FitInputs&) const = default;
+    };
+    FitInputs CurrentFitInputs() const;
+    void FitRootToScreenIfChanged();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
@@ -86,6 +101,7 @@ private:
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
+    FitInputs fitted_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -14,18 +15,18 @@ public:
     ENGINE_NESTED_ENUM(ScreenMatchMode, int, MatchWidthOrHeight = 0, Expand, Shrink)
 
     ScaleMode uiScaleMode() const { return uiScaleMode_; }
-    void SetUiScaleMode(ScaleMode mode) { uiScaleMode_ = mode; }
+    void SetUiScaleMode(ScaleMode mode) { SetLayoutProperty(uiScaleMode_, mode); }
     Vector2 referenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(Vector2 r) { referenceResolution_ = r; }
+    void SetReferenceResolution(Vector2 r) { SetLayoutProperty(referenceResolution_, r); }
     ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
-    void SetScreenMatchMode(ScreenMatchMode m) { screenMatchMode_ = m; }
+    void SetScreenMatchMode(ScreenMatchMode m) { SetLayoutProperty(screenMatchMode_, m); }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void SetMatchWidthOrHeight(float m) { matchWidthOrHeight_ = Mathf::Clamp01(m); }
+    void SetMatchWidthOrHeight(float m) { SetLayoutProperty(matchWidthOrHeight_, Mathf::Clamp01(m)); }
     // The factor of ConstantPixelSize.
     float scaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1.0f; }
+    void SetScaleFactor(float f) { SetLayoutProperty(scaleFactor_, f > 0 ? f : 1.0f); }
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu; }
+    void SetReferencePixelsPerUnit(float ppu) { SetLayoutProperty(referencePixelsPerUnit_, ppu); }
 
     // The factor for a screen of this size.
     float ComputeScaleFactor(Vector2 screenSize) const;

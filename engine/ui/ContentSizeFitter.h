@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -12,9 +13,9 @@ public:
     ENGINE_NESTED_ENUM(FitMode, int, Unconstrained = 0, MinSize, PreferredSize)
 
     FitMode horizontalFit() const { return horizontalFit_; }
-    void SetHorizontalFit(FitMode m) { horizontalFit_ = m; }
+    void SetHorizontalFit(FitMode m) { SetLayoutProperty(horizontalFit_, m); }
     FitMode verticalFit() const { return verticalFit_; }
-    void SetVerticalFit(FitMode m) { verticalFit_ = m; }
+    void SetVerticalFit(FitMode m) { SetLayoutProperty(verticalFit_, m); }
 
     bool isSelfController() const override { return true; }
     void SetLayout() override;

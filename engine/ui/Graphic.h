@@ -33,8 +33,9 @@ public:
     // Fades the multiplier to the colour (useAlpha: its alpha too) over duration seconds.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
-    // Layout pass use: advances a running fade.
-    void AdvanceFade();
+    // Advances the running fades of the graphics the layout pass reaches (active, under an
+    // enabled root canvas); the graphics whose fade ended leave the list.
+    static void AdvanceFades();
 
     // The colour drawn with, under canvas groups whose alpha multiplies to groupAlpha.
     Color DrawColor(float groupAlpha) const;
@@ -44,6 +45,12 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Camera* /*eventCamera*/) const { return true; }
 
 private:
+    void AdvanceFade();
+    // Whether the layout pass reaches this graphic: it is the first graphic of its object, and
+    // every object from an enabled root canvas down to it is active and not being destroyed.
+    bool InLaidOutTree() const;
+    void StopFade();
+
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     Color rendererColor_ = Color::white();
@@ -53,6 +60,8 @@ private:
         float duration = 0, elapsed = 0;
         bool unscaled = false;
     } fade_;
+    // Index in the list of running fades, or -1.
+    int fadeIndex_ = -1;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -14,17 +15,17 @@ public:
     ENGINE_NESTED_ENUM(Constraint, int, Flexible = 0, FixedColumnCount, FixedRowCount)
 
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    void SetCellSize(Vector2 s) { SetLayoutProperty(cellSize_, s); }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; }
+    void SetSpacing(Vector2 s) { SetLayoutProperty(spacing_, s); }
     Corner startCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; }
+    void SetStartCorner(Corner c) { SetLayoutProperty(startCorner_, c); }
     Axis startAxis() const { return startAxis_; }
-    void SetStartAxis(Axis a) { startAxis_ = a; }
+    void SetStartAxis(Axis a) { SetLayoutProperty(startAxis_, a); }
     Constraint constraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) { SetLayoutProperty(constraint_, c); }
     int constraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { SetLayoutProperty(constraintCount_, n < 1 ? 1 : n); }
 
     void SetLayout() override;
 

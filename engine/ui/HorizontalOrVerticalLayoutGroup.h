@@ -3,21 +3,22 @@
 // group controls it (then they get their layout sizes); forced expansion hands the spare
 // space out to the children (or their cells, when their size is not controlled).
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { SetLayoutProperty(spacing_, s); }
     bool childForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool v) { forceExpand_[0] = v; }
+    void SetChildForceExpandWidth(bool v) { SetLayoutProperty(forceExpand_[0], v); }
     bool childForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool v) { forceExpand_[1] = v; }
+    void SetChildForceExpandHeight(bool v) { SetLayoutProperty(forceExpand_[1], v); }
     bool childControlWidth() const { return control_[0]; }
-    void SetChildControlWidth(bool v) { control_[0] = v; }
+    void SetChildControlWidth(bool v) { SetLayoutProperty(control_[0], v); }
     bool childControlHeight() const { return control_[1]; }
-    void SetChildControlHeight(bool v) { control_[1] = v; }
+    void SetChildControlHeight(bool v) { SetLayoutProperty(control_[1], v); }
 
     void SetLayout() override;
 

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -19,9 +20,9 @@ public:
     // Radial360 Bottom = 0, Right = 1, Top = 2, Left = 3.
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { SetLayoutProperty(sprite_, std::move(sprite)); }
     Type type() const { return type_; }
-    void SetType(Type type) { type_ = type; }
+    void SetType(Type type) { SetLayoutProperty(type_, type); }
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     float fillAmount() const { return fillAmount_; }
@@ -33,9 +34,9 @@ public:
     bool fillCenter() const { return fillCenter_; }
     void SetFillCenter(bool fill) { fillCenter_ = fill; }
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    void SetPreserveAspect(bool preserve) { SetLayoutProperty(preserveAspect_, preserve); }
     float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float m) { pixelsPerUnitMultiplier_ = m > 0 ? m : 1.0f; }
+    void SetPixelsPerUnitMultiplier(float m) { SetLayoutProperty(pixelsPerUnitMultiplier_, m > 0 ? m : 1.0f); }
     // Sprite texels per canvas unit.
     float pixelsPerUnit() const;
 

@@ -8,6 +8,7 @@
 #include "engine/render/TextGenerator.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -17,14 +18,15 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Component, public ILayoutController, public ILayoutElement {
 public:
     const RectOffset& padding() const { return padding_; }
-    void SetPadding(const RectOffset& p) { padding_ = p; }
+    void SetPadding(const RectOffset& p) { SetLayoutProperty(padding_, p); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutProperty(childAlignment_, a); }
 
     float minWidth() const override { return Total(0, false); }
     float preferredWidth() const override { return Total(0, true); }

@@ -1,17 +1,21 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
-    if (root) Rebuild(root, false);
+    if (root) Rebuild(root);
 }
 
-void LayoutRebuilder::Rebuild(Transform* t, bool advanceFades) {
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (rect) SceneChanges::MarkLayout();
+}
+
+void LayoutRebuilder::Rebuild(Transform* t) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroying()) return;
     if (auto* rt = RectTransform::Of(t)) rt->ForceUpdateRectTransforms();
@@ -22,10 +26,8 @@ void LayoutRebuilder::Rebuild(Transform* t, bool advanceFades) {
                 lc->SetLayout();
         }
     }
-    if (advanceFades)
-        if (auto* g = go->GetComponent<Graphic>()) g->AdvanceFade();
     const std::vector<Transform*> children = t->children();
-    for (Transform* child : children) Rebuild(child, advanceFades);
+    for (Transform* child : children) Rebuild(child);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
+#include "engine/ui/ILayoutController.h"
 
 namespace engine {
 namespace {
@@ -73,6 +75,7 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 anchored = anchoredPosition();
+    if (min != anchorMin_ || max != anchorMax_) SceneChanges::MarkLayout();
     anchorMin_ = min;
     anchorMax_ = max;
     SetAnchoredPosition(anchored);
@@ -81,6 +84,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 v) {
     const Vector2 anchored = anchoredPosition();
+    if (v != pivot_) SceneChanges::MarkLayout();
     pivot_ = v;
     SetAnchoredPosition(anchored);
     RectChanged();
@@ -88,6 +92,7 @@ void RectTransform::SetPivot(Vector2 v) {
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     EnsurePlaced();
+    if (v != sizeDelta_) SceneChanges::MarkLayout();
     sizeDelta_ = v;
     RectChanged();
 }
@@ -103,6 +108,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
     const Vector2 anchored = anchoredPosition() + Mul(offset, Vector2::one() - pivot_);
+    if (offset != Vector2()) SceneChanges::MarkLayout();
     sizeDelta_ -= offset;
     SetAnchoredPosition(anchored);
     RectChanged();
@@ -111,6 +117,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - offsetMax();
     const Vector2 anchored = anchoredPosition() + Mul(offset, pivot_);
+    if (offset != Vector2()) SceneChanges::MarkLayout();
     sizeDelta_ += offset;
     SetAnchoredPosition(anchored);
     RectChanged();
@@ -156,6 +163,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sd.x = size;
         anchored.x = fromEnd ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
     }
+    if (min != anchorMin_ || max != anchorMax_ || sd != sizeDelta_) SceneChanges::MarkLayout();
     anchorMin_ = min;
     anchorMax_ = max;
     sizeDelta_ = sd;
@@ -168,6 +176,16 @@ void RectTransform::OnParentChanged() {
     placed_ = true;
     lastReference_ = AnchorReference();
     RectChanged();
+}
+
+void RectTransform::OnRectMoved() {
+    const RectTransform* p = Of(parent());
+    if (!p) return;
+    for (const auto& c : p->gameObject()->components())
+        if (auto* lc = dynamic_cast<const ILayoutController*>(c.get()); lc && !lc->isSelfController()) {
+            SceneChanges::MarkLayout();
+            return;
+        }
 }
 
 void RectTransform::Reconcile() {

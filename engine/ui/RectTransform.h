@@ -62,6 +62,8 @@ public:
 
 protected:
     void OnParentChanged() override;
+    // A rectangle placed by its parent's layout group goes back to its place in the next pass.
+    void OnRectMoved() override;
 
 private:
     Vector2 AnchorReference() const;

@@ -90,8 +90,12 @@ void Selectable::OnDeselect(PointerEventData&) {
     ApplyState(false);
 }
 
-// Interactable changes (own flag or a canvas group) show without any event.
+// Interactable changes (own flag or a canvas group) show without any event; while neither
+// changed, the state shown is still the right one.
 void Selectable::Update() {
+    const std::uint64_t version = CanvasGroup::interactionVersion();
+    if (shownValid_ && version == seenInteraction_) return;
+    seenInteraction_ = version;
     ApplyState(false);
 }
 

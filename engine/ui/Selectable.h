@@ -2,6 +2,8 @@
 // The base of the interactive UI elements: an interactable flag (also off under a canvas
 // group that is not interactable) and a colour-tint transition of its target graphic for
 // the normal, highlighted, pressed, selected and disabled states.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
@@ -33,7 +35,10 @@ public:
     ENGINE_NESTED_ENUM(SelectionState, int, Normal = 0, Highlighted, Pressed, Selected, Disabled)
 
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool value) { interactable_ = value; }
+    void SetInteractable(bool value) {
+        interactable_ = value;
+        seenInteraction_ = kUnseen;
+    }
     // The own flag and every canvas group above.
     bool IsInteractable() const;
     Transition transition() const { return transition_; }
@@ -73,6 +78,9 @@ private:
     bool hasSelection_ = false;
     SelectionState shown_ = SelectionState::Normal;
     bool shownValid_ = false;
+    // The canvas groups' interaction version the shown state was worked out at.
+    static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
+    std::uint64_t seenInteraction_ = kUnseen;
 };
 
 }  // namespace engine

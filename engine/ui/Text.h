@@ -7,6 +7,7 @@
 #include "engine/render/TextGenerator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -18,29 +19,29 @@ public:
     ~Text() override;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { SetLayoutProperty(text_, std::move(text)); }
     std::shared_ptr<Font> font() const;
-    void SetFont(std::shared_ptr<Font> font) { settings_.font = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font) { SetLayoutProperty(settings_.font, std::move(font)); }
     int fontSize() const { return settings_.fontSize; }
-    void SetFontSize(int size) { settings_.fontSize = size > 0 ? size : 1; }
+    void SetFontSize(int size) { SetLayoutProperty(settings_.fontSize, size > 0 ? size : 1); }
     FontStyle fontStyle() const { return settings_.fontStyle; }
-    void SetFontStyle(FontStyle style) { settings_.fontStyle = style; }
+    void SetFontStyle(FontStyle style) { SetLayoutProperty(settings_.fontStyle, style); }
     TextAnchor alignment() const { return settings_.alignment; }
-    void SetAlignment(TextAnchor a) { settings_.alignment = a; }
+    void SetAlignment(TextAnchor a) { SetLayoutProperty(settings_.alignment, a); }
     bool supportRichText() const { return settings_.richText; }
-    void SetSupportRichText(bool rich) { settings_.richText = rich; }
+    void SetSupportRichText(bool rich) { SetLayoutProperty(settings_.richText, rich); }
     HorizontalWrapMode horizontalOverflow() const { return settings_.horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { settings_.horizontalOverflow = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { SetLayoutProperty(settings_.horizontalOverflow, m); }
     VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode m) { settings_.verticalOverflow = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) { SetLayoutProperty(settings_.verticalOverflow, m); }
     bool resizeTextForBestFit() const { return settings_.resizeTextForBestFit; }
-    void SetResizeTextForBestFit(bool fit) { settings_.resizeTextForBestFit = fit; }
+    void SetResizeTextForBestFit(bool fit) { SetLayoutProperty(settings_.resizeTextForBestFit, fit); }
     int resizeTextMinSize() const { return settings_.resizeTextMinSize; }
-    void SetResizeTextMinSize(int size) { settings_.resizeTextMinSize = size; }
+    void SetResizeTextMinSize(int size) { SetLayoutProperty(settings_.resizeTextMinSize, size); }
     int resizeTextMaxSize() const { return settings_.resizeTextMaxSize; }
-    void SetResizeTextMaxSize(int size) { settings_.resizeTextMaxSize = size; }
+    void SetResizeTextMaxSize(int size) { SetLayoutProperty(settings_.resizeTextMaxSize, size); }
     float lineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { SetLayoutProperty(settings_.lineSpacing, spacing); }
 
     // The generator of the last drawn layout (lines, glyphs, best-fit size).
     const TextGenerator& cachedTextGenerator() const { return generator_; }

@@ -134,7 +134,9 @@ TEST_F(Boosters, CheckEnableBoosterRefusesOrSendsThePlayerToAShop) {
         EXPECT_EQ(Button(c.type).CheckEnableBooster(false), c.enabled);
         EXPECT_EQ(TopPopup(), c.popup);
         // A tutorial use skips the state checks.
-        if (!c.enabled && c.owned > 0) EXPECT_TRUE(Button(c.type).CheckEnableBooster(true));
+        if (!c.enabled && c.owned > 0) {
+            EXPECT_TRUE(Button(c.type).CheckEnableBooster(true));
+        }
     }
 }
 
