@@ -2,6 +2,7 @@
 // group before it moves, the rebuild of every link once a step's moves are done, and the check
 // that keeps moving and rotating parts apart.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board/BoardManager.h"
@@ -73,10 +74,24 @@ engine::Routine BoardManager::TweenScaleSlot(engine::Ref<engine::GameObject> obj
 }
 
 void BoardManager::RefreshNearSlots() {
+    // The cells of the grid read once, with an empty border, for the links of every cell.
+    constexpr int kRow = MapData::MaxWidth + 2;
+    std::array<Slot*, static_cast<std::size_t>(kRow * (MapData::MaxHeight + 2))> grid{};
+    const auto at = [&grid](int x, int y) -> Slot*& {
+        return grid[static_cast<std::size_t>((x + 1) + (y + 1) * kRow)];
+    };
+    for (int x = 0; x < width(); ++x)
+        for (int y = 0; y < height(); ++y) at(x, y) = GetSlot(x, y);
+    // Every cell that a wake of each cell's neighbourhood reaches is a cell of the grid, and each
+    // is its own neighbour: so each cell is woken once instead.
+    const bool wakes = BoardManager::main.get() != nullptr;
     for (int x = 0; x < width(); ++x)
         for (int y = 0; y < height(); ++y)
-            if (Slot* slot = GetSlot(x, y))
-                for (Side side : QbUtils::allSides) slot->SetNear(side, GetNearSlot(x, y, side));
+            if (Slot* slot = at(x, y)) {
+                if (SlotGravity* g = wakes ? slot->slotGravity.get() : nullptr) g->Wake();
+                for (Side side : QbUtils::allSides)
+                    slot->Link(side, at(x + QbUtils::SideOffsetX(side), y + QbUtils::SideOffsetY(side)));
+            }
     RefreshTunnelWall();
     RefreshWall();
     SlotGravity::Reshading();

@@ -99,8 +99,11 @@ public:
         const auto i = static_cast<std::size_t>(side);
         return i < nearItem_.size() ? nearItem_[i].get() : nullptr;
     }
-    // Links (or, with null, unlinks) the neighbour on side.
+    // Links (or, with null, unlinks) the neighbour on side, waking the still cells around it.
     void SetNear(Side side, Slot* near);
+    // Sets the neighbour on side without waking anything, for a caller that wakes the cells
+    // around it itself.
+    void Link(Side side, Slot* near);
     void SetWall(Side side);
     void SetDropWall(Side side) { dropWallMask[side] = true; }
     bool IsExistDropWall() const;
@@ -162,7 +165,4 @@ private:
     engine::SpriteRenderer* MakeHiddenLayer(const char* catalogueName, bool firstInChildren);
     void ShowMilkLayer(bool show);
     void SpawnJellyPaintEffect();
-    // Sets the neighbour on side without waking anything.
-    void Link(Side side, Slot* near);
-
 };

@@ -1,5 +1,7 @@
 #include "board/SlotGravity.h"
 
+#include <vector>
+
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
@@ -15,7 +17,26 @@ constexpr float kRestEpsilon = 1e-10f;
 bool CanTake(const Slot* target) {
     return target && target->gravity && !target->isPausingGravity && !target->GetChip();
 }
+
+// Every SlotGravity alive, so that the board-wide shading reaches them without a walk of the board's
+// objects.
+std::vector<SlotGravity*>& LiveCells() {
+    static std::vector<SlotGravity*> cells;
+    return cells;
+}
 }  // namespace
+
+SlotGravity::SlotGravity() : liveIndex_(LiveCells().size()) {
+    LiveCells().push_back(this);
+}
+
+SlotGravity::~SlotGravity() {
+    std::vector<SlotGravity*>& cells = LiveCells();
+    SlotGravity* last = cells.back();
+    cells[liveIndex_] = last;
+    last->liveIndex_ = liveIndex_;
+    cells.pop_back();
+}
 
 void SlotGravity::Awake() {
     slot = GetComponent<Slot>();
@@ -124,7 +145,9 @@ void SlotGravity::Reshading() {
     BoardManager* board = BoardManager::main.get();
     engine::GameObject* group = board ? board->slotGroup.get() : nullptr;
     if (!group) return;
-    // The permission is the same for every cell: worked out once.
-    const bool shadow = BoardShadow();
-    for (SlotGravity* g : group->GetComponentsInChildren<SlotGravity>(true)) g->shadow = shadow;
+    // The permission does not depend on the cell: every cell under the group, inactive ones too, gets it.
+    const bool value = BoardShadow();
+    const engine::Transform* root = group->transform();
+    for (SlotGravity* cell : LiveCells())
+        if (!cell->IsDestroying() && cell->transform()->IsChildOf(root)) cell->shadow = value;
 }

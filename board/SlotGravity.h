@@ -8,6 +8,8 @@
 // cell draws it and does nothing else. It is woken (Wake, WakeAround) by a change of a piece on
 // it or a neighbour (SetChip, a piece leaving), of a neighbour's gravity or pause, of its drop
 // lock or links, of its piece's ability to move, or of its own or its piece's transform.
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -17,6 +19,9 @@ class SlotForChip;
 
 class SlotGravity : public engine::Component {
 public:
+    SlotGravity();
+    ~SlotGravity() override;
+
     engine::Ref<Slot> slot;
     engine::Ref<SlotForChip> slotForChip;
     engine::Ref<Chip> chip;
@@ -46,7 +51,8 @@ public:
     void SlideLeft();
     void SlideRight();
     void Shading();
-    // Shading of every cell of the board, after cells, links or pauses changed.
+    // Shading of every cell of the board, after cells, links or pauses changed: the permission is
+    // worked out once and given to each cell under the board's slot group.
     static void Reshading();
 
 private:
@@ -56,4 +62,6 @@ private:
     // The step of a still cell: the coin when pieces may fall.
     void StillStep();
     bool still_ = false;
+    // Its place among the live cells (every SlotGravity made and not yet deleted, in no order).
+    std::size_t liveIndex_ = 0;
 };

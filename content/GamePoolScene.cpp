@@ -19,11 +19,13 @@ namespace {
 using namespace engine;
 
 // What a big blast spawns at once, made when the pool wakes so that bursts build nothing: the
-// floating scores, and the crush effects of plain pieces and bombs of every colour.
+// floating scores, the crush effects of plain pieces and bombs of every colour and the rainbow's
+// throws, as many as the biggest cascades of the shipped levels have out at once.
 void WarmForBursts(SpawnPool& effects) {
-    effects.AddPrefab(SpawnStringEffect::Get(SpawnStringEffectType::ScoreEffect), 40);
+    effects.AddPrefab(SpawnStringEffect::Get(SpawnStringEffectType::ScoreEffect), 128);
     for (int kind = static_cast<int>(SpawnStringEffectType::SimpleChipCrushRed); kind < 6; ++kind)
-        effects.AddPrefab(SpawnStringEffect::Get(static_cast<SpawnStringEffectType>(kind)), 12);
+        effects.AddPrefab(SpawnStringEffect::Get(static_cast<SpawnStringEffectType>(kind)), 24);
+    effects.AddPrefab(SpawnStringEffect::Get(SpawnStringEffectType::RainbowThrow), 18);
     for (int kind = static_cast<int>(SpawnStringEffectType::BombCrushRed); kind < 24; ++kind)
         effects.AddPrefab(SpawnStringEffect::Get(static_cast<SpawnStringEffectType>(kind)), 3);
 }

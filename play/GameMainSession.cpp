@@ -119,6 +119,9 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
     StartSession(mapData->target, 0);
     CPanelGameUI* panel = CPanelGameUI::Instance();
     if (panel) panel->Reset(0, mapData->moveCount, mapData->scorePoint, mapData->collectBlocks, mapData->gid);
+    // A level of several boards masks the screen around the board on its way to the next one.
+    if (panel && mapData->SubMapCount() > 1 && !UIManager::Instance()->spriteBGMaskPortrait)
+        panel->PrepareGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
 
     if (IsTestPlay()) {
         ProcessAfterOnMessageStartCompleted();

@@ -124,8 +124,10 @@ void PlayerDataManager::Start() {
     else
         LoadInstallTimeData();
     LoadOptionSound();
+    // The tables are read once: a start that already read them (to check the level asked for) keeps them.
     if (!SceneControlManager::IsCurrentSceneType(SceneType::MapTool))
-        if (ServerDataTable* tables = ServerDataTable::Instance()) tables->LoadTableFromLocalFile();
+        if (ServerDataTable* tables = ServerDataTable::Instance(); tables && !tables->IsLocalTableLoaded())
+            tables->LoadTableFromLocalFile();
     markPreBooster.fill(false);
     runPreBooster.fill(false);
     countryCode = PlayerPrefs::GetString(kCountryCode, "");

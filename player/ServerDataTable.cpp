@@ -217,6 +217,7 @@ void ServerDataTable::LoadTableFromLocalFile() {
     if (!board) LoadGameMapDataFromLocalFile();
     listLoadedTable = received;
     serverTable.reset();
+    isLocalTableLoaded_ = true;
 }
 
 bool ServerDataTable::LoadGameLevelDataFromLocalFile() {

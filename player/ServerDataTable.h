@@ -39,7 +39,10 @@ public:
     // Tables.
     void InitTable() { listLoadedTable.clear(); }
     void SetTable(const ResPacketLoadGameTable& res);
+    // Reads every table the server did not send from its local file (or the built-in copy).
     void LoadTableFromLocalFile();
+    // True once this store has read the tables so; the start-up reads them only when they are not.
+    bool IsLocalTableLoaded() const { return isLocalTableLoaded_; }
     // False when no record reached the level model (no file, unreadable, or empty).
     bool LoadGameLevelDataFromLocalFile();
     bool LoadGameMapDataFromLocalFile();
@@ -93,6 +96,8 @@ public:
     std::optional<std::vector<int>> listEnabledLocalPushIndex;
 
 private:
+    bool isLocalTableLoaded_ = false;
+
     bool WasLoaded(std::string_view fileName) const;
     void MarkLoaded(std::string_view fileName) { listLoadedTable.emplace_back(fileName); }
 };

@@ -166,7 +166,7 @@ Vector3 CPanelGameUI::GetBoardPosition() const {
 
 // ---- board mask ------------------------------------------------------------------------------
 
-std::shared_ptr<engine::Sprite> CPanelGameUI::InitGameCameraMasking(GameCameraMaskingType maskingType) {
+CPanelGameUI::MaskOpening CPanelGameUI::GetMaskOpening(GameCameraMaskingType maskingType) const {
     const int W = engine::Screen::width(), H = engine::Screen::height();
     const float w = static_cast<float>(W), h = static_cast<float>(H);
     float L = 0, R = w, B = 0, T = h;
@@ -197,22 +197,44 @@ std::shared_ptr<engine::Sprite> CPanelGameUI::InitGameCameraMasking(GameCameraMa
         L = ((1 - h / w) * 0.5f - (0.5f - e)) * w;
         R = L + (h / w) * w;
     }
+    return {W, H, L, R, B, T};
+}
+
+std::shared_ptr<engine::Sprite> CPanelGameUI::MakeMask(const MaskOpening& opening) {
+    const int W = opening.width, H = opening.height;
     std::vector<std::uint8_t> alpha(static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
     for (int i = 0; i < H; ++i) {
         const float row = static_cast<float>(i);
-        const bool inRows = B <= row && row <= T;
+        const bool inRows = opening.bottom <= row && row <= opening.top;
         std::uint8_t* line = alpha.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(W);
         for (int j = 0; j < W; ++j) {
             const float col = static_cast<float>(j);
-            line[j] = inRows && L <= col && col <= R ? 0 : 255;
+            line[j] = inRows && opening.left <= col && col <= opening.right ? 0 : 255;
         }
     }
     auto texture = engine::Texture::Create(W, H, engine::TextureFormat::Alpha8);
     texture->LoadRawTextureData(alpha.data(), alpha.size());
-    auto sprite = engine::Sprite::Create(texture, engine::Rect{0, 0, w, h}, {0, 0}, 1.0f);
+    auto sprite = engine::Sprite::Create(
+        texture, engine::Rect{0, 0, static_cast<float>(W), static_cast<float>(H)}, {0, 0}, 1.0f);
     sprite->SetName("BoardMask");
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> CPanelGameUI::InitGameCameraMasking(GameCameraMaskingType maskingType) {
+    const MaskOpening opening = GetMaskOpening(maskingType);
+    std::shared_ptr<engine::Sprite> sprite;
+    if (preparedMask_ && preparedOpening_ == opening)
+        sprite = std::move(preparedMask_);
+    else
+        sprite = MakeMask(opening);
+    preparedMask_.reset();
     UIManager::Instance()->spriteBGMaskPortrait = sprite;
     return sprite;
+}
+
+void CPanelGameUI::PrepareGameCameraMasking(GameCameraMaskingType maskingType) {
+    preparedOpening_ = GetMaskOpening(maskingType);
+    preparedMask_ = MakeMask(preparedOpening_);
 }
 
 void CPanelGameUI::EnableGameCameraMasking(GameCameraMaskingType maskingType) {

@@ -97,6 +97,10 @@ public:
     engine::Vector3 GetBoardPosition() const;
     // The mask sprite: opaque outside the board's opening. Kept in the UI manager.
     std::shared_ptr<engine::Sprite> InitGameCameraMasking(GameCameraMaskingType maskingType);
+    // Makes the mask ahead (a screen-sized texture: too much work for a frame of play), for the
+    // next InitGameCameraMasking to take when its opening is still the same; an opening that
+    // moved meanwhile gets a mask made anew.
+    void PrepareGameCameraMasking(GameCameraMaskingType maskingType);
     void EnableGameCameraMasking(GameCameraMaskingType maskingType);
     void DisableGameCameraMasking();
 
@@ -123,7 +127,18 @@ public:
     engine::Routine delayedSetBoardPositionAndBGScalar(bool isPortrait);
 
 private:
+    // The board's opening in the mask, in screen pixels, and the screen's size.
+    struct MaskOpening {
+        int width = 0, height = 0;
+        float left = 0, right = 0, bottom = 0, top = 0;
+        bool operator==(const MaskOpening&) const = default;
+    };
+    MaskOpening GetMaskOpening(GameCameraMaskingType maskingType) const;
+    static std::shared_ptr<engine::Sprite> MakeMask(const MaskOpening& opening);
+
     static inline engine::Ref<CPanelGameUI> instance_;
+    std::shared_ptr<engine::Sprite> preparedMask_;
+    MaskOpening preparedOpening_;
     int currentMoveCount_ = 0;
     int currentScore_ = 0;
     // A count-up runs; once it holds at its target nothing changes until the next one.

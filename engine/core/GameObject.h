@@ -1,9 +1,12 @@
 #pragma once
 // A named node of the scene tree: a Transform, components in creation order, an active flag.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -104,6 +107,49 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 namespace detail {
+// The dynamic types of component that do not cast to one target type, remembered so that a search
+// for a type (GetComponent and the like) rejects the other components with a typeid and a short
+// probe instead of a walk of their class hierarchy; a cast that can succeed is still made with
+// dynamic_cast. Holds up to half its slots, then stops remembering.
+class CastMisses {
+public:
+    bool Known(const std::type_info* type) const {
+        for (std::size_t i = Slot(type);; i = (i + 1) & (kSlots - 1)) {
+            if (slots_[i] == type) return true;
+            if (!slots_[i]) return false;
+        }
+    }
+    void Add(const std::type_info* type) {
+        if (used_ >= kSlots / 2) return;
+        std::size_t i = Slot(type);
+        while (slots_[i] && slots_[i] != type) i = (i + 1) & (kSlots - 1);
+        if (!slots_[i]) {
+            slots_[i] = type;
+            ++used_;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256;
+    static std::size_t Slot(const std::type_info* type) {
+        return (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
+    }
+    const std::type_info* slots_[kSlots] = {};
+    std::size_t used_ = 0;
+};
+
+// dynamic_cast<T*>(component), with the types that do not cast remembered per target type.
+template <typename T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    thread_local CastMisses misses;
+    const std::type_info* type = &typeid(*component);
+    if (misses.Known(type)) return nullptr;
+    T* cast = dynamic_cast<T*>(component);
+    if (!cast) misses.Add(type);
+    return cast;
+}
+
 // A component type overrides Update when &T::Update is no longer the base's member.
 template <typename T>
 constexpr bool OverridesUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
@@ -123,7 +169,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroying()) return t;
     return nullptr;
 }
 
@@ -131,7 +177,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     return out;
 }
 
@@ -139,7 +185,7 @@ template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitComponentsInChildren(includeInactive, [&](Component* c) {
-        found = dynamic_cast<T*>(c);
+        found = detail::ComponentCast<T>(c);
         return found == nullptr;
     });
     return found;
@@ -149,7 +195,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     VisitComponentsInChildren(includeInactive, [&](Component* c) {
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c)) out.push_back(t);
         return true;
     });
     return out;
@@ -159,7 +205,7 @@ template <typename T>
 T* GameObject::GetComponentInParent() const {
     T* found = nullptr;
     VisitComponentsInParents([&](Component* c) {
-        found = dynamic_cast<T*>(c);
+        found = detail::ComponentCast<T>(c);
         return found == nullptr;
     });
     return found;
@@ -170,7 +216,7 @@ template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     GameObject::VisitAllComponents(includeInactive, [&](Component* c) {
-        found = dynamic_cast<T*>(c);
+        found = detail::ComponentCast<T>(c);
         return found == nullptr;
     });
     return found;
@@ -180,7 +226,7 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     GameObject::VisitAllComponents(includeInactive, [&](Component* c) {
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c)) out.push_back(t);
         return true;
     });
     return out;

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayer.h"
 
@@ -11,11 +9,16 @@ std::vector<Renderer*>& Enabled() {
     static std::vector<Renderer*> renderers;
     return renderers;
 }
+// The holes (nulls) the disabled renderers left in the list.
+std::size_t& Holes() {
+    static std::size_t holes = 0;
+    return holes;
+}
 }  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() {
-    if (listed_) std::erase(Enabled(), this);
+    Unlist();
 }
 
 void Renderer::SetSortingLayerID(int id) {
@@ -31,20 +34,39 @@ void Renderer::SetSortingLayerName(const std::string& name) {
 }
 
 void Renderer::OnEnable() {
-    if (!listed_) {
-        listed_ = true;
+    if (listed_ == kNotListed) {
+        listed_ = Enabled().size();
         Enabled().push_back(this);
     }
     RenderSystem::Get();
 }
 
 void Renderer::OnDisable() {
-    if (!listed_) return;
-    listed_ = false;
-    std::erase(Enabled(), this);
+    Unlist();
+}
+
+void Renderer::Unlist() {
+    if (listed_ == kNotListed) return;
+    std::vector<Renderer*>& list = Enabled();
+    list[listed_] = nullptr;
+    listed_ = kNotListed;
+    if (++Holes() * 2 > list.size()) Pack();
+}
+
+void Renderer::Pack() {
+    std::vector<Renderer*>& list = Enabled();
+    std::size_t kept = 0;
+    for (Renderer* r : list)
+        if (r) {
+            r->listed_ = kept;
+            list[kept++] = r;
+        }
+    list.resize(kept);
+    Holes() = 0;
 }
 
 const std::vector<Renderer*>& Renderer::enabledRenderers() {
+    if (Holes() > 0) Pack();
     return Enabled();
 }
 

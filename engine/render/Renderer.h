@@ -2,6 +2,7 @@
 // The base of everything drawn in the world by cameras: sprites, lines, trails, particles and
 // text meshes. Within a camera, renderers draw in order of sorting layer, order in layer,
 // distance from the camera (farther first), then hierarchy order.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,14 +45,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Enabled renderers of active objects.
+    // Enabled renderers of active objects, in the order they were enabled.
     static const std::vector<Renderer*>& enabledRenderers();
 
 private:
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    // Leaves the enabled list: its place becomes a hole, closed up (in order) once holes are half
+    // the list or the list is read, so that enabling and disabling cost the same on a full scene.
+    void Unlist();
+    static void Pack();
+
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
-    // In the list of enabled renderers (so enabling does not search the list).
-    bool listed_ = false;
+    // Its place in the enabled list, or kNotListed.
+    std::size_t listed_ = kNotListed;
 };
 
 }  // namespace engine

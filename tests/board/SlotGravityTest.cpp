@@ -132,4 +132,19 @@ TEST_F(Gravity, TheBoardSettlesAfterAColumnIsEmptied) {
     }
 }
 
+// The board-wide slide permission is worked out once and handed to every cell under the board's
+// slot group, inactive ones too; a fall component elsewhere keeps its own.
+TEST_F(Gravity, ReshadingReachesEveryCellOfTheBoardAndNoOther) {
+    BuildBoard(BoardRecord({"N1 N2", "N3 N1"}));
+    for (const auto& [key, slot] : board().slots) slot->slotGravity->shadow = false;
+    SlotAt(1, 1)->gameObject()->SetActive(false);
+    auto* loose = engine::GameObject::Create("Loose")->AddComponent<SlotGravity>();
+    loose->shadow = false;
+    // A board smaller than the full grid always has cells a piece cannot come down into.
+    SlotGravity::Reshading();
+    for (const auto& [key, slot] : board().slots) EXPECT_TRUE(slot->GetShadow()) << slot->gameObject()->name();
+    EXPECT_FALSE(loose->shadow);
+    engine::Object::Destroy(loose->gameObject());
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLobby.h"
 #include "frame/SceneTitle.h"
+#include "player/LocalDataManager.h"
+#include "player/ServerDataTable.h"
 #include "tests/support/game/LobbyFixture.h"
 #include "ui/UIManager.h"
 
@@ -70,6 +72,20 @@ TEST_F(StartUpTest, DailySpinOnlyOnTheFirstLobbyOfARunOnANewDay) {
     EXPECT_FALSE(SceneLobby::OffersDailySpin(now - day, now, false));
     EXPECT_FALSE(SceneLobby::OffersDailySpin(now, now, true));
     EXPECT_FALSE(SceneLobby::OffersDailySpin(now + day, now, true));
+}
+
+// The tables read before the first scene (as the game does to check the level asked for) are kept:
+// the start does not read them again, so a table file written since is not picked up.
+TEST_F(StartUpTest, TheTablesReadBeforeTheStartAreNotReadAgain) {
+    const int shippedMax = ServerDataTable::MAX_LEVEL;
+    ASSERT_TRUE(ServerDataTable::Instance()->IsLocalTableLoaded());
+    LocalDataManager::SaveFile(false, LocalDataManager::FILE_NAME_TABLE_OPTION,
+                               R"([{"option_id": "MAX_LEVEL", "option_value": "20"}])");
+    Start();
+    ASSERT_TRUE(RunUntilScene(SceneType::Title));
+    const int maxLevel = ServerDataTable::MAX_LEVEL;
+    ServerDataTable::MAX_LEVEL = shippedMax;
+    EXPECT_EQ(maxLevel, shippedMax);
 }
 
 TEST_F(StartUpTest, BackKeyInTheLobbyOpensTheQuitPopupAndInTheTitleNothing) {

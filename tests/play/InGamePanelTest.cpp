@@ -233,4 +233,23 @@ TEST_F(InGamePanelExtras, TheBoardMaskOpensByItsThreeRules) {
     engine::Screen::SetResolution(W, H);
 }
 
+// A mask made ahead is taken only while the opening it cuts is where the board's opening still is.
+TEST_F(InGamePanelExtras, AMaskMadeAheadIsTakenOnlyForTheSameOpening) {
+    StartBoardLevel(BoardRecord(kPlain), {}, 20);
+    const int W = engine::Screen::width(), H = engine::Screen::height();
+    panel().PrepareGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    auto band = panel().InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    EXPECT_EQ(AlphaAt(*band, 0, H / 2), 0);
+    EXPECT_EQ(AlphaAt(*band, W / 2, 2), 255);
+    // Made in portrait, asked for in landscape: made anew.
+    panel().PrepareGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    engine::Screen::SetResolution(960, 540);
+    auto wide = panel().InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Gumtrail);
+    engine::Screen::SetResolution(W, H);
+    EXPECT_EQ(wide->texture()->width(), 960);
+    EXPECT_EQ(AlphaAt(*wide, 480, 10), 0);
+    EXPECT_EQ(AlphaAt(*wide, 5, 270), 255);
+    EXPECT_EQ(UIManager::Instance()->spriteBGMaskPortrait, wide);
+}
+
 }  // namespace

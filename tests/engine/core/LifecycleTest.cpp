@@ -202,3 +202,38 @@ TEST_F(LifecycleTest, TemplateInstancesAreNamedAndBuiltUnderTheParent) {
     EXPECT_NE(holder->transform()->Find("Card/Label"), nullptr);
     EXPECT_EQ(card->GetComponent<Recorder>()->valueSeenInAwake, "Card");
 }
+
+namespace {
+// Kinds for the lookups by type: a base, two kinds derived from it, an unrelated kind, and an
+// interface a component takes on beside its base.
+class Shape : public Component {};
+class Round : public Shape {};
+class Square : public Shape {};
+class Plain : public Component {};
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class TaggedRound : public Round, public Tagged {};
+}  // namespace
+
+// Lookups by type remember the kinds that do not cast; a kind met first as a miss for one type is
+// still found as what it is, and by its bases and interfaces.
+TEST_F(LifecycleTest, LookupsByTypeFindEveryKindThatCastsAndNoOther) {
+    auto* root = GameObject::Create("Root");
+    auto* plain = root->AddComponent<Plain>();
+    auto* round = GameObject::Create("A", root->transform())->AddComponent<Round>();
+    auto* square = GameObject::Create("B", root->transform())->AddComponent<Square>();
+    auto* tagged = GameObject::Create("C", root->transform())->AddComponent<TaggedRound>();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(root->GetComponentsInChildren<Round>(), (std::vector<Round*>{round, tagged}));
+        EXPECT_EQ(root->GetComponentsInChildren<Shape>(), (std::vector<Shape*>{round, square, tagged}));
+        EXPECT_EQ(root->GetComponentsInChildren<Tagged>(), (std::vector<Tagged*>{tagged}));
+        EXPECT_EQ(root->GetComponentsInChildren<Plain>(), (std::vector<Plain*>{plain}));
+        EXPECT_EQ(root->GetComponent<Shape>(), nullptr);
+        EXPECT_EQ(square->gameObject()->GetComponent<Round>(), nullptr);
+        EXPECT_EQ(square->gameObject()->GetComponent<Square>(), square);
+        EXPECT_EQ(tagged->gameObject()->GetComponentInParent<Plain>(), plain);
+        EXPECT_EQ(FindObjectOfType<Tagged>(), tagged);
+    }
+}
