@@ -122,17 +122,31 @@ void BM_AutoplayLevel(benchmark::State& state) {
 BENCHMARK(BM_AutoplayLevel)->Arg(3)->Arg(11)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A board waiting for a swap, of a shipped level: level 1 (7 × 7 in a frame of walls), level 3
-// (the full 9 × 9 board) and the frame benchmarks' level.
+// (the full 9 × 9 board) and the frame benchmarks' level. Timed once the pieces' start
+// animations (about ten frames) are over; BM_LevelStartFrame times the frames before.
 void BM_IdleBoardFrame(benchmark::State& state) {
     BenchGame game;
     if (!game.StartLevel(static_cast<int>(state.range(0)))) {
         state.SkipWithError(kNotStarted);
         return;
     }
+    game.engine().RunFrames(30);
     for (auto _ : state) CountedFrame(game.engine());
     if (!GameMain::CanIWait()) state.SkipWithError("the board did not stay idle");
 }
 BENCHMARK(BM_IdleBoardFrame)->Arg(1)->Arg(3)->Arg(kFrameLevel)->Apply(FixedFrameCount);
+
+// The first frames of a level, from the moment the board waits for a swap: the pieces' start
+// animations and the first check for a possible move.
+void BM_LevelStartFrame(benchmark::State& state) {
+    BenchGame game;
+    if (!game.StartLevel(static_cast<int>(state.range(0)))) {
+        state.SkipWithError(kNotStarted);
+        return;
+    }
+    for (auto _ : state) CountedFrame(game.engine());
+}
+BENCHMARK(BM_LevelStartFrame)->Arg(3)->Apply(FixedFrameCount);
 
 // Every timed frame is one in which the board is busy: the swap, the matches, the falls and the
 // cascades of the autoplayer's moves. Idle frames between moves, and new plays once a level has

@@ -2,7 +2,8 @@
 # Instructions of the play scene counted by callgrind, per measured call: the mean and the maximum
 # (so that a peak cannot hide in a mean). Only the benchmarks' measured calls are counted; the
 # benchmark writes the counts out after each one.
-#   idle frames of levels 1 and 3 (9 × 9) and of the frame benchmarks' level, busy frames (swaps,
+#   idle frames of levels 1 and 3 (9 × 9) and of the frame benchmarks' level, the first frames of
+#   level 3 (the pieces' start animations and the first move check), busy frames (swaps,
 #   matches, falls, cascades), every frame of an autoplay of every shipped level, board builds of
 #   5 × 5 and 9 × 9 (and per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a
 #   still and of a busy board.
@@ -69,6 +70,7 @@ measure() {
 measure "idle frame, level 1" '^BM_IdleBoardFrame/1/' MeasuredFrame
 measure "idle frame, level 3" '^BM_IdleBoardFrame/3/' MeasuredFrame
 measure "idle frame, level 18" '^BM_IdleBoardFrame/18/' MeasuredFrame
+measure "level start, level 3" '^BM_LevelStartFrame/3/' MeasuredFrame
 measure "busy frame, level 18" '^BM_CascadeFrame(/|$)' MeasuredFrame
 measure "autoplay, every level" '^BM_AutoplayFrames/0/' MeasuredFrame
 measure "board build 5x5" '^BM_BoardBuild/5/' MeasuredBuild 25
