@@ -216,7 +216,9 @@ void BoardManager::MakeSlot(int x, int y) {
         slotStore_.Made(templateName, slot);
     }
     engine::GameObject* go = slot->gameObject();
-    go->SetName(engine::Format("Slot_{0}x{1}", x, y));
+    // A kept cell back at its old place already has its name.
+    std::string name = "Slot_" + std::to_string(x) + "x" + std::to_string(y);
+    if (go->name() != name) go->SetName(std::move(name));
     const float w = static_cast<float>(boardData->width), h = static_cast<float>(boardData->height);
     go->transform()->SetLocalPosition(
         {(static_cast<float>(x) - (w - 1) / 2) * slotoffset, (static_cast<float>(y) - (h - 1) / 2) * slotoffset, 0});
