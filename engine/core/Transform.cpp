@@ -225,7 +225,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const float worldRot = rotationZ();
     const Vector3 worldScale = lossyScale();
     Transform* oldParent = parent_;
-    SceneChanges::MarkStructure(this);
+    // Leaving the old parent is marked by RemoveChild, arriving at the new one below.
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

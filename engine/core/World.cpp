@@ -234,13 +234,14 @@ void World::Destroy(Object* object, float delay) {
     }
     if (RefuseTransform(object)) return;
     object->destroying_ = true;
-    if (auto* component = dynamic_cast<Component*>(object)) SceneChanges::MarkStructure(component->transform());
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         SceneChanges::MarkStructure(go->transform());
         // Children are marked too so lookups no longer see them.
         std::vector<GameObject*> subtree;
         CollectSubtree(go, subtree);
         for (GameObject* o : subtree) o->destroying_ = true;
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        SceneChanges::MarkStructure(component->transform());
     }
     destroyQueue_.push_back(object->handle());
 }
