@@ -110,8 +110,7 @@ void Slot::SetNear(Side side, Slot* near) {
 }
 
 void Slot::Link(Side side, Slot* near) {
-    nearSlot[side] = near;
-    if (const auto i = static_cast<std::size_t>(side); i < nearItem_.size()) nearItem_[i] = near;
+    if (side != Side::Null) nearSlot[side] = near;
 }
 
 void Slot::SetWall(Side side) {
@@ -123,8 +122,7 @@ void Slot::SetWall(Side side) {
 bool Slot::IsExistDropWall() const {
     const Side down = DropFrame::Down(dropDirection_);
     if (down == Side::Null) return false;
-    const auto found = dropWallMask.find(down);
-    return found != dropWallMask.end() && found->second;
+    return dropWallMask[down];
 }
 
 Slot* Slot::GetNearSlotDropUp() const {

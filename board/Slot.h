@@ -4,7 +4,6 @@
 // the empty tile of a test mode, rock candy). Its piece holder (SlotForChip) and its fall
 // component (SlotGravity) sit on the same object.
 #include <array>
-#include <map>
 #include <vector>
 
 #include "board/DropDirection.h"
@@ -43,11 +42,9 @@ struct SlotState {
     int y = 0;
 
     engine::Ref<BlockInterface> block;
-    std::map<Side, engine::Ref<Slot>> nearSlot;
-    // nearSlot by side, for the constant-time lookups of Item; set with it through SetNear.
-    std::array<engine::Ref<Slot>, 9> nearItem_{};
-    std::map<Side, bool> wallMask;
-    std::map<Side, bool> dropWallMask;
+    SideMap<engine::Ref<Slot>> nearSlot;
+    SideMap<bool> wallMask;
+    SideMap<bool> dropWallMask;
     engine::Ref<engine::SpriteRenderer> JellyLayer;
     engine::Ref<engine::SpriteRenderer> EmptyLayer;
     engine::Ref<engine::SpriteRenderer> MilkLayer;
@@ -95,10 +92,7 @@ public:
 
     // Links and walls.
     void Initialize();
-    Slot* Item(Side side) const {
-        const auto i = static_cast<std::size_t>(side);
-        return i < nearItem_.size() ? nearItem_[i].get() : nullptr;
-    }
+    Slot* Item(Side side) const { return side == Side::Null ? nullptr : nearSlot[side].get(); }
     // Links (or, with null, unlinks) the neighbour on side, waking the still cells around it.
     void SetNear(Side side, Slot* near);
     // Sets the neighbour on side without waking anything, for a caller that wakes the cells

@@ -26,11 +26,14 @@ std::vector<SlotGravity*>& LiveCells() {
 }
 }  // namespace
 
+std::size_t SlotGravity::stillCells_ = 0;
+
 SlotGravity::SlotGravity() : liveIndex_(LiveCells().size()) {
     LiveCells().push_back(this);
 }
 
 SlotGravity::~SlotGravity() {
+    SetStill(false);
     std::vector<SlotGravity*>& cells = LiveCells();
     SlotGravity* last = cells.back();
     cells[liveIndex_] = last;
@@ -48,7 +51,7 @@ void SlotGravity::Recycle(Slot* cell, SlotForChip* holder) {
     slotForChip = holder;
     chip.reset();
     shadow = false;
-    still_ = false;
+    SetStill(false);
 }
 
 void SlotGravity::Start() {
@@ -85,7 +88,7 @@ bool SlotGravity::GravityReaction() {
         // something around it changes, every step is this one.
         if (holder->GetChip() == piece && piece->parentSlot.get() == holder &&
             !CanTake(cell->GetNearSlotDropDownLeft()) && !CanTake(cell->GetNearSlotDropDownRight())) {
-            still_ = true;
+            SetStill(true);
             cell->transform()->NotifyOnChange(this);
             piece->transform()->NotifyOnChange(this);
         }
@@ -99,7 +102,7 @@ void SlotGravity::StillStep() {
 
 void SlotGravity::WakeAround(const Slot* cell) {
     const BoardManager* board = BoardManager::main.get();
-    if (!cell || !board) return;
+    if (stillCells_ == 0 || !cell || !board) return;
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
             const int x = cell->x + dx, y = cell->y + dy;

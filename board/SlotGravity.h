@@ -39,9 +39,11 @@ public:
         else
             GravityReaction();
     }
-    void OnEnable() override { still_ = false; }
+    void OnEnable() override { SetStill(false); }
+    // A cell switched off is woken when it comes back, so it is not counted as still meanwhile.
+    void OnDisable() override { SetStill(false); }
     void OnWatchedTransformChanged() override { Wake(); }
-    void Wake() { still_ = false; }
+    void Wake() { SetStill(false); }
     bool still() const { return still_; }
     // Wakes the cell and its eight neighbours: the cells whose fall a change of it can change.
     static void WakeAround(const Slot* cell);
@@ -61,7 +63,17 @@ private:
     static bool BoardShadow();
     // The step of a still cell: the coin when pieces may fall.
     void StillStep();
+    void SetStill(bool still) {
+        if (still == still_) return;
+        still_ = still;
+        if (still)
+            ++stillCells_;
+        else
+            --stillCells_;
+    }
     bool still_ = false;
+    // The cells that are still; while there are none, WakeAround has nothing to do.
+    static std::size_t stillCells_;
     // Its place among the live cells (every SlotGravity made and not yet deleted, in no order).
     std::size_t liveIndex_ = 0;
 };

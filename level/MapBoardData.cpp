@@ -35,10 +35,6 @@ void BuildBringDownList(MapData& level) {
 
 MapBoardData::MapBoardData() = default;
 
-bool MapBoardData::GetSlot(int x, int y) const {
-    return RecordText::IsCell(x) && RecordText::IsCell(y) && slots[x][y];
-}
-
 int MapBoardData::GetChip(int x, int y) const {
     return RecordText::IsCell(x) && RecordText::IsCell(y) ? chips[x][y] : 0;
 }

@@ -38,7 +38,7 @@ public:
     // ---- queries, colours, play start, editing (MapBoardData.cpp) ------------------------------------
 
     // Queries; cells outside the grid are absent and hold colour 0.
-    bool GetSlot(int x, int y) const;
+    bool GetSlot(int x, int y) const { return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize && slots[x][y]; }
     int GetChip(int x, int y) const;
     // The current level's digging layout; 0 outside it.
     int GetChipDig(int x, int y) const;

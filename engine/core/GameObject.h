@@ -107,24 +107,30 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 namespace detail {
-// The dynamic types of component that do not cast to one target type, remembered so that a search
-// for a type (GetComponent and the like) rejects the other components with a typeid and a short
-// probe instead of a walk of their class hierarchy; a cast that can succeed is still made with
-// dynamic_cast. Holds up to half its slots, then stops remembering.
-class CastMisses {
+// What a cast of each dynamic type of component to one target type gives, remembered so that a
+// search for a type (GetComponent and the like) takes a typeid and a short probe instead of a
+// walk of the class hierarchy: either no cast, or the distance from the component to its target
+// part, which is the same for every object of one dynamic type. Holds up to half its slots, then
+// stops remembering and casts the others with dynamic_cast.
+class CastResults {
 public:
-    bool Known(const std::type_info* type) const {
+    struct Result {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool casts = false;
+    };
+    const Result* Find(const std::type_info* type) const {
         for (std::size_t i = Slot(type);; i = (i + 1) & (kSlots - 1)) {
-            if (slots_[i] == type) return true;
-            if (!slots_[i]) return false;
+            if (slots_[i].type == type) return &slots_[i];
+            if (!slots_[i].type) return nullptr;
         }
     }
-    void Add(const std::type_info* type) {
+    void Add(const std::type_info* type, bool casts, std::ptrdiff_t offset) {
         if (used_ >= kSlots / 2) return;
         std::size_t i = Slot(type);
-        while (slots_[i] && slots_[i] != type) i = (i + 1) & (kSlots - 1);
-        if (!slots_[i]) {
-            slots_[i] = type;
+        while (slots_[i].type && slots_[i].type != type) i = (i + 1) & (kSlots - 1);
+        if (!slots_[i].type) {
+            slots_[i] = {type, offset, casts};
             ++used_;
         }
     }
@@ -134,19 +140,21 @@ private:
     static std::size_t Slot(const std::type_info* type) {
         return (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
     }
-    const std::type_info* slots_[kSlots] = {};
+    Result slots_[kSlots] = {};
     std::size_t used_ = 0;
 };
 
-// dynamic_cast<T*>(component), with the types that do not cast remembered per target type.
+// dynamic_cast<T*>(component), with each dynamic type's result remembered per target type.
 template <typename T>
 T* ComponentCast(Component* component) {
     if (!component) return nullptr;
-    thread_local CastMisses misses;
+    thread_local CastResults results;
     const std::type_info* type = &typeid(*component);
-    if (misses.Known(type)) return nullptr;
+    auto* bytes = reinterpret_cast<char*>(component);
+    if (const CastResults::Result* known = results.Find(type))
+        return known->casts ? reinterpret_cast<T*>(bytes + known->offset) : nullptr;
     T* cast = dynamic_cast<T*>(component);
-    if (!cast) misses.Add(type);
+    results.Add(type, cast != nullptr, cast ? reinterpret_cast<char*>(cast) - bytes : 0);
     return cast;
 }
 

@@ -9,10 +9,7 @@ std::uint64_t SceneChanges::layout_ = 0;
 
 bool SceneChanges::TouchesUi(const Transform* t) {
     if (!t) return false;
-    if (t->hasRect() || (t->parent() && t->parent()->hasRect())) return true;
-    for (const Transform* child : t->children())
-        if (child->hasRect()) return true;
-    return false;
+    return t->hasRect() || t->hasRectChild() || (t->parent() && t->parent()->hasRect());
 }
 
 void SceneChanges::MarkStructure(const Transform* at) {

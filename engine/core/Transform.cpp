@@ -212,8 +212,12 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // From the back: a child leaving is most often one of the last to arrive (pooled objects).
+    const auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) {
+        children_.erase(std::next(it).base());
+        if (child->hasRect_) --rectChildren_;
+    }
     SceneChanges::MarkStructure(this);
     SceneChanges::MarkStructure(child);
 }
@@ -228,7 +232,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // Leaving the old parent is marked by RemoveChild, arriving at the new one below.
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (hasRect_) ++parent_->rectChildren_;
+    }
     InvalidateWorld();
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->worldToLocalMatrix().Apply(worldPos) : worldPos;

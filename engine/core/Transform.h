@@ -78,6 +78,8 @@ public:
     // True for the transforms of UI objects (RectTransform), so that they are told apart without
     // a dynamic cast in the layout pass.
     bool hasRect() const { return hasRect_; }
+    // True when a direct child is a UI object.
+    bool hasRectChild() const { return rectChildren_ > 0; }
 
 protected:
     bool hasRect_ = false;
@@ -90,6 +92,8 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    // The direct children that are UI objects, counted as children come and go.
+    int rectChildren_ = 0;
     void MarkChanged();
     void RemoveChild(Transform* child);
     // The cached local and world matrices. A valid world matrix implies valid ones on every

@@ -107,6 +107,7 @@ GameObject* World::CreateGameObject(std::string name, std::unique_ptr<Transform>
         object->scene_ = parent->gameObject()->scene_;
         tr->parent_ = parent;
         parent->children_.push_back(tr);
+        if (tr->hasRect_) ++parent->rectChildren_;
         object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     } else {
         Scene* scene = !targetScenes_.empty() ? targetScenes_.back() : activeScene_;
@@ -183,14 +184,22 @@ void World::ActivateRecursive(GameObject* object, std::vector<GameObject*>& chan
 void World::OnActiveChanged(GameObject* object) {
     Transform* parent = object->transform_->parent_;
     const bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
-    std::vector<GameObject*> changed;
+    // The lists reuse the buffers of the last change; a change made from a callback below finds
+    // them taken and makes its own.
+    std::vector<GameObject*> changed = std::move(spareChanged_);
+    changed.clear();
     ActivateRecursive(object, changed, parentActive);
-    if (changed.empty()) return;
+    if (changed.empty()) {
+        spareChanged_ = std::move(changed);
+        return;
+    }
     // Flags first, then callbacks, so a callback sees a consistent tree.
-    std::vector<ObjectHandle> handles;
+    std::vector<ObjectHandle> handles = std::move(spareHandles_);
+    handles.clear();
     for (GameObject* o : changed)
         for (const auto& c : o->components_) handles.push_back(c->handle());
     const bool activating = changed.front()->activeInHierarchy_;
+    KeepSpare(spareChanged_, std::move(changed));
     for (ObjectHandle h : handles) {
         auto* c = static_cast<Component*>(Object::Resolve(h));
         if (!c || c->deferred_) continue;
@@ -200,6 +209,7 @@ void World::OnActiveChanged(GameObject* object) {
             RunDeactivation(c);
         }
     }
+    KeepSpare(spareHandles_, std::move(handles));
 }
 
 void World::OnParentChanged(GameObject* object, Transform* oldParent) {
@@ -275,9 +285,8 @@ void World::CollectSubtree(GameObject* object, std::vector<GameObject*>& postOrd
 void World::MoveSubtreeToScene(GameObject* object, Scene* scene) {
     // A subtree always shares its root's scene.
     if (object->scene_ == scene) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->scene_ = scene;
+    object->scene_ = scene;
+    for (Transform* child : object->transform_->children_) MoveSubtreeToScene(child->gameObject(), scene);
 }
 
 void World::CallDestroyCallbacks(Component* component) {
@@ -392,6 +401,7 @@ void World::DeleteGameObject(GameObject* object) {
         child->InvalidateWorld();
     }
     object->transform_->children_.clear();
+    object->transform_->rectChildren_ = 0;
     const std::size_t index = object->worldIndex_;
     if (index < objects_.size() && objects_[index].get() == object) {
         std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
@@ -475,8 +485,11 @@ void World::CompactLists() {
 
 void World::RunStarts() {
     if (startQueue_.empty()) return;
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+    // The queue being run swaps with the spare buffer, so components enabled by a Start queue
+    // into a buffer that is already grown.
+    std::vector<ObjectHandle> queue = std::move(spareStartQueue_);
+    queue.clear();
+    queue.swap(startQueue_);
     for (ObjectHandle h : queue) {
         auto* c = static_cast<Component*>(Object::Resolve(h));
         if (!c || c->started_ || !c->enableCalled_ || c->IsDestroying()) continue;
@@ -484,6 +497,7 @@ void World::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    KeepSpare(spareStartQueue_, std::move(queue));
 }
 
 void World::RunUpdates() {

@@ -89,6 +89,12 @@ private:
     void RemoveRoot(GameObject* object);
     void AddRoot(GameObject* object, Scene* scene);
     void CompactLists();
+    // Keeps an emptied buffer as the spare when it holds more room than the spare.
+    template <typename T>
+    static void KeepSpare(std::vector<T>& spare, std::vector<T>&& used) {
+        used.clear();
+        if (used.capacity() > spare.capacity()) spare = std::move(used);
+    }
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
@@ -103,6 +109,10 @@ private:
     std::vector<Component*> lateUpdateList_;
     std::size_t deadUpdateSlots_ = 0;
     std::vector<ObjectHandle> startQueue_;
+    // Emptied buffers kept for the next start pass and activation change (see KeepSpare).
+    std::vector<ObjectHandle> spareStartQueue_;
+    std::vector<GameObject*> spareChanged_;
+    std::vector<ObjectHandle> spareHandles_;
     std::vector<ObjectHandle> destroyQueue_;
     struct DelayedDestroy {
         ObjectHandle handle;

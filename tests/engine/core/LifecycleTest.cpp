@@ -237,3 +237,15 @@ TEST_F(LifecycleTest, LookupsByTypeFindEveryKindThatCastsAndNoOther) {
         EXPECT_EQ(FindObjectOfType<Tagged>(), tagged);
     }
 }
+
+// A remembered cast of a kind to an interface that sits beside its base gives each object its own
+// part, not the part of the object that was cast first.
+TEST_F(LifecycleTest, ARememberedCastGivesEachObjectItsOwnInterface) {
+    auto* first = GameObject::Create("First")->AddComponent<TaggedRound>();
+    auto* second = GameObject::Create("Second")->AddComponent<TaggedRound>();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(first->gameObject()->GetComponent<Tagged>(), static_cast<Tagged*>(first));
+        EXPECT_EQ(second->gameObject()->GetComponent<Tagged>(), static_cast<Tagged*>(second));
+        EXPECT_EQ(second->gameObject()->GetComponent<Round>(), second);
+    }
+}

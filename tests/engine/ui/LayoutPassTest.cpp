@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -124,6 +125,27 @@ TEST_F(LayoutPassTest, AButtonShowsItsGroupTurningNonInteractableWithNoOtherChan
     group->SetInteractable(true);
     Step(10);
     EXPECT_NEAR(face->canvasRendererColor().a, button->colors().normalColor.a, 0.01f);
+}
+
+// A world object counts as part of a UI tree while it holds a UI rectangle, and no longer once the
+// rectangle has left it.
+TEST_F(LayoutPassTest, AWorldObjectTouchesTheUiTreesOnlyWhileItHoldsARectangle) {
+    auto* holder = GameObject::Create("Holder");
+    auto* other = GameObject::Create("Other");
+    auto structureMovesWhenSwitched = [](GameObject* object) {
+        const auto before = SceneChanges::structure();
+        object->SetActive(false);
+        object->SetActive(true);
+        return SceneChanges::structure() != before;
+    };
+    EXPECT_FALSE(structureMovesWhenSwitched(holder));
+    RectTransform* rect = MakeRect("Rect", holder->transform(), 0, 0, 10, 10);
+    EXPECT_TRUE(structureMovesWhenSwitched(holder));
+    rect->SetParent(other->transform(), false);
+    EXPECT_FALSE(structureMovesWhenSwitched(holder));
+    EXPECT_TRUE(structureMovesWhenSwitched(other));
+    Object::DestroyImmediate(rect->gameObject());
+    EXPECT_FALSE(structureMovesWhenSwitched(other));
 }
 
 }  // namespace
