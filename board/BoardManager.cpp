@@ -1,6 +1,7 @@
 #include "board/BoardManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board/ContentAssistant.h"
@@ -26,11 +27,19 @@ int SlotKey(int x, int y) {
     return x * MapData::MaxHeight + y;
 }
 
+// The three pools of the play scene, looked up once for a walk over many objects.
+using GamePoolRefs = std::array<engine::Ref<engine::SpawnPool>, 3>;
+GamePoolRefs LookUpGamePools() {
+    return {engine::PoolManager::Get(GamePools::BlocksName), engine::PoolManager::Get(GamePools::GameEffectName),
+            engine::PoolManager::Get(GamePools::GamePlayingName)};
+}
+
 // The pool among the three that has the instance out, or none.
-engine::SpawnPool* PoolHolding(engine::Transform* instance) {
-    for (const char* name : {GamePools::BlocksName, GamePools::GameEffectName, GamePools::GamePlayingName}) {
-        engine::SpawnPool* pool = engine::PoolManager::Get(name);
-        if (pool && pool->IsSpawned(instance)) return pool;
+engine::SpawnPool* PoolHolding(const GamePoolRefs& pools, engine::Transform* instance) {
+    for (const engine::Ref<engine::SpawnPool>& ref : pools) {
+        engine::SpawnPool* pool = ref.get();
+        if (pool && !pool->IsDestroying() && !pool->gameObject()->IsDestroying() && pool->IsSpawned(instance))
+            return pool;
     }
     return nullptr;
 }
@@ -138,11 +147,12 @@ void BoardManager::RemoveBoard() {
 
 void BoardManager::ReturnPooledObjectsUnder(engine::Transform* group) {
     // Deepest first, so that a pooled object carried by another is taken out before its carrier.
+    const GamePoolRefs pools = LookUpGamePools();
     const std::vector<engine::Transform*> under = group->GetComponentsInChildren<engine::Transform>(true);
     std::vector<engine::Ref<engine::Transform>> refs(under.rbegin(), under.rend());
     for (const engine::Ref<engine::Transform>& t : refs) {
         if (!t || t.get() == group) continue;
-        if (engine::SpawnPool* pool = PoolHolding(t.get())) pool->Despawn(t.get());
+        if (engine::SpawnPool* pool = PoolHolding(pools, t.get())) pool->Despawn(t.get());
     }
 }
 

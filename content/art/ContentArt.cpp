@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "content/art/ActingObstacleArt.h"
 #include "content/art/BlockArt.h"
@@ -21,8 +22,9 @@
 namespace content {
 namespace {
 
-std::map<std::string, std::shared_ptr<engine::Sprite>>& Catalogue() {
-    static std::map<std::string, std::shared_ptr<engine::Sprite>> sprites;
+// Looked up by hash: templates look their art up by name for every object they make.
+std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>& Catalogue() {
+    static std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> sprites;
     return sprites;
 }
 
@@ -109,6 +111,7 @@ std::vector<std::string> ContentArt::names() {
     Initialize();
     std::vector<std::string> out;
     for (const auto& [name, sprite] : Catalogue()) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

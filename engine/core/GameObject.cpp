@@ -6,7 +6,11 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    // Room for the transform and the few components most objects have, so that adding them does
+    // not grow the list step by step.
+    components_.reserve(4);
+}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {

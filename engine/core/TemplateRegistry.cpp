@@ -1,6 +1,7 @@
 #include "engine/core/TemplateRegistry.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -9,19 +10,21 @@
 
 namespace engine {
 namespace {
-std::map<std::string, TemplateRegistry::Builder>& Builders() {
-    static std::map<std::string, TemplateRegistry::Builder> builders;
+// Looked up by hash: a board build instantiates by name many times over hundreds of templates.
+std::unordered_map<std::string, TemplateRegistry::Builder>& Builders() {
+    static std::unordered_map<std::string, TemplateRegistry::Builder> builders;
     return builders;
 }
 }  // namespace
 
 void TemplateRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 
-bool TemplateRegistry::IsRegistered(const std::string& name) { return Builders().count(name) > 0; }
+bool TemplateRegistry::IsRegistered(const std::string& name) { return Builders().contains(name); }
 
 std::vector<std::string> TemplateRegistry::names() {
     std::vector<std::string> out;
     for (const auto& [name, builder] : Builders()) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

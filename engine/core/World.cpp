@@ -84,14 +84,16 @@ void World::EndConstruction() {
     if (constructionDepth_ == 0) return;
     if (--constructionDepth_ > 0) return;
     // Awake and OnEnable in creation order, now that the builder has set every value.
-    auto deferred = std::move(deferredComponents_);
-    deferredComponents_.clear();
+    std::vector<ObjectHandle> deferred = std::move(spareDeferred_);
+    deferred.clear();
+    deferred.swap(deferredComponents_);
     for (ObjectHandle h : deferred)
         if (auto* c = static_cast<Component*>(Object::Resolve(h))) c->deferred_ = false;
     for (ObjectHandle h : deferred) {
         auto* c = static_cast<Component*>(Object::Resolve(h));
         if (c && !c->IsDestroying() && c->gameObject_->activeInHierarchy()) RunActivation(c);
     }
+    KeepSpare(spareDeferred_, std::move(deferred));
 }
 
 GameObject* World::CreateGameObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {

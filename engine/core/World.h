@@ -113,6 +113,7 @@ private:
     std::vector<ObjectHandle> spareStartQueue_;
     std::vector<GameObject*> spareChanged_;
     std::vector<ObjectHandle> spareHandles_;
+    std::vector<ObjectHandle> spareDeferred_;
     std::vector<ObjectHandle> destroyQueue_;
     struct DelayedDestroy {
         ObjectHandle handle;

@@ -65,15 +65,15 @@ NodeParts PartsOf(const GameObject* go) {
     for (const auto& c : go->components()) {
         Component* comp = c.get();
         if (!comp->enabled() || comp->IsDestroying()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+        if (auto* g = detail::ComponentCast<Graphic>(comp)) {
             if (!parts.graphic) parts.graphic = g;
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+        } else if (auto* cg = detail::ComponentCast<CanvasGroup>(comp)) {
             if (!parts.group) parts.group = cg;
-        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+        } else if (auto* m = detail::ComponentCast<Mask>(comp)) {
             parts.mask = m;
-        } else if (dynamic_cast<RectMask2D*>(comp)) {
+        } else if (detail::ComponentCast<RectMask2D>(comp)) {
             parts.rectMask = true;
-        } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
+        } else if (auto* cv = detail::ComponentCast<Canvas>(comp)) {
             parts.canvas = cv;
         }
     }

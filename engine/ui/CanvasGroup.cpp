@@ -24,7 +24,7 @@ std::uint64_t CanvasGroup::interactionVersion() {
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            const auto* g = detail::ComponentCast<CanvasGroup>(c.get());
             if (!g || !g->enabled() || g->IsDestroying()) continue;
             if (!g->interactable()) return false;
             if (g->ignoreParentGroups()) return true;

@@ -39,10 +39,10 @@ void Visit(Transform* t, bool blocked, Walk& w) {
     auto* rt = RectTransform::Of(t);
     for (const auto& comp : go->components()) {
         if (!comp->enabled() || comp->IsDestroying()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()))
+        if (auto* g = detail::ComponentCast<CanvasGroup>(comp.get()))
             blocked = g->ignoreParentGroups() ? !g->blocksRaycasts() : (blocked || !g->blocksRaycasts());
         // Outside a mask, nothing below it can be hit.
-        if ((dynamic_cast<Mask*>(comp.get()) || dynamic_cast<RectMask2D*>(comp.get())) && rt && !Contains(*rt, w.world))
+        if ((detail::ComponentCast<Mask>(comp.get()) || detail::ComponentCast<RectMask2D>(comp.get())) && rt && !Contains(*rt, w.world))
             return;
     }
     if (Graphic* g = go->GetComponent<Graphic>(); g && g->enabled() && rt) {

@@ -15,7 +15,7 @@ float Opinion(const RectTransform* rect, Get get) {
     float value = 0;
     int priority = -1 << 30;
     for (const auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        const auto* e = detail::ComponentCast<ILayoutElement>(c.get());
         if (!e || !c->isActiveAndEnabled()) continue;
         const float v = get(*e);
         if (v < 0) continue;

@@ -182,7 +182,7 @@ void RectTransform::OnRectMoved() {
     const RectTransform* p = Of(parent());
     if (!p) return;
     for (const auto& c : p->gameObject()->components())
-        if (auto* lc = dynamic_cast<const ILayoutController*>(c.get()); lc && !lc->isSelfController()) {
+        if (const auto* lc = detail::ComponentCast<ILayoutController>(c.get()); lc && !lc->isSelfController()) {
             SceneChanges::MarkLayout();
             return;
         }
