@@ -96,14 +96,18 @@ void Yarn::CutThread(Side side) {
 engine::Routine Yarn::UnravelRoutine(Side side) {
     const Side mirror = QbUtils::MirrorSide(side);
     co_await engine::Seconds{kUnravelStep};
+    // Held as a reference, not as a place in dicYarn: during the wait below the neighbour can go
+    // (it reads null then) and its entry can be erased.
     const auto next = dicYarn.find(side);
-    Yarn* neighbour = next == dicYarn.end() ? nullptr : next->second.get();
-    if (dicYarnImg.count(side) && next != dicYarn.end()) {
+    const bool linked = next != dicYarn.end();
+    const engine::Ref<Yarn> neighbourRef = linked ? next->second : engine::Ref<Yarn>();
+    if (dicYarnImg.count(side) && linked) {
         CutThread(side);
         co_await engine::Seconds{kUnravelStep};
     }
+    Yarn* neighbour = neighbourRef.get();
     if (neighbour && neighbour->dicYarnImg.count(mirror)) neighbour->CutThread(mirror);
-    if (next == dicYarn.end()) co_return;
+    if (!linked) co_return;
     if (!removed_) {
         removed_ = true;
         RemoveFromBoard();

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ObjectAllocator.h"
+
 namespace engine {
 
 struct ObjectHandle {
@@ -33,6 +35,9 @@ public:
     Object();
     explicit Object(std::string name);
     virtual ~Object();
+    // Objects are made and dropped by the hundred when a board is built or torn down.
+    static void* operator new(std::size_t size) { return ObjectAllocator::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { ObjectAllocator::Release(block, size); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 

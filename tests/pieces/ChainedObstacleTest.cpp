@@ -120,6 +120,24 @@ TEST_F(ChainedObstacles, TwoHitsOnATwoButtonPieceUnravelHalfASecondLater) {
     for (int x = 1; x <= 3; ++x) EXPECT_EQ(board().GetBlock(x, 4), nullptr) << x;
 }
 
+// The neighbour a piece unravels toward can go while the piece waits between cutting its own
+// thread and the neighbour's; the piece then goes alone and leaves the gone neighbour alone.
+TEST_F(ChainedObstacles, APieceUnravellingTowardANeighbourThatWentMeanwhileGoesAlone) {
+    BuildBoard(BoardRecord(Rows({{{1, 4}, "E:YARN.1"}, {{2, 4}, "E:YARN"}, {{3, 4}, "E:YARN.1"}})));
+    Yarn* button = BlockAt<Yarn>(1, 4);
+    ASSERT_NE(button, nullptr);
+    engine::Ref<Yarn> neighbour = BlockAt<Yarn>(2, 4);
+    ASSERT_TRUE(neighbour);
+    button->BlockCrush(-1, -1);
+    // Half a second to the unravelling, then a step to the cut of the button's own thread.
+    ASSERT_TRUE(RunUntil([&] { return button->dicYarnImg.count(Side::Right) == 0; }, 60));
+    EXPECT_EQ(neighbour->dicYarnImg.count(Side::Left), 1u);
+    engine::Object::DestroyImmediate(neighbour->gameObject());
+    ASSERT_FALSE(neighbour);
+    StepSeconds(0.5f);
+    EXPECT_EQ(board().GetBlock(1, 4), nullptr) << "the button piece went";
+}
+
 TEST_F(ChainedObstacles, AButtonKeepsItsOtherThreadsAndLosingItsLastPopsIt) {
     BuildBoard(BoardRecord(Rows({{{1, 4}, "E:YARN.1"},
                                  {{2, 4}, "E:YARN"},
