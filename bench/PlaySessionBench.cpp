@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -177,14 +178,21 @@ void BM_CascadeFrame(benchmark::State& state) {
 BENCHMARK(BM_CascadeFrame)->Apply(FixedFrameCount);
 
 // Every frame of one autoplay of a shipped level (level 0: every shipped level in turn), from the
-// first accepted swap to the win or loss, idle frames and bursts alike.
+// first accepted swap to the win or loss, idle frames and bursts alike. With MATCH3_BENCH_SHARD set
+// to "i/n", level 0 plays only every n-th level from the i-th (counting from 0), so that n runs
+// side by side share the levels out.
 void BM_AutoplayFrames(benchmark::State& state) {
     std::vector<int> levels;
     if (state.range(0) > 0) {
         levels.push_back(static_cast<int>(state.range(0)));
     } else {
         BenchGame tables;
-        for (const auto& [gid, record] : MapData::dicServerGameData) levels.push_back(gid);
+        int shard = 0, shards = 1;
+        if (const char* text = std::getenv("MATCH3_BENCH_SHARD"))
+            if (std::sscanf(text, "%d/%d", &shard, &shards) != 2 || shards < 1) shard = 0, shards = 1;
+        int index = 0;
+        for (const auto& [gid, record] : MapData::dicServerGameData)
+            if (index++ % shards == shard) levels.push_back(gid);
     }
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -173,8 +173,13 @@ void BoardManager::GenerateSlots() {
         for (int y = 0; y < boardData->height; ++y) MakeSlot(x, y);
 
     DrawBoardOutline();
-    // Links need every cell in place.
-    for (Slot* slot : group->GetComponentsInChildren<Slot>(true)) slot->Initialize();
+    // Links need every cell in place. The cells in the order they were made (the board's entries
+    // run column by column, as the loop above), without a walk of everything under the group.
+    std::vector<Slot*> cells;
+    cells.reserve(slots.size());
+    for (const auto& [key, ref] : slots)
+        if (Slot* slot = ref.get(); slot && slot->transform()->parent() == group->transform()) cells.push_back(slot);
+    for (Slot* slot : cells) slot->Initialize();
 }
 
 void BoardManager::ShiftSlotGroup() {

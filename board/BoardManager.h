@@ -111,6 +111,11 @@ public:
     void OnDestroy() override;
 
     void StartBoard();
+    // For a level of several boards, at its start: cell objects made and kept for every later
+    // board, since each next board is built while the last one still holds its cells (and those
+    // go with their board), and pieces set aside in the pieces pool for the next board, half as
+    // many again of each kind as this board has out.
+    void PrepareNextBoards();
     void CreateBoard();
     void RemoveBoard();
     // Constant time.

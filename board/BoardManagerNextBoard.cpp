@@ -1,16 +1,60 @@
 // The change to the next board of a road level: the next board is built one board and one cell
 // beyond the exit gate of the current one, the camera slides over to it and the old board goes.
 #include "board/BoardManager.h"
+
+#include <string>
+#include <vector>
+
+#include "board/ContentAssistant.h"
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
 #include "engine/core/GameObject.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
+#include "frame/GamePools.h"
 #include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "play/GameMain.h"
 #include "ui/CPanelGameUI.h"
+
+void BoardManager::PrepareNextBoards() {
+    const MapData* level = MapData::main.get();
+    ContentAssistant* catalogue = ContentAssistant::main.get();
+    engine::GameObject* group = slotGroup.get();
+    if (!level || !catalogue || !group || level->SubMapCount() < 2) return;
+    int plain = 0, rail = 0;
+    for (std::size_t i = 1; i < level->listBoardData.size(); ++i) {
+        const MapBoardData& next = level->listBoardData[i];
+        int plainHere = 0, railHere = 0;
+        for (int x = 0; x < next.width; ++x)
+            for (int y = 0; y < next.height; ++y)
+                if (next.GetSlot(x, y)) ++(next.rail[x][y] ? railHere : plainHere);
+        plain += plainHere;
+        rail += railHere;
+    }
+    // Made as a board makes them, then kept as a removed board's cells are.
+    auto prepare = [&](const std::string& templateName, int count) {
+        for (int i = slotStore_.waitingCount(templateName); i < count; ++i) {
+            engine::GameObject* made = catalogue->GetItem(templateName, group->transform());
+            Slot* slot = made ? made->GetComponent<Slot>() : nullptr;
+            if (!slot) return;
+            slotStore_.Made(templateName, slot);
+            made->SetActive(false);
+            slotStore_.Keep(slot, group->transform());
+        }
+    };
+    prepare("SlotEmpty", plain);
+    prepare("SlotEmptyRail", rail);
+    // The pieces of the next board: half as many again of each kind as this board has out, as
+    // the next board's colours fall out differently.
+    if (engine::SpawnPool* blocks = GamePools::PoolGameBlocks()) {
+        const std::vector<std::string> kinds = blocks->prefabs();
+        for (const std::string& kind : kinds)
+            if (const int out = blocks->spawnedCount(kind); out > 0) blocks->Reserve(kind, out + out / 2);
+    }
+}
 
 engine::Routine BoardManager::GoNextMapOrClear() {
     ++CurrentMapIndex;

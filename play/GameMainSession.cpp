@@ -116,6 +116,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
     isRecvLevelFailBonus = false;
     AppEventManager::m_TempBox.InitGamePlay();
     board->StartBoard();
+    board->PrepareNextBoards();
     StartSession(mapData->target, 0);
     CPanelGameUI* panel = CPanelGameUI::Instance();
     if (panel) panel->Reset(0, mapData->moveCount, mapData->scorePoint, mapData->collectBlocks, mapData->gid);

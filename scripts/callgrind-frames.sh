@@ -37,6 +37,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# part_stats LABEL < NAMES: the count, mean and maximum of the instruction counts of callgrind's
+# part files, named on standard input (separated by NUL), empty ones left out.
+part_stats() {
+  local label="$1" stats
+  stats="$(xargs -0 awk '/^(summary|totals):/ { print $2; nextfile }' |
+    awk '$1 > 0 { n++; s += $1; if ($1 > m) m = $1 } END { if (n) printf "%d %d %d", n, s / n, m }')"
+  if [ -z "$stats" ]; then
+    echo "no instruction count in the callgrind output of $label" >&2
+    exit 1
+  fi
+  echo "$stats"
+}
+
 # measure LABEL FILTER FUNCTION [CELLS]: runs the benchmarks matching FILTER under callgrind,
 # counting inside FUNCTION, and prints the mean and maximum per measured call (and per cell).
 measure() {
@@ -51,14 +64,9 @@ measure() {
     exit 1
   fi
   # Each dump after a measured call is one part file; the last file (the end of the run) is empty.
-  local stats
-  stats="$(for f in "$out"/run.out.*; do awk '/^(summary|totals):/ { print $2; exit }' "$f"; done |
-    awk '$1 > 0 { n++; s += $1; if ($1 > m) m = $1 } END { if (n) printf "%d %d %d", n, s / n, m }')"
-  if [ -z "$stats" ]; then
-    echo "no instruction count in the callgrind output of $label" >&2
-    exit 1
-  fi
-  read -r n mean max <<<"$stats"
+  local n mean max
+  read -r n mean max <<<"$(find "$out" -name 'run.out.*' -print0 | part_stats "$label")"
+  [ -n "$n" ] || exit 1
   if [ -n "$cells" ]; then
     printf '%-24s mean %11d  max %11d instructions (%d calls); %d per cell\n' "$label" "$mean" "$max" "$n" \
       "$((mean / cells))"
@@ -67,12 +75,39 @@ measure() {
   fi
 }
 
+# measure_shards LABEL FILTER FUNCTION: as measure, for the autoplay of every shipped level, with
+# the levels shared out among runs side by side (MATCH3_BENCH_SHARD), one per processor.
+measure_shards() {
+  local label="$1" filter="$2" function="$3"
+  local shards
+  shards="$(nproc)"
+  rm -f "$out"/shard*
+  local pids=() i
+  for ((i = 0; i < shards; i++)); do
+    MATCH3_BENCH_SHARD="$i/$shards" valgrind --tool=callgrind --callgrind-out-file="$out/shard$i.out" \
+      --toggle-collect="*${function}*" --dump-instr=no --dump-line=no \
+      "$bench" --benchmark_filter="$filter" >"$out/shard$i.log" 2>&1 &
+    pids+=("$!")
+  done
+  for ((i = 0; i < shards; i++)); do
+    wait "${pids[$i]}" || { cat "$out/shard$i.log" >&2; exit 1; }
+    if ! grep -q "^BM_" "$out/shard$i.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/shard$i.log"; then
+      cat "$out/shard$i.log" >&2
+      exit 1
+    fi
+  done
+  local n mean max
+  read -r n mean max <<<"$(find "$out" -name 'shard*.out.*' -print0 | part_stats "$label")"
+  [ -n "$n" ] || exit 1
+  printf '%-24s mean %11d  max %11d instructions (%d calls)\n' "$label" "$mean" "$max" "$n"
+}
+
 measure "idle frame, level 1" '^BM_IdleBoardFrame/1/' MeasuredFrame
 measure "idle frame, level 3" '^BM_IdleBoardFrame/3/' MeasuredFrame
 measure "idle frame, level 18" '^BM_IdleBoardFrame/18/' MeasuredFrame
 measure "level start, level 3" '^BM_LevelStartFrame/3/' MeasuredFrame
 measure "busy frame, level 18" '^BM_CascadeFrame(/|$)' MeasuredFrame
-measure "autoplay, every level" '^BM_AutoplayFrames/0/' MeasuredFrame
+measure_shards "autoplay, every level" '^BM_AutoplayFrames/0/' MeasuredFrame
 measure "board build 5x5" '^BM_BoardBuild/5/' MeasuredBuild 25
 measure "board build 9x9" '^BM_BoardBuild/9/' MeasuredBuild 81
 measure "board build, level 20" '^BM_ShippedBoardBuild/20/' MeasuredBuild

@@ -30,6 +30,10 @@ void GameObject::Renew() {
     if (Engine::IsRunning()) Engine::Get().world().Renew(this);
 }
 
+void GameObject::MakeNewest() {
+    if (Engine::IsRunning()) Engine::Get().world().MakeNewest(this);
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
     Component* raw = component.get();
     raw->gameObject_ = this;

@@ -38,6 +38,12 @@ public:
     // What the components hold stays as it is (their owner resets it) and they do not wake again.
     // For an object kept for reuse; it does nothing on an active object or one with children.
     void Renew();
+    // Puts an inactive object and its subtree last in creation order, with their components
+    // updating after every component made before (among themselves in the order they had), as
+    // if the subtree had just been made; identities and state stay (and a collider keeps its
+    // place among colliders). For an object made ahead of need and never used, handed out as if
+    // made at that moment.
+    void MakeNewest();
 
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }

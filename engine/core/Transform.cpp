@@ -212,10 +212,23 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    // From the back: a child leaving is most often one of the last to arrive (pooled objects).
-    const auto it = std::find(children_.rbegin(), children_.rend(), child);
-    if (it != children_.rend()) {
-        children_.erase(std::next(it).base());
+    // From both ends at once: a child leaving is most often one of the first or one of the last
+    // to arrive (pooled objects handed out oldest first, objects just parked).
+    std::size_t front = 0, back = children_.size();
+    std::size_t found = back;
+    while (front < back) {
+        if (children_[front] == child) {
+            found = front;
+            break;
+        }
+        if (children_[--back] == child) {
+            found = back;
+            break;
+        }
+        ++front;
+    }
+    if (found < children_.size()) {
+        children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(found));
         if (child->hasRect_) --rectChildren_;
     }
     SceneChanges::MarkStructure(this);

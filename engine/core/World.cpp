@@ -298,11 +298,7 @@ void World::CallDestroyCallbacks(Component* component) {
     if (component->awoken_) component->OnDestroy();
 }
 
-void World::Renew(GameObject* object) {
-    if (!object || object->IsDestroying() || object->activeInHierarchy_ || !object->transform_->children_.empty())
-        return;
-    object->RenewHandle();
-    // Last in creation order, as a new object.
+void World::PlaceLastInCreationOrder(GameObject* object) {
     const std::size_t index = object->worldIndex_;
     if (index < objects_.size() && objects_[index].get() == object) {
         std::unique_ptr<GameObject> owned = std::move(objects_[index]);
@@ -310,6 +306,13 @@ void World::Renew(GameObject* object) {
         object->worldIndex_ = objects_.size();
         objects_.push_back(std::move(owned));
     }
+}
+
+void World::Renew(GameObject* object) {
+    if (!object || object->IsDestroying() || object->activeInHierarchy_ || !object->transform_->children_.empty())
+        return;
+    object->RenewHandle();
+    PlaceLastInCreationOrder(object);
     for (const auto& c : object->components_) {
         if (c->IsDestroying()) continue;
         Engine::Get().routines().StopAllOwnedBy(c.get());
@@ -327,6 +330,40 @@ void World::Renew(GameObject* object) {
         }
         c->started_ = false;
         c->updatesAsleep_ = false;
+    }
+}
+
+void World::MakeNewest(GameObject* object) {
+    if (!object || object->IsDestroying() || object->activeInHierarchy_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::sort(subtree.begin(), subtree.end(),
+              [](const GameObject* a, const GameObject* b) { return a->worldIndex_ < b->worldIndex_; });
+    std::vector<Component*> updating, lateUpdating;
+    for (GameObject* o : subtree) {
+        PlaceLastInCreationOrder(o);
+        for (const auto& c : o->components_) {
+            if (c->updateIndex_ >= 0) updating.push_back(c.get());
+            if (c->lateUpdateIndex_ >= 0) lateUpdating.push_back(c.get());
+        }
+    }
+    auto byUpdate = [](const Component* a, const Component* b) { return a->updateIndex_ < b->updateIndex_; };
+    auto byLateUpdate = [](const Component* a, const Component* b) {
+        return a->lateUpdateIndex_ < b->lateUpdateIndex_;
+    };
+    std::sort(updating.begin(), updating.end(), byUpdate);
+    std::sort(lateUpdating.begin(), lateUpdating.end(), byLateUpdate);
+    for (Component* c : updating) {
+        updateList_[static_cast<std::size_t>(c->updateIndex_)] = nullptr;
+        ++deadUpdateSlots_;
+        c->updateIndex_ = static_cast<int>(updateList_.size());
+        updateList_.push_back(c);
+    }
+    for (Component* c : lateUpdating) {
+        lateUpdateList_[static_cast<std::size_t>(c->lateUpdateIndex_)] = nullptr;
+        ++deadUpdateSlots_;
+        c->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
+        lateUpdateList_.push_back(c);
     }
 }
 

@@ -49,6 +49,8 @@ public:
     void OnParentChanged(GameObject* object, Transform* oldParent);
     // See GameObject::Renew.
     void Renew(GameObject* object);
+    // See GameObject::MakeNewest.
+    void MakeNewest(GameObject* object);
 
     void Destroy(Object* object, float delay);
     void DestroyImmediate(Object* object);
@@ -89,6 +91,8 @@ private:
     void RemoveRoot(GameObject* object);
     void AddRoot(GameObject* object, Scene* scene);
     void CompactLists();
+    // Moves the object to the end of objects_, as a new object (its old place is left empty).
+    void PlaceLastInCreationOrder(GameObject* object);
     // Keeps an emptied buffer as the spare when it holds more room than the spare.
     template <typename T>
     static void KeepSpare(std::vector<T>& spare, std::vector<T>&& used) {

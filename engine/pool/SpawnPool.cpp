@@ -55,6 +55,7 @@ void SpawnPool::OnDestroy() {
     spawned_.clear();
     spawnedById_.clear();
     free_.clear();
+    reserved_.clear();
 }
 
 void SpawnPool::Know(const std::string& templateName) {
@@ -126,7 +127,8 @@ Transform* SpawnPool::Spawn(const std::string& templateName, Vector3 position, T
         inst = std::move(free.front());
         free.pop_front();
     } else {
-        GameObject* go = TemplateRegistry::Instantiate(templateName, transform());
+        GameObject* go = TakeReserved(templateName);
+        if (!go) go = TemplateRegistry::Instantiate(templateName, transform());
         if (!go) return nullptr;
         Know(templateName);
         inst.transform = go->transform();
@@ -229,6 +231,39 @@ std::vector<Transform*> SpawnPool::spawned() const {
         ++it;
     }
     return out;
+}
+
+void SpawnPool::Reserve(const std::string& templateName, int amount) {
+    std::deque<Ref<Transform>>& reserved = reserved_[templateName];
+    std::erase_if(reserved, [](const Ref<Transform>& t) { return Gone(t); });
+    for (int i = static_cast<int>(reserved.size()); i < amount; ++i) {
+        GameObject* go = TemplateRegistry::Instantiate(templateName, transform());
+        if (!go) return;
+        go->SetActive(false);
+        reserved.push_back(go->transform());
+    }
+}
+
+GameObject* SpawnPool::TakeReserved(const std::string& templateName) {
+    const auto found = reserved_.find(templateName);
+    if (found == reserved_.end()) return nullptr;
+    std::deque<Ref<Transform>>& reserved = found->second;
+    while (!reserved.empty()) {
+        const Ref<Transform> t = reserved.front();
+        reserved.pop_front();
+        if (Gone(t)) continue;
+        GameObject* go = t->gameObject();
+        go->MakeNewest();
+        return go;
+    }
+    return nullptr;
+}
+
+int SpawnPool::spawnedCount(const std::string& templateName) const {
+    int count = 0;
+    for (const Instance& inst : spawned_)
+        if (inst.templateName == templateName && !Gone(inst.transform)) ++count;
+    return count;
 }
 
 int SpawnPool::waitingCount(const std::string& templateName) const {

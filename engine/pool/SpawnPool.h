@@ -11,6 +11,7 @@
 //   - An instance destroyed while out (say with its parent) is dropped and never handed out again.
 //   - A delayed despawn is forgotten if the instance comes back earlier (and so never takes back
 //     a later spawn of the same instance).
+//   - Instances reserved ahead of need are handed out only where Spawn would build one.
 //   - Constant time: each template has its own free list (the instance waiting longest is handed
 //     out first), and the instances out are found by their id.
 #include <cstdint>
@@ -25,6 +26,7 @@
 
 namespace engine {
 
+class GameObject;
 class Transform;
 
 class SpawnPool : public Component {
@@ -59,6 +61,13 @@ public:
     // Instances handed out and still alive, in spawn order.
     std::vector<Transform*> spawned() const;
     int waitingCount(const std::string& templateName) const;
+    // Instances of the template handed out and still alive.
+    int spawnedCount(const std::string& templateName) const;
+    // Makes instances of the template ahead of need, set aside until a Spawn finds none waiting
+    // and would build one: it takes a set-aside instance instead, as if it had just been made
+    // (GameObject::MakeNewest), so that what the game does stays as it would have been. Keeps at
+    // least amount set aside.
+    void Reserve(const std::string& templateName, int amount);
 
     // Registers the pool and makes the preloads.
     void Awake() override;
@@ -83,6 +92,8 @@ private:
     void Know(const std::string& templateName);
     void Preload(const std::string& templateName, int amount);
     void Park(Instance instance);
+    // A reserved instance of the template made newest, or null when none is left.
+    GameObject* TakeReserved(const std::string& templateName);
     // The instance as handed out and still alive, or null (a dead one is forgotten).
     const Instance* FindSpawned(const Transform* instance) const;
     // The templateName's free list, without the instances that died while waiting.
@@ -98,6 +109,8 @@ private:
     mutable std::unordered_map<std::uint64_t, std::list<Instance>::iterator> spawnedById_;
     // Waiting, by template, oldest first.
     mutable std::unordered_map<std::string, std::deque<Instance>> free_;
+    // Made ahead of need and never handed out, by template (see Reserve).
+    std::unordered_map<std::string, std::deque<Ref<Transform>>> reserved_;
     std::vector<PendingDespawn> pending_;
     std::uint64_t nextSerial_ = 0;
     bool awake_ = false;

@@ -33,6 +33,14 @@ public:
     }
 };
 
+// Writes its label into a shared list each frame, to show the update order.
+class Ticker : public Component {
+public:
+    static inline std::vector<std::string> order;
+    std::string label;
+    void Update() override { order.push_back(label); }
+};
+
 class SpawnPoolTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
@@ -229,3 +237,34 @@ TEST_F(SpawnPoolTest, AnInstanceHandedOutTwiceInOneFrame) {
 }
 
 }  // namespace
+
+// A reserved instance is handed out only where a spawn would build one, and as if built then: it
+// updates after what was made while it waited. A waiting instance still goes first.
+TEST_F(SpawnPoolTest, AReservedInstanceStandsInForANewOneOnly) {
+    TemplateRegistry::Register("Ticking", [](Transform* parent) {
+        auto* go = GameObject::Create("Ticking", parent);
+        go->AddComponent<Ticker>();
+        return go;
+    });
+    pool->Reserve("Ticking", 1);
+    EXPECT_EQ(pool->waitingCount("Ticking"), 0);
+    EXPECT_TRUE(pool->spawned().empty());
+    GameObject::Create("Before")->AddComponent<Ticker>()->label = "before";
+
+    Transform* reserved = pool->Spawn("Ticking");
+    ASSERT_NE(reserved, nullptr);
+    EXPECT_TRUE(reserved->gameObject()->activeInHierarchy());
+    reserved->gameObject()->GetComponent<Ticker>()->label = "reserved";
+    Step(2);
+    Ticker::order.clear();
+    Step(1);
+    EXPECT_EQ(Ticker::order, (std::vector<std::string>{"before", "reserved"}));
+
+    pool->Despawn(reserved);
+    pool->Reserve("Ticking", 1);
+    EXPECT_EQ(pool->Spawn("Ticking"), reserved) << "the waiting instance before the reserved one";
+    Transform* second = pool->Spawn("Ticking");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, reserved);
+    EXPECT_EQ(pool->spawned().size(), 2u);
+}
