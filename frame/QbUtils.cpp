@@ -16,44 +16,6 @@ const std::array<Side, 4> QbUtils::straightSides = {Side::Top, Side::Bottom, Sid
 const std::array<Side, 4> QbUtils::slantedSides = {Side::TopLeft, Side::TopRight, Side::BottomRight, Side::BottomLeft};
 const engine::DateTime QbUtils::Epoch(1970, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc);
 
-namespace {
-struct SideRow {
-    Side mirror;
-    int dx, dy;
-    Side horizontal, vertical;
-};
-// Indexed by the Side value; row 0 is Null.
-constexpr SideRow kSides[] = {
-    {Side::Null, 0, 0, Side::Null, Side::Null},         {Side::Bottom, 0, 1, Side::Null, Side::Top},  // Top
-    {Side::Top, 0, -1, Side::Null, Side::Bottom},                                                     // Bottom
-    {Side::Left, 1, 0, Side::Right, Side::Null},                                                      // Right
-    {Side::Right, -1, 0, Side::Left, Side::Null},                                                     // Left
-    {Side::BottomLeft, 1, 1, Side::Right, Side::Top},                                                 // TopRight
-    {Side::BottomRight, -1, 1, Side::Left, Side::Top},                                                // TopLeft
-    {Side::TopLeft, 1, -1, Side::Right, Side::Bottom},                                                // BottomRight
-    {Side::TopRight, -1, -1, Side::Left, Side::Bottom},                                               // BottomLeft
-};
-const SideRow& Row(Side side) {
-    const int v = static_cast<int>(side);
-    return kSides[(v >= 1 && v <= 8) ? v : 0];
-}
-}  // namespace
-
-Side QbUtils::MirrorSide(Side side) {
-    return Row(side).mirror;
-}
-int QbUtils::SideOffsetX(Side side) {
-    return Row(side).dx;
-}
-int QbUtils::SideOffsetY(Side side) {
-    return Row(side).dy;
-}
-Side QbUtils::SideHorizontal(Side side) {
-    return Row(side).horizontal;
-}
-Side QbUtils::SideVertical(Side side) {
-    return Row(side).vertical;
-}
 bool QbUtils::IsDiagonalSide(Side side) {
     return side == Side::TopRight || side == Side::TopLeft || side == Side::BottomRight || side == Side::BottomLeft;
 }

@@ -31,11 +31,12 @@ public:
     static constexpr const char* strCurrencyHeader = "{0:#,0}";
     static const engine::DateTime Epoch;
 
-    static Side MirrorSide(Side side);
-    static int SideOffsetX(Side side);
-    static int SideOffsetY(Side side);
-    static Side SideHorizontal(Side side);
-    static Side SideVertical(Side side);
+    // Looked up in a table, inline: neighbour loops ask these for every cell.
+    static Side MirrorSide(Side side) { return Row(side).mirror; }
+    static int SideOffsetX(Side side) { return Row(side).dx; }
+    static int SideOffsetY(Side side) { return Row(side).dy; }
+    static Side SideHorizontal(Side side) { return Row(side).horizontal; }
+    static Side SideVertical(Side side) { return Row(side).vertical; }
     static bool IsDiagonalSide(Side side);
 
     // Ends once condition has held, frame after frame without a break, for more than delay
@@ -88,4 +89,27 @@ public:
     // The members of a JSON object: texts as they are, numbers and booleans as written,
     // nested values as their JSON text, null as nullopt. Not an object: empty.
     static std::map<std::string, std::optional<std::string>> JsonToDict(const std::string& strInputJson);
+
+private:
+    struct SideRow {
+        Side mirror;
+        int dx, dy;
+        Side horizontal, vertical;
+    };
+    // Indexed by the Side value; row 0 is Null.
+    static constexpr SideRow kSides[] = {
+        {Side::Null, 0, 0, Side::Null, Side::Null},         // Null
+        {Side::Bottom, 0, 1, Side::Null, Side::Top},        // Top
+        {Side::Top, 0, -1, Side::Null, Side::Bottom},       // Bottom
+        {Side::Left, 1, 0, Side::Right, Side::Null},        // Right
+        {Side::Right, -1, 0, Side::Left, Side::Null},       // Left
+        {Side::BottomLeft, 1, 1, Side::Right, Side::Top},   // TopRight
+        {Side::BottomRight, -1, 1, Side::Left, Side::Top},  // TopLeft
+        {Side::TopLeft, 1, -1, Side::Right, Side::Bottom},  // BottomRight
+        {Side::TopRight, -1, -1, Side::Left, Side::Bottom}, // BottomLeft
+    };
+    static constexpr const SideRow& Row(Side side) {
+        const int v = static_cast<int>(side);
+        return kSides[(v >= 1 && v <= 8) ? v : 0];
+    }
 };

@@ -335,11 +335,16 @@ void World::Renew(GameObject* object) {
 
 void World::MakeNewest(GameObject* object) {
     if (!object || object->IsDestroying() || object->activeInHierarchy_) return;
-    std::vector<GameObject*> subtree;
+    // No callback runs here, so the lists can be members, kept grown from one call to the next.
+    std::vector<GameObject*>& subtree = newestObjects_;
+    std::vector<Component*>& updating = newestUpdating_;
+    std::vector<Component*>& lateUpdating = newestLateUpdating_;
+    subtree.clear();
+    updating.clear();
+    lateUpdating.clear();
     CollectSubtree(object, subtree);
     std::sort(subtree.begin(), subtree.end(),
               [](const GameObject* a, const GameObject* b) { return a->worldIndex_ < b->worldIndex_; });
-    std::vector<Component*> updating, lateUpdating;
     for (GameObject* o : subtree) {
         PlaceLastInCreationOrder(o);
         for (const auto& c : o->components_) {

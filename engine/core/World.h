@@ -118,6 +118,10 @@ private:
     std::vector<GameObject*> spareChanged_;
     std::vector<ObjectHandle> spareHandles_;
     std::vector<ObjectHandle> spareDeferred_;
+    // MakeNewest's lists.
+    std::vector<GameObject*> newestObjects_;
+    std::vector<Component*> newestUpdating_;
+    std::vector<Component*> newestLateUpdating_;
     std::vector<ObjectHandle> destroyQueue_;
     struct DelayedDestroy {
         ObjectHandle handle;
