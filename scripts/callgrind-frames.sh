@@ -4,9 +4,10 @@
 # benchmark writes the counts out after each one.
 #   idle frames of levels 1 and 3 (9 × 9) and of the frame benchmarks' level, the first frames of
 #   level 3 (the pieces' start animations and the first move check), busy frames (swaps,
-#   matches, falls, cascades), every frame of an autoplay of every shipped level, board builds of
-#   5 × 5 and 9 × 9 (and per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a
-#   still and of a busy board.
+#   matches, falls, cascades), every frame of an autoplay of every shipped level (the levels
+#   shared out among runs side by side, one per processor), board builds of 5 × 5 and 9 × 9 (and
+#   per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a still and of a busy
+#   board.
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
 # is not set) and reports the frames per second it holds, and the window frame benchmark's rate.
 # Slow (valgrind); not part of CI.
