@@ -84,8 +84,7 @@ void World::EndConstruction() {
     if (constructionDepth_ == 0) return;
     if (--constructionDepth_ > 0) return;
     // Awake and OnEnable in creation order, now that the builder has set every value.
-    std::vector<ObjectHandle> deferred = std::move(spareDeferred_);
-    deferred.clear();
+    std::vector<ObjectHandle> deferred = TakeSpare(spareDeferred_);
     deferred.swap(deferredComponents_);
     for (ObjectHandle h : deferred)
         if (auto* c = static_cast<Component*>(Object::Resolve(h))) c->deferred_ = false;
@@ -188,16 +187,14 @@ void World::OnActiveChanged(GameObject* object) {
     const bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
     // The lists reuse the buffers of the last change; a change made from a callback below finds
     // them taken and makes its own.
-    std::vector<GameObject*> changed = std::move(spareChanged_);
-    changed.clear();
+    std::vector<GameObject*> changed = TakeSpare(spareChanged_);
     ActivateRecursive(object, changed, parentActive);
     if (changed.empty()) {
-        spareChanged_ = std::move(changed);
+        KeepSpare(spareChanged_, std::move(changed));
         return;
     }
     // Flags first, then callbacks, so a callback sees a consistent tree.
-    std::vector<ObjectHandle> handles = std::move(spareHandles_);
-    handles.clear();
+    std::vector<ObjectHandle> handles = TakeSpare(spareHandles_);
     for (GameObject* o : changed)
         for (const auto& c : o->components_) handles.push_back(c->handle());
     const bool activating = changed.front()->activeInHierarchy_;
@@ -318,16 +315,8 @@ void World::Renew(GameObject* object) {
         Engine::Get().routines().StopAllOwnedBy(c.get());
         c->RenewHandle();
         // Last in the update order, as a new component, and started again when next enabled.
-        const bool updates = c->updateIndex_ >= 0, lateUpdates = c->lateUpdateIndex_ >= 0;
-        ReleaseComponentSlots(c.get());
-        if (updates) {
-            c->updateIndex_ = static_cast<int>(updateList_.size());
-            updateList_.push_back(c.get());
-        }
-        if (lateUpdates) {
-            c->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
-            lateUpdateList_.push_back(c.get());
-        }
+        if (c->updateIndex_ >= 0) PlaceLastIn(updateList_, c->updateIndex_, c.get());
+        if (c->lateUpdateIndex_ >= 0) PlaceLastIn(lateUpdateList_, c->lateUpdateIndex_, c.get());
         c->started_ = false;
         c->updatesAsleep_ = false;
     }
@@ -358,18 +347,15 @@ void World::MakeNewest(GameObject* object) {
     };
     std::sort(updating.begin(), updating.end(), byUpdate);
     std::sort(lateUpdating.begin(), lateUpdating.end(), byLateUpdate);
-    for (Component* c : updating) {
-        updateList_[static_cast<std::size_t>(c->updateIndex_)] = nullptr;
-        ++deadUpdateSlots_;
-        c->updateIndex_ = static_cast<int>(updateList_.size());
-        updateList_.push_back(c);
-    }
-    for (Component* c : lateUpdating) {
-        lateUpdateList_[static_cast<std::size_t>(c->lateUpdateIndex_)] = nullptr;
-        ++deadUpdateSlots_;
-        c->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
-        lateUpdateList_.push_back(c);
-    }
+    for (Component* c : updating) PlaceLastIn(updateList_, c->updateIndex_, c);
+    for (Component* c : lateUpdating) PlaceLastIn(lateUpdateList_, c->lateUpdateIndex_, c);
+}
+
+void World::PlaceLastIn(std::vector<Component*>& list, int& index, Component* component) {
+    list[static_cast<std::size_t>(index)] = nullptr;
+    ++deadUpdateSlots_;
+    index = static_cast<int>(list.size());
+    list.push_back(component);
 }
 
 void World::ReleaseComponentSlots(Component* component) {
@@ -531,8 +517,7 @@ void World::RunStarts() {
     if (startQueue_.empty()) return;
     // The queue being run swaps with the spare buffer, so components enabled by a Start queue
     // into a buffer that is already grown.
-    std::vector<ObjectHandle> queue = std::move(spareStartQueue_);
-    queue.clear();
+    std::vector<ObjectHandle> queue = TakeSpare(spareStartQueue_);
     queue.swap(startQueue_);
     for (ObjectHandle h : queue) {
         auto* c = static_cast<Component*>(Object::Resolve(h));

@@ -93,6 +93,17 @@ private:
     void CompactLists();
     // Moves the object to the end of objects_, as a new object (its old place is left empty).
     void PlaceLastInCreationOrder(GameObject* object);
+    // Moves a listed component to the end of one update list, index being its place there (the
+    // old place is left empty).
+    void PlaceLastIn(std::vector<Component*>& list, int& index, Component* component);
+    // A buffer for one pass: the spare, emptied, with the room it grew to (empty when a pass
+    // further up the stack holds it).
+    template <typename T>
+    static std::vector<T> TakeSpare(std::vector<T>& spare) {
+        std::vector<T> taken = std::move(spare);
+        taken.clear();
+        return taken;
+    }
     // Keeps an emptied buffer as the spare when it holds more room than the spare.
     template <typename T>
     static void KeepSpare(std::vector<T>& spare, std::vector<T>&& used) {
