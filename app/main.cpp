@@ -97,8 +97,8 @@ std::string SetText(Options& o, std::string_view value) {
 template <auto Field>
 std::string SetServerAddress(Options& o, std::string_view value) {
     if (!GlobalSetting::IsAllowedServerAddress(value))
-        return "a server address must be https, or http to 127.0.0.1, ::1 or localhost, not \"" +
-               std::string(value) + "\"";
+        return "a server address must be https, or http to 127.0.0.1, ::1 or localhost, not \"" + std::string(value) +
+               "\"";
     o.*Field = GlobalSetting::CheckServerAddress(std::string(value), "server");
     return {};
 }

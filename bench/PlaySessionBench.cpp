@@ -3,6 +3,7 @@
 // autoplay of a level, board builds, the hint and the board-wide scans, and rendered frames of the
 // play scene (scripts/callgrind-frames.sh counts their instructions, per frame).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,8 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -76,13 +75,19 @@ void EndOfMeasure() {
 
 // The calls whose instructions callgrind counts (scripts/callgrind-frames.sh collects only inside
 // a function named Measured...).
-[[gnu::noinline]] void MeasuredFrame(engine::Engine& engine) { engine.Step(); }
-[[gnu::noinline]] void MeasuredBuild(BoardManager& board) { board.StartBoard(); }
+[[gnu::noinline]] void MeasuredFrame(engine::Engine& engine) {
+    engine.Step();
+}
+[[gnu::noinline]] void MeasuredBuild(BoardManager& board) {
+    board.StartBoard();
+}
 [[gnu::noinline]] void MeasuredHint(GameMain& main, engine::Engine& engine) {
     main.ShowHint();
     engine.Step();
 }
-[[gnu::noinline]] void MeasuredRender(engine::RenderSystem& render) { render.RenderFrame(); }
+[[gnu::noinline]] void MeasuredRender(engine::RenderSystem& render) {
+    render.RenderFrame();
+}
 
 void CountedFrame(engine::Engine& engine) {
     MeasuredFrame(engine);
@@ -359,7 +364,8 @@ void BM_WindowFrame(benchmark::State& state) {
         return;
     }
     const bool busy = state.range(0) != 0;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("match3-bench-window-" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("match3-bench-window-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     engine::Debug::SetEchoLevel(engine::LogType::Error);
     engine::EngineConfig config;

@@ -136,7 +136,6 @@ public:
     void GenerateMilkTileRow(int row);
     void StartEffectGumtrailGateFillMilk(bool isEnterGate);
 
-
 private:
     void GenerateSlots();
     void ShiftSlotGroup();

@@ -1,6 +1,5 @@
 // The board owner's crush of cells and blocks, and the score of a crushed piece.
 #include "board/BoardManager.h"
-
 #include "board/Slot.h"
 #include "frame/QbUtils.h"
 #include "level/MapBoardData.h"

@@ -57,11 +57,20 @@ int BoardManager::SearchHighestDigBlock() const {
         for (int y = 0; y < MapData::MaxHeight; ++y) {
             if (!IsDigBlock(x, y)) continue;
             switch (level->diggingScrollDirection) {
-                case 1: found = std::max(found, y); break;
-                case 2: found = std::max(found, kLast - y); break;
-                case 3: found = std::max(found, x); break;
-                case 4: found = std::max(found, kLast - x); break;
-                default: break;
+                case 1:
+                    found = std::max(found, y);
+                    break;
+                case 2:
+                    found = std::max(found, kLast - y);
+                    break;
+                case 3:
+                    found = std::max(found, x);
+                    break;
+                case 4:
+                    found = std::max(found, kLast - x);
+                    break;
+                default:
+                    break;
             }
         }
     return std::max(found, 0);
@@ -72,10 +81,13 @@ bool BoardManager::DigCheckLineDataIndexEnd() const {
     if (!level) return false;
     switch (level->diggingScrollDirection) {
         case 1:
-        case 2: return level->heightDig < level->currentLineDataIndex;
+        case 2:
+            return level->heightDig < level->currentLineDataIndex;
         case 3:
-        case 4: return level->widthDig < level->currentLineDataIndex;
-        default: return false;
+        case 4:
+            return level->widthDig < level->currentLineDataIndex;
+        default:
+            return false;
     }
 }
 
@@ -116,7 +128,8 @@ engine::Routine BoardManager::ProcessDigBoard() {
             for (int x = 0; x <= kLast; ++x)
                 for (int y = 0; y <= kLast; ++y) DigExecuteForLoopContents(x, y);
             break;
-        default: break;
+        default:
+            break;
     }
     co_await engine::Seconds{MovingTime()};
     if (CPanelGameUI* panel = CPanelGameUI::Instance()) panel->DisableGameCameraMasking();

@@ -1,10 +1,9 @@
 // The change to the next board of a road level: the next board is built one board and one cell
 // beyond the exit gate of the current one, the camera slides over to it and the old board goes.
-#include "board/BoardManager.h"
-
 #include <string>
 #include <vector>
 
+#include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
 #include "board/Slot.h"
 #include "board/SlotGravity.h"

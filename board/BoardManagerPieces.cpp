@@ -1,6 +1,5 @@
 // The board owner's pieces: the first pieces of a board and the makers of every piece kind.
 #include "board/BoardManager.h"
-
 #include "board/DropFrame.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"

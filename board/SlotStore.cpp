@@ -80,8 +80,7 @@ void SlotStore::Keep(Slot* slot, engine::Transform* dying) {
         if (components[i]->IsDestroying()) return;
     templateOf_.erase(name);
     // What the board added goes with the board.
-    for (std::size_t i = kind.components; i < components.size(); ++i)
-        engine::Object::Destroy(components[i].get());
+    for (std::size_t i = kind.components; i < components.size(); ++i) engine::Object::Destroy(components[i].get());
     engine::Transform* t = go->transform();
     const std::vector<engine::Transform*> children(t->children().begin(), t->children().end());
     for (engine::Transform* child : children) child->SetParent(dying, false);

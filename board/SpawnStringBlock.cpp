@@ -26,9 +26,12 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     t.Add(K::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
     // The candy and its effects.
     t.Add(K::SmallCandy, "EffSmallCandy");
-    const char* candies[] = {"LargeCandyMixEffect",           "SmallCandyMixEffect",
-                             "SmallCandyHVBombMixEffect",     "SmallCandySimpleBombMixEffect",
-                             "SmallCandyRainbowBombMixEffect", "CandyAfterMixEffectBomb",
+    const char* candies[] = {"LargeCandyMixEffect",
+                             "SmallCandyMixEffect",
+                             "SmallCandyHVBombMixEffect",
+                             "SmallCandySimpleBombMixEffect",
+                             "SmallCandyRainbowBombMixEffect",
+                             "CandyAfterMixEffectBomb",
                              "CandyAfterMixEffectHVBomb"};
     for (int i = 0; i < 7; ++i) t.Add(37 + i, candies[i]);
     t.Add(K::SmallCandyMake, "EffSmallCandyMake");

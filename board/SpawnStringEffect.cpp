@@ -49,13 +49,13 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     const char* stun[] = {"Obstacle_pastrybag_stun_start", "Obstacle_pastrybag_stun_loop",
                           "Obstacle_pastrybag_stun_end"};
     for (int i = 0; i < 3; ++i) t.Add(143 + i, stun[i]);
-    const char* slime[] = {"Obstacle_Slime_body_breed",    "Eff_slime_pop",
-                           "Eff_slime_breed_start_T",      "Eff_slime_breed_start_B",
-                           "Eff_slime_breed_start_R",      "Eff_slime_breed_start_L",
-                           "Eff_slime_breed_end_T",        "Eff_slime_breed_end_B",
-                           "Eff_slime_breed_end_R",        "Eff_slime_breed_end_L",
-                           "Obstacle_Slime_death_start",   "Obstacle_Slime_death_loop",
-                           "Obstacle_Slime_stun_start",    "Obstacle_Slime_stun_loop",
+    const char* slime[] = {"Obstacle_Slime_body_breed",  "Eff_slime_pop",
+                           "Eff_slime_breed_start_T",    "Eff_slime_breed_start_B",
+                           "Eff_slime_breed_start_R",    "Eff_slime_breed_start_L",
+                           "Eff_slime_breed_end_T",      "Eff_slime_breed_end_B",
+                           "Eff_slime_breed_end_R",      "Eff_slime_breed_end_L",
+                           "Obstacle_Slime_death_start", "Obstacle_Slime_death_loop",
+                           "Obstacle_Slime_stun_start",  "Obstacle_Slime_stun_loop",
                            "Obstacle_Slime_stun_end"};
     for (int i = 0; i < 15; ++i) t.Add(150 + i, slime[i]);
     t.Add(K::CollectBonusReward, "Eff_gauge_item");
@@ -72,14 +72,22 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
     t.Add(K::PocketGoalInBottom, "Eff_Pocket_goalin_bottom");
     t.Add(K::PocketGoalInRight, "Eff_Pocket_goalin_right");
     t.Add(K::PocketGoalInLeft, "Eff_Pocket_goalin_left");
-    const char* chains[] = {"Eff_ribbon_remove_hv",           "Eff_ribbon_remove_corner",
-                            "Eff_ribbon_remove_corner_reverse", "Eff_ribbon_remove_edge",
-                            "Eff_ribbon_remove_start",        "Eff_ribbon_remove_end",
-                            "Eff_ribbon_rolling",             "Eff_ribbon_rolling_end",
-                            "Eff_knot_remove_hp1",            "Eff_knot_remove_hp2",
-                            "Eff_knot_remove_hp3",            "Eff_cloth_button_remove_hp1",
-                            "Eff_cloth_button_remove_hp2",    "Eff_cloth_button_remove_hp3",
-                            "Eff_cloth_button_remove_hp2_finish", "Eff_cloth_button_remove_hp3_finish",
+    const char* chains[] = {"Eff_ribbon_remove_hv",
+                            "Eff_ribbon_remove_corner",
+                            "Eff_ribbon_remove_corner_reverse",
+                            "Eff_ribbon_remove_edge",
+                            "Eff_ribbon_remove_start",
+                            "Eff_ribbon_remove_end",
+                            "Eff_ribbon_rolling",
+                            "Eff_ribbon_rolling_end",
+                            "Eff_knot_remove_hp1",
+                            "Eff_knot_remove_hp2",
+                            "Eff_knot_remove_hp3",
+                            "Eff_cloth_button_remove_hp1",
+                            "Eff_cloth_button_remove_hp2",
+                            "Eff_cloth_button_remove_hp3",
+                            "Eff_cloth_button_remove_hp2_finish",
+                            "Eff_cloth_button_remove_hp3_finish",
                             "Eff_yarn_remove"};
     for (int i = 0; i < 17; ++i) t.Add(static_cast<int>(K::RemoveRibbonHV) + i, chains[i]);
     return t;

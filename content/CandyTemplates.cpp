@@ -183,8 +183,8 @@ GameObject* RainbowTrail(Transform* parent) {
     turn->AddRotationKey("", 0, 0);
     turn->AddRotationKey("", 1.0f, 360);
     PlayOnSpawn(ring, turn);
-    ParticleSystem* glints = Burst(GameObject::Create("Glints", root->transform()), kCandyPink, 0, {10, 80}, {10, 20},
-                                   0.5f);
+    ParticleSystem* glints =
+        Burst(GameObject::Create("Glints", root->transform()), kCandyPink, 0, {10, 80}, {10, 20}, 0.5f);
     glints->SetStartColor({Color::FromBytes(0xFF, 0xE0, 0x82), Color::FromBytes(0x80, 0xD8, 0xFF)});
     glints->SetLoop(true);
     glints->SetRateOverTime(50);

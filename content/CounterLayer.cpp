@@ -82,8 +82,7 @@ void BuildCounterLayer(UIManager* manager, Transform* parent) {
         if (ui) ui->OnPopupShopLife();
     });
 
-    manager->PrefabGetCoinEffect1 = manager->PrefabGetLifeEffect1 = manager->PrefabGetInfinityLifeEffect1 =
-        "FlyInGlow";
+    manager->PrefabGetCoinEffect1 = manager->PrefabGetLifeEffect1 = manager->PrefabGetInfinityLifeEffect1 = "FlyInGlow";
     manager->PrefabGetCoinEffect2 = "FlyInCoin";
     manager->PrefabGetLifeEffect2 = "FlyInLife";
     manager->PrefabGetInfinityLifeEffect2 = "FlyInInfinityLife";
@@ -99,8 +98,9 @@ void RegisterFlyInTemplates() {
                                [](Transform* p) { return FlyInSprite("FlyInBurst", p, "gain_glow", 130); });
     TemplateRegistry::Register("FlyInCoin", [](Transform* p) { return FlyInSprite("FlyInCoin", p, "icon_coin", 64); });
     TemplateRegistry::Register("FlyInLife", [](Transform* p) { return FlyInSprite("FlyInLife", p, "icon_heart", 72); });
-    TemplateRegistry::Register("FlyInInfinityLife",
-                               [](Transform* p) { return FlyInSprite("FlyInInfinityLife", p, "icon_life_infinite", 72); });
+    TemplateRegistry::Register("FlyInInfinityLife", [](Transform* p) {
+        return FlyInSprite("FlyInInfinityLife", p, "icon_life_infinite", 72);
+    });
 }
 
 }  // namespace content

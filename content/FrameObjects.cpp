@@ -188,9 +188,15 @@ GameObject* BuildCommonPopup(Transform* parent, PopupType type, bool withNoButto
     GameObject* go = root->gameObject();
     PopupCommon* popup = nullptr;
     switch (type) {
-        case PopupType::PopupCommonYesNo: popup = go->AddComponent<PopupCommonYesNo>(); break;
-        case PopupType::PopupCommonInfo: popup = go->AddComponent<PopupCommonInfo>(); break;
-        default: popup = go->AddComponent<PopupCommonAlarm>(); break;
+        case PopupType::PopupCommonYesNo:
+            popup = go->AddComponent<PopupCommonYesNo>();
+            break;
+        case PopupType::PopupCommonInfo:
+            popup = go->AddComponent<PopupCommonInfo>();
+            break;
+        default:
+            popup = go->AddComponent<PopupCommonAlarm>();
+            break;
     }
     const MessageWindow built = BuildMessageWindow(root);
     popup->TextTitle = built.title;
@@ -215,7 +221,8 @@ GameObject* BuildConnectionLostPopup(Transform* parent) {
     const MessageWindow built = BuildMessageWindow(root);
     built.title->SetText("Connection lost");
     built.message->SetText("Check your network connection and try again.");
-    AddWindowButton(popup, built.window, "ButtonOK", "button_green", "OK", {0, 80}, [](Popup* p) { p->OnEventClose(); });
+    AddWindowButton(popup, built.window, "ButtonOK", "button_green", "OK", {0, 80},
+                    [](Popup* p) { p->OnEventClose(); });
     AddCloseButton(popup, built.window);
     return root->gameObject();
 }
@@ -242,8 +249,8 @@ void RegisterFrameTemplates() {
         return go;
     });
     const std::pair<PopupType, const char*> common[] = {{PopupType::PopupCommonYesNo, "PopupCommonYesNo"},
-                                                       {PopupType::PopupCommonInfo, "PopupCommonInfo"},
-                                                       {PopupType::PopupCommonAlarm, "PopupCommonAlarm"}};
+                                                        {PopupType::PopupCommonInfo, "PopupCommonInfo"},
+                                                        {PopupType::PopupCommonAlarm, "PopupCommonAlarm"}};
     for (const auto& [type, name] : common) {
         const PopupType kind = type;
         TemplateRegistry::Register(name, [kind](Transform* parent) {
@@ -251,7 +258,8 @@ void RegisterFrameTemplates() {
         });
         RegisterPopupTemplate(type, name);
     }
-    TemplateRegistry::Register("PopupConnectionLost", [](Transform* parent) { return BuildConnectionLostPopup(parent); });
+    TemplateRegistry::Register("PopupConnectionLost",
+                               [](Transform* parent) { return BuildConnectionLostPopup(parent); });
     RegisterPopupTemplate(PopupType::PopupConnectionLost, "PopupConnectionLost");
     RegisterGameFlowPopups();
     RegisterLobbyNeutralPopups();

@@ -25,7 +25,8 @@ public:
     engine::Engine& engine() { return *engine_; }
 
     // A test play of the level through the scene switcher (no goal message, no result popups),
-    // stepped up to its first accepted swap (a tutorial card is put away); false when it did not get there within maxFrames.
+    // stepped up to its first accepted swap (a tutorial card is put away); false when it did not get there within
+    // maxFrames.
     bool StartLevel(std::shared_ptr<MapData> level, int maxFrames = 3000);
     // The same for a shipped level; false for a level the tables do not hold.
     bool StartLevel(int gid, int maxFrames = 3000);

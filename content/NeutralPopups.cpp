@@ -36,9 +36,8 @@ GameObject* BuildStandIn(Transform* parent, const std::string& name, const std::
 void RegisterNeutralPopup(PopupType type, const std::string& titleKey, const std::string& title) {
     const std::string name = EnumName(type);
     if (TemplateRegistry::IsRegistered(name)) return;
-    TemplateRegistry::Register(name, [name, titleKey, title](Transform* parent) {
-        return StandIn<Popup>(parent, name, titleKey, title);
-    });
+    TemplateRegistry::Register(
+        name, [name, titleKey, title](Transform* parent) { return StandIn<Popup>(parent, name, titleKey, title); });
     RegisterDefaultPopupTemplate(type, name);
 }
 

@@ -262,8 +262,8 @@ void RegisterObstacles() {
     const auto& contents = ChainArt::DigContents();
     for (int g = 0; g < 8; ++g)
         for (int n = 1; n <= 3; ++n) {
-            const std::string name = g < 5 ? groups[g] + std::to_string(n)
-                                           : Format("Obstacle_D_normal_Treasure_G{0}_lv{1}", g - 4, n);
+            const std::string name =
+                g < 5 ? groups[g] + std::to_string(n) : Format("Obstacle_D_normal_Treasure_G{0}_lv{1}", g - 4, n);
             const int kind = g < 5 ? 21 + 3 * g + n - 1 : 42 + 3 * (g - 5) + n - 1;
             const std::string content = contents[static_cast<std::size_t>(g)];
             Obstacle<Dig>(

@@ -180,7 +180,8 @@ GameObject* ScoreEffectTemplate(Transform* parent) {
         std::array<std::vector<std::shared_ptr<Sprite>>, 6> found;
         const auto& colours = ContentArt::pieceColors();
         for (std::size_t c = 0; c < found.size(); ++c)
-            for (int d = 0; d < 10; ++d) found[c].push_back(ContentArt::Get("digit_" + colours[c] + "_" + std::to_string(d)));
+            for (int d = 0; d < 10; ++d)
+                found[c].push_back(ContentArt::Get("digit_" + colours[c] + "_" + std::to_string(d)));
         return found;
     }();
     std::vector<std::shared_ptr<Sprite>>* fonts[6] = {&effect->SpriteImageFontRed,    &effect->SpriteImageFontOrange,
@@ -288,8 +289,8 @@ void RegisterPieceTemplates() {
         const auto& colours = ContentArt::pieceColors();
         for (int c = 0; c < 6; ++c)
             for (int n = 1; n <= 9; ++n)
-                chip->activeBlockSprites[static_cast<std::size_t>(c * 9 + n - 1)] = ContentArt::Get(
-                    "number_piece_" + colours[static_cast<std::size_t>(c)] + "_" + std::to_string(n));
+                chip->activeBlockSprites[static_cast<std::size_t>(c * 9 + n - 1)] =
+                    ContentArt::Get("number_piece_" + colours[static_cast<std::size_t>(c)] + "_" + std::to_string(n));
         return root;
     });
     RegisterMixEffectTemplates();

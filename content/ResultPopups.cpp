@@ -280,13 +280,15 @@ std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
     static const std::string prefix = "UI/CollectIcon/";
     if (path.rfind(prefix, 0) != 0) return nullptr;
     static const std::map<std::string, std::string> icons = {
-        {"N1", "piece_red"},     {"N2", "piece_orange"}, {"N3", "piece_yellow"},   {"N4", "piece_green"},
-        {"N5", "piece_blue"},    {"N6", "piece_purple"}, {"N0B", "bomb_red"},      {"N0H", "line_h_blue"},
-        {"N0V", "line_v_green"}, {"N0W", "rainbow"},     {"N0D", "bringdown_bag"}, {"J", "jelly_tile"},
-        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"}, {"B2", "rock_candy_2"},   {"O1", "jail_bars"},
-        {"O4", "crow"},          {"O7", "crow_magical"}, {"O2", "crunky_3"},       {"O11", "drink_red_3"},
-        {"O13", "number_block_1"}, {"N0O", "oreo_cracker"}, {"O8", "dig_item_candy"}, {"O8.1", "dig_item_g1"},
-        {"O8.2", "dig_item_g2"}, {"O8.3", "dig_item_g3"}, {"N0P", "pocket_candy"}};
+        {"N1", "piece_red"},     {"N2", "piece_orange"},   {"N3", "piece_yellow"},
+        {"N4", "piece_green"},   {"N5", "piece_blue"},     {"N6", "piece_purple"},
+        {"N0B", "bomb_red"},     {"N0H", "line_h_blue"},   {"N0V", "line_v_green"},
+        {"N0W", "rainbow"},      {"N0D", "bringdown_bag"}, {"J", "jelly_tile"},
+        {"B", "rock_candy_1"},   {"B1", "rock_candy_1"},   {"B2", "rock_candy_2"},
+        {"O1", "jail_bars"},     {"O4", "crow"},           {"O7", "crow_magical"},
+        {"O2", "crunky_3"},      {"O11", "drink_red_3"},   {"O13", "number_block_1"},
+        {"N0O", "oreo_cracker"}, {"O8", "dig_item_candy"}, {"O8.1", "dig_item_g1"},
+        {"O8.2", "dig_item_g2"}, {"O8.3", "dig_item_g3"},  {"N0P", "pocket_candy"}};
     const auto it = icons.find(path.substr(prefix.size()));
     return it == icons.end() ? nullptr : ContentArt::Get(it->second);
 }

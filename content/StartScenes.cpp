@@ -105,7 +105,7 @@ GameObject* BuildLevelCell(Transform* parent) {
     Place(stars, {0.5f, 0}, {0, 24}, {120, 40});
     for (int i = 0; i < 3; ++i) {
         Image* star = ImageAt("Star" + std::to_string(i + 1), stars, "star_filled", {0.5f, 0.5f},
-                                  {(i - 1) * 36.0f, i == 1 ? 4.0f : 0.0f}, {38, 38});
+                              {(i - 1) * 36.0f, i == 1 ? 4.0f : 0.0f}, {38, 38});
         star->SetRaycastTarget(false);
         item->Stars[static_cast<std::size_t>(i)] = star->gameObject();
     }
@@ -196,6 +196,8 @@ void RegisterStartScenes() {
     SoundManager::AddConnection("Lobby", {"LobbyBGM_1", "LobbyBGM_2"});
 }
 
-void OpenFirstScene() { SceneRegistry::LoadScene("FirstLoad"); }
+void OpenFirstScene() {
+    SceneRegistry::LoadScene("FirstLoad");
+}
 
 }  // namespace content

@@ -23,8 +23,12 @@ class DemoFirstRoot : public SceneClass {
 public:
     void Start() override {
         SceneControlManager::Instance()->CurrentSceneType = SceneType::FirstLoad;
-        Invoke([] { SceneControlManager::Instance()->LoadScene(SceneType::Title, SceneChangeEffect::Color, Color(0, 0, 0, 0)); },
-               1.0f);
+        Invoke(
+            [] {
+                SceneControlManager::Instance()->LoadScene(SceneType::Title, SceneChangeEffect::Color,
+                                                           Color(0, 0, 0, 0));
+            },
+            1.0f);
     }
 };
 
@@ -69,13 +73,11 @@ void RegisterSwitcherDemo() {
         GameObject::Create("FirstRoot")->AddComponent<DemoFirstRoot>();
     });
     if (!SceneRegistry::IsRegistered("Title"))
-        SceneRegistry::Register("Title", [](Scene&) {
-            BuildDemoScene("Title", Color(0.35f, 0.18f, 0.45f, 1), SceneType::Lobby);
-        });
+        SceneRegistry::Register(
+            "Title", [](Scene&) { BuildDemoScene("Title", Color(0.35f, 0.18f, 0.45f, 1), SceneType::Lobby); });
     if (!SceneRegistry::IsRegistered("Lobby"))
-        SceneRegistry::Register("Lobby", [](Scene&) {
-            BuildDemoScene("Lobby", Color(0.15f, 0.38f, 0.3f, 1), SceneType::Title);
-        });
+        SceneRegistry::Register(
+            "Lobby", [](Scene&) { BuildDemoScene("Lobby", Color(0.15f, 0.38f, 0.3f, 1), SceneType::Title); });
 }
 
 }  // namespace content

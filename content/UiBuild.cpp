@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -61,8 +60,8 @@ Image* SlicedImage(GameObject* go, const std::string& sprite) {
     return image;
 }
 
-Image* ImageAt(const std::string& name, Transform* parent, const std::string& sprite, Vector2 anchor,
-               Vector2 position, Vector2 size) {
+Image* ImageAt(const std::string& name, Transform* parent, const std::string& sprite, Vector2 anchor, Vector2 position,
+               Vector2 size) {
     RectTransform* rt = UiObject(name, parent);
     Place(rt, anchor, position, size);
     auto art = ContentArt::Get(sprite);

@@ -7,10 +7,9 @@
 ENGINE_JSON_RECORD(BuildInfoSettings, packageName, iOSAppID, buildName, buildVersion, bundleVersion, keystoreName,
                    isMonoBackend, isAmazonBuild, isAmazonSandBox, isDevBuild, isTestServer,
                    isBuildApkPerCpuArchitecture, _isTestAdsMode, _aosAdSDKKey, _aosBannerAdID, _aosInterstitialAdID,
-                   _aosRewardAdID, _iOSAdSDKKey, _iOSBannerAdID, _iOSInterstitialAdID, _iOSRewardAdID,
-                   _amazonAdSDKKey, _amazonBannerAdID, _amazonInterstitialAdID, _amazonRewardAdID, _aosDevDefines,
-                   _aosReleaseDefines, _iosDevDefines, _iosReleaseDefines, _amazonDevDefines, _amazonReleaseDefines,
-                   _testServerDefines)
+                   _aosRewardAdID, _iOSAdSDKKey, _iOSBannerAdID, _iOSInterstitialAdID, _iOSRewardAdID, _amazonAdSDKKey,
+                   _amazonBannerAdID, _amazonInterstitialAdID, _amazonRewardAdID, _aosDevDefines, _aosReleaseDefines,
+                   _iosDevDefines, _iosReleaseDefines, _amazonDevDefines, _amazonReleaseDefines, _testServerDefines)
 
 std::unique_ptr<BuildInfoSettings>& BuildInfoSettings::Cached() {
     static std::unique_ptr<BuildInfoSettings> cached;
@@ -38,7 +37,9 @@ BuildInfoSettings* BuildInfoSettings::Instance() {
     return cached.get();
 }
 
-void BuildInfoSettings::Unload() { Cached().reset(); }
+void BuildInfoSettings::Unload() {
+    Cached().reset();
+}
 
 void BuildInfoSettings::Reset() {
     const std::string keepIOSAppID = iOSAppID;

@@ -9,15 +9,21 @@ class DictEnumKeyGenericVal {
 public:
     template <typename E>
     static constexpr int Key(E e) {
-        if constexpr (std::is_enum_v<E>) return static_cast<int>(e);
-        else return e;
+        if constexpr (std::is_enum_v<E>)
+            return static_cast<int>(e);
+        else
+            return e;
     }
 
     template <typename E>
-    void Add(E key, T value) { map_[Key(key)] = std::move(value); }
+    void Add(E key, T value) {
+        map_[Key(key)] = std::move(value);
+    }
 
     template <typename E>
-    bool ContainsKey(E key) const { return map_.count(Key(key)) > 0; }
+    bool ContainsKey(E key) const {
+        return map_.count(Key(key)) > 0;
+    }
 
     // The value under the key; callers test ContainsKey first where a key may be missing
     // (a missing key gives a default value here rather than failing).

@@ -2,4 +2,6 @@
 
 #include "engine/core/GameObject.h"
 
-void EditorUtils::Start() { engine::Object::Destroy(gameObject()); }
+void EditorUtils::Start() {
+    engine::Object::Destroy(gameObject());
+}

@@ -13,8 +13,18 @@ engine::SpawnPool* Lookup(const char* name) {
 }
 }  // namespace
 
-engine::SpawnPool* GamePools::PoolGameBlocks() { return Lookup(BlocksName); }
-engine::SpawnPool* GamePools::PoolGameEffect() { return Lookup(GameEffectName); }
-engine::SpawnPool* GamePools::PoolGamePlaying() { return Lookup(GamePlayingName); }
-bool GamePools::IsEnablePoolGameBlocks() { return engine::PoolManager::ContainsKey(BlocksName); }
-bool GamePools::IsEnablePoolGameEffect() { return engine::PoolManager::ContainsKey(GameEffectName); }
+engine::SpawnPool* GamePools::PoolGameBlocks() {
+    return Lookup(BlocksName);
+}
+engine::SpawnPool* GamePools::PoolGameEffect() {
+    return Lookup(GameEffectName);
+}
+engine::SpawnPool* GamePools::PoolGamePlaying() {
+    return Lookup(GamePlayingName);
+}
+bool GamePools::IsEnablePoolGameBlocks() {
+    return engine::PoolManager::ContainsKey(BlocksName);
+}
+bool GamePools::IsEnablePoolGameEffect() {
+    return engine::PoolManager::ContainsKey(GameEffectName);
+}

@@ -84,4 +84,6 @@ std::string GlobalSetting::GetFullVersion() {
     return StringUtil::Format("{0}_{1}", {settings->BuildVersion(), settings->BundleVersion()});
 }
 
-engine::SystemLanguage GlobalSetting::GetSystemLanguage() { return engine::Application::systemLanguage(); }
+engine::SystemLanguage GlobalSetting::GetSystemLanguage() {
+    return engine::Application::systemLanguage();
+}

@@ -1,7 +1,8 @@
 #include "frame/LobbySupportRewards.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -74,8 +75,10 @@ bool LobbySupportRewards::IsValidReward(const PackageDataUserCSRewardData& rewar
         case ServerItemIndex::PreBoosterPlusMove:
         case ServerItemIndex::PreBoosterHBomb:
         case ServerItemIndex::PreBoosterSimpleBomb:
-        case ServerItemIndex::InfinityLife: return true;
-        default: return false;
+        case ServerItemIndex::InfinityLife:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -18,10 +18,14 @@ std::string Unescape(std::string_view cell) {
 std::string Escape(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\\') out += "\\\\";
-        else if (c != '\r') out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c != '\r')
+            out += c;
     }
     return out;
 }
@@ -46,8 +50,7 @@ int LocalizationTable::ColumnIndex(std::string_view column) {
     return -1;
 }
 
-std::optional<std::vector<LocalizationTable::Row>> LocalizationTable::Parse(std::string_view text,
-                                                                            std::string* error) {
+std::optional<std::vector<LocalizationTable::Row>> LocalizationTable::Parse(std::string_view text, std::string* error) {
     std::vector<Row> rows;
     bool headerSeen = false;
     std::size_t start = 0;

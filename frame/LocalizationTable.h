@@ -10,9 +10,8 @@
 
 class LocalizationTable {
 public:
-    static constexpr std::array<const char*, 20> Columns = {"kr", "en", "jp", "fr", "it", "de", "es",
-                                                            "ru", "id", "pt", "ar", "cn", "tw", "th",
-                                                            "fi", "nl", "tr", "vi", "uk", "pl"};
+    static constexpr std::array<const char*, 20> Columns = {"kr", "en", "jp", "fr", "it", "de", "es", "ru", "id", "pt",
+                                                            "ar", "cn", "tw", "th", "fi", "nl", "tr", "vi", "uk", "pl"};
     struct Row {
         std::string key;
         std::array<std::string, Columns.size()> texts;

@@ -10,26 +10,46 @@ using engine::SystemLanguage;
 
 const char* LocalizingStringManager::ColumnOf(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Korean: return "kr";
-        case SystemLanguage::Japanese: return "jp";
-        case SystemLanguage::French: return "fr";
-        case SystemLanguage::Italian: return "it";
-        case SystemLanguage::German: return "de";
-        case SystemLanguage::Spanish: return "es";
-        case SystemLanguage::Russian: return "ru";
-        case SystemLanguage::Indonesian: return "id";
-        case SystemLanguage::Portuguese: return "pt";
-        case SystemLanguage::Arabic: return "ar";
-        case SystemLanguage::ChineseSimplified: return "cn";
-        case SystemLanguage::ChineseTraditional: return "tw";
-        case SystemLanguage::Thai: return "th";
-        case SystemLanguage::Finnish: return "fi";
-        case SystemLanguage::Dutch: return "nl";
-        case SystemLanguage::Turkish: return "tr";
-        case SystemLanguage::Vietnamese: return "vi";
-        case SystemLanguage::Ukrainian: return "uk";
-        case SystemLanguage::Polish: return "pl";
-        default: return "en";
+        case SystemLanguage::Korean:
+            return "kr";
+        case SystemLanguage::Japanese:
+            return "jp";
+        case SystemLanguage::French:
+            return "fr";
+        case SystemLanguage::Italian:
+            return "it";
+        case SystemLanguage::German:
+            return "de";
+        case SystemLanguage::Spanish:
+            return "es";
+        case SystemLanguage::Russian:
+            return "ru";
+        case SystemLanguage::Indonesian:
+            return "id";
+        case SystemLanguage::Portuguese:
+            return "pt";
+        case SystemLanguage::Arabic:
+            return "ar";
+        case SystemLanguage::ChineseSimplified:
+            return "cn";
+        case SystemLanguage::ChineseTraditional:
+            return "tw";
+        case SystemLanguage::Thai:
+            return "th";
+        case SystemLanguage::Finnish:
+            return "fi";
+        case SystemLanguage::Dutch:
+            return "nl";
+        case SystemLanguage::Turkish:
+            return "tr";
+        case SystemLanguage::Vietnamese:
+            return "vi";
+        case SystemLanguage::Ukrainian:
+            return "uk";
+        case SystemLanguage::Polish:
+            return "pl";
+        default:
+            return "en";
     }
 }
 

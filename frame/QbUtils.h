@@ -98,15 +98,15 @@ private:
     };
     // Indexed by the Side value; row 0 is Null.
     static constexpr SideRow kSides[] = {
-        {Side::Null, 0, 0, Side::Null, Side::Null},         // Null
-        {Side::Bottom, 0, 1, Side::Null, Side::Top},        // Top
-        {Side::Top, 0, -1, Side::Null, Side::Bottom},       // Bottom
-        {Side::Left, 1, 0, Side::Right, Side::Null},        // Right
-        {Side::Right, -1, 0, Side::Left, Side::Null},       // Left
-        {Side::BottomLeft, 1, 1, Side::Right, Side::Top},   // TopRight
-        {Side::BottomRight, -1, 1, Side::Left, Side::Top},  // TopLeft
-        {Side::TopLeft, 1, -1, Side::Right, Side::Bottom},  // BottomRight
-        {Side::TopRight, -1, -1, Side::Left, Side::Bottom}, // BottomLeft
+        {Side::Null, 0, 0, Side::Null, Side::Null},          // Null
+        {Side::Bottom, 0, 1, Side::Null, Side::Top},         // Top
+        {Side::Top, 0, -1, Side::Null, Side::Bottom},        // Bottom
+        {Side::Left, 1, 0, Side::Right, Side::Null},         // Right
+        {Side::Right, -1, 0, Side::Left, Side::Null},        // Left
+        {Side::BottomLeft, 1, 1, Side::Right, Side::Top},    // TopRight
+        {Side::BottomRight, -1, 1, Side::Left, Side::Top},   // TopLeft
+        {Side::TopLeft, 1, -1, Side::Right, Side::Bottom},   // BottomRight
+        {Side::TopRight, -1, -1, Side::Left, Side::Bottom},  // BottomLeft
     };
     static constexpr const SideRow& Row(Side side) {
         const int v = static_cast<int>(side);

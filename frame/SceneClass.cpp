@@ -2,6 +2,10 @@
 
 #include "frame/SceneControlManager.h"
 
-void SceneClass::Awake() { SceneControlManager::Instance()->RegisterScene(this); }
+void SceneClass::Awake() {
+    SceneControlManager::Instance()->RegisterScene(this);
+}
 
-engine::Routine SceneClass::OnSceneShow() { co_await engine::NextFrame{}; }
+engine::Routine SceneClass::OnSceneShow() {
+    co_await engine::NextFrame{};
+}

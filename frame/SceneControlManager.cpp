@@ -17,10 +17,14 @@ using engine::Routine;
 
 const char* SceneControlManager::SceneNameOf(SceneType type) {
     switch (type) {
-        case SceneType::Title: return "Title";
-        case SceneType::Lobby: return "Lobby";
-        case SceneType::Game: return "Game";
-        default: return "";
+        case SceneType::Title:
+            return "Title";
+        case SceneType::Lobby:
+            return "Lobby";
+        case SceneType::Game:
+            return "Game";
+        default:
+            return "";
     }
 }
 
@@ -48,7 +52,9 @@ void SceneControlManager::LoadScene(SceneType newSceneType, SceneChangeEffect sc
     }(this, newSceneType, sceneChangeEffect, fadeColor));
 }
 
-void SceneControlManager::ReloadGameScene() { StartRoutine(ReloadGameSceneRoutine()); }
+void SceneControlManager::ReloadGameScene() {
+    StartRoutine(ReloadGameSceneRoutine());
+}
 
 Routine SceneControlManager::WaitCurtain(int state) {
     while (sceneChangeLoading && static_cast<int>(sceneChangeLoading->CurFadeState) == state)
@@ -64,8 +70,8 @@ void SceneControlManager::DestroyOrPark(SceneClass* scene, SceneType type) {
     engine::Object::Destroy(scene->gameObject());
 }
 
-Routine SceneControlManager::ChangeRoutine(SceneType newSceneType, SceneChangeEffect sceneChangeEffect,
-                                           Color fadeColor, bool insideReload) {
+Routine SceneControlManager::ChangeRoutine(SceneType newSceneType, SceneChangeEffect sceneChangeEffect, Color fadeColor,
+                                           bool insideReload) {
     IsLoadingScene = true;
     AppEventManager::Instance()->FirebaseSceneChangeEvent(CurrentSceneType, newSceneType);
 

@@ -51,8 +51,8 @@ private:
     void DisableInput();
     void EnableInput();
     // The change routine; inside a reload it leaves input and IsLoadingScene to the reload.
-    engine::Routine ChangeRoutine(SceneType newSceneType, SceneChangeEffect sceneChangeEffect,
-                                  engine::Color fadeColor, bool insideReload);
+    engine::Routine ChangeRoutine(SceneType newSceneType, SceneChangeEffect sceneChangeEffect, engine::Color fadeColor,
+                                  bool insideReload);
     engine::Routine ReloadGameSceneRoutine();
     engine::Routine WaitCurtain(int state);
     void DestroyOrPark(SceneClass* scene, SceneType type);

@@ -19,7 +19,8 @@ engine::Routine SceneGame::OnSceneShow() {
     AppEventManager::Instance()->FirebaseSceneShowEvent(SceneType::Game);
     AdNetworkManager::Instance()->HideBanner();
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
-    if (!PrefabGamePlayingPool.empty()) ObjPoolGamePlaying = engine::TemplateRegistry::Instantiate(PrefabGamePlayingPool);
+    if (!PrefabGamePlayingPool.empty())
+        ObjPoolGamePlaying = engine::TemplateRegistry::Instantiate(PrefabGamePlayingPool);
     GameMain* game = GameMain::main.get();
     if (!game || !MapData::main) {
         engine::Debug::LogError("SceneGame without a play controller or a level");

@@ -12,11 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/GlobalSetting.h"
+#include "frame/LobbySupportRewards.h"
 #include "frame/PrivacyPolicyAdapter.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneTitle.h"
 #include "player/AdNetworkManager.h"
-#include "frame/LobbySupportRewards.h"
 #include "player/NetRequestUserCSReward.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
@@ -33,7 +33,9 @@ void SceneLobby::Awake() {
         engine::PlayerPrefs::SetString(kFirstInstalledVersion, BuildInfoSettings::Instance()->BuildVersion());
 }
 
-void SceneLobby::Start() { SceneTitle::SquareOfLargerSide(BGImage.get()); }
+void SceneLobby::Start() {
+    SceneTitle::SquareOfLargerSide(BGImage.get());
+}
 
 void SceneLobby::OnDestroy() {
     if (_grid) _grid->OnDestroyModule();
@@ -59,9 +61,8 @@ engine::Routine SceneLobby::OnSceneShow() {
     PlayerDataManager* player = PlayerDataManager::Instance();
     const bool dailySpin = OffersDailySpin(player->lastRecvDailyBonusDateTime, engine::Clock::Now(), _firstLobby);
     if (dailySpin)
-        PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward, true, [] {
-            Olmo::PrivacyPolicyAdapter::Instance().CheckSettingAndShowPolicyPopup();
-        });
+        PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward, true,
+                                       [] { Olmo::PrivacyPolicyAdapter::Instance().CheckSettingAndShowPolicyPopup(); });
     if (!_firstLobby) AdNetworkManager::Instance()->InitBanner();
     _firstLobby = false;
     if (SceneControlManager::Instance()->OldSceneType == SceneType::Game) AdNetworkManager::Instance()->ShowBanner();
@@ -92,6 +93,10 @@ void SceneLobby::OnSupportRewards(const ResPacketUserCSReward* answer) {
     LobbySupportRewards::OnSupportRewards(this, answer);
 }
 
-void SceneLobby::OnPressOxbritePromotion() { PopupManager::Instance()->Open(PopupType::PopupOxbriteCrossPromotion, true); }
+void SceneLobby::OnPressOxbritePromotion() {
+    PopupManager::Instance()->Open(PopupType::PopupOxbriteCrossPromotion, true);
+}
 
-void SceneLobby::OnPressDailySpin() { PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward, true); }
+void SceneLobby::OnPressDailySpin() {
+    PopupManager::Instance()->Open(PopupType::PopupEventDailySpinReward, true);
+}

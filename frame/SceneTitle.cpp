@@ -26,7 +26,9 @@ void SceneTitle::SquareOfLargerSide(engine::RectTransform* rt) {
     rt->SetSizeDelta({side, side});
 }
 
-void SceneTitle::Start() { SquareOfLargerSide(_bgImage.get()); }
+void SceneTitle::Start() {
+    SquareOfLargerSide(_bgImage.get());
+}
 
 engine::Routine SceneTitle::OnSceneShow() {
     AppEventManager::Instance()->FirebaseSceneShowEvent(SceneType::Title);
@@ -45,4 +47,6 @@ engine::Routine SceneTitle::OnSceneShow() {
         next();
 }
 
-void SceneTitle::OnSceneHideEnd() { AppEventManager::Instance()->FirebaseSceneHideEvent(SceneType::Title); }
+void SceneTitle::OnSceneHideEnd() {
+    AppEventManager::Instance()->FirebaseSceneHideEvent(SceneType::Title);
+}

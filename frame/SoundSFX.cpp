@@ -132,8 +132,7 @@ engine::SoundHandle SoundSFX::Play(const std::string& clipName, bool loop, float
     return engine::SoundManager::PlaySFX(clipName, 1, 1, delay, loop, std::move(endCallBack));
 }
 
-engine::SoundHandle SoundSFX::PlayPitch(SFXIndex index, bool loop, float delay, float pitch,
-                                        SongCallBack endCallBack) {
+engine::SoundHandle SoundSFX::PlayPitch(SFXIndex index, bool loop, float delay, float pitch, SongCallBack endCallBack) {
     const std::string* clip = ClipOf(index);
     if (!clip) return {};
     EnsureClips();

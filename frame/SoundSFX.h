@@ -18,8 +18,7 @@ class SoundSFX {
 public:
     // Plays the clip of the index; an index without a clip logs "not set sound index" and
     // gives no handle.
-    static engine::SoundHandle Play(SFXIndex index, bool loop = false, float delay = 0,
-                                    SongCallBack endCallBack = {});
+    static engine::SoundHandle Play(SFXIndex index, bool loop = false, float delay = 0, SongCallBack endCallBack = {});
     static engine::SoundHandle Play(const std::string& clipName, bool loop = false, float delay = 0,
                                     SongCallBack endCallBack = {});
     static engine::SoundHandle PlayPitch(SFXIndex index, bool loop, float delay, float pitch,

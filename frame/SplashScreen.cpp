@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-void SplashScreen::Awake() { StartRoutine(SplashRoutine()); }
+void SplashScreen::Awake() {
+    StartRoutine(SplashRoutine());
+}
 
 engine::Routine SplashScreen::SplashRoutine() {
     _animationRunning = true;

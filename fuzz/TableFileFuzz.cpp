@@ -21,10 +21,12 @@ void ReadTables(std::string_view text) {
     ReadRecord<ResPacketLoadGameTable>(text);
     std::vector<PacketGameLevelData> levels;
     if (auto rows = ReadRecord<std::vector<PacketGameLevelData>>(text)) levels = std::move(*rows);
-    if (auto wrapped = ReadRecord<ResPacketLoadGameData>(text)) levels.insert(levels.end(), wrapped->game.begin(), wrapped->game.end());
+    if (auto wrapped = ReadRecord<ResPacketLoadGameData>(text))
+        levels.insert(levels.end(), wrapped->game.begin(), wrapped->game.end());
     std::vector<PacketGameMapData> boards;
     if (auto rows = ReadRecord<std::vector<PacketGameMapData>>(text)) boards = std::move(*rows);
-    if (auto wrapped = ReadRecord<ResPacketLoadMapData>(text)) boards.insert(boards.end(), wrapped->map.begin(), wrapped->map.end());
+    if (auto wrapped = ReadRecord<ResPacketLoadMapData>(text))
+        boards.insert(boards.end(), wrapped->map.begin(), wrapped->map.end());
     MapData::ReceiveServerGameData(levels);
     MapData::ReceiveServerMapData(boards);
     int built = 0;

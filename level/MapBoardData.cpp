@@ -145,8 +145,7 @@ void MapBoardData::FirstChipGeneration() {
         for (int y = 0; y < height; ++y) {
             const IBlockType block = blocks[x][y];
             if (!slots[x][y]) chips[x][y] = -1;
-            if (slots[x][y] && block != IBlockType::None && !MapData::IsBlockTypeIncludingChip(block))
-                chips[x][y] = -1;
+            if (slots[x][y] && block != IBlockType::None && !MapData::IsBlockTypeIncludingChip(block)) chips[x][y] = -1;
             if (MapData::IsBlockTypeIncludingChip(block) && chips[x][y] == -1) chips[x][y] = 0;
             if (MapData::IsNumberChocolate(block) && inOrder[x][y] == 1)
                 chips[x][y] = engine::ToUnderlying(block) - engine::ToUnderlying(IBlockType::NumberChocolate);
@@ -186,18 +185,41 @@ void MapBoardData::SetChip(int x, int y, ChipType kind, int colour) {
         powerUps[x][y] = power;
     };
     switch (kind) {
-        case ChipType::SimpleChip: set(colour, Powerup::None); break;
-        case ChipType::SimpleBomb: set(colour, Powerup::SimpleBomb); break;
-        case ChipType::HBomb: set(colour, Powerup::ColorHBomb); break;
-        case ChipType::VBomb: set(colour, Powerup::ColorVBomb); break;
-        case ChipType::RainbowBomb: set(0, Powerup::RainbowBomb); break;
-        case ChipType::BringDown: set(0, Powerup::BringDownObject); break;
-        case ChipType::CandyChip: set(0, Powerup::CandyChip); break;
-        case ChipType::ChamelonChip: set(0, Powerup::Chameleon); break;
-        case ChipType::OreoCracker: set(0, Powerup::OreoCracker); break;
-        case ChipType::None: set(0, Powerup::None); break;
-        case ChipType::Empty: set(-1, Powerup::None); break;
-        default: break;
+        case ChipType::SimpleChip:
+            set(colour, Powerup::None);
+            break;
+        case ChipType::SimpleBomb:
+            set(colour, Powerup::SimpleBomb);
+            break;
+        case ChipType::HBomb:
+            set(colour, Powerup::ColorHBomb);
+            break;
+        case ChipType::VBomb:
+            set(colour, Powerup::ColorVBomb);
+            break;
+        case ChipType::RainbowBomb:
+            set(0, Powerup::RainbowBomb);
+            break;
+        case ChipType::BringDown:
+            set(0, Powerup::BringDownObject);
+            break;
+        case ChipType::CandyChip:
+            set(0, Powerup::CandyChip);
+            break;
+        case ChipType::ChamelonChip:
+            set(0, Powerup::Chameleon);
+            break;
+        case ChipType::OreoCracker:
+            set(0, Powerup::OreoCracker);
+            break;
+        case ChipType::None:
+            set(0, Powerup::None);
+            break;
+        case ChipType::Empty:
+            set(-1, Powerup::None);
+            break;
+        default:
+            break;
     }
     if (MapData::GetBlockLayerNo(blocks[x][y]) != 2) blocks[x][y] = IBlockType::None;
 }
@@ -207,7 +229,9 @@ RescueGingerManSize MapBoardData::FootprintOf(int w, int h) {
         .value_or(RescueGingerManSize::Null);
 }
 
-void MapBoardData::SetRescueBear(int x, int y, int w, int h) { rescueGinerManSize[x][y] = FootprintOf(w, h); }
+void MapBoardData::SetRescueBear(int x, int y, int w, int h) {
+    rescueGinerManSize[x][y] = FootprintOf(w, h);
+}
 
 void MapBoardData::SetRailNextPosition(int x, int y, int nextX, int nextY) {
     dicRailNextPosition[BoardPosition(x, y)] = BoardPosition(nextX, nextY);
@@ -240,8 +264,8 @@ void MapBoardData::SetGeneratorSpecialDropBlock(BoardPosition position, int inde
     AddGeneratorSpecialDropList(position);
     auto& rows = dicGeneratorSpecialDropBlock[position].dropBlocks;
     if (index < 0 || index >= static_cast<int>(rows.size())) return;
-    rows[index] = MapDataDropProbBlock(MapData::GetChipTypeFromString(code), MapData::GetChipColorFromString(code),
-                                       probability);
+    rows[index] =
+        MapDataDropProbBlock(MapData::GetChipTypeFromString(code), MapData::GetChipColorFromString(code), probability);
 }
 
 void MapBoardData::AddRotationSlot(bool isGrid, int cx, int cy, int size, bool clockwise) {
@@ -269,11 +293,20 @@ void MapBoardData::AddMovingSlot(int sx, int sy, MovingDirection direction, int 
     }
     int tx = sx, ty = sy;
     switch (direction) {
-        case MovingDirection::Right: tx += moveCount; break;
-        case MovingDirection::Up: ty += moveCount; break;
-        case MovingDirection::Left: tx -= moveCount; break;
-        case MovingDirection::Down: ty -= moveCount; break;
-        default: break;
+        case MovingDirection::Right:
+            tx += moveCount;
+            break;
+        case MovingDirection::Up:
+            ty += moveCount;
+            break;
+        case MovingDirection::Left:
+            tx -= moveCount;
+            break;
+        case MovingDirection::Down:
+            ty -= moveCount;
+            break;
+        default:
+            break;
     }
     listMovingSlot.emplace_back(sx, sy, tx, ty, w, h);
 }

@@ -1,11 +1,10 @@
 // Reading a board record into the board model.
-#include "level/MapBoardData.h"
-
 #include <algorithm>
 #include <array>
 
 #include "editor/MapToolGeneratorSpecialMenu.h"
 #include "engine/core/Debug.h"
+#include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 #include "player/PacketGameMapData.h"
@@ -15,7 +14,9 @@ using oxbrite::gt::maptool::MapToolGeneratorSpecialMenu;
 namespace {
 constexpr int kCellCount = kBoardSize * kBoardSize;
 
-bool Skipped(std::string_view field) { return field.empty() || field == "NULL"; }
+bool Skipped(std::string_view field) {
+    return field.empty() || field == "NULL";
+}
 
 void DataError(std::string_view what, std::string_view text) {
     engine::Debug::LogWarning(std::string(what) + " data error : " + std::string(text));
@@ -73,20 +74,39 @@ void MapBoardData::ReadCell(int x, int y, std::string_view cell) {
     slots[x][y] = true;
     std::size_t firstToken = 1;
     switch (first.empty() ? '\0' : first[0]) {
-        case 'E': chips[x][y] = -1; break;
+        case 'E':
+            chips[x][y] = -1;
+            break;
         case 'N':
             chips[x][y] = RecordText::Digit(first, 1);
             if (first.size() >= 3) {
                 switch (first[2]) {
-                    case 'H': powerUps[x][y] = Powerup::ColorHBomb; break;
-                    case 'V': powerUps[x][y] = Powerup::ColorVBomb; break;
-                    case 'B': powerUps[x][y] = Powerup::SimpleBomb; break;
-                    case 'W': powerUps[x][y] = Powerup::RainbowBomb; break;
-                    case 'L': powerUps[x][y] = Powerup::CandyChip; break;
-                    case 'D': powerUps[x][y] = Powerup::BringDownObject; break;
-                    case 'R': powerUps[x][y] = Powerup::Chameleon; break;
-                    case 'O': powerUps[x][y] = Powerup::OreoCracker; break;
-                    default: break;
+                    case 'H':
+                        powerUps[x][y] = Powerup::ColorHBomb;
+                        break;
+                    case 'V':
+                        powerUps[x][y] = Powerup::ColorVBomb;
+                        break;
+                    case 'B':
+                        powerUps[x][y] = Powerup::SimpleBomb;
+                        break;
+                    case 'W':
+                        powerUps[x][y] = Powerup::RainbowBomb;
+                        break;
+                    case 'L':
+                        powerUps[x][y] = Powerup::CandyChip;
+                        break;
+                    case 'D':
+                        powerUps[x][y] = Powerup::BringDownObject;
+                        break;
+                    case 'R':
+                        powerUps[x][y] = Powerup::Chameleon;
+                        break;
+                    case 'O':
+                        powerUps[x][y] = Powerup::OreoCracker;
+                        break;
+                    default:
+                        break;
                 }
             }
             break;
@@ -102,7 +122,8 @@ void MapBoardData::ReadCell(int x, int y, std::string_view cell) {
                     DataError("number chocolate", cell);
             }
             break;
-        default: break;  // a random piece
+        default:
+            break;  // a random piece
     }
     for (std::size_t i = firstToken; i < parts.size(); ++i) ReadCellToken(x, y, parts[i]);
 }
@@ -147,11 +168,20 @@ void MapBoardData::ReadCellToken(int x, int y, std::string_view token) {
     } else if (token.starts_with("D")) {
         if (token.size() < 2) return;
         switch (token[1]) {
-            case 'R': dropDirection[x][y] = DropDirection::Right; break;
-            case 'L': dropDirection[x][y] = DropDirection::Left; break;
-            case 'U': dropDirection[x][y] = DropDirection::Up; break;
-            case 'D': dropDirection[x][y] = DropDirection::Down; break;
-            default: break;
+            case 'R':
+                dropDirection[x][y] = DropDirection::Right;
+                break;
+            case 'L':
+                dropDirection[x][y] = DropDirection::Left;
+                break;
+            case 'U':
+                dropDirection[x][y] = DropDirection::Up;
+                break;
+            case 'D':
+                dropDirection[x][y] = DropDirection::Down;
+                break;
+            default:
+                break;
         }
         if (token.size() == 3 && token[2] == 'L') dropLock[x][y] = true;
     } else if (token == "G") {

@@ -1,15 +1,16 @@
 // Writing the board model back as a board record, in the notation the reader takes.
-#include "level/MapBoardData.h"
-
 #include <array>
 
 #include "engine/io/Format.h"
+#include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 #include "player/PacketGameMapData.h"
 
 namespace {
-std::string TwoDigits(int value) { return engine::Format("{0:00}", value); }
+std::string TwoDigits(int value) {
+    return engine::Format("{0:00}", value);
+}
 
 struct FootprintSize {
     int width, height;
@@ -65,10 +66,17 @@ std::string MapBoardData::GetSlotInfoJsonFormat(int x, int y, GoalTarget goalTar
                                                               : "");
         std::string direction;
         switch (dropDirection[x][y]) {
-            case DropDirection::Right: direction = "DR"; break;
-            case DropDirection::Left: direction = "DL"; break;
-            case DropDirection::Up: direction = "DU"; break;
-            default: break;
+            case DropDirection::Right:
+                direction = "DR";
+                break;
+            case DropDirection::Left:
+                direction = "DL";
+                break;
+            case DropDirection::Up:
+                direction = "DU";
+                break;
+            default:
+                break;
         }
         if (dropLock[x][y]) direction = (dropDirection[x][y] == DropDirection::Down ? "DD" : direction) + "L";
         group(direction);

@@ -40,7 +40,9 @@ void FillWeights(std::array<int, N>& weights, std::string_view list) {
 
 std::function<bool()> MapData::localLevelTableLoader_;
 
-MapData::MapData() { Reset(); }
+MapData::MapData() {
+    Reset();
+}
 
 MapData::MapData(int levelGid) : MapData() {
     if (dicServerGameData.empty()) {
@@ -149,11 +151,16 @@ std::string MapData::GetGameMode(int level) {
 
 eGameMode MapData::GetGameMode_BlockType(CollectBlockType kind) {
     switch (kind) {
-        case CollectBlockType::RescueGingerMan: return eGameMode::Hidden;
-        case CollectBlockType::BringDown: return eGameMode::BringDown;
-        case CollectBlockType::Jelly: return eGameMode::Spread;
-        case CollectBlockType::DiggingCandy: return eGameMode::Break;
-        default: break;
+        case CollectBlockType::RescueGingerMan:
+            return eGameMode::Hidden;
+        case CollectBlockType::BringDown:
+            return eGameMode::BringDown;
+        case CollectBlockType::Jelly:
+            return eGameMode::Spread;
+        case CollectBlockType::DiggingCandy:
+            return eGameMode::Break;
+        default:
+            break;
     }
     const int value = engine::ToUnderlying(kind);
     return value >= 0 && value <= 30 ? eGameMode::Collect : eGameMode::None;
@@ -165,7 +172,9 @@ int MapData::CollectCount(std::string_view code) const {
     return 0;
 }
 
-void MapData::SetLocalLevelTableLoader(std::function<bool()> loader) { localLevelTableLoader_ = std::move(loader); }
+void MapData::SetLocalLevelTableLoader(std::function<bool()> loader) {
+    localLevelTableLoader_ = std::move(loader);
+}
 
 void MapData::ReceiveServerGameData(const std::vector<PacketGameLevelData>& records) {
     dicServerGameData.clear();
@@ -245,8 +254,7 @@ void MapData::CopyAndPasteGameData(int toGid, int fromGid) {
     dicServerGameData[toGid] = copied;
 
     std::optional<std::vector<std::optional<PacketGameMapData>>> ownBoards;
-    if (auto found = dicArrayServerMapData.find(toGid); found != dicArrayServerMapData.end())
-        ownBoards = found->second;
+    if (auto found = dicArrayServerMapData.find(toGid); found != dicArrayServerMapData.end()) ownBoards = found->second;
     std::vector<std::optional<PacketGameMapData>> clones(ValidMapCount(fromGid, fromMapCount));
     if (auto found = dicArrayServerMapData.find(fromGid); found != dicArrayServerMapData.end()) {
         for (std::size_t i = 0; i < clones.size() && i < found->second.size(); ++i) {
@@ -258,7 +266,8 @@ void MapData::CopyAndPasteGameData(int toGid, int fromGid) {
     dicArrayServerMapData[toGid] = std::move(clones);
 
     if (main) {
-        if (MapToolManager* tool = MapToolManager::Instance(); tool && tool->topMenu) tool->topMenu->ChangeLevel(main->gid);
+        if (MapToolManager* tool = MapToolManager::Instance(); tool && tool->topMenu)
+            tool->topMenu->ChangeLevel(main->gid);
         main->receivedServerMapCount = ownRecord.map_count;
         for (int i = std::max(ownRecord.map_count, 0); i < fromMapCount && i < main->SubMapCount(); ++i)
             main->listBoardData[i].isNewMap = true;
@@ -275,10 +284,17 @@ void MapData::SetWidthDigAndHeightDig() {
     const int lines = MaxHeight * (SubMapCount() - 1);
     switch (diggingScrollDirection) {
         case 1:
-        case 2: widthDig = MaxWidth; heightDig = std::max(lines, 0); break;
+        case 2:
+            widthDig = MaxWidth;
+            heightDig = std::max(lines, 0);
+            break;
         case 3:
-        case 4: widthDig = std::max(lines, 0); heightDig = MaxHeight; break;
-        default: break;
+        case 4:
+            widthDig = std::max(lines, 0);
+            heightDig = MaxHeight;
+            break;
+        default:
+            break;
     }
 }
 
@@ -302,11 +318,20 @@ void MapData::InitForDiggingMode() {
         const MapBoardData& board = listBoardData[k];
         int offsetX = 0, offsetY = 0;
         switch (diggingScrollDirection) {
-            case 1: offsetY = MaxHeight * (boards - 1 - k); break;
-            case 2: offsetY = MaxHeight * (k - 1); break;
-            case 3: offsetX = MaxWidth * (boards - 1 - k); break;
-            case 4: offsetX = MaxWidth * (k - 1); break;
-            default: continue;
+            case 1:
+                offsetY = MaxHeight * (boards - 1 - k);
+                break;
+            case 2:
+                offsetY = MaxHeight * (k - 1);
+                break;
+            case 3:
+                offsetX = MaxWidth * (boards - 1 - k);
+                break;
+            case 4:
+                offsetX = MaxWidth * (k - 1);
+                break;
+            default:
+                continue;
         }
         for (int x = 0; x < MaxWidth; ++x) {
             for (int y = 0; y < MaxHeight; ++y) {
@@ -328,41 +353,59 @@ void MapData::InitForDiggingMode() {
 
 bool MapData::DigCheckLastLine(int x, int y) const {
     switch (diggingScrollDirection) {
-        case 1: return y == 0;
-        case 2: return y == MaxHeight - 1;
-        case 3: return x == 0;
-        case 4: return x == MaxWidth - 1;
-        default: return false;
+        case 1:
+            return y == 0;
+        case 2:
+            return y == MaxHeight - 1;
+        case 3:
+            return x == 0;
+        case 4:
+            return x == MaxWidth - 1;
+        default:
+            return false;
     }
 }
 
 int2 MapData::GetDiggingDirectionXYDelta() const {
     switch (diggingScrollDirection) {
-        case 1: return {0, 1};
-        case 2: return {0, -1};
-        case 3: return {1, 0};
-        case 4: return {-1, 0};
-        default: return {0, 0};
+        case 1:
+            return {0, 1};
+        case 2:
+            return {0, -1};
+        case 3:
+            return {1, 0};
+        case 4:
+            return {-1, 0};
+        default:
+            return {0, 0};
     }
 }
 
 int2 MapData::TransformXYConsiderCurrentLineDataIndex(int x, int y) const {
     switch (diggingScrollDirection) {
-        case 1: return {x, heightDig - currentLineDataIndex};
-        case 2: return {x, currentLineDataIndex - 1};
-        case 3: return {widthDig - currentLineDataIndex, y};
-        case 4: return {currentLineDataIndex - 1, y};
-        default: return {x, y};
+        case 1:
+            return {x, heightDig - currentLineDataIndex};
+        case 2:
+            return {x, currentLineDataIndex - 1};
+        case 3:
+            return {widthDig - currentLineDataIndex, y};
+        case 4:
+            return {currentLineDataIndex - 1, y};
+        default:
+            return {x, y};
     }
 }
 
 int2 MapData::TransformXYToBoardDataXY(int digX, int digY) const {
     switch (diggingScrollDirection) {
         case 1:
-        case 2: return {digX, digY % MaxHeight};
+        case 2:
+            return {digX, digY % MaxHeight};
         case 3:
-        case 4: return {digX % MaxWidth, digY};
-        default: return {digX, digY};
+        case 4:
+            return {digX % MaxWidth, digY};
+        default:
+            return {digX, digY};
     }
 }
 
@@ -408,9 +451,14 @@ std::string MapData::GetParamJsonFormat() const {
             out += engine::Format("KeepShow:{0},Prob:", keepShowBringDownObjectCount) +
                    RecordText::JoinNumbers(dropBringDownProb, "/");
             break;
-        case GoalTarget::RescueVS: out += "ThrowProb:" + RecordText::JoinNumbers(bossThrowObsProbs, "/"); break;
-        case GoalTarget::Digging: out += engine::Format("Direction:{0}", diggingScrollDirection); break;
-        default: break;
+        case GoalTarget::RescueVS:
+            out += "ThrowProb:" + RecordText::JoinNumbers(bossThrowObsProbs, "/");
+            break;
+        case GoalTarget::Digging:
+            out += engine::Format("Direction:{0}", diggingScrollDirection);
+            break;
+        default:
+            break;
     }
     return out;
 }
@@ -418,17 +466,28 @@ std::string MapData::GetParamJsonFormat() const {
 std::string MapData::GetChipJsonFormat(ChipType kind, int colour) {
     const std::string c = std::to_string(colour);
     switch (kind) {
-        case ChipType::Empty: return "E";
-        case ChipType::None: return "0";
-        case ChipType::BringDown: return "N0D";
-        case ChipType::RainbowBomb: return "N0W";
-        case ChipType::CandyChip: return "N0L";
-        case ChipType::ChamelonChip: return "N0R";
-        case ChipType::OreoCracker: return "N0O";
-        case ChipType::SimpleBomb: return "N" + c + "B";
-        case ChipType::HBomb: return "N" + c + "H";
-        case ChipType::VBomb: return "N" + c + "V";
-        default: return "N" + c;
+        case ChipType::Empty:
+            return "E";
+        case ChipType::None:
+            return "0";
+        case ChipType::BringDown:
+            return "N0D";
+        case ChipType::RainbowBomb:
+            return "N0W";
+        case ChipType::CandyChip:
+            return "N0L";
+        case ChipType::ChamelonChip:
+            return "N0R";
+        case ChipType::OreoCracker:
+            return "N0O";
+        case ChipType::SimpleBomb:
+            return "N" + c + "B";
+        case ChipType::HBomb:
+            return "N" + c + "H";
+        case ChipType::VBomb:
+            return "N" + c + "V";
+        default:
+            return "N" + c;
     }
 }
 
@@ -438,20 +497,30 @@ ChipType MapData::GetChipTypeFromString(std::string_view code) {
     if (code.size() == 2 && colouredDigit) return ChipType::SimpleChip;
     if (code.size() == 3 && colouredDigit) {
         switch (code[2]) {
-            case 'H': return ChipType::HBomb;
-            case 'V': return ChipType::VBomb;
-            case 'B': return ChipType::SimpleBomb;
-            default: break;
+            case 'H':
+                return ChipType::HBomb;
+            case 'V':
+                return ChipType::VBomb;
+            case 'B':
+                return ChipType::SimpleBomb;
+            default:
+                break;
         }
     }
     if (code.size() == 3 && code[0] == 'N' && code[1] == '0') {
         switch (code[2]) {
-            case 'W': return ChipType::RainbowBomb;
-            case 'L': return ChipType::CandyChip;
-            case 'D': return ChipType::BringDown;
-            case 'R': return ChipType::ChamelonChip;
-            case 'O': return ChipType::OreoCracker;
-            default: break;
+            case 'W':
+                return ChipType::RainbowBomb;
+            case 'L':
+                return ChipType::CandyChip;
+            case 'D':
+                return ChipType::BringDown;
+            case 'R':
+                return ChipType::ChamelonChip;
+            case 'O':
+                return ChipType::OreoCracker;
+            default:
+                break;
         }
     }
     engine::Debug::LogWarning("not yet supported block name : " + std::string(code));
@@ -485,15 +554,24 @@ std::string MapData::GetBlockJsonFormat(IBlockType kind) {
     }
     if (IsNumberChocolate(kind)) return "O13." + n(v - 69);
     switch (kind) {
-        case IBlockType::ChocolateJail: return "O1";
-        case IBlockType::Crow: return "O4";
-        case IBlockType::RescueFriend: return "O5";
-        case IBlockType::PastryBag: return "O6";
-        case IBlockType::MagicalCrow: return "O7";
-        case IBlockType::GreenSlime: return "O9";
-        case IBlockType::MilkCarton: return "O10";
-        case IBlockType::Pocket: return "O12";
-        default: return {};
+        case IBlockType::ChocolateJail:
+            return "O1";
+        case IBlockType::Crow:
+            return "O4";
+        case IBlockType::RescueFriend:
+            return "O5";
+        case IBlockType::PastryBag:
+            return "O6";
+        case IBlockType::MagicalCrow:
+            return "O7";
+        case IBlockType::GreenSlime:
+            return "O9";
+        case IBlockType::MilkCarton:
+            return "O10";
+        case IBlockType::Pocket:
+            return "O12";
+        default:
+            return {};
     }
 }
 
@@ -564,15 +642,24 @@ ChipType MapData::GetChipTypeFromPower(int powerUp) {
 
 Powerup MapData::ChipTypeToPowerup(ChipType kind) {
     switch (kind) {
-        case ChipType::BringDown: return Powerup::BringDownObject;
-        case ChipType::SimpleBomb: return Powerup::SimpleBomb;
-        case ChipType::RainbowBomb: return Powerup::RainbowBomb;
-        case ChipType::HBomb: return Powerup::ColorHBomb;
-        case ChipType::VBomb: return Powerup::ColorVBomb;
-        case ChipType::CandyChip: return Powerup::CandyChip;
-        case ChipType::ChamelonChip: return Powerup::Chameleon;
-        case ChipType::OreoCracker: return Powerup::OreoCracker;
-        default: return Powerup::None;
+        case ChipType::BringDown:
+            return Powerup::BringDownObject;
+        case ChipType::SimpleBomb:
+            return Powerup::SimpleBomb;
+        case ChipType::RainbowBomb:
+            return Powerup::RainbowBomb;
+        case ChipType::HBomb:
+            return Powerup::ColorHBomb;
+        case ChipType::VBomb:
+            return Powerup::ColorVBomb;
+        case ChipType::CandyChip:
+            return Powerup::CandyChip;
+        case ChipType::ChamelonChip:
+            return Powerup::Chameleon;
+        case ChipType::OreoCracker:
+            return Powerup::OreoCracker;
+        default:
+            return Powerup::None;
     }
 }
 

@@ -9,7 +9,9 @@ void MapDataMovingSlot::InitForGamePlay() {
     ClearEffects();
 }
 
-void MapDataMovingSlot::ClearEffects() { MarkerEffects::ReturnToPool(listEffects); }
+void MapDataMovingSlot::ClearEffects() {
+    MarkerEffects::ReturnToPool(listEffects);
+}
 
 void MapDataMovingSlot::CheckTriggerCrushSlot(int x, int y) {
     const int anchorX = isMoveReverse_ ? targetX : startX;

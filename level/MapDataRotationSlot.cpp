@@ -8,7 +8,9 @@ void MapDataRotationSlot::InitForGamePlay() {
     ClearEffects();
 }
 
-void MapDataRotationSlot::ClearEffects() { MarkerEffects::ReturnToPool(listEffects); }
+void MapDataRotationSlot::ClearEffects() {
+    MarkerEffects::ReturnToPool(listEffects);
+}
 
 void MapDataRotationSlot::CheckTriggerCrushSlot(int x, int y) {
     const int left = Left();

@@ -50,7 +50,9 @@ std::optional<int> RecordText::TryParseInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-int RecordText::ParseInt(std::string_view text) { return TryParseInt(text).value_or(0); }
+int RecordText::ParseInt(std::string_view text) {
+    return TryParseInt(text).value_or(0);
+}
 
 std::string RecordText::Join(const std::vector<std::string>& items, std::string_view separator) {
     std::string out;

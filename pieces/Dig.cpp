@@ -86,7 +86,8 @@ void Dig::Leave() {
 engine::Routine Dig::CollectRoutine(int itemKind, int goalKind, bool whiteSprite) {
     GameMain* game = GameMain::main.get();
     const engine::Vector3 at = transform()->position();
-    engine::GameObject* item = SpawnStringGamePlaying::GetSpawnObject(static_cast<SpawnStringGamePlayingType>(itemKind));
+    engine::GameObject* item =
+        SpawnStringGamePlaying::GetSpawnObject(static_cast<SpawnStringGamePlayingType>(itemKind));
     const auto goal = static_cast<CollectBlockType>(goalKind);
     if (game) game->PrevThrowCollectItem(goal);
     if (!item) {
@@ -106,9 +107,10 @@ engine::Routine Dig::CollectRoutine(int itemKind, int goalKind, bool whiteSprite
     co_await engine::Seconds{kCollectShowTime};
     if (!held) co_return;
     const CPanelGameUI* panel = CPanelGameUI::Instance();
-    const engine::Vector3 icon = panel ? panel->GetCollectObjectGameCameraPosition(CollectBlockType::DiggingCandy)
-                                       : engine::Vector3::zero();
-    if (engine::GameObject* trail = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail)) {
+    const engine::Vector3 icon =
+        panel ? panel->GetCollectObjectGameCameraPosition(CollectBlockType::DiggingCandy) : engine::Vector3::zero();
+    if (engine::GameObject* trail =
+            SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail)) {
         const float t = game ? game->CalculateThrowingTime(trail->transform()->position(), icon) : 1.0f;
         if (engine::SpawnPool* pool = GamePools::PoolGameEffect()) pool->Despawn(trail->transform(), t);
         trail->transform()->SetParent(item->transform());
@@ -128,8 +130,8 @@ engine::Routine Dig::BreakRoutine() {
     const engine::Vector3 at = transform()->position();
     using G = SpawnStringGamePlayingType;
     if (kind >= 24 && kind <= 26) {
-        co_await CollectRoutine(static_cast<int>(G::EffectDiggingCollect), static_cast<int>(CollectBlockType::DiggingCandy),
-                                true);
+        co_await CollectRoutine(static_cast<int>(G::EffectDiggingCollect),
+                                static_cast<int>(CollectBlockType::DiggingCandy), true);
         co_return;
     }
     if (kind >= 42 && kind <= 50) {
@@ -165,7 +167,8 @@ engine::Routine Dig::BreakRoutine() {
         if (board) {
             for (int k = 1; k < h; ++k) {
                 if (y + k >= 0 && y + k < h)
-                    board->SlotCrush(x, y + k, false, ScoreType::ChipCrushByItemBlock, true, 0, 0, Side::Top, jelly, -1);
+                    board->SlotCrush(x, y + k, false, ScoreType::ChipCrushByItemBlock, true, 0, 0, Side::Top, jelly,
+                                     -1);
                 if (y - k >= 0 && y - k < h)
                     board->SlotCrush(x, y - k, false, ScoreType::ChipCrushByItemBlock, true, 0, 0, Side::Bottom, jelly,
                                      -1);

@@ -31,38 +31,58 @@ std::vector<Offset> Edge(Side side, int size) {
     switch (size) {
         case 4:
             switch (side) {
-                case Side::Right: return Copy(L::rollingMoveBlockOrderSideRight_4);
-                case Side::Left: return Copy(L::rollingMoveBlockOrderSideLeft_4);
-                case Side::Top: return Copy(L::rollingMoveBlockOrderSideTop_4);
-                case Side::Bottom: return Copy(L::rollingMoveBlockOrderSideBottom_4);
-                default: return {};
+                case Side::Right:
+                    return Copy(L::rollingMoveBlockOrderSideRight_4);
+                case Side::Left:
+                    return Copy(L::rollingMoveBlockOrderSideLeft_4);
+                case Side::Top:
+                    return Copy(L::rollingMoveBlockOrderSideTop_4);
+                case Side::Bottom:
+                    return Copy(L::rollingMoveBlockOrderSideBottom_4);
+                default:
+                    return {};
             }
         case 5:
             switch (side) {
-                case Side::Right: return Copy(L::rollingMoveBlockOrderSideRight_5);
-                case Side::Left: return Copy(L::rollingMoveBlockOrderSideLeft_5);
-                case Side::Top: return Copy(L::rollingMoveBlockOrderSideTop_5);
-                case Side::Bottom: return Copy(L::rollingMoveBlockOrderSideBottom_5);
-                default: return {};
+                case Side::Right:
+                    return Copy(L::rollingMoveBlockOrderSideRight_5);
+                case Side::Left:
+                    return Copy(L::rollingMoveBlockOrderSideLeft_5);
+                case Side::Top:
+                    return Copy(L::rollingMoveBlockOrderSideTop_5);
+                case Side::Bottom:
+                    return Copy(L::rollingMoveBlockOrderSideBottom_5);
+                default:
+                    return {};
             }
         default:
             switch (side) {
-                case Side::Right: return Copy(L::rollingMoveBlockOrderSideRight);
-                case Side::Left: return Copy(L::rollingMoveBlockOrderSideLeft);
-                case Side::Top: return Copy(L::rollingMoveBlockOrderSideTop);
-                case Side::Bottom: return Copy(L::rollingMoveBlockOrderSideBottom);
-                default: return {};
+                case Side::Right:
+                    return Copy(L::rollingMoveBlockOrderSideRight);
+                case Side::Left:
+                    return Copy(L::rollingMoveBlockOrderSideLeft);
+                case Side::Top:
+                    return Copy(L::rollingMoveBlockOrderSideTop);
+                case Side::Bottom:
+                    return Copy(L::rollingMoveBlockOrderSideBottom);
+                default:
+                    return {};
             }
     }
 }
 
 Side Opposite(Side side) {
     switch (side) {
-        case Side::Right: return Side::Left;
-        case Side::Left: return Side::Right;
-        case Side::Top: return Side::Bottom;
-        case Side::Bottom: return Side::Top;
-        default: return Side::Null;
+        case Side::Right:
+            return Side::Left;
+        case Side::Left:
+            return Side::Right;
+        case Side::Top:
+            return Side::Bottom;
+        case Side::Bottom:
+            return Side::Top;
+        default:
+            return Side::Null;
     }
 }
 
@@ -180,11 +200,24 @@ engine::Routine LargeCandyMixEffect::RollingRoutine(Side side) {
     int dx = 0, dy = 0;
     float angle = 0;
     switch (side) {
-        case Side::Top: dy = 1; angle = 0; break;
-        case Side::Bottom: dy = -1; angle = 180; break;
-        case Side::Right: dx = 1; angle = -90; break;
-        case Side::Left: dx = -1; angle = 90; break;
-        default: break;
+        case Side::Top:
+            dy = 1;
+            angle = 0;
+            break;
+        case Side::Bottom:
+            dy = -1;
+            angle = 180;
+            break;
+        case Side::Right:
+            dx = 1;
+            angle = -90;
+            break;
+        case Side::Left:
+            dx = -1;
+            angle = 90;
+            break;
+        default:
+            break;
     }
     if (!model) {
         End();

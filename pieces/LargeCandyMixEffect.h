@@ -29,12 +29,10 @@ public:
     static constexpr std::array<Offset, 4> rollingMoveBlockOrderSideLeft_4{{{-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}}};
     static constexpr std::array<Offset, 4> rollingMoveBlockOrderSideTop_4{{{-2, 2}, {-1, 2}, {0, 2}, {1, 2}}};
     static constexpr std::array<Offset, 4> rollingMoveBlockOrderSideBottom_4{{{-2, -1}, {-1, -1}, {0, -1}, {1, -1}}};
-    static constexpr std::array<Offset, 5> rollingMoveBlockOrderSideRight_5{
-        {{2, 2}, {2, 1}, {2, 0}, {2, -1}, {2, -2}}};
+    static constexpr std::array<Offset, 5> rollingMoveBlockOrderSideRight_5{{{2, 2}, {2, 1}, {2, 0}, {2, -1}, {2, -2}}};
     static constexpr std::array<Offset, 5> rollingMoveBlockOrderSideLeft_5{
         {{-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-2, -2}}};
-    static constexpr std::array<Offset, 5> rollingMoveBlockOrderSideTop_5{
-        {{-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}}};
+    static constexpr std::array<Offset, 5> rollingMoveBlockOrderSideTop_5{{{-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}}};
     static constexpr std::array<Offset, 5> rollingMoveBlockOrderSideBottom_5{
         {{-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}}};
 

@@ -23,11 +23,16 @@ void ShowEffect(SpawnStringEffectType kind, engine::Vector3 position, float life
 // The effect shows on the side the candy came in from.
 std::optional<SpawnStringEffectType> Pocket::GoalInEffectOf(Side direction) {
     switch (direction) {
-        case Side::Top: return SpawnStringEffectType::PocketGoalInBottom;
-        case Side::Bottom: return SpawnStringEffectType::PocketGoalInTop;
-        case Side::Right: return SpawnStringEffectType::PocketGoalInLeft;
-        case Side::Left: return SpawnStringEffectType::PocketGoalInRight;
-        default: return std::nullopt;
+        case Side::Top:
+            return SpawnStringEffectType::PocketGoalInBottom;
+        case Side::Bottom:
+            return SpawnStringEffectType::PocketGoalInTop;
+        case Side::Right:
+            return SpawnStringEffectType::PocketGoalInLeft;
+        case Side::Left:
+            return SpawnStringEffectType::PocketGoalInRight;
+        default:
+            return std::nullopt;
     }
 }
 

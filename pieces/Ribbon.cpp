@@ -44,10 +44,14 @@ Turn ShapeTurn(const std::string& name, Side from) {
     if (name == "BR") return {90, false};
     if (IsEnd(name) && name.size() >= 2) {
         switch (name.back()) {
-            case 'R': return {270, false};
-            case 'B': return {180, false};
-            case 'L': return {90, false};
-            default: return {0, false};
+            case 'R':
+                return {270, false};
+            case 'B':
+                return {180, false};
+            case 'L':
+                return {90, false};
+            default:
+                return {0, false};
         }
     }
     return {};
@@ -55,30 +59,44 @@ Turn ShapeTurn(const std::string& name, Side from) {
 
 Turn RollerTurn(Side from) {
     switch (from) {
-        case Side::Right: return {0, true};
-        case Side::Top: return {270, true};
-        case Side::Bottom: return {90, false};
-        default: return {};
+        case Side::Right:
+            return {0, true};
+        case Side::Top:
+            return {270, true};
+        case Side::Bottom:
+            return {90, false};
+        default:
+            return {};
     }
 }
 
 engine::Vector3 RollerEndPosition(Side from) {
     switch (from) {
-        case Side::Top: return {0, -kHalfCell, 0};
-        case Side::Bottom: return {0, kHalfCell, 0};
-        case Side::Right: return {-kHalfCell, 0, 0};
-        case Side::Left: return {kHalfCell, 0, 0};
-        default: return {0, 0, 0};
+        case Side::Top:
+            return {0, -kHalfCell, 0};
+        case Side::Bottom:
+            return {0, kHalfCell, 0};
+        case Side::Right:
+            return {-kHalfCell, 0, 0};
+        case Side::Left:
+            return {kHalfCell, 0, 0};
+        default:
+            return {0, 0, 0};
     }
 }
 
 engine::Vector3 StraightOffset(Side from) {
     switch (from) {
-        case Side::Top: return {0, kHalfCell, 0};
-        case Side::Right: return {kHalfCell, 0, 0};
-        case Side::Left: return {-kHalfCell, 0, 0};
-        case Side::Bottom: return {0, -kHalfCell, 0};
-        default: return {0, 0, 0};
+        case Side::Top:
+            return {0, kHalfCell, 0};
+        case Side::Right:
+            return {kHalfCell, 0, 0};
+        case Side::Left:
+            return {-kHalfCell, 0, 0};
+        case Side::Bottom:
+            return {0, -kHalfCell, 0};
+        default:
+            return {0, 0, 0};
     }
 }
 
@@ -193,7 +211,8 @@ bool Ribbon::ChainIsFree() const {
 engine::Routine Ribbon::KnotRoutine(int level) {
     if (level == 0 && ChainIsFree()) {
         const Slot* s = slot.get();
-        if (BoardManager* board = BoardManager::main.get()) board->ReplaceRibbonLink(s ? s->x : -1, s ? s->y : -1, this);
+        if (BoardManager* board = BoardManager::main.get())
+            board->ReplaceRibbonLink(s ? s->x : -1, s ? s->y : -1, this);
         QbUtils::DisableAllSpriteRenderer(gameObject());
         PlaceEffectOnSlot(K::RemoveRibbonStart, kStartTime, KnotRotation(curRibbonName, 0));
         SoundSFX::Play(SFXIndex::RibbonCut);
@@ -221,10 +240,14 @@ void Ribbon::SetNeighboursRolling() {
         const Slot* theirs = other->slot.get();
         Side side = Side::Null;
         if (mine && theirs) {
-            if (mine->x > theirs->x) side = Side::Right;
-            else if (mine->x < theirs->x) side = Side::Left;
-            else if (mine->y > theirs->y) side = Side::Top;
-            else if (mine->y < theirs->y) side = Side::Bottom;
+            if (mine->x > theirs->x)
+                side = Side::Right;
+            else if (mine->x < theirs->x)
+                side = Side::Left;
+            else if (mine->y > theirs->y)
+                side = Side::Top;
+            else if (mine->y < theirs->y)
+                side = Side::Bottom;
         }
         other->startDir = side;
         if (free) other->CanRemoveRibbon = true;

@@ -6,8 +6,8 @@
 #include "pieces/HVBombMixEffect.h"
 
 void SmallCandyHVBombMixEffect::CreateMix(Side sideDirection) {
-    StartRoutine(CreateMixRoutine(sideDirection, SpawnStringEffect::GetSpawnEffectObjectSmallCandyHVMixMake(id),
-                                  makeTime));
+    StartRoutine(
+        CreateMixRoutine(sideDirection, SpawnStringEffect::GetSpawnEffectObjectSmallCandyHVMixMake(id), makeTime));
 }
 
 void SmallCandyHVBombMixEffect::AfterRollingObjectCreate() {

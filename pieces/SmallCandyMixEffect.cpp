@@ -116,11 +116,24 @@ engine::Routine SmallCandyMixEffect::RollingRoutine(Side side) {
     int dx = 0, dy = 0;
     float angle = 0;
     switch (side) {
-        case Side::Top: dy = 1; angle = 0; break;
-        case Side::Bottom: dy = -1; angle = 180; break;
-        case Side::Right: dx = 1; angle = -90; break;
-        case Side::Left: dx = -1; angle = 90; break;
-        default: break;
+        case Side::Top:
+            dy = 1;
+            angle = 0;
+            break;
+        case Side::Bottom:
+            dy = -1;
+            angle = 180;
+            break;
+        case Side::Right:
+            dx = 1;
+            angle = -90;
+            break;
+        case Side::Left:
+            dx = -1;
+            angle = 90;
+            break;
+        default:
+            break;
     }
     // A roll with no start cell or no straight side stops where it is.
     if (!current || !model || (dx == 0 && dy == 0)) {
@@ -147,8 +160,7 @@ engine::Routine SmallCandyMixEffect::RollingRoutine(Side side) {
             candy->CrushCandyChip();
             StartRoutine(MergeRoutine(side, cell));
             if (engine::Camera* camera = engine::Camera::main())
-                engine::TransformTweens::DOShakePosition(camera->transform(), RollingMoveDelay, 3, 10, 90, false,
-                                                         true);
+                engine::TransformTweens::DOShakePosition(camera->transform(), RollingMoveDelay, 3, 10, 90, false, true);
             co_return;
         }
         if (auto* pocket = dynamic_cast<Pocket*>(block)) {
@@ -225,4 +237,3 @@ void SmallCandyMixEffect::EndRolling() {
     SlotGravity::Reshading();
     DespawnToBlocks();
 }
-

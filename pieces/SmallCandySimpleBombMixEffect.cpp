@@ -6,8 +6,8 @@
 #include "pieces/SimpleBomb.h"
 
 void SmallCandySimpleBombMixEffect::CreateMix(Side sideDirection) {
-    StartRoutine(CreateMixRoutine(sideDirection, SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixMake(id),
-                                  makeTime));
+    StartRoutine(
+        CreateMixRoutine(sideDirection, SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixMake(id), makeTime));
 }
 
 void SmallCandySimpleBombMixEffect::AfterRollingObjectCreate() {

@@ -30,11 +30,22 @@ void Yarn::CreateYarn(Side side) {
     if (!img) return;
     engine::Transform* t = img->transform();
     switch (side) {
-        case Side::Top: t->SetLocalPosition({0, kThreadOffset, 0}); t->SetLocalRotationZ(270); break;
-        case Side::Bottom: t->SetLocalPosition({0, -kThreadOffset, 0}); t->SetLocalRotationZ(270); break;
-        case Side::Right: t->SetLocalPosition({kThreadOffset, 0, 0}); break;
-        case Side::Left: t->SetLocalPosition({-kThreadOffset, 0, 0}); break;
-        default: break;
+        case Side::Top:
+            t->SetLocalPosition({0, kThreadOffset, 0});
+            t->SetLocalRotationZ(270);
+            break;
+        case Side::Bottom:
+            t->SetLocalPosition({0, -kThreadOffset, 0});
+            t->SetLocalRotationZ(270);
+            break;
+        case Side::Right:
+            t->SetLocalPosition({kThreadOffset, 0, 0});
+            break;
+        case Side::Left:
+            t->SetLocalPosition({-kThreadOffset, 0, 0});
+            break;
+        default:
+            break;
     }
     dicYarnImg[side] = img;
 }
@@ -85,7 +96,8 @@ void Yarn::CutThread(Side side) {
     if (engine::GameObject* img = found->second.get()) {
         if (engine::GameObject* effect = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::RemoveYarn)) {
             effect->transform()->SetPosition(img->transform()->position());
-            if (engine::SpawnPool* pool = GamePools::PoolGameEffect()) pool->Despawn(effect->transform(), kCutEffectTime);
+            if (engine::SpawnPool* pool = GamePools::PoolGameEffect())
+                pool->Despawn(effect->transform(), kCutEffectTime);
         }
         engine::Object::Destroy(img);
     }

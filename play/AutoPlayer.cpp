@@ -5,14 +5,14 @@
 
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "frame/QbUtils.h"
-#include "level/CollectBlockType.h"
-#include "pieces/BlockInterface.h"
-#include "pieces/Chip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "frame/QbUtils.h"
+#include "level/CollectBlockType.h"
+#include "pieces/BlockInterface.h"
+#include "pieces/Chip.h"
 #include "play/GameMain.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
@@ -84,7 +84,9 @@ AutoPlayer::AutoPlayer(Choice choice) : choice_(choice) {
         });
 }
 
-AutoPlayer::~AutoPlayer() { engine::Debug::logMessageReceived().Unsubscribe(logToken_); }
+AutoPlayer::~AutoPlayer() {
+    engine::Debug::logMessageReceived().Unsubscribe(logToken_);
+}
 
 bool AutoPlayer::ReadyForSwap() {
     const GameMain* game = GameMain::main.get();

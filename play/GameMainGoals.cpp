@@ -1,6 +1,4 @@
 // The play controller's goal counting and the flights of collected objects to their goal icons.
-#include "play/GameMain.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +15,7 @@
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
 #include "pieces/NumberChocolateBlock.h"
+#include "play/GameMain.h"
 #include "play/ScoreManager.h"
 #include "ui/CPanelGameUI.h"
 
@@ -114,7 +113,8 @@ void GameMain::ThrowCollectItem(engine::GameObject* item, CollectBlockType type,
     const engine::Vector3 target = panel ? panel->GetCollectObjectGameCameraPosition(type) : engine::Vector3::zero();
     const float flight = CalculateThrowingTime(start, target);
     const int i = GoalIndex(type);
-    if (type != CollectBlockType::GumtrailConnect && (i < 0 || countOfEachTargetCount[static_cast<std::size_t>(i)] == 0)) {
+    if (type != CollectBlockType::GumtrailConnect &&
+        (i < 0 || countOfEachTargetCount[static_cast<std::size_t>(i)] == 0)) {
         // A rescued friend leaves the board whether or not the level counts friends.
         if (type == CollectBlockType::RescueFriend) DecreaseCollect(type, false);
         StartRoutine(WaitCompleteThrowCollectItem(flight, item, type, pool, false));
@@ -206,4 +206,3 @@ void GameMain::ActiveNumberChocolate(int order) {
     for (const engine::Ref<NumberChocolateBlock>& entry : blocks)
         if (NumberChocolateBlock* block = entry.get()) block->ActiveNumberChocolate(order);
 }
-

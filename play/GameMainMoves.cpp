@@ -1,6 +1,4 @@
 // The play controller's move finder and hints.
-#include "play/GameMain.h"
-
 #include <array>
 
 #include "board/BoardManager.h"
@@ -16,6 +14,7 @@
 #include "level/MapData.h"
 #include "pieces/BombMixEffect.h"
 #include "pieces/Chip.h"
+#include "play/GameMain.h"
 
 // ---- move finder -----------------------------------------------------------------------------
 
@@ -131,7 +130,8 @@ bool GameMain::IsExistCandyChipOrRainbowChip() const {
     for (const auto& [key, ref] : board->slots) {
         const Slot* slot = ref.get();
         const Chip* chip = slot ? slot->GetChip() : nullptr;
-        if (chip && !slot->GetBlock() && (chip->chipType == ChipType::RainbowBomb || chip->chipType == ChipType::CandyChip))
+        if (chip && !slot->GetBlock() &&
+            (chip->chipType == ChipType::RainbowBomb || chip->chipType == ChipType::CandyChip))
             return true;
     }
     return false;

@@ -1,6 +1,4 @@
 // The play controller's reshuffles of a board without moves and of the shuffle booster.
-#include "play/GameMain.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "pieces/Chip.h"
+#include "play/GameMain.h"
 
 // ---- reshuffle -------------------------------------------------------------------------------
 

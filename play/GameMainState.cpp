@@ -1,6 +1,4 @@
 // The play controller's lifecycle, its busy predicates, score, moves and combo, and the resets.
-#include "play/GameMain.h"
-
 #include <algorithm>
 
 #include "board/BoardManager.h"
@@ -12,6 +10,7 @@
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
+#include "play/GameMain.h"
 #include "ui/CPanelGameUI.h"
 
 namespace {

@@ -1,7 +1,5 @@
 // The play controller's turn cycle: turn start and end, the after-turn board steps, the per-frame
 // match resolution and the text notices over the board.
-#include "play/GameMain.h"
-
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
 #include "board/MatchRunGrid.h"
@@ -26,6 +24,7 @@
 #include "pieces/Crow.h"
 #include "pieces/GreenSlimeParent.h"
 #include "pieces/PastryBag.h"
+#include "play/GameMain.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "ui/CPanelGameUI.h"

@@ -5,7 +5,9 @@
 #include "engine/io/Base64.h"
 #include "player/TableSettings.h"
 
-std::string_view DataEncryption::key() { return kTablePassPhrase; }
+std::string_view DataEncryption::key() {
+    return kTablePassPhrase;
+}
 
 std::string DataEncryption::EncryptString(std::string_view toEncrypt) {
     return engine::Base64::Encode(EncryptBytes(toEncrypt));
@@ -25,7 +27,9 @@ std::optional<std::string> DataEncryption::DecryptString(std::string_view toDecr
     return DecryptBytes(*bytes);
 }
 
-std::string DataEncryption::EncryptBytes(std::string_view bytes) { return engine::Aes::EncryptEcb(key(), bytes); }
+std::string DataEncryption::EncryptBytes(std::string_view bytes) {
+    return engine::Aes::EncryptEcb(key(), bytes);
+}
 
 std::optional<std::string> DataEncryption::DecryptBytes(std::string_view bytes) {
     auto plain = engine::Aes::DecryptEcb(key(), bytes);

@@ -47,9 +47,8 @@ void FacebookUserData::LoadData() const {
     const int boosters[] = {booster_1, booster_2, booster_3, booster_4, booster_5, booster_6, booster_7, booster_8};
     for (std::size_t i = 0; i < std::size(boosters); ++i) player->BoosterCount[i] = boosters[i];
     player->lastLoginDateTime = QbUtils::UnixTimeStampToDateTime(last_login_datetime);
-    player->lastRecvDailyBonusDateTime = last_daily_bonus == 0
-                                             ? engine::Clock::Now() - engine::TimeSpan::FromDays(1)
-                                             : QbUtils::UnixTimeStampToDateTime(last_daily_bonus);
+    player->lastRecvDailyBonusDateTime = last_daily_bonus == 0 ? engine::Clock::Now() - engine::TimeSpan::FromDays(1)
+                                                               : QbUtils::UnixTimeStampToDateTime(last_daily_bonus);
     if (etc_1 && !etc_1->empty())
         if (auto etc = engine::json::ReadRecord<std::map<std::string, int>>(*etc_1)) player->dicSyncToServerEtc = *etc;
 }

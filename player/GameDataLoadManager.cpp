@@ -1,8 +1,9 @@
 #include "player/GameDataLoadManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/core/Debug.h"
 #include "engine/io/Clock.h"
@@ -37,7 +38,9 @@ bool Arrived(const ResPacketLoadGameTable& res, const std::string& tableName) {
 }
 
 // Minutes from a stored local time to now.
-double MinutesSince(const engine::DateTime& since) { return (engine::Clock::Now() - since).TotalMinutes(); }
+double MinutesSince(const engine::DateTime& since) {
+    return (engine::Clock::Now() - since).TotalMinutes();
+}
 }  // namespace
 
 void GameDataLoadManager::Start() {
@@ -179,10 +182,9 @@ engine::Routine GameDataLoadManager::WaitLobbyScene() {
     auto close = [self = engine::Ref<GameDataLoadManager>(this)] {
         if (self) self->OnEventCloseNewLevelPopup();
     };
-    PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonInfo,
-                                              strings->GetLangValue("POPUP_UPDATED_LEVEL_TITLE"),
-                                              strings->GetLangValue("POPUP_UPDATED_LEVEL_DESC"), close, close, {}, true,
-                                              false);
+    PopupManager::Instance()->OpenCommonPopup(
+        PopupType::PopupCommonInfo, strings->GetLangValue("POPUP_UPDATED_LEVEL_TITLE"),
+        strings->GetLangValue("POPUP_UPDATED_LEVEL_DESC"), close, close, {}, true, false);
 }
 
 void GameDataLoadManager::OnEventCloseNewLevelPopup() {

@@ -5,11 +5,21 @@
 #include "player/ResPacketLoadGameTable.h"
 #include "player/WebCommand.h"
 
-std::string ReqPacketBase::ToJsonText() const { return engine::json::WriteRecord(*this); }
-std::string ReqPacketLoadGameTable::ToJsonText() const { return engine::json::WriteRecord(*this); }
-std::string ReqPacketLevelClearRateLog::ToJsonText() const { return engine::json::WriteRecord(*this); }
-std::string ReqPackageUserCSRewarded::ToJsonText() const { return engine::json::WriteRecord(*this); }
-std::string ReqPacketSaveUserData::ToJsonText() const { return engine::json::WriteRecord(*this); }
+std::string ReqPacketBase::ToJsonText() const {
+    return engine::json::WriteRecord(*this);
+}
+std::string ReqPacketLoadGameTable::ToJsonText() const {
+    return engine::json::WriteRecord(*this);
+}
+std::string ReqPacketLevelClearRateLog::ToJsonText() const {
+    return engine::json::WriteRecord(*this);
+}
+std::string ReqPackageUserCSRewarded::ToJsonText() const {
+    return engine::json::WriteRecord(*this);
+}
+std::string ReqPacketSaveUserData::ToJsonText() const {
+    return engine::json::WriteRecord(*this);
+}
 
 template <typename RES_PACKET>
 bool ReadResPacket(std::string_view text, RES_PACKET& out, std::string& error) {

@@ -25,8 +25,7 @@ ENGINE_JSON_RECORD(ReqPacketLevelClearRateLog, NET_REQ_COMMON_FIELDS, gid)
 ENGINE_JSON_RECORD(ReqPackageUserCSRewarded, NET_REQ_COMMON_FIELDS, nid)
 ENGINE_JSON_RECORD(FacebookUserData, gid, coin, all_clear_level, first_play, pay_count, pay_total, pay_double_shop,
                    step_package_index, count_fail_streak, booster_1, booster_2, booster_3, booster_4, booster_5,
-                   booster_6, booster_7, booster_8, booster_9, booster_10, last_login_datetime, last_daily_bonus,
-                   etc_1)
+                   booster_6, booster_7, booster_8, booster_9, booster_10, last_login_datetime, last_daily_bonus, etc_1)
 ENGINE_JSON_RECORD(ReqPacketSaveUserData, NET_REQ_COMMON_FIELDS, user_data)
 
 ENGINE_JSON_RECORD(ResPacketBase, NET_RES_COMMON_FIELDS)

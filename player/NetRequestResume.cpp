@@ -2,4 +2,6 @@
 
 #include "player/ResPacketBase.h"
 
-void NetRequestResume::Request() { SendForm<ResPacketBase>("resume", std::make_shared<ReqPacketBase>()); }
+void NetRequestResume::Request() {
+    SendForm<ResPacketBase>("resume", std::make_shared<ReqPacketBase>());
+}

@@ -42,9 +42,9 @@ void NetworkManager::PushWebCommand(std::shared_ptr<WebCommandBase> cmd) {
 void NetworkManager::POST(std::shared_ptr<WebCommandBase> cmd) {
     auto build = [&]() {
         if (cmd->requestBodyJson)
-            return engine::WebRequest::PostRaw(cmd->URL, cmd->RequestString,
-                                               {{"Content-Type", "application/json"},
-                                                {"Content-Length", std::to_string(cmd->RequestString.size())}});
+            return engine::WebRequest::PostRaw(
+                cmd->URL, cmd->RequestString,
+                {{"Content-Type", "application/json"}, {"Content-Length", std::to_string(cmd->RequestString.size())}});
         engine::WebRequest::Fields fields;
         bool multipart = false;
         for (auto& [name, value] : QbUtils::JsonToDict(cmd->RequestString)) {
@@ -74,7 +74,8 @@ engine::Routine NetworkManager::WaitForRequest(engine::WebRequest request, std::
             engine::Debug::Log(fmt::format("Http Timeout({0})", cmd->URL));
             AbandonAll();
             co_return;
-        default: break;
+        default:
+            break;
     }
     // Whatever the status, the body is read as an answer.
     if (cmd->IsRetComressed) {

@@ -5,7 +5,9 @@
 #include "player/CalendarWindow.h"
 
 namespace {
-std::string BuyPackageKey(PeriodEvent p) { return "BuyPackage" + engine::EnumName(p); }
+std::string BuyPackageKey(PeriodEvent p) {
+    return "BuyPackage" + engine::EnumName(p);
+}
 }  // namespace
 
 engine::DateTime PeriodEventData::GetPeriodStartDateTime(PeriodEvent p) {
@@ -17,7 +19,8 @@ engine::DateTime PeriodEventData::GetPeriodEndDateTime(PeriodEvent p) {
 }
 
 PeriodEvent PeriodEventData::GetCurrentPeriodEvent() {
-    return CalendarWindow::Contains(GetPeriodStartDateTime(PeriodEvent::Christmas), GetPeriodEndDateTime(PeriodEvent::Christmas))
+    return CalendarWindow::Contains(GetPeriodStartDateTime(PeriodEvent::Christmas),
+                                    GetPeriodEndDateTime(PeriodEvent::Christmas))
                ? PeriodEvent::Christmas
                : PeriodEvent::None;
 }
@@ -30,4 +33,3 @@ void PeriodEventData::SetBuyPeriodEventPack(PeriodEvent p) {
     engine::PlayerPrefs::SetBool(BuyPackageKey(p), true);
     engine::PlayerPrefs::Save();
 }
-

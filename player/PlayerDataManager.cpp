@@ -1,9 +1,9 @@
 #include "player/PlayerDataManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Debug.h"
@@ -13,16 +13,16 @@
 #include "engine/io/Json.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/WebRequest.h"
-#include "player/AdNetworkManager.h"
-#include "player/GeoIpSettings.h"
-#include "player/LocationData.h"
-#include "player/NetPacketJson.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/GlobalSetting.h"
+#include "frame/LocalizingStringManager.h"
 #include "frame/QbUtils.h"
 #include "frame/RandomStringGenerator.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "player/AdNetworkManager.h"
+#include "player/GeoIpSettings.h"
+#include "player/LocationData.h"
+#include "player/NetPacketJson.h"
 #include "player/SeasonSpinEventData.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventDataManager.h"
@@ -214,10 +214,17 @@ std::string PlayerDataManager::GetDeviceID() {
         // No platform identifier on Linux: a random id, made once and kept.
         deviceID = RandomStringGenerator::RandomString(32, "0123456789abcdef").value_or("");
         switch (AppEventManager::m_TempBox.isUseDeviceIDForADID) {
-            case 0: engine::Debug::Log("Use device ID : N/A"); break;
-            case 1: engine::Debug::Log("Use device ID : TRUE"); break;
-            case -1: engine::Debug::Log("Use device ID : FALSE"); break;
-            default: break;
+            case 0:
+                engine::Debug::Log("Use device ID : N/A");
+                break;
+            case 1:
+                engine::Debug::Log("Use device ID : TRUE");
+                break;
+            case -1:
+                engine::Debug::Log("Use device ID : FALSE");
+                break;
+            default:
+                break;
         }
         PlayerPrefs::SetString(kDevice, deviceID);
         PlayerPrefs::Save();
@@ -234,14 +241,14 @@ std::string PlayerDataManager::GetAdvertisingIdentifier() {
                 AdsTrackingEnabled = trackingEnabled;
                 // The id itself stays out of the log.
                 engine::Debug::Log(fmt::format("advertisingId : {0}, trackingEnabled : {1}, error : {2}",
-                                               id.empty() ? "" : "***", trackingEnabled ? "True" : "False",
-                                               error));
+                                               id.empty() ? "" : "***", trackingEnabled ? "True" : "False", error));
             });
     return AdsTrackingEnabled ? AdsID : std::string();
 }
 
 void PlayerDataManager::CheckCountryAD(const std::string& code) {
-    if (code == "IN" || code == "ID" || code == "PH") AdNetworkManager::Instance()->SelectedInterstitialCountryAD = true;
+    if (code == "IN" || code == "ID" || code == "PH")
+        AdNetworkManager::Instance()->SelectedInterstitialCountryAD = true;
 }
 
 engine::Routine PlayerDataManager::WaitCheckCountryCode() {
@@ -277,9 +284,13 @@ void PlayerDataManager::SetSessionEndDateTimeString() {
     PlayerPrefs::Save();
 }
 
-std::string PlayerDataManager::GetSessionStartDateTimeString() { return PlayerPrefs::GetString(kSessionStart, ""); }
+std::string PlayerDataManager::GetSessionStartDateTimeString() {
+    return PlayerPrefs::GetString(kSessionStart, "");
+}
 
-std::string PlayerDataManager::GetSessionEndDateTimeString() { return PlayerPrefs::GetString(kSessionEnd, ""); }
+std::string PlayerDataManager::GetSessionEndDateTimeString() {
+    return PlayerPrefs::GetString(kSessionEnd, "");
+}
 
 // ---- sound options -------------------------------------------------------------------------
 

@@ -5,17 +5,23 @@
 
 engine::DateTime SeasonSpinEventData::GetPeriodStartDateTime(SeasonSpinEvent p) {
     switch (p) {
-        case SeasonSpinEvent::BlackFriday: return CalendarWindow::LocalDay(11, 27);
-        case SeasonSpinEvent::Christmas: return CalendarWindow::LocalDay(12, 21);
-        default: return engine::Clock::Now();
+        case SeasonSpinEvent::BlackFriday:
+            return CalendarWindow::LocalDay(11, 27);
+        case SeasonSpinEvent::Christmas:
+            return CalendarWindow::LocalDay(12, 21);
+        default:
+            return engine::Clock::Now();
     }
 }
 
 engine::DateTime SeasonSpinEventData::GetPeriodEndDateTime(SeasonSpinEvent p) {
     switch (p) {
-        case SeasonSpinEvent::BlackFriday: return CalendarWindow::LocalDay(12, 5);
-        case SeasonSpinEvent::Christmas: return CalendarWindow::LocalDay(12, 30);
-        default: return engine::Clock::Now();
+        case SeasonSpinEvent::BlackFriday:
+            return CalendarWindow::LocalDay(12, 5);
+        case SeasonSpinEvent::Christmas:
+            return CalendarWindow::LocalDay(12, 30);
+        default:
+            return engine::Clock::Now();
     }
 }
 
@@ -27,8 +33,11 @@ SeasonSpinEvent SeasonSpinEventData::GetCurrentEvent() {
 
 PopupType SeasonSpinEventData::GetCurrentEventPopupType() {
     switch (GetCurrentEvent()) {
-        case SeasonSpinEvent::BlackFriday: return PopupType::PopupSeansonSpinEventBlackFriday;
-        case SeasonSpinEvent::Christmas: return PopupType::PopupSeansonSpinEventChristmas;
-        default: return PopupType::PopupNone;
+        case SeasonSpinEvent::BlackFriday:
+            return PopupType::PopupSeansonSpinEventBlackFriday;
+        case SeasonSpinEvent::Christmas:
+            return PopupType::PopupSeansonSpinEventChristmas;
+        default:
+            return PopupType::PopupNone;
     }
 }

@@ -201,14 +201,16 @@ void ServerDataTable::LoadTableFromLocalFile() {
 
     if (coin) {
         if (serverTable && serverTable->m_SPEC_COIN)
-            Files::SaveFile(false, Files::FILE_NAME_TABLE_SPEC_COIN, engine::json::WriteRecord(*serverTable->m_SPEC_COIN));
+            Files::SaveFile(false, Files::FILE_NAME_TABLE_SPEC_COIN,
+                            engine::json::WriteRecord(*serverTable->m_SPEC_COIN));
     } else if (const auto file = ReadRows<PacketDataSpecCoin>(Files::FILE_NAME_TABLE_SPEC_COIN, {}, CoinRowReads);
                file.rows) {
         LoadTableSpecCoin(*file.rows);
     }
     if (option) {
         if (serverTable && serverTable->m_SPEC_OPTION)
-            Files::SaveFile(false, Files::FILE_NAME_TABLE_OPTION, engine::json::WriteRecord(*serverTable->m_SPEC_OPTION));
+            Files::SaveFile(false, Files::FILE_NAME_TABLE_OPTION,
+                            engine::json::WriteRecord(*serverTable->m_SPEC_OPTION));
     } else if (const auto file = ReadRows<PacketDataOption>(Files::FILE_NAME_TABLE_OPTION, {}, OptionRowReads);
                file.rows) {
         LoadTableSpecOption(*file.rows);
@@ -276,15 +278,24 @@ bool ServerDataTable::IsEnableLocalPush(int index) {
 Booster::BoosterType ServerDataTable::GetBoosterTypeFromServerItemIndex(int itemIndex) {
     using Type = Booster::BoosterType;
     switch (static_cast<ServerItemIndex>(itemIndex)) {
-        case ServerItemIndex::BoosterHammer: return Type::Hammer;
-        case ServerItemIndex::BoosterCandyPack: return Type::CandyPack;
-        case ServerItemIndex::BoosterShuffle: return Type::Shuffle;
-        case ServerItemIndex::BoosterHBomb: return Type::HBomb;
-        case ServerItemIndex::BoosterVBomb: return Type::VBomb;
-        case ServerItemIndex::PreBoosterPlusMove: return Type::PrePlusMove;
-        case ServerItemIndex::PreBoosterHBomb: return Type::PreHBomb;
-        case ServerItemIndex::PreBoosterSimpleBomb: return Type::PreSimpleBomb;
-        default: return Type::NONE;
+        case ServerItemIndex::BoosterHammer:
+            return Type::Hammer;
+        case ServerItemIndex::BoosterCandyPack:
+            return Type::CandyPack;
+        case ServerItemIndex::BoosterShuffle:
+            return Type::Shuffle;
+        case ServerItemIndex::BoosterHBomb:
+            return Type::HBomb;
+        case ServerItemIndex::BoosterVBomb:
+            return Type::VBomb;
+        case ServerItemIndex::PreBoosterPlusMove:
+            return Type::PrePlusMove;
+        case ServerItemIndex::PreBoosterHBomb:
+            return Type::PreHBomb;
+        case ServerItemIndex::PreBoosterSimpleBomb:
+            return Type::PreSimpleBomb;
+        default:
+            return Type::NONE;
     }
 }
 
@@ -319,11 +330,11 @@ std::string ServerDataTable::GetLangValueParam(std::string_view key, int level, 
                                                std::string_view time, int sale, int coin, int token) const {
     std::string text = GetLangValue(key);
     if (text.empty()) return text;
-    const std::array<std::string, 14> values{std::to_string(level),   std::to_string(point), std::to_string(star),
-                                             std::to_string(count),   std::to_string(episode),
-                                             std::to_string(stage),   std::string(name),     std::string(user_name),
-                                             std::string(item_name), "[CURRENCY]",           std::string(time),
-                                             std::to_string(sale),    std::to_string(coin),  std::to_string(token)};
+    const std::array<std::string, 14> values{std::to_string(level), std::to_string(point),   std::to_string(star),
+                                             std::to_string(count), std::to_string(episode), std::to_string(stage),
+                                             std::string(name),     std::string(user_name),  std::string(item_name),
+                                             "[CURRENCY]",          std::string(time),       std::to_string(sale),
+                                             std::to_string(coin),  std::to_string(token)};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string& placeholder = listLangConvertFormatType[i];
         for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -336,19 +347,30 @@ std::string ServerDataTable::GetLangValueParam(std::string_view key, int level, 
 std::string ServerDataTable::GetLangCode(engine::SystemLanguage language) {
     using engine::SystemLanguage;
     switch (language) {
-        case SystemLanguage::French: return "FR";
-        case SystemLanguage::German: return "GE";
-        case SystemLanguage::Italian: return "IT";
-        case SystemLanguage::Japanese: return "JP";
-        case SystemLanguage::Korean: return "KR";
-        case SystemLanguage::Portuguese: return "PO";
-        case SystemLanguage::Spanish: return "SP";
-        case SystemLanguage::ChineseSimplified: return "CH";
-        default: return "EN";
+        case SystemLanguage::French:
+            return "FR";
+        case SystemLanguage::German:
+            return "GE";
+        case SystemLanguage::Italian:
+            return "IT";
+        case SystemLanguage::Japanese:
+            return "JP";
+        case SystemLanguage::Korean:
+            return "KR";
+        case SystemLanguage::Portuguese:
+            return "PO";
+        case SystemLanguage::Spanish:
+            return "SP";
+        case SystemLanguage::ChineseSimplified:
+            return "CH";
+        default:
+            return "EN";
     }
 }
 
-std::string ServerDataTable::GetLangCode() { return GetLangCode(GlobalSetting::GetSystemLanguage()); }
+std::string ServerDataTable::GetLangCode() {
+    return GetLangCode(GlobalSetting::GetSystemLanguage());
+}
 
 const PacketDataSpecCoin* ServerDataTable::FindCoin(int lid) const {
     for (const auto& [key, row] : m_dicTableCoin)

@@ -86,10 +86,9 @@ public:
     int SessionTimeMinute = 10;
     std::array<int, 8> TutorialOpenLevel{};
     LiteDailyBonusTable dailyBonusTable;
-    const std::vector<std::string> listLangConvertFormatType{"[LEVEL]", "[POINT]",     "[STAR]",      "[COUNT]",
-                                                             "[EPISODE]", "[STAGE]",   "[NAME]",      "[USER_NAME]",
-                                                             "[ITEM_NAME]", "[CURRENCY]", "[TIME]",    "[SALE]",
-                                                             "[COIN]",  "[TOKEN]"};
+    const std::vector<std::string> listLangConvertFormatType{
+        "[LEVEL]",     "[POINT]",     "[STAR]",     "[COUNT]", "[EPISODE]", "[STAGE]", "[NAME]",
+        "[USER_NAME]", "[ITEM_NAME]", "[CURRENCY]", "[TIME]",  "[SALE]",    "[COIN]",  "[TOKEN]"};
     // File names of the tables received from the server in the current load.
     std::vector<std::string> listLoadedTable;
     std::optional<ResPacketLoadGameTable> serverTable;

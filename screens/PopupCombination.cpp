@@ -9,7 +9,9 @@
 #include "player/ServerDataTable.h"
 #include "ui/PopupManager.h"
 
-void PopupCombination::Awake() { gameObject()->SetActive(true); }
+void PopupCombination::Awake() {
+    gameObject()->SetActive(true);
+}
 
 void PopupCombination::Start() {
     // The base delays as they stand before this popup's own opening animation.

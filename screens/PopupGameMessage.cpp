@@ -20,7 +20,9 @@ void PopupGameMessage::Start() {
     CoroutineShowTween = StartRoutine(ShowTween());
 }
 
-void PopupGameMessage::Update() { PopupSideOffsets::Apply(BGRectTransform.get(), resizePosMin, resizePosMax); }
+void PopupGameMessage::Update() {
+    PopupSideOffsets::Apply(BGRectTransform.get(), resizePosMin, resizePosMax);
+}
 
 void PopupGameMessage::OnEventClose() {
     if (isShowing && !stopShowDelay) {
@@ -32,7 +34,9 @@ void PopupGameMessage::OnEventClose() {
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
 }
 
-void PopupGameMessage::StartHide() { StartRoutine(HideTween()); }
+void PopupGameMessage::StartHide() {
+    StartRoutine(HideTween());
+}
 
 engine::Routine PopupGameMessage::ShowTween() {
     if (m_PopupType == PopupType::PopupGameMessageStart) co_await engine::Seconds{UISceneLoading::FadeOutDefaultTimes};

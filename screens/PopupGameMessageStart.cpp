@@ -25,8 +25,8 @@ void PopupGameMessageStart::Start() {
         ObjAddMoveCountByAD->SetActive(false);
         PlayerDataManager* player = PlayerDataManager::Instance();
         const MapData* level = MapData::main.get();
-        if (level && OffersAdvert(player->lastLevelStreakFailCount, player->PayCount, level->gid,
-                                  player->CurrentLevelNo)) {
+        if (level &&
+            OffersAdvert(player->lastLevelStreakFailCount, player->PayCount, level->gid, player->CurrentLevelNo)) {
             ObjAddMoveCountByAD->SetActive(true);
             tweenValueShowingTime += 2.0f;
             engine::Transform* button = ObjAddMoveCountByAD->transform();

@@ -28,7 +28,9 @@ void PopupGameQuit::Start() {
     }
 }
 
-void PopupGameQuit::Update() { PopupSideOffsets::Apply(BGRectTransform.get(), resizePosMin, resizePosMax); }
+void PopupGameQuit::Update() {
+    PopupSideOffsets::Apply(BGRectTransform.get(), resizePosMin, resizePosMax);
+}
 
 void PopupGameQuit::SetQuitButton() {
     if (ObjRetryButton) ObjRetryButton->SetActive(true);

@@ -49,4 +49,6 @@ void PopupGameStart::OnEventButtonGamePlay(bool) {
     }
 }
 
-void PopupGameStart::SendAppEventAdWatchingFunnel(int, AdCompletedStepReached step) { adCompletedStepReached = step; }
+void PopupGameStart::SendAppEventAdWatchingFunnel(int, AdCompletedStepReached step) {
+    adCompletedStepReached = step;
+}

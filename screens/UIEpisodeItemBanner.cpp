@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/io/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "frame/GlobalSetting.h"
 #include "frame/StringUtil.h"
 #include "level/MapData.h"

@@ -17,7 +17,7 @@ void UILevelBallButtonEvent::OnPressLevelBallButton() {
     level = parsed;
     if (level > PlayerDataManager::Instance()->CurrentLevelNo) return;
     SoundSFX::Play(SFXIndex::ButtonClick);
-    Popup* popup = PopupManager::Instance()->Open(PopupType::PopupGameStart, false, {}, {}, {}, false, false, false,
-                                                  false, true);
+    Popup* popup =
+        PopupManager::Instance()->Open(PopupType::PopupGameStart, false, {}, {}, {}, false, false, false, false, true);
     if (auto* start = dynamic_cast<PopupGameStart*>(popup)) start->SetPopupLevelStart(level);
 }

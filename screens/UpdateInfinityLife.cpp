@@ -2,4 +2,6 @@
 
 #include "player/PlayerDataManager.h"
 
-void UpdateInfinityLife::LateUpdate() { Write(PlayerDataManager::Instance()->GetInfinityLifeTime()); }
+void UpdateInfinityLife::LateUpdate() {
+    Write(PlayerDataManager::Instance()->GetInfinityLifeTime());
+}

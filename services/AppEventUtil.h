@@ -13,31 +13,50 @@ public:
     // The analytics label of a goal kind; kinds without a label of their own give their value's name.
     static std::string ToName(CollectBlockType type) {
         switch (type) {
-            case CollectBlockType::NormalOrange: return "NormalWhite";
-            case CollectBlockType::RescueGingerMan: return "UnderTileGoal";
-            case CollectBlockType::RockCandy: return "BreakTile";
-            case CollectBlockType::Crunky: return "Box";
-            case CollectBlockType::ChocolateJail: return "Chains";
-            case CollectBlockType::Jelly: return "SpreadTile";
-            case CollectBlockType::DiggingCandy: return "CoveredGoal";
-            default: return engine::EnumName(type);
+            case CollectBlockType::NormalOrange:
+                return "NormalWhite";
+            case CollectBlockType::RescueGingerMan:
+                return "UnderTileGoal";
+            case CollectBlockType::RockCandy:
+                return "BreakTile";
+            case CollectBlockType::Crunky:
+                return "Box";
+            case CollectBlockType::ChocolateJail:
+                return "Chains";
+            case CollectBlockType::Jelly:
+                return "SpreadTile";
+            case CollectBlockType::DiggingCandy:
+                return "CoveredGoal";
+            default:
+                return engine::EnumName(type);
         }
     }
     // The item code of a booster kind.
     static std::string ToName(Booster::BoosterType type) {
         using B = Booster::BoosterType;
         switch (type) {
-            case B::Hammer: return "ITEM_S";
-            case B::CandyPack: return "ITEM_B";
-            case B::Shuffle: return "ITEM_SHUFFLE";
-            case B::HBomb: return "ITEM_H";
-            case B::VBomb: return "ITEM_V";
-            case B::PrePlusMove: return "ITEM_PrePlusMove";
-            case B::PreHBomb: return "ITEM_PreHBomb";
-            case B::PreSimpleBomb: return "ITEM_PreSimpleBomb";
-            case B::Move5: return "ITEM_Move5";
-            case B::Move1: return "ITEM_Move1";
-            default: return engine::EnumName(type);
+            case B::Hammer:
+                return "ITEM_S";
+            case B::CandyPack:
+                return "ITEM_B";
+            case B::Shuffle:
+                return "ITEM_SHUFFLE";
+            case B::HBomb:
+                return "ITEM_H";
+            case B::VBomb:
+                return "ITEM_V";
+            case B::PrePlusMove:
+                return "ITEM_PrePlusMove";
+            case B::PreHBomb:
+                return "ITEM_PreHBomb";
+            case B::PreSimpleBomb:
+                return "ITEM_PreSimpleBomb";
+            case B::Move5:
+                return "ITEM_Move5";
+            case B::Move1:
+                return "ITEM_Move1";
+            default:
+                return engine::EnumName(type);
         }
     }
 };

@@ -214,8 +214,8 @@ std::shared_ptr<engine::Sprite> CPanelGameUI::MakeMask(const MaskOpening& openin
     }
     auto texture = engine::Texture::Create(W, H, engine::TextureFormat::Alpha8);
     texture->LoadRawTextureData(alpha.data(), alpha.size());
-    auto sprite = engine::Sprite::Create(
-        texture, engine::Rect{0, 0, static_cast<float>(W), static_cast<float>(H)}, {0, 0}, 1.0f);
+    auto sprite =
+        engine::Sprite::Create(texture, engine::Rect{0, 0, static_cast<float>(W), static_cast<float>(H)}, {0, 0}, 1.0f);
     sprite->SetName("BoardMask");
     return sprite;
 }

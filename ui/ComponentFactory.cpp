@@ -27,7 +27,7 @@ engine::Transform* ComponentFactory::FindDescendantByName(engine::Transform* par
 }
 
 engine::GameObject* ComponentFactory::FindDescendantGameObjectByName(engine::Transform* parent,
-                                                                    const std::string& childName) {
+                                                                     const std::string& childName) {
     engine::Transform* found = FindDescendantByName(parent, childName);
     return found ? found->gameObject() : nullptr;
 }

@@ -12,9 +12,13 @@ bool Missing(bool missing, bool log) {
 }
 }  // namespace
 
-bool FindExtension::IsNull(engine::Transform* target, bool log) { return Missing(target == nullptr, log); }
+bool FindExtension::IsNull(engine::Transform* target, bool log) {
+    return Missing(target == nullptr, log);
+}
 
-bool FindExtension::IsNull(engine::GameObject* target, bool log) { return Missing(target == nullptr, log); }
+bool FindExtension::IsNull(engine::GameObject* target, bool log) {
+    return Missing(target == nullptr, log);
+}
 
 engine::Transform* FindExtension::FindTransform(engine::Transform* target, const std::string& path) {
     return target ? target->Find(path) : nullptr;

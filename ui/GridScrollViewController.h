@@ -153,8 +153,8 @@ private:
         _maxDataCount = _datas ? static_cast<int>(_datas->size()) : 0;
         if (_maxDataCount == 0 || !_content) return;
         const int rows = (_maxDataCount + _pattern->LineCount - 1) / _pattern->LineCount;
-        engine::RectTransform* viewport = _rect->viewport() ? _rect->viewport()
-                                                            : dynamic_cast<engine::RectTransform*>(_rect->transform());
+        engine::RectTransform* viewport =
+            _rect->viewport() ? _rect->viewport() : dynamic_cast<engine::RectTransform*>(_rect->transform());
         _content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, viewport->rect().width);
         _content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _pattern->ItemSize * rows);
     }

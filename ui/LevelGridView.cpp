@@ -27,8 +27,8 @@ void LevelGridView::OnSelectEvent(ScrollItem* value) {
     if (level > PlayerDataManager::Instance()->CurrentLevelNo) return;
     SoundSFX::Play(SFXIndex::ButtonClick);
     MapData::main = std::make_shared<MapData>(level);
-    Popup* popup = PopupManager::Instance()->Open(PopupType::PopupGameStart, false, {}, {}, {}, false, false, false,
-                                                  false, true);
+    Popup* popup =
+        PopupManager::Instance()->Open(PopupType::PopupGameStart, false, {}, {}, {}, false, false, false, false, true);
     if (auto* start = dynamic_cast<PopupGameStart*>(popup)) start->SetPopupLevelStart(level);
 }
 

@@ -17,7 +17,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-bool ActiveEntry(const engine::Ref<GameObject>& obj) { return obj && obj->activeInHierarchy(); }
+bool ActiveEntry(const engine::Ref<GameObject>& obj) {
+    return obj && obj->activeInHierarchy();
+}
 }  // namespace
 
 Popup::Popup() : PopupOpenDateTime(engine::Clock::Now()) {}
@@ -99,7 +101,8 @@ void Popup::StartTweeningObjects() {
 
     for (const auto& entry : tweeningObjects)
         if (ActiveEntry(entry.obj)) TweenScaleObject(entry.obj.get(), entry.duration, entry.delay);
-    if (!tweeningObjects.empty()) SoundSFX::PlayCapDelay(this, tweeningObjects.front().delay, SFXIndex::PopupOpenEffectMid);
+    if (!tweeningObjects.empty())
+        SoundSFX::PlayCapDelay(this, tweeningObjects.front().delay, SFXIndex::PopupOpenEffectMid);
 
     for (const auto& entry : CloseTweeningButtons)
         if (ActiveEntry(entry)) TweenScaleObject(entry.get(), 0.3f, tweeningMaxDelay + 0.1f);

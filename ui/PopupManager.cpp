@@ -69,8 +69,8 @@ Popup* PopupManager::Open(PopupType type, bool enableBackCloseButton, std::funct
     popup->DisableBackKey = disableBackKey;
     if (ParentPopupGroup) object->transform()->SetParent(ParentPopupGroup.get(), false);
     object->transform()->SetLocalPosition({0, 0, 0});
-    popup->Open(type, std::move(actionEvent), std::move(actionNegativeEvent), std::move(actionCloseEvent),
-                holdEventOK, holdEventNegative);
+    popup->Open(type, std::move(actionEvent), std::move(actionNegativeEvent), std::move(actionCloseEvent), holdEventOK,
+                holdEventNegative);
     IsActive = true;
     if (enableOverlapPopup && ObjBackBlocking)
         ObjBackBlocking->transform()->SetSiblingIndex(object->transform()->GetSiblingIndex() - 1);
@@ -179,7 +179,9 @@ void PopupManager::OnPressBlocker() {
     if (Popup* current = CurrentPopup.get(); current && current->UseClosingByBlocker) current->OnEventClose();
 }
 
-void PopupManager::OnOffBackBlocker(bool isOn) { ShowBackdrop(isOn); }
+void PopupManager::OnOffBackBlocker(bool isOn) {
+    ShowBackdrop(isOn);
+}
 
 engine::Transform* PopupManager::GetBackBlockingTransform() const {
     return ObjBackBlocking ? ObjBackBlocking->transform() : nullptr;

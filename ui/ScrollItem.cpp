@@ -40,7 +40,8 @@ void ScrollItem::SetInfo(const std::any&, IScrollReceiver* receiver) {
 void ScrollItem::SetAlive(bool isActive) {
     if (_isAlive == isActive) return;
     _isAlive = isActive;
-    if (!_canvasGroup) _canvasGroup = ComponentFactory::GetComponent<engine::CanvasGroup>(gameObject(), eIfNotExist::ADD_NEW);
+    if (!_canvasGroup)
+        _canvasGroup = ComponentFactory::GetComponent<engine::CanvasGroup>(gameObject(), eIfNotExist::ADD_NEW);
     _canvasGroup->SetAlpha(isActive ? 1.0f : 0.0f);
     _canvasGroup->SetBlocksRaycasts(isActive);
     _canvasGroup->SetInteractable(isActive);
@@ -69,5 +70,7 @@ void ScrollItem::OnButtonClick() {
 }  // namespace Olmo::UIModule
 
 namespace Olmo::UIModule {
-engine::Text* ScrollItem::text() const { return _text.get(); }
+engine::Text* ScrollItem::text() const {
+    return _text.get();
+}
 }  // namespace Olmo::UIModule

@@ -22,7 +22,9 @@ void Arrange(RectTransform* rt, Vector2 pivot, Vector2 anchorMin, Vector2 anchor
     rt->SetAnchors(anchorMin, anchorMax);
 }
 
-int Floor(float v) { return static_cast<int>(std::floor(v)); }
+int Floor(float v) {
+    return static_cast<int>(std::floor(v));
+}
 }  // namespace
 
 void ScrollPatternBase::Init(engine::ScrollRect* scrollRect, RectTransform* item, Vector2 spacing) {

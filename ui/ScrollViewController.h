@@ -32,9 +32,15 @@ public:
         _rect = rect;
         if (!_resource || !_rect) return;
         switch (patternType) {
-            case eScrollPattern::VerticalDown: _pattern = std::make_unique<ScrollDownPattern>(); break;
-            case eScrollPattern::VerticalUp: _pattern = std::make_unique<ScrollUpPattern>(); break;
-            case eScrollPattern::Horizontal: _pattern = std::make_unique<ScrollLeftPattern>(); break;
+            case eScrollPattern::VerticalDown:
+                _pattern = std::make_unique<ScrollDownPattern>();
+                break;
+            case eScrollPattern::VerticalUp:
+                _pattern = std::make_unique<ScrollUpPattern>();
+                break;
+            case eScrollPattern::Horizontal:
+                _pattern = std::make_unique<ScrollLeftPattern>();
+                break;
         }
         auto* itemRect = dynamic_cast<engine::RectTransform*>(_resource->transform());
         if (!_pattern || !itemRect) return;

@@ -25,7 +25,9 @@
 #include "ui/PopupManager.h"
 #include "ui/UIModalLoading.h"
 
-std::string UIManager::STOREURL_FORMAT() { return GlobalSetting::STORE_URL_HOST + "/store/apps/details?id={0}"; }
+std::string UIManager::STOREURL_FORMAT() {
+    return GlobalSetting::STORE_URL_HOST + "/store/apps/details?id={0}";
+}
 
 namespace {
 // Drawing orders of the counter layer beside the popup canvas (500).
@@ -35,7 +37,9 @@ constexpr int kCounterBeneathPopups = 450;
 
 UIManager::UIManager() : appPauseLastTime(engine::Clock::Now()) {}
 
-void UIManager::Start() { StartRoutine(StartStep()); }
+void UIManager::Start() {
+    StartRoutine(StartStep());
+}
 
 engine::Routine UIManager::StartStep() {
     IsInit = true;
@@ -162,8 +166,8 @@ void UIManager::CancelBooster() {
 
 void UIManager::OnPopupShopLife(int gid, bool needLife, Callback closeEvent) {
     PopupManager* popups = PopupManager::Instance();
-    const bool free = popups->CurrentPopupType == PopupType::PopupNone ||
-                      popups->CurrentPopupType == PopupType::PopupGameQuit;
+    const bool free =
+        popups->CurrentPopupType == PopupType::PopupNone || popups->CurrentPopupType == PopupType::PopupGameQuit;
     if (!free || !PlayerDataManager::Instance()->AbleLifeShop()) return;
     SoundSFX::Play(SFXIndex::ButtonClick);
     if (auto* shop = dynamic_cast<PopupShopLife*>(popups->Open(PopupType::PopupShopLife, true, std::move(closeEvent))))

@@ -49,8 +49,8 @@ engine::Button* FindTarget(engine::GameObject* layer, const char* name) {
 // A world point through a camera's viewport; overlay canvases (no camera) are in screen pixels.
 engine::Vector3 ToViewport(const engine::Camera* camera, engine::Vector3 world) {
     if (camera) return camera->WorldToViewportPoint(world);
-    return {world.x / static_cast<float>(engine::Screen::width()), world.y / static_cast<float>(engine::Screen::height()),
-            0};
+    return {world.x / static_cast<float>(engine::Screen::width()),
+            world.y / static_cast<float>(engine::Screen::height()), 0};
 }
 
 engine::Vector3 FromViewport(const engine::Camera* camera, engine::Vector3 viewport, bool overlay) {
@@ -83,51 +83,62 @@ void UIManager::ShowGetInfinityLifeEffect(engine::Transform* parentTransform, en
     StartRoutine(WaitShowGetInfinityLifeEffect(parentTransform, offset, std::move(callBack)));
 }
 
-engine::Routine UIManager::WaitShowGetCoinEffect(engine::Ref<engine::Transform> parentTransform,
-                                                 engine::Vector2 offset, Callback callBack, int getCoin) {
-    const FlyInKind kind{PrefabGetCoinEffect1, PrefabGetCoinEffect2, PrefabGetCoinEffect3, "", {-90, 4, 0},
-                         {-90, 4, -2}, SFXIndex::GetCoinEnd, &holdOnUpdateCoin};
+engine::Routine UIManager::WaitShowGetCoinEffect(engine::Ref<engine::Transform> parentTransform, engine::Vector2 offset,
+                                                 Callback callBack, int getCoin) {
+    const FlyInKind kind{PrefabGetCoinEffect1, PrefabGetCoinEffect2, PrefabGetCoinEffect3, "",
+                         {-90, 4, 0},          {-90, 4, -2},         SFXIndex::GetCoinEnd, &holdOnUpdateCoin};
     co_await WaitShowEffect(kind, parentTransform, offset, std::move(callBack), CoinItemCount(getCoin));
 }
 
-engine::Routine UIManager::WaitShowGetLifeEffect(engine::Ref<engine::Transform> parentTransform,
-                                                 engine::Vector2 offset, Callback callBack) {
+engine::Routine UIManager::WaitShowGetLifeEffect(engine::Ref<engine::Transform> parentTransform, engine::Vector2 offset,
+                                                 Callback callBack) {
     const FlyInKind kind{PrefabGetLifeEffect1, PrefabGetLifeEffect2, PrefabGetLifeEffect3, "ButtonBarlives",
-                         {-63, 10, 0}, {-63, 10, -2}, std::nullopt, &holdOnUpdateLife};
+                         {-63, 10, 0},         {-63, 10, -2},        std::nullopt,         &holdOnUpdateLife};
     co_await WaitShowEffect(kind, parentTransform, offset, std::move(callBack), 1);
 }
 
 engine::Routine UIManager::WaitShowGetInfinityLifeEffect(engine::Ref<engine::Transform> parentTransform,
                                                          engine::Vector2 offset, Callback callBack) {
-    const FlyInKind kind{PrefabGetInfinityLifeEffect1, PrefabGetInfinityLifeEffect2, PrefabGetInfinityLifeEffect3,
-                         "ButtonBarlives", {-63, 10, 0}, {-63, 10, -2}, SFXIndex::GetCoinEnd, &holdOnUpdateLife};
+    const FlyInKind kind{PrefabGetInfinityLifeEffect1,
+                         PrefabGetInfinityLifeEffect2,
+                         PrefabGetInfinityLifeEffect3,
+                         "ButtonBarlives",
+                         {-63, 10, 0},
+                         {-63, 10, -2},
+                         SFXIndex::GetCoinEnd,
+                         &holdOnUpdateLife};
     co_await WaitShowEffect(kind, parentTransform, offset, std::move(callBack), 1);
 }
 
 engine::Routine UIManager::WaitShowGetCoinEffect2(engine::Ref<engine::Transform> parentTransform,
                                                   engine::Vector2 offset) {
-    const FlyInKind kind{PrefabGetCoinEffect1, PrefabGetCoinEffect2, PrefabGetCoinEffect3, "", {-90, 4, 0},
-                         {-90, 4, -2}, SFXIndex::GetCoinEnd, &holdOnUpdateCoin};
+    const FlyInKind kind{PrefabGetCoinEffect1, PrefabGetCoinEffect2, PrefabGetCoinEffect3, "",
+                         {-90, 4, 0},          {-90, 4, -2},         SFXIndex::GetCoinEnd, &holdOnUpdateCoin};
     co_await WaitShowEffect2(kind, parentTransform, offset);
 }
 
 engine::Routine UIManager::WaitShowGetLifeEffect2(engine::Ref<engine::Transform> parentTransform,
                                                   engine::Vector2 offset) {
     const FlyInKind kind{PrefabGetLifeEffect1, PrefabGetLifeEffect2, PrefabGetLifeEffect3, "ButtonBarlives",
-                         {-63, 10, 0}, {-63, 10, -2}, std::nullopt, &holdOnUpdateLife};
+                         {-63, 10, 0},         {-63, 10, -2},        std::nullopt,         &holdOnUpdateLife};
     co_await WaitShowEffect2(kind, parentTransform, offset);
 }
 
 engine::Routine UIManager::WaitShowGetInfinityLifeEffect2(engine::Ref<engine::Transform> parentTransform,
                                                           engine::Vector2 offset) {
-    const FlyInKind kind{PrefabGetInfinityLifeEffect1, PrefabGetInfinityLifeEffect2, PrefabGetInfinityLifeEffect3,
-                         "ButtonBarlives", {-63, 10, 0}, {-63, 10, -2}, SFXIndex::GetCoinEnd, &holdOnUpdateLife};
+    const FlyInKind kind{PrefabGetInfinityLifeEffect1,
+                         PrefabGetInfinityLifeEffect2,
+                         PrefabGetInfinityLifeEffect3,
+                         "ButtonBarlives",
+                         {-63, 10, 0},
+                         {-63, 10, -2},
+                         SFXIndex::GetCoinEnd,
+                         &holdOnUpdateLife};
     co_await WaitShowEffect2(kind, parentTransform, offset);
 }
 
 engine::Routine UIManager::WaitShowEffect(FlyInKind kind, engine::Ref<engine::Transform> parentTransform,
                                           engine::Vector2 offset, Callback callBack, int items) {
-
     engine::Ref<engine::EventSystem> input = engine::EventSystem::current();
     if (input) input->SetEnabled(false);
     SetCoinCurrencyMenuLayer(true);
@@ -148,11 +159,11 @@ engine::Routine UIManager::WaitShowEffect(FlyInKind kind, engine::Ref<engine::Tr
 
 engine::Routine UIManager::WaitShowEffect2(FlyInKind kind, engine::Ref<engine::Transform> parentTransform,
                                            engine::Vector2 offset) {
-
     engine::Ref<engine::Button> target = FindTarget(CoinCurrencyMenuLayer(), kind.targetName);
     engine::Ref<engine::GameObject> item = Place(kind.item, parentTransform.get(), {offset.x, offset.y, 0});
     if (item && target) {
-        const engine::Vector3 viewport = ToViewport(PopupManager::Instance()->PopupCamera.get(), item->transform()->position());
+        const engine::Vector3 viewport =
+            ToViewport(PopupManager::Instance()->PopupCamera.get(), item->transform()->position());
         item->transform()->SetParent(target->transform(), false);
         item->transform()->SetPosition(FromViewport(CoinCurrencyCamera.get(), viewport, true));
     }

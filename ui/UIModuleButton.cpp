@@ -10,7 +10,9 @@ void UIModuleButton::FindButton() {
     if (!Button) Button = GetComponent<engine::Button>();
 }
 
-void UIModuleButton::Awake() { FindButton(); }
+void UIModuleButton::Awake() {
+    FindButton();
+}
 
 void UIModuleButton::Set(std::function<void()> action) {
     FindButton();

@@ -20,9 +20,7 @@ public:
         GridScrollViewListener<T>::OnDestroyModule();
         _scrollRect = nullptr;
     }
-    virtual void OnInit() {
-        this->OnScrollInit(_scrollRect.get(), _element ? _element->gameObject() : nullptr);
-    }
+    virtual void OnInit() { this->OnScrollInit(_scrollRect.get(), _element ? _element->gameObject() : nullptr); }
     virtual void SetScrollInfo() {}
 
 protected:

@@ -12,10 +12,10 @@ void UIOverlayEffectManager::ShowEffectRibbonFireworks() {
 }
 
 engine::Routine UIOverlayEffectManager::ShowRibbonFireworks() {
-    engine::GameObject* effect = PrefabEffectRibbonFireworks.empty()
-                                     ? nullptr
-                                     : engine::TemplateRegistry::Instantiate(PrefabEffectRibbonFireworks,
-                                                                             posParent.get());
+    engine::GameObject* effect =
+        PrefabEffectRibbonFireworks.empty()
+            ? nullptr
+            : engine::TemplateRegistry::Instantiate(PrefabEffectRibbonFireworks, posParent.get());
     if (effect) {
         effect->transform()->SetLocalPosition({0, 0, 0});
         co_await engine::Seconds{3.2f};

@@ -54,7 +54,7 @@ void ChocolateTile(cairo_t* cr, Rgb base) {
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Sprite>> BlockArt::All() {
-    std::vector<std::shared_ptr<engine::Sprite>> all{JailBars(), JailChip(),   CrunkyCrumb(), MilkCarton(),
+    std::vector<std::shared_ptr<engine::Sprite>> all{JailBars(), JailChip(),    CrunkyCrumb(), MilkCarton(),
                                                      Pocket(),   PocketCandy(), OreoCracker()};
     for (int n = 1; n <= 3; ++n) all.push_back(Crunky(n));
     for (int c = 0; c < 6; ++c)

@@ -24,8 +24,8 @@ void Backdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom) {
 
 // Soft round sweets scattered over a backdrop, always in the same places.
 void Sweets(cairo_t* cr, int w, int h, double alpha) {
-    const Rgb colours[] = {Rgb::Hex(0xFF8A80), Rgb::Hex(0xFFD54F), Rgb::Hex(0x81C784), Rgb::Hex(0x64B5F6),
-                           Rgb::Hex(0xBA68C8), Rgb::Hex(0xFFB74D)};
+    const Rgb colours[] = {Rgb::Hex(0xFF8A80), Rgb::Hex(0xFFD54F), Rgb::Hex(0x81C784),
+                           Rgb::Hex(0x64B5F6), Rgb::Hex(0xBA68C8), Rgb::Hex(0xFFB74D)};
     unsigned seed = 7;
     for (int i = 0; i < 26; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -84,8 +84,8 @@ std::shared_ptr<engine::Sprite> Logo() {
         double baseline, size;
         std::uint32_t light, base, dark;
     };
-    for (const Line& line : {Line{"Sweet", 120, 112, 0xFFF59D, 0xFFB300, 0xE65100},
-                             Line{"SWAP", 248, 66, 0xFFFFFF, 0xFFF8E1, 0xFFCC80}}) {
+    for (const Line& line :
+         {Line{"Sweet", 120, 112, 0xFFF59D, 0xFFB300, 0xE65100}, Line{"SWAP", 248, 66, 0xFFFFFF, 0xFFF8E1, 0xFFCC80}}) {
         BoldText(cr, line.text, kW / 2.0, line.baseline, line.size);
         cairo_path_t* path = cairo_copy_path(cr);
         cairo_set_line_width(cr, 14);
@@ -246,8 +246,8 @@ std::shared_ptr<engine::Sprite> Sparkle() {
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Sprite>> LobbyArt::All() {
-    return {SplashBack(), TitleBack(), LobbyBack(), Logo(), Cell(false), Cell(true), RewardBox(), CounterBar(),
-            Plus(), Spin(), Promo(), Sparkle()};
+    return {SplashBack(), TitleBack(),  LobbyBack(), Logo(), Cell(false), Cell(true),
+            RewardBox(),  CounterBar(), Plus(),      Spin(), Promo(),     Sparkle()};
 }
 
 }  // namespace content

@@ -27,10 +27,17 @@ void PipeWall(cairo_t* cr, Edge edge) {
     const double t = 20, inset = 2, len = kCell - 2 * inset;
     double x = inset, y = inset, w = len, h = t;
     switch (edge) {
-        case kTop: break;
-        case kBottom: y = kCell - inset - t; break;
-        case kLeft: w = t, h = len; break;
-        case kRight: x = kCell - inset - t, w = t, h = len; break;
+        case kTop:
+            break;
+        case kBottom:
+            y = kCell - inset - t;
+            break;
+        case kLeft:
+            w = t, h = len;
+            break;
+        case kRight:
+            x = kCell - inset - t, w = t, h = len;
+            break;
     }
     const Rgb pipe = Rgb::Hex(0x2B86B8);
     Paint::RoundedRect(cr, x, y, w, h, t / 2);
@@ -46,10 +53,18 @@ void Mouth(cairo_t* cr, Edge edge) {
     cairo_translate(cr, c, c);
     double angle = 0;  // the arrow points out of the Right edge at angle 0
     switch (edge) {
-        case kRight: angle = 0; break;
-        case kBottom: angle = kPi / 2; break;
-        case kLeft: angle = kPi; break;
-        case kTop: angle = -kPi / 2; break;
+        case kRight:
+            angle = 0;
+            break;
+        case kBottom:
+            angle = kPi / 2;
+            break;
+        case kLeft:
+            angle = kPi;
+            break;
+        case kTop:
+            angle = -kPi / 2;
+            break;
     }
     cairo_rotate(cr, angle);
     // The rim: an ellipse standing across the edge.

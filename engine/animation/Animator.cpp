@@ -163,8 +163,7 @@ bool Animator::TryTransition(bool afterAdvance) {
         if (t.hasExitTime) {
             if (loop && t.exitTime < 1) {
                 // Each run of a looping clip passes the exit time once.
-                if (!afterAdvance || std::floor(prevNormalized_ - t.exitTime) >= std::floor(now - t.exitTime))
-                    continue;
+                if (!afterAdvance || std::floor(prevNormalized_ - t.exitTime) >= std::floor(now - t.exitTime)) continue;
             } else if (now < t.exitTime) {
                 continue;
             }

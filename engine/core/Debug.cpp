@@ -39,17 +39,26 @@ std::string StackText() {
 
 const char* Label(LogType type) {
     switch (type) {
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        default: return "";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 void Debug::Write(LogType type, std::string_view message) {
     LogState& state = State();
@@ -67,17 +76,23 @@ Event<const std::string&, LogType, const std::string&>& Debug::logMessageReceive
     return State().received;
 }
 
-void Debug::SetEchoLevel(LogType lowest) { State().echoLevel = lowest; }
-void Debug::SetEchoEnabled(bool enabled) { State().echo = enabled; }
+void Debug::SetEchoLevel(LogType lowest) {
+    State().echoLevel = lowest;
+}
+void Debug::SetEchoEnabled(bool enabled) {
+    State().echo = enabled;
+}
 
 LogCapture::LogCapture() {
-    token_ = Debug::logMessageReceived().Subscribe(
-        [this](const std::string& message, LogType type, const std::string&) {
+    token_ =
+        Debug::logMessageReceived().Subscribe([this](const std::string& message, LogType type, const std::string&) {
             lines_.push_back({type, message});
         });
 }
 
-LogCapture::~LogCapture() { Debug::logMessageReceived().Unsubscribe(token_); }
+LogCapture::~LogCapture() {
+    Debug::logMessageReceived().Unsubscribe(token_);
+}
 
 namespace {
 template <typename Pred>
@@ -91,9 +106,8 @@ int LogCapture::Count(std::string_view text) const {
 }
 
 int LogCapture::Count(std::string_view text, LogType type) const {
-    return CountLines(lines_, [&](const Line& line) {
-        return line.type == type && line.message.find(text) != std::string::npos;
-    });
+    return CountLines(
+        lines_, [&](const Line& line) { return line.type == type && line.message.find(text) != std::string::npos; });
 }
 
 int LogCapture::CountOf(LogType type) const {

@@ -66,14 +66,24 @@ void Engine::Shutdown() {
     g_engine.reset();
 }
 
-void Engine::RegisterModule(const EngineModule& module) { Modules().push_back(module); }
+void Engine::RegisterModule(const EngineModule& module) {
+    Modules().push_back(module);
+}
 
-int Engine::targetFrameRate() { return g_targetFrameRate; }
-void Engine::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }
+int Engine::targetFrameRate() {
+    return g_targetFrameRate;
+}
+void Engine::SetTargetFrameRate(int fps) {
+    g_targetFrameRate = fps;
+}
 
-bool Engine::IsRunning() { return g_engine != nullptr; }
+bool Engine::IsRunning() {
+    return g_engine != nullptr;
+}
 
-Engine& Engine::Get() { return *g_engine; }
+Engine& Engine::Get() {
+    return *g_engine;
+}
 
 EventToken Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     return phaseHandlers_[static_cast<int>(phase)].Subscribe(std::move(handler));

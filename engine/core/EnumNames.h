@@ -64,16 +64,16 @@ constexpr auto ToUnderlying(E value) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Name, Underlying, ...)                                       \
-    enum class Name : Underlying { __VA_ARGS__ };                                \
-    inline const ::engine::EnumInfo& EnumInfoOf(Name) {                          \
-        static const ::engine::EnumInfo info(#__VA_ARGS__);                      \
-        return info;                                                             \
+#define ENGINE_ENUM(Name, Underlying, ...)                  \
+    enum class Name : Underlying { __VA_ARGS__ };           \
+    inline const ::engine::EnumInfo& EnumInfoOf(Name) {     \
+        static const ::engine::EnumInfo info(#__VA_ARGS__); \
+        return info;                                        \
     }
 
-#define ENGINE_NESTED_ENUM(Name, Underlying, ...)                                \
-    enum class Name : Underlying { __VA_ARGS__ };                                \
-    friend inline const ::engine::EnumInfo& EnumInfoOf(Name) {                   \
-        static const ::engine::EnumInfo info(#__VA_ARGS__);                      \
-        return info;                                                             \
+#define ENGINE_NESTED_ENUM(Name, Underlying, ...)              \
+    enum class Name : Underlying { __VA_ARGS__ };              \
+    friend inline const ::engine::EnumInfo& EnumInfoOf(Name) { \
+        static const ::engine::EnumInfo info(#__VA_ARGS__);    \
+        return info;                                           \
     }

@@ -17,7 +17,9 @@ GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> 
     return Engine::Get().world().CreateGameObject(std::move(name), std::move(transform), parent);
 }
 
-Scene* GameObject::scene() const { return scene_; }
+Scene* GameObject::scene() const {
+    return scene_;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -51,8 +53,7 @@ bool GameObject::SendMessage(const std::string& name) {
     return handled;
 }
 
-void GameObject::VisitComponentsInChildren(bool includeInactive,
-                                           const std::function<bool(Component*)>& visit) const {
+void GameObject::VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
     VisitSubtree(includeInactive, visit);
 }
 

@@ -62,7 +62,9 @@ void Unregister(ObjectHandle handle) {
 
 Object::Object() : handle_(Register(this)) {}
 Object::Object(std::string name) : name_(std::move(name)), handle_(Register(this)) {}
-Object::~Object() { Unregister(handle_); }
+Object::~Object() {
+    Unregister(handle_);
+}
 
 void Object::RenewHandle() {
     Unregister(handle_);

@@ -46,9 +46,7 @@ public:
 
     ObjectHandle handle() const { return handle_; }
     // Unique among all objects the process ever made.
-    std::uint64_t GetInstanceID() const {
-        return (std::uint64_t(handle_.generation) << 32) | handle_.index;
-    }
+    std::uint64_t GetInstanceID() const { return (std::uint64_t(handle_.generation) << 32) | handle_.index; }
 
     // Marked for destruction (the object still lives until the end of the frame).
     bool IsDestroying() const { return destroying_; }
@@ -89,7 +87,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                                               // NOLINT
     Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->handle() : ObjectHandle{}) {}  // NOLINT
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT

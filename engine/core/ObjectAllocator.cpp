@@ -51,7 +51,7 @@ void* ObjectAllocator::Allocate(std::size_t size) {
     FreeBlock* block = lists.free[c];
     if (!block) {
         const std::size_t blockSize = (c + 1) * kGrain;
-        auto* chunk = static_cast<char*>(::operator new(blockSize * kBlocksPerChunk));
+        auto* chunk = static_cast<char*>(::operator new(blockSize* kBlocksPerChunk));
         for (std::size_t i = kBlocksPerChunk; i-- > 0;) {
             auto* carved = reinterpret_cast<FreeBlock*>(chunk + i * blockSize);
             carved->next = lists.free[c];

@@ -54,8 +54,8 @@ struct RoutineWait {
     std::function<bool()> predicate;
     AsyncOperationPtr operation;
     std::uint64_t routineId = 0;
-    std::int64_t frame = 0;     // frame of the suspension
-    std::uint64_t sequence = 0; // global order of suspensions
+    std::int64_t frame = 0;      // frame of the suspension
+    std::uint64_t sequence = 0;  // global order of suspensions
 };
 
 class [[nodiscard]] Routine {

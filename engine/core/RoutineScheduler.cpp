@@ -103,7 +103,9 @@ RoutineScheduler::~RoutineScheduler() {
         if (task->top) task->top.destroy();
 }
 
-std::uint64_t RoutineScheduler::NextSuspensionSequence() { return ++g_lastSuspension; }
+std::uint64_t RoutineScheduler::NextSuspensionSequence() {
+    return ++g_lastSuspension;
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, int layer) {
     Routine::Handle top = routine.Release();
@@ -144,8 +146,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 void RoutineScheduler::Finish(RoutineTask& task) {
     if (task.finished) return;
     task.finished = true;
-    if (task.ownerComponent && Object::Resolve(task.owner) == task.ownerComponent)
-        --task.ownerComponent->routineCount_;
+    if (task.ownerComponent && Object::Resolve(task.owner) == task.ownerComponent) --task.ownerComponent->routineCount_;
     task.ownerComponent = nullptr;
     byId_.erase(task.id);
     if (task.top) {
@@ -191,7 +192,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return it != byId_.end() && !it->second->stopped;
 }
 
-std::size_t RoutineScheduler::runningCount() const { return byId_.size(); }
+std::size_t RoutineScheduler::runningCount() const {
+    return byId_.size();
+}
 
 bool RoutineScheduler::OwnerGone(const RoutineTask& task) {
     return task.ownerComponent && Object::Resolve(task.owner) != task.ownerComponent;
@@ -202,14 +205,22 @@ bool RoutineScheduler::Ready(const RoutineTask& task) const {
     if (w.frame >= Time::frameCount()) return false;  // at least one frame
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::Seconds: return Time::timeAsDouble() + kTimeEpsilon >= w.until;
-        case WaitKind::SecondsRealtime: return Time::unscaledTimeAsDouble() + kTimeEpsilon >= w.until;
-        case WaitKind::Until: return !w.predicate || w.predicate();
-        case WaitKind::While: return !w.predicate || !w.predicate();
-        case WaitKind::Async: return !w.operation || w.operation->isDone();
-        case WaitKind::Routine: return byId_.find(w.routineId) == byId_.end();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::Seconds:
+            return Time::timeAsDouble() + kTimeEpsilon >= w.until;
+        case WaitKind::SecondsRealtime:
+            return Time::unscaledTimeAsDouble() + kTimeEpsilon >= w.until;
+        case WaitKind::Until:
+            return !w.predicate || w.predicate();
+        case WaitKind::While:
+            return !w.predicate || !w.predicate();
+        case WaitKind::Async:
+            return !w.operation || w.operation->isDone();
+        case WaitKind::Routine:
+            return byId_.find(w.routineId) == byId_.end();
     }
     return true;
 }
@@ -252,8 +263,7 @@ void RoutineScheduler::Compact() {
     std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return t->finished; });
 }
 
-void RoutineScheduler::AddDelayedCall(Component* owner, std::function<void()> call, double delay,
-                                      double repeatRate) {
+void RoutineScheduler::AddDelayedCall(Component* owner, std::function<void()> call, double delay, double repeatRate) {
     if (!call) return;
     delayed_.push_back({owner ? owner->handle() : ObjectHandle{}, std::move(call),
                         Time::timeAsDouble() + std::max(0.0, delay), repeatRate, Time::frameCount()});

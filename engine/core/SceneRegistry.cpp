@@ -46,9 +46,13 @@ bool CanLoad(const std::string& name) {
 
 }  // namespace
 
-void SceneRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void SceneRegistry::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
-bool SceneRegistry::IsRegistered(const std::string& name) { return Builders().count(name) > 0; }
+bool SceneRegistry::IsRegistered(const std::string& name) {
+    return Builders().count(name) > 0;
+}
 
 AsyncOperationPtr SceneRegistry::LoadSceneAdditiveAsync(const std::string& name) {
     if (!CanLoad(name)) return nullptr;
@@ -82,11 +86,21 @@ void SceneRegistry::ProcessPendingLoads() {
     }
 }
 
-void SceneRegistry::ClearPendingLoads() { Pending().clear(); }
+void SceneRegistry::ClearPendingLoads() {
+    Pending().clear();
+}
 
-Scene* SceneRegistry::GetActiveScene() { return Engine::Get().world().activeScene(); }
-void SceneRegistry::SetActiveScene(Scene* scene) { Engine::Get().world().SetActiveScene(scene); }
-Scene* SceneRegistry::GetSceneByName(const std::string& name) { return Engine::Get().world().FindScene(name); }
-std::vector<Scene*> SceneRegistry::loadedScenes() { return Engine::Get().world().loadedScenes(); }
+Scene* SceneRegistry::GetActiveScene() {
+    return Engine::Get().world().activeScene();
+}
+void SceneRegistry::SetActiveScene(Scene* scene) {
+    Engine::Get().world().SetActiveScene(scene);
+}
+Scene* SceneRegistry::GetSceneByName(const std::string& name) {
+    return Engine::Get().world().FindScene(name);
+}
+std::vector<Scene*> SceneRegistry::loadedScenes() {
+    return Engine::Get().world().loadedScenes();
+}
 
 }  // namespace engine

@@ -17,9 +17,13 @@ std::unordered_map<std::string, TemplateRegistry::Builder>& Builders() {
 }
 }  // namespace
 
-void TemplateRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void TemplateRegistry::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
-bool TemplateRegistry::IsRegistered(const std::string& name) { return Builders().contains(name); }
+bool TemplateRegistry::IsRegistered(const std::string& name) {
+    return Builders().contains(name);
+}
 
 std::vector<std::string> TemplateRegistry::names() {
     std::vector<std::string> out;

@@ -15,7 +15,9 @@ Time::State& Time::state() {
     return s;
 }
 
-float Time::realtimeSinceStartup() { return static_cast<float>(RealNow() - state().startRealTime); }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(RealNow() - state().startRealTime);
+}
 
 void Time::Advance(double unscaledSeconds) {
     State& s = state();

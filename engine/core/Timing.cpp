@@ -22,8 +22,12 @@ void Timing::KillAll() {
     if (Engine::IsRunning()) Engine::Get().timing().StopAll();
 }
 
-bool Timing::IsRunning(RoutineHandle handle) { return Engine::IsRunning() && Engine::Get().timing().IsRunning(handle); }
+bool Timing::IsRunning(RoutineHandle handle) {
+    return Engine::IsRunning() && Engine::Get().timing().IsRunning(handle);
+}
 
-std::size_t Timing::runningCount() { return Engine::IsRunning() ? Engine::Get().timing().runningCount() : 0; }
+std::size_t Timing::runningCount() {
+    return Engine::IsRunning() ? Engine::Get().timing().runningCount() : 0;
+}
 
 }  // namespace engine

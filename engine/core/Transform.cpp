@@ -273,7 +273,8 @@ Transform* Transform::Find(const std::string& nameOrPath) const {
     std::size_t start = 0;
     while (current && start <= nameOrPath.size()) {
         const std::size_t slash = nameOrPath.find('/', start);
-        const std::string part = nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (const Transform* child : current->children_) {
             if (child->gameObject() && child->gameObject()->name() == part && !child->gameObject()->IsDestroying()) {

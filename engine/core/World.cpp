@@ -18,7 +18,9 @@ World::World() {
     ddolScene_->loaded_ = true;
 }
 
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+}
 
 // ---------------------------------------------------------------- scenes
 

@@ -105,11 +105,20 @@ void Release(Flags* f) {
 void Apply(InputState& s, const InputEvent& e) {
     if (e.hasPosition) s.mouse = e.position;
     switch (e.kind) {
-        case InputEvent::Kind::ButtonDown: Press(ButtonFlags(s, e.button)); break;
-        case InputEvent::Kind::ButtonUp: Release(ButtonFlags(s, e.button)); break;
-        case InputEvent::Kind::Move: break;
-        case InputEvent::Kind::KeyDown: Press(KeyFlags(s, e.key)); break;
-        case InputEvent::Kind::KeyUp: Release(KeyFlags(s, e.key)); break;
+        case InputEvent::Kind::ButtonDown:
+            Press(ButtonFlags(s, e.button));
+            break;
+        case InputEvent::Kind::ButtonUp:
+            Release(ButtonFlags(s, e.button));
+            break;
+        case InputEvent::Kind::Move:
+            break;
+        case InputEvent::Kind::KeyDown:
+            Press(KeyFlags(s, e.key));
+            break;
+        case InputEvent::Kind::KeyUp:
+            Release(KeyFlags(s, e.key));
+            break;
         case InputEvent::Kind::Text:
             s.text += e.text;
             break;

@@ -18,10 +18,18 @@ namespace {
 std::optional<SystemLanguage> g_language;
 }  // namespace
 
-int Application::targetFrameRate() { return Engine::targetFrameRate(); }
-void Application::SetTargetFrameRate(int fps) { Engine::SetTargetFrameRate(fps); }
-bool Application::isPlaying() { return Engine::IsRunning(); }
-bool Application::isHeadless() { return !Engine::IsRunning() || Engine::Get().headless(); }
+int Application::targetFrameRate() {
+    return Engine::targetFrameRate();
+}
+void Application::SetTargetFrameRate(int fps) {
+    Engine::SetTargetFrameRate(fps);
+}
+bool Application::isPlaying() {
+    return Engine::IsRunning();
+}
+bool Application::isHeadless() {
+    return !Engine::IsRunning() || Engine::Get().headless();
+}
 RuntimePlatform Application::platform() {
     return isHeadless() ? RuntimePlatform::LinuxHeadless : RuntimePlatform::LinuxPlayer;
 }
@@ -45,8 +53,12 @@ SystemLanguage Application::systemLanguage() {
     return SystemLanguage::English;
 }
 
-void Application::SetSystemLanguage(SystemLanguage language) { g_language = language; }
-void Application::ResetSystemLanguage() { g_language.reset(); }
+void Application::SetSystemLanguage(SystemLanguage language) {
+    g_language = language;
+}
+void Application::ResetSystemLanguage() {
+    g_language.reset();
+}
 
 void Application::Quit() {
     if (Engine::IsRunning()) Engine::Get().RequestQuit();

@@ -38,12 +38,14 @@ TimeSpan OffsetAt(std::time_t t) {
 DateTime SystemClock::UtcNow() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return DateTime(DateTime::UnixEpochTicks + static_cast<std::int64_t>(now.tv_sec) * TimeSpan::TicksPerSecond +
-                        now.tv_nsec / 100,
-                    DateTimeKind::Utc);
+    return DateTime(
+        DateTime::UnixEpochTicks + static_cast<std::int64_t>(now.tv_sec) * TimeSpan::TicksPerSecond + now.tv_nsec / 100,
+        DateTimeKind::Utc);
 }
 
-TimeSpan SystemClock::LocalOffset() { return OffsetAt(std::time(nullptr)); }
+TimeSpan SystemClock::LocalOffset() {
+    return OffsetAt(std::time(nullptr));
+}
 
 TimeSpan SystemClock::LocalOffsetAt(const DateTime& utc) {
     return OffsetAt(static_cast<std::time_t>(DateTime::SpecifyKind(utc, DateTimeKind::Utc).ToUnixSeconds()));
@@ -51,14 +53,18 @@ TimeSpan SystemClock::LocalOffsetAt(const DateTime& utc) {
 
 // ---- FixedClock -----------------------------------------------------------------------
 
-FixedClock::FixedClock(DateTime utc, TimeSpan localOffset) : offset_(localOffset) { Set(utc); }
+FixedClock::FixedClock(DateTime utc, TimeSpan localOffset) : offset_(localOffset) {
+    Set(utc);
+}
 
 void FixedClock::Set(DateTime value) {
     if (value.Kind() == DateTimeKind::Local) value = value.AddTicks(-offset_.Ticks());
     now_ = DateTime::SpecifyKind(value, DateTimeKind::Utc);
 }
 
-void FixedClock::Advance(TimeSpan span) { now_ = now_.Add(span); }
+void FixedClock::Advance(TimeSpan span) {
+    now_ = now_.Add(span);
+}
 
 // ---- SteppedClock ---------------------------------------------------------------------
 
@@ -95,9 +101,13 @@ void Clock::SetSource(std::shared_ptr<ClockSource> source) {
     state.source = std::move(source);
 }
 
-void Clock::ResetSource() { SetSource(nullptr); }
+void Clock::ResetSource() {
+    SetSource(nullptr);
+}
 
-DateTime Clock::UtcNow() { return DateTime::SpecifyKind(Source()->UtcNow(), DateTimeKind::Utc); }
+DateTime Clock::UtcNow() {
+    return DateTime::SpecifyKind(Source()->UtcNow(), DateTimeKind::Utc);
+}
 
 DateTime Clock::Now() {
     const auto source = Source();
@@ -105,8 +115,12 @@ DateTime Clock::Now() {
     return DateTime::SpecifyKind(utc.Add(source->LocalOffsetAt(utc)), DateTimeKind::Local);
 }
 
-TimeSpan Clock::LocalOffset() { return Source()->LocalOffset(); }
+TimeSpan Clock::LocalOffset() {
+    return Source()->LocalOffset();
+}
 
-TimeSpan Clock::LocalOffsetAt(const DateTime& utc) { return Source()->LocalOffsetAt(utc); }
+TimeSpan Clock::LocalOffsetAt(const DateTime& utc) {
+    return Source()->LocalOffsetAt(utc);
+}
 
 }  // namespace engine

@@ -58,7 +58,9 @@ bool Within(const fs::path& path, const fs::path& root) {
     return true;
 }
 
-std::string Errno() { return std::strerror(errno); }
+std::string Errno() {
+    return std::strerror(errno);
+}
 
 bool WriteFully(int fd, std::string_view bytes) {
     const char* data = bytes.data();

@@ -19,7 +19,9 @@ constexpr std::int64_t kMinUnixMilliseconds = -(DateTime::UnixEpochTicks / TimeS
 constexpr std::int64_t kMaxUnixMilliseconds =
     DateTime::MaxTicks / TimeSpan::TicksPerMillisecond - DateTime::UnixEpochTicks / TimeSpan::TicksPerMillisecond;
 
-bool Leap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool Leap(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 std::int64_t DaysBeforeYear(int year) {
     const std::int64_t y = year - 1;
@@ -125,8 +127,7 @@ bool ParseTime(Cursor& c, Parsed& p) {
 }
 
 bool ParseIso(Cursor c, Parsed& p) {
-    if (!c.Number(4, 4, p.year) || !c.Take('-') || !c.Number(1, 2, p.month) || !c.Take('-') ||
-        !c.Number(1, 2, p.day))
+    if (!c.Number(4, 4, p.year) || !c.Take('-') || !c.Number(1, 2, p.month) || !c.Take('-') || !c.Number(1, 2, p.day))
         return false;
     if (c.AtEnd()) return true;
     if (!c.Take('T') && !c.Take(' ')) return false;
@@ -148,8 +149,7 @@ bool ParseIso(Cursor c, Parsed& p) {
 }
 
 bool ParseInvariant(Cursor c, Parsed& p) {
-    if (!c.Number(1, 2, p.month) || !c.Take('/') || !c.Number(1, 2, p.day) || !c.Take('/') ||
-        !c.Number(4, 4, p.year))
+    if (!c.Number(1, 2, p.month) || !c.Take('/') || !c.Number(1, 2, p.day) || !c.Take('/') || !c.Number(4, 4, p.year))
         return false;
     if (c.AtEnd()) return true;
     if (!c.Take(' ')) return false;
@@ -178,31 +178,31 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(y
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind) {
     if (!TryCreate(year, month, day, hour, minute, second, millisecond, kind, *this)) {
-        Debug::LogWarning(fmt::format("DateTime: {:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03} is not a valid date",
-                                      year, month, day, hour, minute, second, millisecond));
+        Debug::LogWarning(fmt::format("DateTime: {:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03} is not a valid date", year,
+                                      month, day, hour, minute, second, millisecond));
         *this = DateTime(0, kind, Exact{});
     }
 }
 
 bool DateTime::TryCreate(int year, int month, int day, int hour, int minute, int second, int millisecond,
                          DateTimeKind kind, DateTime& out) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
-        millisecond > 999)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
         return false;
     const int* days = Leap(year) ? kDaysToMonth366 : kDaysToMonth365;
     const std::int64_t dayNumber = DaysBeforeYear(year) + days[month - 1] + day - 1;
-    out = DateTime(dayNumber * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
-                       minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-                       millisecond * TimeSpan::TicksPerMillisecond,
-                   kind, Exact{});
+    out =
+        DateTime(dayNumber * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+                     second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond,
+                 kind, Exact{});
     return true;
 }
 
-bool DateTime::IsLeapYear(int year) { return Leap(year); }
+bool DateTime::IsLeapYear(int year) {
+    return Leap(year);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) return 0;
@@ -210,10 +210,18 @@ int DateTime::DaysInMonth(int year, int month) {
     return days[month] - days[month - 1];
 }
 
-int DateTime::Year() const { return ToCivil(ticks_).year; }
-int DateTime::Month() const { return ToCivil(ticks_).month; }
-int DateTime::Day() const { return ToCivil(ticks_).day; }
-int DateTime::DayOfYear() const { return ToCivil(ticks_).dayOfYear + 1; }
+int DateTime::Year() const {
+    return ToCivil(ticks_).year;
+}
+int DateTime::Month() const {
+    return ToCivil(ticks_).month;
+}
+int DateTime::Day() const {
+    return ToCivil(ticks_).day;
+}
+int DateTime::DayOfYear() const {
+    return ToCivil(ticks_).dayOfYear + 1;
+}
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     return Clamped(static_cast<__int128>(ticks_) + ticks, kind_, "the sum");
@@ -226,17 +234,26 @@ DateTime DateTime::AddUnits(double value, std::int64_t ticksPerUnit, const char*
     }
     const double ticks = std::round(value * static_cast<double>(ticksPerUnit));
     // Anything this far out leaves the calendar anyway; the bound keeps the cast defined.
-    if (std::fabs(ticks) > 2.0 * static_cast<double>(MaxTicks)) return Clamped(ticks < 0 ? -1 : __int128(MaxTicks) + 1, kind_, what);
+    if (std::fabs(ticks) > 2.0 * static_cast<double>(MaxTicks))
+        return Clamped(ticks < 0 ? -1 : __int128(MaxTicks) + 1, kind_, what);
     return Clamped(static_cast<__int128>(ticks_) + static_cast<std::int64_t>(ticks), kind_, what);
 }
 
 DateTime DateTime::AddMilliseconds(double value) const {
     return AddUnits(value, TimeSpan::TicksPerMillisecond, "AddMilliseconds");
 }
-DateTime DateTime::AddSeconds(double value) const { return AddUnits(value, TimeSpan::TicksPerSecond, "AddSeconds"); }
-DateTime DateTime::AddMinutes(double value) const { return AddUnits(value, TimeSpan::TicksPerMinute, "AddMinutes"); }
-DateTime DateTime::AddHours(double value) const { return AddUnits(value, TimeSpan::TicksPerHour, "AddHours"); }
-DateTime DateTime::AddDays(double value) const { return AddUnits(value, TimeSpan::TicksPerDay, "AddDays"); }
+DateTime DateTime::AddSeconds(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerSecond, "AddSeconds");
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerMinute, "AddMinutes");
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerHour, "AddHours");
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddUnits(value, TimeSpan::TicksPerDay, "AddDays");
+}
 
 DateTime DateTime::AddMonths(int months) const {
     const Civil c = ToCivil(ticks_);

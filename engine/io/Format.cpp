@@ -85,8 +85,8 @@ Decimal FromDouble(double value, int significantDigits) {
 
 Decimal ShortestFromDouble(double value, bool isFloat) {
     if (value == 0.0) return {};
-    const std::string text = isFloat ? fmt::format("{}", std::fabs(static_cast<float>(value)))
-                                     : fmt::format("{}", std::fabs(value));
+    const std::string text =
+        isFloat ? fmt::format("{}", std::fabs(static_cast<float>(value))) : fmt::format("{}", std::fabs(value));
     return FromText(text, std::signbit(value));
 }
 
@@ -128,7 +128,9 @@ char FractionDigit(const Decimal& d, int index) {
 }
 
 // Digits after the decimal point that are not trailing zeros.
-int SignificantFractionDigits(const Decimal& d) { return std::max(0, d.length() - d.scale); }
+int SignificantFractionDigits(const Decimal& d) {
+    return std::max(0, d.length() - d.scale);
+}
 
 std::string Grouped(const std::string& digits) {
     std::string text;
@@ -271,15 +273,20 @@ Picture Scan(std::string_view s) {
                     commaCount = 1;
                 }
                 break;
-            case '%': ++p.percents; break;
-            case '\\': ++i; break;
+            case '%':
+                ++p.percents;
+                break;
+            case '\\':
+                ++i;
+                break;
             case '\'':
             case '"': {
                 const auto close = s.find(c, i + 1);
                 i = close == std::string_view::npos ? s.size() : close;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     if (decimalPos < 0) decimalPos = p.wholePlaceholders;
@@ -337,7 +344,8 @@ std::string Render(const Decimal& d, std::string_view s, const Picture& p, bool 
                     if (fraction > 0) out += '.';
                 }
                 break;
-            case ',': break;
+            case ',':
+                break;
             case '\\':
                 if (i + 1 < s.size()) out += s[++i];
                 break;
@@ -349,7 +357,9 @@ std::string Render(const Decimal& d, std::string_view s, const Picture& p, bool 
                 i = end;
                 break;
             }
-            default: out += c; break;
+            default:
+                out += c;
+                break;
         }
     }
     return out;
@@ -467,8 +477,8 @@ bool FormatNumber(const FormatArg& a, std::string_view format, std::string& out,
         case 'X':
         case 'x': {
             if (!integer) break;
-            std::uint64_t bits = a.kind() == FormatArg::Kind::Signed ? static_cast<std::uint64_t>(a.signedValue())
-                                                                     : a.unsignedValue();
+            std::uint64_t bits =
+                a.kind() == FormatArg::Kind::Signed ? static_cast<std::uint64_t>(a.signedValue()) : a.unsignedValue();
             if (a.size() < 8) bits &= (std::uint64_t{1} << (8 * a.size())) - 1;
             std::string text = letter == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
             if (static_cast<int>(text.size()) < precision) text.insert(0, precision - text.size(), '0');
@@ -505,19 +515,27 @@ bool FormatNumber(const FormatArg& a, std::string_view format, std::string& out,
             // The shortest digits that read back to the same value, laid out like G.
             out = GeneralLayout(ShortestFromDouble(a.doubleValue(), isFloat), digits, 'E');
             return true;
-        default: break;
+        default:
+            break;
     }
-    reason = fmt::format("format \"{}\" does not apply to {}", format,
-                         integer ? "an integer" : "a floating-point number");
+    reason =
+        fmt::format("format \"{}\" does not apply to {}", format, integer ? "an integer" : "a floating-point number");
     return false;
 }
 
 bool FormatOne(const FormatArg& a, std::string_view format, std::string& out, std::string& reason) {
     switch (a.kind()) {
-        case FormatArg::Kind::Bool: out = a.boolValue() ? "True" : "False"; return true;
-        case FormatArg::Kind::Char: out.assign(1, a.charValue()); return true;
-        case FormatArg::Kind::Text: out.assign(a.text()); return true;
-        default: return FormatNumber(a, format, out, reason);
+        case FormatArg::Kind::Bool:
+            out = a.boolValue() ? "True" : "False";
+            return true;
+        case FormatArg::Kind::Char:
+            out.assign(1, a.charValue());
+            return true;
+        case FormatArg::Kind::Text:
+            out.assign(a.text());
+            return true;
+        default:
+            return FormatNumber(a, format, out, reason);
     }
 }
 

@@ -30,9 +30,9 @@ public:
     enum class Kind { Signed, Unsigned, Double, Float, Bool, Char, Text };
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
-                 !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
-    FormatArg(T value) : size_(static_cast<int>(sizeof(T))) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+             !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>) FormatArg(T value)
+        : size_(static_cast<int>(sizeof(T))) {
         if constexpr (std::is_signed_v<T>) {
             kind_ = Kind::Signed;
             signed_ = value;
@@ -42,8 +42,7 @@ public:
         }
     }
     template <typename T>
-        requires std::is_enum_v<T>
-    FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {}
+    requires std::is_enum_v<T> FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {}
     FormatArg(double value) : kind_(Kind::Double), double_(value) {}
     FormatArg(long double value) : kind_(Kind::Double), double_(static_cast<double>(value)) {}
     FormatArg(float value) : kind_(Kind::Float), double_(value) {}
@@ -54,9 +53,9 @@ public:
     FormatArg(const std::string& value) : kind_(Kind::Text), text_(value) {}
     // Engine value types (DateTime, TimeSpan...) print their invariant text.
     template <typename T>
-        requires requires(const T& t) {
-            { t.ToString() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& t) {
+        { t.ToString() } -> std::convertible_to<std::string>;
+    }
     FormatArg(const T& value) : kind_(Kind::Text), owned_(value.ToString()), ownsText_(true) {}
 
     Kind kind() const { return kind_; }

@@ -16,7 +16,9 @@ constexpr int kAutoDetectWindow = 15 + 32;
 constexpr std::size_t kChunk = 64 * 1024;
 
 // zlib counts in uInt; feed larger inputs in slices.
-uInt Slice(std::size_t remaining) { return static_cast<uInt>(std::min<std::size_t>(remaining, UINT_MAX)); }
+uInt Slice(std::size_t remaining) {
+    return static_cast<uInt>(std::min<std::size_t>(remaining, UINT_MAX));
+}
 
 // Hands zlib the next slice of the input once it has used up the last one.
 void Refill(z_stream& stream, const Bytef*& next, std::size_t& remaining) {

@@ -19,10 +19,18 @@ std::string Digest(const EVP_MD* type, std::string_view bytes) {
 
 }  // namespace
 
-std::string Hash::Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
-std::string Hash::Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
-std::string Hash::Md5Hex(std::string_view bytes) { return ToHex(Md5(bytes)); }
-std::string Hash::Sha256Hex(std::string_view bytes) { return ToHex(Sha256(bytes)); }
+std::string Hash::Md5(std::string_view bytes) {
+    return Digest(EVP_md5(), bytes);
+}
+std::string Hash::Sha256(std::string_view bytes) {
+    return Digest(EVP_sha256(), bytes);
+}
+std::string Hash::Md5Hex(std::string_view bytes) {
+    return ToHex(Md5(bytes));
+}
+std::string Hash::Sha256Hex(std::string_view bytes) {
+    return ToHex(Sha256(bytes));
+}
 
 std::string Hash::ToHex(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";

@@ -146,7 +146,9 @@ std::string Dump(const nlohmann::json& value) {
 
 namespace detail {
 
-void Warn(std::string_view message) { Debug::LogWarning(fmt::format("Json: {}", message)); }
+void Warn(std::string_view message) {
+    Debug::LogWarning(fmt::format("Json: {}", message));
+}
 
 bool ReadBool(const nlohmann::json& j, bool& out) {
     if (j.is_boolean()) {

@@ -15,10 +15,9 @@
 // into an integer, and integers out of the field's range keep the default. Nested records,
 // std::vector, std::map<std::string, T>, enums (as their number) and nlohmann::json
 // members work. Nothing throws: failures log a warning and give a neutral value.
-#include <nlohmann/json.hpp>
-
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,7 +61,9 @@ struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
 
 // Types declared with ENGINE_JSON_RECORD, found through the marker the macro defines.
 template <typename T>
-concept Record = requires(const T* p) { engine_json_is_record(p); };
+concept Record = requires(const T* p) {
+    engine_json_is_record(p);
+};
 
 // Reads `j` into `out`; false, with `out` untouched, when `j` cannot become a T.
 template <typename T>
@@ -211,13 +212,15 @@ std::string WriteRecord(const T& value) {
 
 // Declares to_json/from_json for a record with up to 60 fields. Use it at namespace scope,
 // in the namespace of the type, so that argument-dependent lookup finds the functions.
-#define ENGINE_JSON_RECORD(Type, ...)                                                                 \
-    inline constexpr bool engine_json_is_record(const Type*) { return true; }                         \
-    inline void to_json(nlohmann::json& engine_json_j, const Type& engine_json_v) {                   \
-        engine_json_j = nlohmann::json::object();                                                     \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_MEMBER, __VA_ARGS__))              \
-    }                                                                                                 \
-    inline void from_json(const nlohmann::json& engine_json_j, Type& engine_json_v) {                 \
-        if (!engine_json_j.is_object()) return;                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_MEMBER, __VA_ARGS__))               \
+#define ENGINE_JSON_RECORD(Type, ...)                                                    \
+    inline constexpr bool engine_json_is_record(const Type*) {                           \
+        return true;                                                                     \
+    }                                                                                    \
+    inline void to_json(nlohmann::json& engine_json_j, const Type& engine_json_v) {      \
+        engine_json_j = nlohmann::json::object();                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_MEMBER, __VA_ARGS__)) \
+    }                                                                                    \
+    inline void from_json(const nlohmann::json& engine_json_j, Type& engine_json_v) {    \
+        if (!engine_json_j.is_object()) return;                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_MEMBER, __VA_ARGS__))  \
     }

@@ -134,16 +134,20 @@ bool LoadRows(sqlite3* db, std::map<std::string, Value, std::less<>>& values, st
         switch (value.type) {
             case Type::Int:
             case Type::Long:
-            case Type::Bool: value.integer = sqlite3_column_int64(select, 2); break;
-            case Type::Float: value.real = sqlite3_column_double(select, 2); break;
+            case Type::Bool:
+                value.integer = sqlite3_column_int64(select, 2);
+                break;
+            case Type::Float:
+                value.real = sqlite3_column_double(select, 2);
+                break;
             case Type::String: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
                 value.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
                 break;
             }
             default:
-                Debug::LogWarning(fmt::format("PlayerPrefs: skipped \"{}\" of unknown type {}", key,
-                                              static_cast<int>(value.type)));
+                Debug::LogWarning(
+                    fmt::format("PlayerPrefs: skipped \"{}\" of unknown type {}", key, static_cast<int>(value.type)));
                 continue;
         }
         values[std::move(key)] = std::move(value);
@@ -312,12 +316,16 @@ bool Bind(sqlite3_stmt* statement, const std::string& key, const Value* value) {
         if (sqlite3_bind_int(statement, 2, static_cast<int>(value->type)) != SQLITE_OK) return false;
         int rc = SQLITE_OK;
         switch (value->type) {
-            case Type::Float: rc = sqlite3_bind_double(statement, 3, value->real); break;
+            case Type::Float:
+                rc = sqlite3_bind_double(statement, 3, value->real);
+                break;
             case Type::String:
                 rc = sqlite3_bind_text(statement, 3, value->text.data(), static_cast<int>(value->text.size()),
                                        SQLITE_STATIC);
                 break;
-            default: rc = sqlite3_bind_int64(statement, 3, value->integer); break;
+            default:
+                rc = sqlite3_bind_int64(statement, 3, value->integer);
+                break;
         }
         if (rc != SQLITE_OK) return false;
     }
@@ -361,7 +369,6 @@ void DetachLocked(State& s) {
     }
     s.engine = nullptr;
 }
-
 
 // Hooks the running engine's frame end and life events (once per engine).
 void AttachLocked(State& s) {
@@ -508,9 +515,15 @@ bool PlayerPrefs::IsOpen() {
     return s.db != nullptr;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Change(key, Integer(Type::Int, value)); }
-void PlayerPrefs::SetLong(std::string_view key, std::int64_t value) { Change(key, Integer(Type::Long, value)); }
-void PlayerPrefs::SetBool(std::string_view key, bool value) { Change(key, Integer(Type::Bool, value ? 1 : 0)); }
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+    Change(key, Integer(Type::Int, value));
+}
+void PlayerPrefs::SetLong(std::string_view key, std::int64_t value) {
+    Change(key, Integer(Type::Long, value));
+}
+void PlayerPrefs::SetBool(std::string_view key, bool value) {
+    Change(key, Integer(Type::Bool, value ? 1 : 0));
+}
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     Value v;
@@ -570,7 +583,9 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     return s.values.find(key) != s.values.end();
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) { Change(key, std::nullopt); }
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Change(key, std::nullopt);
+}
 
 void PlayerPrefs::DeleteAll() {
     State& s = Shared();
@@ -590,11 +605,12 @@ bool PlayerPrefs::Save() {
 namespace {
 // The store opens with every engine start (in the configured data folder) and is saved and
 // closed at its shutdown.
-[[maybe_unused]] const bool kRegistered = (Engine::RegisterModule({
-                                               .started = [](const EngineConfig& config) { PlayerPrefs::Open(config.dataDir); },
-                                               .stopping = &PlayerPrefs::Close,
-                                           }),
-                                           true);
+[[maybe_unused]] const bool kRegistered =
+    (Engine::RegisterModule({
+         .started = [](const EngineConfig& config) { PlayerPrefs::Open(config.dataDir); },
+         .stopping = &PlayerPrefs::Close,
+     }),
+     true);
 }  // namespace
 
 }  // namespace engine

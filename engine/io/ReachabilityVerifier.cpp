@@ -15,7 +15,9 @@ void ReachabilityVerifier::SetStatus(ReachabilityStatus status) {
     statusChanged.Invoke(status);
 }
 
-void ReachabilityVerifier::OnEnable() { Restart(); }
+void ReachabilityVerifier::OnEnable() {
+    Restart();
+}
 
 void ReachabilityVerifier::OnDisable() {
     if (IsRoutineRunning(probing_)) StopRoutine(probing_);
@@ -40,8 +42,8 @@ Routine ReachabilityVerifier::ProbeRoutine() {
         request.SetTimeout(ProbeTimeout);
         auto answer = request.Send();
         co_await answer;
-        const bool answered = answer->result() == WebRequestResult::Success ||
-                              answer->result() == WebRequestResult::HttpError;
+        const bool answered =
+            answer->result() == WebRequestResult::Success || answer->result() == WebRequestResult::HttpError;
         if (answered) {
             SetStatus(ReachabilityStatus::NetVerified);
         } else {

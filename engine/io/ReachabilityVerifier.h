@@ -12,8 +12,7 @@
 
 namespace engine {
 
-ENGINE_ENUM(ReachabilityStatus, int, Offline = 0, PendingVerification = 1, Error = 2, Mismatch = 3,
-            NetVerified = 4)
+ENGINE_ENUM(ReachabilityStatus, int, Offline = 0, PendingVerification = 1, Error = 2, Mismatch = 3, NetVerified = 4)
 
 class ReachabilityVerifier : public Component {
 public:

@@ -96,7 +96,9 @@ std::optional<fs::path> Resources::Find(std::string_view path) {
     return std::nullopt;
 }
 
-bool Resources::Exists(std::string_view path) { return Find(path).has_value(); }
+bool Resources::Exists(std::string_view path) {
+    return Find(path).has_value();
+}
 
 std::optional<std::string> Resources::LoadBytes(std::string_view path) {
     const auto file = Find(path);

@@ -44,13 +44,25 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(FromFields(0,
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : TimeSpan(FromFields(days, hours, minutes, seconds, milliseconds)) {}
 
-TimeSpan TimeSpan::FromMilliseconds(double value) { return FromUnits(value, TicksPerMillisecond, "FromMilliseconds"); }
-TimeSpan TimeSpan::FromSeconds(double value) { return FromUnits(value, TicksPerSecond, "FromSeconds"); }
-TimeSpan TimeSpan::FromMinutes(double value) { return FromUnits(value, TicksPerMinute, "FromMinutes"); }
-TimeSpan TimeSpan::FromHours(double value) { return FromUnits(value, TicksPerHour, "FromHours"); }
-TimeSpan TimeSpan::FromDays(double value) { return FromUnits(value, TicksPerDay, "FromDays"); }
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return FromUnits(value, TicksPerMillisecond, "FromMilliseconds");
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return FromUnits(value, TicksPerSecond, "FromSeconds");
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return FromUnits(value, TicksPerMinute, "FromMinutes");
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return FromUnits(value, TicksPerHour, "FromHours");
+}
+TimeSpan TimeSpan::FromDays(double value) {
+    return FromUnits(value, TicksPerDay, "FromDays");
+}
 
-TimeSpan TimeSpan::Duration() const { return ticks_ < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+    return ticks_ < 0 ? -*this : *this;
+}
 
 TimeSpan TimeSpan::operator-() const {
     if (ticks_ == INT64_MIN) return Saturated(false, "negation");
@@ -85,8 +97,8 @@ std::string TimeSpan::ToString() const {
     const std::uint64_t rest = t % TicksPerDay;
     std::string text = negative ? "-" : "";
     if (days > 0) text += fmt::format("{}.", days);
-    text += fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, rest / TicksPerMinute % 60,
-                        rest / TicksPerSecond % 60);
+    text +=
+        fmt::format("{:02}:{:02}:{:02}", rest / TicksPerHour, rest / TicksPerMinute % 60, rest / TicksPerSecond % 60);
     if (const std::uint64_t fraction = rest % TicksPerSecond; fraction != 0) text += fmt::format(".{:07}", fraction);
     return text;
 }

@@ -74,6 +74,8 @@ inline constexpr TimeSpan TimeSpan::Zero{0};
 inline constexpr TimeSpan TimeSpan::MinValue{INT64_MIN};
 inline constexpr TimeSpan TimeSpan::MaxValue{INT64_MAX};
 
-inline TimeSpan operator*(double factor, TimeSpan span) { return span * factor; }
+inline TimeSpan operator*(double factor, TimeSpan span) {
+    return span * factor;
+}
 
 }  // namespace engine

@@ -384,7 +384,9 @@ WebRequest WebRequest::Make(std::string method, std::string url, std::string bod
     return request;
 }
 
-WebRequest WebRequest::Get(std::string url) { return Make("GET", std::move(url), {}, {}); }
+WebRequest WebRequest::Get(std::string url) {
+    return Make("GET", std::move(url), {}, {});
+}
 
 WebRequest WebRequest::Post(std::string url, const Fields& form) {
     return Make("POST", std::move(url), EncodeForm(form), {{"Content-Type", "application/x-www-form-urlencoded"}});
@@ -411,7 +413,8 @@ WebRequest WebRequest::PostMultipart(std::string url, const Fields& form) {
         body += "\r\n";
     }
     body += "--" + boundary + "--\r\n";
-    return Make("POST", std::move(url), std::move(body), {{"Content-Type", "multipart/form-data; boundary=" + boundary}});
+    return Make("POST", std::move(url), std::move(body),
+                {{"Content-Type", "multipart/form-data; boundary=" + boundary}});
 }
 
 WebRequest WebRequest::PostRaw(std::string url, std::string body, const Fields& headers) {
@@ -465,9 +468,15 @@ void WebRequest::Abort() {
     if (impl_->operation && !impl_->operation->isDone()) WebRequestTransfers::Get().Abort(*impl_, "aborted");
 }
 
-const std::string& WebRequest::url() const { return impl_->url; }
-const std::string& WebRequest::method() const { return impl_->method; }
-WebRequestOperationPtr WebRequest::operation() const { return impl_->operation; }
+const std::string& WebRequest::url() const {
+    return impl_->url;
+}
+const std::string& WebRequest::method() const {
+    return impl_->method;
+}
+WebRequestOperationPtr WebRequest::operation() const {
+    return impl_->operation;
+}
 
 std::string WebRequest::Escape(std::string_view text) {
     std::string escaped;

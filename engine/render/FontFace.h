@@ -16,7 +16,7 @@ class Texture;
 class FontFace {
 public:
     struct Glyph {
-        float advance = 0;      // pixels the pen moves
+        float advance = 0;  // pixels the pen moves
         // The bitmap: its top-left corner relative to the pen on the baseline (y down) and size.
         float offsetX = 0, offsetY = 0;
         int width = 0, height = 0;

@@ -171,7 +171,7 @@ void RenderSystem::OnRenderPhase() {
 }
 
 std::size_t RenderSystem::DrawCachedLayer(const std::vector<Renderer*>& leading, DrawContext& ctx, Color clear,
-                                         const PixelRect& viewport) {
+                                          const PixelRect& viewport) {
     CameraCacheKey camera{ctx.worldToPixel, clear, width_, height_};
     // The leading renderers that can be cached, and of those the ones unchanged since last frame.
     std::vector<RenderCacheKey> keys;
@@ -239,8 +239,8 @@ void RenderSystem::RenderFrame() {
         // The first camera, clearing the whole frame, starts from the cached layer of its leading
         // renderers when they are the ones that were still since the last frame.
         std::size_t start = 0;
-        const bool cacheable = c == 0 && clears && viewport.x0 <= 0 && viewport.y0 <= 0 && viewport.x1 >= width_ &&
-                               viewport.y1 >= height_;
+        const bool cacheable =
+            c == 0 && clears && viewport.x0 <= 0 && viewport.y0 <= 0 && viewport.x1 >= width_ && viewport.y1 >= height_;
         if (cacheable) {
             std::vector<Renderer*> leading;
             for (const SortItem* item : sorted) {

@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-const RenderSystem* Current() { return Engine::IsRunning() ? RenderSystem::Find() : nullptr; }
+const RenderSystem* Current() {
+    return Engine::IsRunning() ? RenderSystem::Find() : nullptr;
+}
 }  // namespace
 
 int Screen::width() {

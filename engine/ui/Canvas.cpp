@@ -208,7 +208,9 @@ void Canvas::Awake() {
     if (!GetComponent<GraphicRaycaster>()) gameObject()->AddComponent<GraphicRaycaster>();
 }
 
-Transform* Canvas::surfaceTransform() const { return transform(); }
+Transform* Canvas::surfaceTransform() const {
+    return transform();
+}
 
 void Canvas::OnEnable() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);

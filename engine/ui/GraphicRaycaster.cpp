@@ -42,7 +42,8 @@ void Visit(Transform* t, bool blocked, Walk& w) {
         if (auto* g = detail::ComponentCast<CanvasGroup>(comp.get()))
             blocked = g->ignoreParentGroups() ? !g->blocksRaycasts() : (blocked || !g->blocksRaycasts());
         // Outside a mask, nothing below it can be hit.
-        if ((detail::ComponentCast<Mask>(comp.get()) || detail::ComponentCast<RectMask2D>(comp.get())) && rt && !Contains(*rt, w.world))
+        if ((detail::ComponentCast<Mask>(comp.get()) || detail::ComponentCast<RectMask2D>(comp.get())) && rt &&
+            !Contains(*rt, w.world))
             return;
     }
     if (Graphic* g = go->GetComponent<Graphic>(); g && g->enabled() && rt) {

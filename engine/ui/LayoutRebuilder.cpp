@@ -22,7 +22,8 @@ void LayoutRebuilder::Rebuild(Transform* t) {
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& c : go->components()) {
             if (!c->enabled() || c->IsDestroying()) continue;
-            if (auto* lc = detail::ComponentCast<ILayoutController>(c.get()); lc && lc->isSelfController() == (pass == 0))
+            if (auto* lc = detail::ComponentCast<ILayoutController>(c.get());
+                lc && lc->isSelfController() == (pass == 0))
                 lc->SetLayout();
         }
     }

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
-#include "pieces/Dig.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "pieces/Chip.h"
+#include "pieces/Dig.h"
 #include "pieces/GreenSlimeParent.h"
 #include "pieces/PastryBag.h"
 #include "pieces/SpriteDrink.h"
@@ -101,7 +101,8 @@ TEST_F(BoardPicture, WallsAndTunnelsStandOutOnTheBoard) {
     const engine::SoftwareRenderer& frame = engine::RenderSystem::Get().framebuffer();
     // The wall bar on the right edge of (0, 4) is dark chocolate between two light pieces.
     const engine::Vector2 a = ScreenOf(0, 4), b = ScreenOf(1, 4);
-    const engine::Color bar = frame.GetPixel(static_cast<int>((a.x + b.x) / 2), frame.height() - 1 - static_cast<int>(a.y));
+    const engine::Color bar =
+        frame.GetPixel(static_cast<int>((a.x + b.x) / 2), frame.height() - 1 - static_cast<int>(a.y));
     EXPECT_LT(bar.r + bar.g + bar.b, 1.5f);
     EXPECT_GT(bar.r, bar.b) << "brown";
 }
@@ -115,8 +116,8 @@ using testing_support::BoardRecord;
 // breaking, a crunky that lost a layer, a drink down one fill level, a woken number chocolate
 // (board_obstacle_hits.png beside the tests).
 TEST_F(BoardPicture, ObstaclesShowTheirHitStates) {
-    BuildBoard(BoardRecord({"O1 O2.3 O11.2.H3 O13.3:2 O10 O12", "N1 N2 N3 N4 N5 N6",
-                            "O1 O2.3 O11.2.H3 O13.3:1 O10 O12"}));
+    BuildBoard(
+        BoardRecord({"O1 O2.3 O11.2.H3 O13.3:2 O10 O12", "N1 N2 N3 N4 N5 N6", "O1 O2.3 O11.2.H3 O13.3:1 O10 O12"}));
     ASSERT_TRUE(Settle());
     board().BlockCrush(0, 0, false, 0, -1);
     board().BlockCrush(1, 0, false, 0, -1);

@@ -101,13 +101,13 @@ TEST_F(DigScroll, ASecondDriverDuringAStepChangesNothing) {
 
 TEST_F(DigScroll, TheDiggingCheckByTheFurthestDigBlock) {
     const struct {
-        int row;            // the dig blocks' row (direction 1: the distance from the entry line)
+        int row;  // the dig blocks' row (direction 1: the distance from the entry line)
         bool linesLeft;
         bool due;
         float time;
         engine::Ease ease;
     } rows[] = {
-        {1, true, true, 0.3f, engine::Ease::Linear},   {2, true, true, 1.0f, engine::Ease::OutBounce},
+        {1, true, true, 0.3f, engine::Ease::Linear},     {2, true, true, 1.0f, engine::Ease::OutBounce},
         {3, true, false, 1.0f, engine::Ease::OutBounce}, {1, false, false, 0.3f, engine::Ease::Linear},
         {-1, true, true, 0.3f, engine::Ease::Linear},
     };

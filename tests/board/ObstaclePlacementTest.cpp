@@ -15,8 +15,8 @@
 #include "frame/GamePools.h"
 #include "level/MapBoardData.h"
 #include "pieces/CandyFactory.h"
-#include "pieces/ChocolateJail.h"
 #include "pieces/Chip.h"
+#include "pieces/ChocolateJail.h"
 #include "pieces/Crow.h"
 #include "pieces/Crunky.h"
 #include "pieces/Dig.h"
@@ -81,7 +81,8 @@ std::vector<KindRow> EveryCode() {
     const char* grades = "GSX";
     for (int g = 1; g <= 3; ++g)
         for (int n = 1; n <= 3; ++n)
-            rows.push_back({code(std::string("O8.") + grades[g - 1] + std::to_string(n) + ".T1"), 42 + 3 * (g - 1) + n - 1,
+            rows.push_back({code(std::string("O8.") + grades[g - 1] + std::to_string(n) + ".T1"),
+                            42 + 3 * (g - 1) + n - 1,
                             "Obstacle_D_normal_Treasure_G" + std::to_string(g) + "_lv" + std::to_string(n), "Block_",
                             Is<Dig>(), List::None});
     rows.push_back({"O9", 36, "Obstacle_Slime_body_idle", "Slime_", Is<GreenSlimeParent>(), List::Slime});
@@ -131,13 +132,20 @@ protected:
     bool InList(List list, const BlockInterface* block) {
         BoardManager& b = board();
         switch (list) {
-            case List::Crow: return Holds(b.listCrowBlock, block);
-            case List::CandyFactory: return Holds(b.listCandyFactory, block);
-            case List::PastryBag: return Holds(b.listPastryBag, block);
-            case List::Slime: return Holds(b.listSlime, block);
-            case List::MilkCarton: return Holds(b.listMilkCarton, block);
-            case List::NumberChocolate: return Holds(b.listNumberChocolate, block);
-            case List::None: break;
+            case List::Crow:
+                return Holds(b.listCrowBlock, block);
+            case List::CandyFactory:
+                return Holds(b.listCandyFactory, block);
+            case List::PastryBag:
+                return Holds(b.listPastryBag, block);
+            case List::Slime:
+                return Holds(b.listSlime, block);
+            case List::MilkCarton:
+                return Holds(b.listMilkCarton, block);
+            case List::NumberChocolate:
+                return Holds(b.listNumberChocolate, block);
+            case List::None:
+                break;
         }
         return false;
     }

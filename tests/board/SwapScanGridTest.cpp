@@ -84,8 +84,7 @@ TEST_F(SwapScan, EveryScanOfTheGridIsTheCellsOwn) {
         {"obstacles", {"N1 O1 N1 N3 N4", "N2 N1 N3 N1 N2", "O2.1 N1 N2 N4 N1", "N4 N3 N1 N2 N3"}, nullptr},
         // While anything falls only pieces at rest match: the two pieces of (1, 1) and (2, 1) are
         // crossing over, each at the other's cell, and another piece is still above its cell.
-        {"pieces in flight",
-         plain,
+        {"pieces in flight", plain,
          [this] {
              ++game().gravity;
              ChipAt(1, 1)->transform()->SetPosition(SlotAt(2, 1)->transform()->position());

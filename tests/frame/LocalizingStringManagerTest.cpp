@@ -69,7 +69,8 @@ TEST_F(LocalizingStringManagerTest, LaterTablesWinAndMissingKeysAreLogged) {
 }
 
 TEST(LocalizationTableTest, BuiltTablesFillEveryCellFromEnglish) {
-    auto rows = LocalizationTable::Parse("# comment\n" + LocalizationTable::Write({MakeRow("K", "Line\none\tx", "ko")}));
+    auto rows =
+        LocalizationTable::Parse("# comment\n" + LocalizationTable::Write({MakeRow("K", "Line\none\tx", "ko")}));
     ASSERT_TRUE(rows);
     LocalizationTable::FillFromEnglish(*rows);
     for (std::size_t i = 0; i < LocalizationTable::Columns.size(); ++i) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/io/Clock.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/GameObject.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"

@@ -21,7 +21,9 @@ struct MalformedBoard {
     std::function<bool(const MapBoardData&)> kept;
 };
 
-void PrintTo(const MalformedBoard& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MalformedBoard& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MalformedBoardRecord : public LevelFixture, public ::testing::WithParamInterface<MalformedBoard> {};
 
@@ -39,7 +41,9 @@ TEST_P(MalformedBoardRecord, LoadsWhatIsSound) {
     EXPECT_TRUE(c.kept(board));
 }
 
-bool CornerKept(const MapBoardData& b) { return b.chips[0][0] == 4; }
+bool CornerKept(const MapBoardData& b) {
+    return b.chips[0][0] == 4;
+}
 
 const std::vector<MalformedBoard> kMalformedBoards{
     {"TooFewCells", [](auto& r) { r.board_data = "N1,N2,0,E"; }, "4 - block size is not 81",
@@ -47,18 +51,33 @@ const std::vector<MalformedBoard> kMalformedBoards{
     {"TooManyCells", [](auto& r) { r.board_data += ",N1,N1"; }, "83 - block size is not 81", CornerKept},
     {"EmptyCells", [](auto& r) { r.board_data = std::string(80, ','); }, "",
      [](const auto& b) { return b.slots[5][5] && b.chips[5][5] == 0; }},
-    {"ShortTokens", [](auto& r) { r.board_data = BoardText({{{1, 1}, "N:RBN:RAIL:TN:D:R12:O:"}, {{0, 0}, "N4"}}); },
+    {"ShortTokens",
+     [](auto& r) {
+         r.board_data = BoardText({{{1, 1}, "N:RBN:RAIL:TN:D:R12:O:"}, {{0, 0}, "N4"}});
+     },
      "", CornerKept},
-    {"RailOffTheBoard", [](auto& r) { r.board_data = BoardText({{{1, 1}, "R:RAIL93"}, {{0, 0}, "N4"}}); },
+    {"RailOffTheBoard",
+     [](auto& r) {
+         r.board_data = BoardText({{{1, 1}, "R:RAIL93"}, {{0, 0}, "N4"}});
+     },
      "rail data error : RAIL93", [](const auto& b) { return !b.rail[1][1] && b.dicRailNextPosition.empty(); }},
-    {"NumberChocolateOrderTooHigh", [](auto& r) { r.board_data = BoardText({{{1, 1}, "O13.3:12:J"}, {{0, 0}, "N4"}}); },
+    {"NumberChocolateOrderTooHigh",
+     [](auto& r) {
+         r.board_data = BoardText({{{1, 1}, "O13.3:12:J"}, {{0, 0}, "N4"}});
+     },
      "number chocolate data error : O13.3:12:J",
-     [](const auto& b) { return b.blocks[1][1] == IBlockType::NumberChocolate_3 && b.inOrder[1][1] == 0 && b.jellyTile[1][1]; }},
-    {"NumberChocolateOrderNegative", [](auto& r) { r.board_data = BoardText({{{1, 1}, "O13.3:-2"}, {{0, 0}, "N4"}}); },
+     [](const auto& b) {
+         return b.blocks[1][1] == IBlockType::NumberChocolate_3 && b.inOrder[1][1] == 0 && b.jellyTile[1][1];
+     }},
+    {"NumberChocolateOrderNegative",
+     [](auto& r) {
+         r.board_data = BoardText({{{1, 1}, "O13.3:-2"}, {{0, 0}, "N4"}});
+     },
      "number chocolate data error", [](const auto& b) { return b.inOrder[1][1] == 0; }},
     {"GateOffTheBoard", [](auto& r) { r.road = "94:19"; }, "road data error : 94",
      [](const auto& b) { return b.gateEnterX == -1 && b.gateExitX == -1; }},
-    {"OneGateOnly", [](auto& r) { r.road = "35"; }, "", [](const auto& b) { return b.gateEnterX == 3 && b.gateExitX == -1; }},
+    {"OneGateOnly", [](auto& r) { r.road = "35"; }, "",
+     [](const auto& b) { return b.gateEnterX == 3 && b.gateExitX == -1; }},
     {"MovingStartOffTheBoard", [](auto& r) { r.moving = "9011:11,2222:11"; }, "moving data error : 9011:11",
      [](const auto& b) { return b.listMovingSlot.size() == 1 && b.listMovingSlot[0].startX == 2; }},
     {"MovingTargetLeavesTheBoard", [](auto& r) { r.moving = "0080:33"; }, "moving data error : 0080:33",
@@ -84,7 +103,8 @@ const std::vector<MalformedBoard> kMalformedBoards{
     {"DropUnknownCode", [](auto& r) { r.drop = "28=N9Q:N2:0:0:0:0:0:N5:N6"; }, "not yet supported block name : N9Q",
      [](const auto& b) {
          const auto& list = b.dicGeneratorDropBlock.at(BoardPosition(2, 8)).dropBlocks;
-         return list[0].chipType == ChipType::None && list[1].chipType == ChipType::SimpleChip && list[1].chipColor == 2;
+         return list[0].chipType == ChipType::None && list[1].chipType == ChipType::SimpleChip &&
+                list[1].chipColor == 2;
      }},
     {"DropWithoutEquals", [](auto& r) { r.drop = "28N1:N2"; }, "",
      [](const auto& b) { return b.dicGeneratorDropBlock.at(BoardPosition(2, 8)).IsAllRandomValue(); }},
@@ -133,8 +153,8 @@ TEST_F(MalformedLevelRecord, ABoardCountOutsideOneToNinetyNineGivesNoBoards) {
 
 TEST_F(MalformedLevelRecord, ABoardNumberedZeroIsLoggedAndOnePastTheCountIgnored) {
     MapData::ReceiveServerGameData({LevelRecord(8, 2)});
-    MapData::ReceiveServerMapData(
-        {BoardRecord(8, 3, BoardText()), BoardRecord(8, 0, BoardText()), BoardRecord(8, 2, BoardText({{{0, 0}, "N6"}}))});
+    MapData::ReceiveServerMapData({BoardRecord(8, 3, BoardText()), BoardRecord(8, 0, BoardText()),
+                                   BoardRecord(8, 2, BoardText({{{0, 0}, "N6"}}))});
     EXPECT_EQ(log->Count("map data error : 8, 1", engine::LogType::Warning), 1);
     EXPECT_EQ(log->Count("map data error"), 1);
     const MapData level(8);

@@ -32,7 +32,8 @@ bool HasLineOrSquare(const MapBoardData& b, const BoardGrid<bool>& drawn) {
                     if (cx < 0 || cx > 8 || cy < 0 || cy > 8 || !drawn[cx][cy] || Colour(b, cx, cy) != c) return false;
                 return true;
             };
-            if (all({{x + 1, y}, {x + 2, y}}) || all({{x, y + 1}, {x, y + 2}}) || all({{x + 1, y}, {x, y + 1}, {x + 1, y + 1}}))
+            if (all({{x + 1, y}, {x + 2, y}}) || all({{x, y + 1}, {x, y + 2}}) ||
+                all({{x + 1, y}, {x, y + 1}, {x + 1, y + 1}}))
                 return true;
         }
     }
@@ -42,7 +43,8 @@ bool HasLineOrSquare(const MapBoardData& b, const BoardGrid<bool>& drawn) {
 TEST_F(FirstGeneration, NoLineOrSquareOverManySeeds) {
     // A shaped board: holes, an obstacle, a jail and preset pieces the fill works around.
     const MapBoardData shaped(BoardRecord(
-        1, 1, BoardText({{{0, 0}, "0"}, {{8, 0}, "0"}, {{4, 4}, "0"}, {{2, 2}, "O4"}, {{5, 5}, "E:O1"}, {{6, 6}, "N2"}})));
+        1, 1,
+        BoardText({{{0, 0}, "0"}, {{8, 0}, "0"}, {{4, 4}, "0"}, {{2, 2}, "O4"}, {{5, 5}, "E:O1"}, {{6, 6}, "N2"}})));
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         engine::Random::InitState(seed);
         MapBoardData board = seed % 2 ? shaped : MapBoardData();
@@ -90,7 +92,9 @@ TEST_F(FirstGeneration, FewColoursStillFill) {
 
 TEST_F(FirstGeneration, CellsThatHoldNoPieceAndNumberChocolates) {
     MapBoardData board(BoardRecord(
-        1, 1, BoardText({{{0, 0}, "E:O1"}, {{1, 0}, "O2.1"}, {{2, 0}, "O13.3:1"}, {{3, 0}, "O13.0:1"}, {{4, 0}, "O13.4:2"}})));
+        1, 1,
+        BoardText(
+            {{{0, 0}, "E:O1"}, {{1, 0}, "O2.1"}, {{2, 0}, "O13.3:1"}, {{3, 0}, "O13.0:1"}, {{4, 0}, "O13.4:2"}})));
     board.chips[5][0] = 9;
     board.chips[6][0] = 10;
     board.InitForGamePlay();

@@ -16,15 +16,10 @@ MapBoardData ReadBack(const MapBoardData& board, GoalTarget goal) {
 }
 
 TEST_F(RecordLosses, AWholeBoardSurvivesAWriteAndARead) {
-    std::map<std::pair<int, int>, std::string> cells{{{0, 0}, "0"},
-                                                     {{1, 0}, "E:O1"},
-                                                     {{2, 2}, "O13.2:1"},
-                                                     {{4, 4}, "N3V:DL:RAIL4502:SAFE"},
-                                                     {{4, 5}, "R:RAIL46"},
-                                                     {{3, 8}, "R:G"},
-                                                     {{5, 8}, "R:GS:BDS"},
-                                                     {{6, 0}, "R:BDE:TN4"},
-                                                     {{8, 8}, "0:WH"}};
+    std::map<std::pair<int, int>, std::string> cells{
+        {{0, 0}, "0"},        {{1, 0}, "E:O1"}, {{2, 2}, "O13.2:1"},  {{4, 4}, "N3V:DL:RAIL4502:SAFE"},
+        {{4, 5}, "R:RAIL46"}, {{3, 8}, "R:G"},  {{5, 8}, "R:GS:BDS"}, {{6, 0}, "R:BDE:TN4"},
+        {{8, 8}, "0:WH"}};
     PacketGameMapData record = BoardRecord(3, 2, BoardText(cells));
     record.road = "-1-1:-1-1";
     record.drop = "38=N1:0:N2B:0:0:0:0,GS|58=N1-30:N0W-2";
@@ -108,7 +103,7 @@ TEST_F(RecordLosses, ACellWithBothDropListsKeepsOnlyTheSpecialOne) {
 
 TEST_F(RecordLosses, DropListsAreWrittenWhenTheyCarrySomething) {
     MapBoardData board;
-    board.AddGeneratorDropList(BoardPosition(0, 8));       // all random: not written
+    board.AddGeneratorDropList(BoardPosition(0, 8));         // all random: not written
     board.AddGeneratorSpecialDropList(BoardPosition(1, 8));  // no weighted row: an empty item
     board.SetGeneratorSpecialDropBlock(BoardPosition(3, 8), 24, "N0W", 5);
     // The special lists are written even with no plain list, with no "," in front.

@@ -60,7 +60,9 @@ const std::vector<CellCase> kCellCases = {
     {"R:BDS", [](const auto& b) { return b.bringDownGenerator[kX][kY]; }},
     {"R:BDE", [](const auto& b) { return b.bringDownGoal[kX][kY]; }},
     {"R:RAIL45",
-     [](const auto& b) { return b.rail[kX][kY] && b.dicRailNextPosition.at(BoardPosition(kX, kY)) == BoardPosition(4, 5); }},
+     [](const auto& b) {
+         return b.rail[kX][kY] && b.dicRailNextPosition.at(BoardPosition(kX, kY)) == BoardPosition(4, 5);
+     }},
     {"R:RAIL4507:SAFE", [](const auto& b) { return b.railImage[kX][kY] == 7 && b.safeObsSlot[kX][kY]; }},
     {"R:TN3", [](const auto& b) { return b.tunnel[kX][kY] == 3; }},
     {"R:RBN05", [](const auto& b) { return b.ribbon[kX][kY] == 5 && b.knot[kX][kY] == 0; }},
@@ -75,7 +77,9 @@ const std::vector<CellCase> kCellCases = {
      }},
 };
 
-void PrintTo(const CellCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class CellTokenRoundTrip : public LevelFixture, public ::testing::WithParamInterface<CellCase> {};
 
@@ -111,7 +115,8 @@ TEST(ChipCodes, EveryKindAndColourComesBackFromItsCode) {
                     EXPECT_EQ(MapData::GetChipTypeFromString(code), kind) << code;
                     EXPECT_EQ(MapData::GetChipColorFromString(code), 0) << code;
                     break;
-                default: break;  // kinds without a code of their own
+                default:
+                    break;  // kinds without a code of their own
             }
         }
     }
@@ -121,15 +126,16 @@ TEST(ChipCodes, EveryKindAndColourComesBackFromItsCode) {
 
 TEST(ChipCodes, AnUnknownCodeWarnsAndReadsAsNone) {
     engine::LogCapture log;
-    for (const char* code : {"N7", "N0", "N1X", "X", ""}) EXPECT_EQ(MapData::GetChipTypeFromString(code), ChipType::None);
+    for (const char* code : {"N7", "N0", "N1X", "X", ""})
+        EXPECT_EQ(MapData::GetChipTypeFromString(code), ChipType::None);
     EXPECT_EQ(log.Count("not yet supported block name : N1X", engine::LogType::Warning), 1);
 }
 
 TEST(ObstacleCodes, EveryKindWithACodeComesBackFromIt) {
-    const std::vector<IBlockType> codeless{IBlockType::None,         IBlockType::FruitsBox,       IBlockType::Mouse,
-                                           IBlockType::MouseBlockEnd, IBlockType::Weed,           IBlockType::Ribbon,
-                                           IBlockType::DiggingBlock,  IBlockType::GreenSlimeChild, IBlockType::DiggingBlank,
-                                           IBlockType::Yarn};
+    const std::vector<IBlockType> codeless{
+        IBlockType::None,         IBlockType::FruitsBox, IBlockType::Mouse,        IBlockType::MouseBlockEnd,
+        IBlockType::Weed,         IBlockType::Ribbon,    IBlockType::DiggingBlock, IBlockType::GreenSlimeChild,
+        IBlockType::DiggingBlank, IBlockType::Yarn};
     for (int v = 0; v <= 75; ++v) {
         const auto kind = static_cast<IBlockType>(v);
         const std::string code = MapData::GetBlockJsonFormat(kind);
@@ -169,17 +175,27 @@ TEST(ObstacleCodes, ReadingRulesOfTheSubFields) {
 
 TEST(CollectCodes, CodesNameTheirGoalKinds) {
     const std::vector<std::pair<std::string, CollectBlockType>> cases{
-        {"N1", CollectBlockType::NormalRed},       {"N6", CollectBlockType::NormalPurple},
-        {"RB", CollectBlockType::RescueGingerMan}, {"N0D", CollectBlockType::BringDown},
-        {"B", CollectBlockType::RockCandy},        {"B2", CollectBlockType::RockCandy},
-        {"O2", CollectBlockType::Crunky},          {"O2.2", CollectBlockType::Crunky},
-        {"O2.4", CollectBlockType::Null},          {"O8", CollectBlockType::DiggingCandy},
-        {"O8.1", CollectBlockType::DiggingTreasure_G1}, {"O8.3", CollectBlockType::DiggingTreasure_G3},
-        {"N0W", CollectBlockType::MakeRainbowChip}, {"O11.6", CollectBlockType::CarbonatedDrink},
-        {"N0P", CollectBlockType::PocketCandy},    {"O13.0", CollectBlockType::NumberChocolate},
-        {"n1", CollectBlockType::Null},            {"", CollectBlockType::Null},
+        {"N1", CollectBlockType::NormalRed},
+        {"N6", CollectBlockType::NormalPurple},
+        {"RB", CollectBlockType::RescueGingerMan},
+        {"N0D", CollectBlockType::BringDown},
+        {"B", CollectBlockType::RockCandy},
+        {"B2", CollectBlockType::RockCandy},
+        {"O2", CollectBlockType::Crunky},
+        {"O2.2", CollectBlockType::Crunky},
+        {"O2.4", CollectBlockType::Null},
+        {"O8", CollectBlockType::DiggingCandy},
+        {"O8.1", CollectBlockType::DiggingTreasure_G1},
+        {"O8.3", CollectBlockType::DiggingTreasure_G3},
+        {"N0W", CollectBlockType::MakeRainbowChip},
+        {"O11.6", CollectBlockType::CarbonatedDrink},
+        {"N0P", CollectBlockType::PocketCandy},
+        {"O13.0", CollectBlockType::NumberChocolate},
+        {"n1", CollectBlockType::Null},
+        {"", CollectBlockType::Null},
     };
-    for (const auto& [code, kind] : cases) EXPECT_EQ(MapDataCollectBlock::GetCollectBlockTypeFromString(code), kind) << code;
+    for (const auto& [code, kind] : cases)
+        EXPECT_EQ(MapDataCollectBlock::GetCollectBlockTypeFromString(code), kind) << code;
     EXPECT_EQ(MapDataCollectBlock("N3", 0).GetJsonFormat(), "");
     EXPECT_EQ(MapDataCollectBlock("O2.1", 12).GetJsonFormat(), "O2.1:12");
 }
@@ -196,7 +212,8 @@ TEST(BoardFields, EveryFieldComesBackUnchanged) {
     const std::vector<FieldCase> cases{
         {&PacketGameMapData::road, "04:88", [](const auto& b) { return b.GetRoadJsonFormat(); }},
         {&PacketGameMapData::road, "-1-1:-1-1", [](const auto& b) { return b.GetRoadJsonFormat(); }},
-        {&PacketGameMapData::drop, "18=N1:N2H:0:0:N0W:0:N6", [](const auto& b) { return b.GetGeneratorDropJsonFormat(); }},
+        {&PacketGameMapData::drop, "18=N1:N2H:0:0:N0W:0:N6",
+         [](const auto& b) { return b.GetGeneratorDropJsonFormat(); }},
         {&PacketGameMapData::drop, "GS|58=N1-10:N3V-5:N0R-1",
          [](const auto& b) { return b.GetGeneratorSpecialDropJsonFormat(); }},
         {&PacketGameMapData::drop_block_prob, "10,20,0,40,5,0",

@@ -202,7 +202,8 @@ TEST_F(Candies, EachPairCarriesItsEffectToWhereTheCandyStops) {
              for (int row = 0; row < 3; ++row) EXPECT_EQ(cells[static_cast<std::size_t>(row * 6 + 4)], '.') << row;
          }},
         // The bomb's area round (4, 1) reaches (3, 0) and (4, 0) but not (2, 0).
-        {"bomb", "N3B", SFXIndex::SimpleBombRemove, [&](const std::string& cells) { EXPECT_EQ(cells.substr(12), "012.."); }},
+        {"bomb", "N3B", SFXIndex::SimpleBombRemove,
+         [&](const std::string& cells) { EXPECT_EQ(cells.substr(12), "012.."); }},
         // Once the roll took a red and an orange, yellow (2) is the most numerous colour: all gone,
         // and the reds stay.
         {"rainbow", "N0W", SFXIndex::RainbowBombStart,
@@ -220,7 +221,8 @@ TEST_F(Candies, EachPairCarriesItsEffectToWhereTheCandyStops) {
         BuildBoard(BoardRecord(Rows(5, 3, {{{1, 1}, "N0L"}, {{2, 1}, c.partner}})));
         ASSERT_TRUE(Settle()) << c.what;
         // A pooled rainbow that last aimed at red: the candy's rainbow must not keep that aim.
-        if (engine::GameObject* go = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowChipMixEffect)) {
+        if (engine::GameObject* go =
+                SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowChipMixEffect)) {
             go->GetComponent<BombMixEffect>()->targetId = 0;
             GamePools::PoolGameBlocks()->Despawn(go->transform());
         }

@@ -69,11 +69,8 @@ protected:
 };
 
 TEST_F(ChainedObstacles, TwoButtonsMakeALineOfFivePiecesWithThreadsAndOneWayLinks) {
-    BuildBoard(BoardRecord(Rows({{{1, 4}, "E:YARN.2"},
-                                 {{2, 4}, "E:YARN"},
-                                 {{3, 4}, "E:YARN"},
-                                 {{4, 4}, "E:YARN"},
-                                 {{5, 4}, "E:YARN.1"}})));
+    BuildBoard(BoardRecord(Rows(
+        {{{1, 4}, "E:YARN.2"}, {{2, 4}, "E:YARN"}, {{3, 4}, "E:YARN"}, {{4, 4}, "E:YARN"}, {{5, 4}, "E:YARN.1"}})));
     for (int x = 1; x <= 5; ++x) ASSERT_NE(BlockAt<Yarn>(x, 4), nullptr) << x;
     EXPECT_EQ(BlockAt<Yarn>(0, 4), nullptr);
     EXPECT_EQ(BlockAt<Yarn>(6, 4), nullptr);
@@ -302,9 +299,15 @@ TEST_F(ChainedObstacles, FindRollingDirectionPointsAlongTheLargerPart) {
     const struct {
         int x, y;
         std::set<Side> sides;
-    } rows[] = {{1, 0, {Side::Right}},  {-2, 0, {Side::Left}},  {0, 2, {Side::Top}},
-                {0, -1, {Side::Bottom}}, {0, 0, {Side::Null}}, {2, 1, {Side::Right}},
-                {1, -2, {Side::Bottom}}, {1, 1, {Side::Right, Side::Top}}, {-1, -1, {Side::Left, Side::Bottom}}};
+    } rows[] = {{1, 0, {Side::Right}},
+                {-2, 0, {Side::Left}},
+                {0, 2, {Side::Top}},
+                {0, -1, {Side::Bottom}},
+                {0, 0, {Side::Null}},
+                {2, 1, {Side::Right}},
+                {1, -2, {Side::Bottom}},
+                {1, 1, {Side::Right, Side::Top}},
+                {-1, -1, {Side::Left, Side::Bottom}}};
     for (const auto& row : rows)
         for (int draw = 0; draw < 8; ++draw)
             EXPECT_EQ(row.sides.count(Dig::FindRollingDirection(row.x, row.y)), 1u) << row.x << "," << row.y;

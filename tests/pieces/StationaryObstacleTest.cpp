@@ -16,8 +16,8 @@
 #include "frame/GamePools.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
-#include "pieces/ChocolateJail.h"
 #include "pieces/Chip.h"
+#include "pieces/ChocolateJail.h"
 #include "pieces/Crunky.h"
 #include "pieces/FruitsBox.h"
 #include "pieces/MilkCarton.h"
@@ -54,12 +54,12 @@ TEST_F(StationaryObstacles, ARadiusCrushBesideEachKindReachesOnlyTheKindsThatTak
         bool reached;  // the neighbour's crush changes it
     };
     const Row rows[] = {
-        {"O1", false},        // jail
-        {"O2.2", true},       // crunky: a layer goes
-        {"O11.1.H2", true},   // a red drink hit by a red crush
-        {"O13.1:1", false},   // number block: reached, but ignores hits
-        {"O10", false},       // milk carton
-        {"O12", false},       // pocket: reached, but ignores hits
+        {"O1", false},       // jail
+        {"O2.2", true},      // crunky: a layer goes
+        {"O11.1.H2", true},  // a red drink hit by a red crush
+        {"O13.1:1", false},  // number block: reached, but ignores hits
+        {"O10", false},      // milk carton
+        {"O12", false},      // pocket: reached, but ignores hits
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
@@ -211,8 +211,8 @@ protected:
     // A generator entry on top, the bells' row 3 with an exit under the entry, two cartons, and
     // milk on row 0: the milk needs three rows to reach the bells.
     void BuildMilk() {
-        MapData& level = BuildBoard(BoardRecord({"N1:G:BDS N2 N3", "N2 N3 N1", "N1:BDE N2:BDE N3:BDE",
-                                                 "N2 O10 N1", "O10 N2 N3", "N1:MK N3:MK N2:MK"}),
+        MapData& level = BuildBoard(BoardRecord({"N1:G:BDS N2 N3", "N2 N3 N1", "N1:BDE N2:BDE N3:BDE", "N2 O10 N1",
+                                                 "O10 N2 N3", "N1:MK N3:MK N2:MK"}),
                                     GoalTarget::CollectCracker);
         level.keepShowBringDownObjectCount = 1;
         game().targetBringDownCount = game().targetBringDownRemainCount = 1;
@@ -264,7 +264,8 @@ TEST_F(MilkLevel, AMilkLevelTheCrackersCouldNeverReachWarnsAndLetsThemComeAtOnce
     };
     const Case cases[] = {
         {"no carton", {"N1:BDE N2", "N2:MK N1"}, "a milk level without a milk carton: the crackers come at once"},
-        {"milk on the bells' row", {"N1:BDE:MK O10", "N2 N1"},
+        {"milk on the bells' row",
+         {"N1:BDE:MK O10", "N2 N1"},
          "the milk starts at or above the cow bells: the crackers come at once"},
     };
     for (const Case& c : cases) {

@@ -56,8 +56,9 @@ TEST_F(LevelStart, ArmedPreBoostersPlaceTheirPiecesAndAreSpentOnlyWhenTheyGaveSo
     for (const PreBoosterCase& c : cases) {
         SCOPED_TRACE(c.what);
         const int slot = PlayerDataManager::GetPreBoosterIndex(c.booster);
-        StartBoardLevel(BoardRecord(*c.rows), {{"N1", 30}}, 20, 1000, GoalTarget::Score,
-                        [slot] { PlayerDataManager::Instance()->runPreBooster[static_cast<std::size_t>(slot)] = true; });
+        StartBoardLevel(BoardRecord(*c.rows), {{"N1", 30}}, 20, 1000, GoalTarget::Score, [slot] {
+            PlayerDataManager::Instance()->runPreBooster[static_cast<std::size_t>(slot)] = true;
+        });
         std::map<ChipType, int> kinds = Kinds();
         // Only the specials were added: the plain pieces they replaced are counted with them.
         if (c.rows == &kPlain) {
@@ -94,8 +95,8 @@ TEST_F(LevelStart, AJellyLevelWhoseFirstPaintStartsNothingTakesSwapsAtOnce) {
         bool paints;
     };
     const Case cases[] = {{"no jelly tile", kPlain, false},
-                          {"a jelly tile", {"N3 N1 N3 N4 N2:J", "N1 N2 N2 N4 N3", "N4 N4 N1 N1 N2", "N2 N2 N3 N1 N3",
-                                            "N3 N4 N3 N2 N1"},
+                          {"a jelly tile",
+                           {"N3 N1 N3 N4 N2:J", "N1 N2 N2 N4 N3", "N4 N4 N1 N1 N2", "N2 N2 N3 N1 N3", "N3 N4 N3 N2 N1"},
                            true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

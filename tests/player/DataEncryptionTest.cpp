@@ -17,7 +17,7 @@ TEST(DataEncryption, KeepsTheFormatOfTheStoredTables) {
 
 TEST(DataEncryption, TextComesBackWhole) {
     for (const std::string& text : {std::string("{}"), std::string(15, 'a'), std::string(16, 'b'),
-                                   std::string("level \xE2\x98\x85 \xEC\x98\xA8 ok"), std::string(5000, 'z')}) {
+                                    std::string("level \xE2\x98\x85 \xEC\x98\xA8 ok"), std::string(5000, 'z')}) {
         const std::string cipher = DataEncryption::EncryptString(text);
         EXPECT_EQ(cipher.find('\n'), std::string::npos);
         EXPECT_EQ(DataEncryption::DecryptString(cipher), text);

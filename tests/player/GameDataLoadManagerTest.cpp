@@ -104,11 +104,14 @@ TEST_F(GameDataLoad, TheFetchListHoldsTheOutdatedTablesInTheServersOrder) {
         std::optional<std::string> fetch;
     };
     const Case cases[] = {
-        {"a table missing locally", {{1, "coin", 1}, {2, "option", 1}, {3, "game", 1}},
-         kAllAtOne, "map"},
-        {"a higher local version", {{1, "coin", 5}, {2, "option", 1}, {3, "game", 1}, {4, "map", 1}},
-         {{1, "coin", 2}, {2, "option", 1}, {3, "game", 1}, {4, "map", 1}}, std::nullopt},
-        {"coin and map outdated", kAllAtOne, {{1, "coin", 2}, {2, "option", 1}, {3, "game", 1}, {4, "map", 3}},
+        {"a table missing locally", {{1, "coin", 1}, {2, "option", 1}, {3, "game", 1}}, kAllAtOne, "map"},
+        {"a higher local version",
+         {{1, "coin", 5}, {2, "option", 1}, {3, "game", 1}, {4, "map", 1}},
+         {{1, "coin", 2}, {2, "option", 1}, {3, "game", 1}, {4, "map", 1}},
+         std::nullopt},
+        {"coin and map outdated",
+         kAllAtOne,
+         {{1, "coin", 2}, {2, "option", 1}, {3, "game", 1}, {4, "map", 3}},
          "coin,map"},
         {"a row without a name", kAllAtOne, {{1, "", 9}, {2, "option", 2}}, "option"},
     };
@@ -185,8 +188,8 @@ TEST_F(GameDataLoad, TheNoticeOpensOnceTheLobbyShows) {
 }
 
 TEST_F(GameDataLoad, TheSessionStartCodeFollowsTheStoredSessionTimes) {
-    engine::Clock::SetSource(std::make_shared<engine::FixedClock>(engine::DateTime(2025, 6, 1, 12, 0, 0,
-                                                                                   engine::DateTimeKind::Utc)));
+    engine::Clock::SetSource(
+        std::make_shared<engine::FixedClock>(engine::DateTime(2025, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc)));
     const engine::DateTime now = engine::Clock::Now();
     auto ago = [&](double minutes) { return (now - engine::TimeSpan::FromMinutes(minutes)).ToString(); };
     struct Case {
@@ -206,7 +209,6 @@ TEST_F(GameDataLoad, TheSessionStartCodeFollowsTheStoredSessionTimes) {
         {"neither reads", false, "", "garbage", -100},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameDataLoadManager::SessionStartDurationHour(c.firstInstall, c.end, c.start, 10), c.hours)
-            << c.what;
+        EXPECT_EQ(GameDataLoadManager::SessionStartDurationHour(c.firstInstall, c.end, c.start, 10), c.hours) << c.what;
     engine::Clock::ResetSource();
 }

@@ -15,7 +15,9 @@ namespace {
 class LocalTableFiles : public testing_support::HeadlessFixture {
 protected:
     std::string StoredText(std::string_view name) { return engine::DataFolder::ReadAll(name).value_or(""); }
-    void Store(std::string_view name, std::string_view bytes) { ASSERT_TRUE(engine::DataFolder::WriteAll(name, bytes)); }
+    void Store(std::string_view name, std::string_view bytes) {
+        ASSERT_TRUE(engine::DataFolder::WriteAll(name, bytes));
+    }
 };
 
 TEST_F(LocalTableFiles, AFileRoundTripsAndIsStoredEnciphered) {
@@ -44,8 +46,8 @@ TEST_F(LocalTableFiles, AMissingFileFallsBackToTheBuiltInCopy) {
 }
 
 TEST_F(LocalTableFiles, ABrokenFileIsRemovedAndTheBuiltInCopyRead) {
-    for (const std::string& broken : {std::string("garbage"), std::string("abcd"),
-                                     DataEncryption::EncryptString("[]").substr(4)}) {
+    for (const std::string& broken :
+         {std::string("garbage"), std::string("abcd"), DataEncryption::EncryptString("[]").substr(4)}) {
         Store("Option.txt", broken);
         EXPECT_TRUE(LocalDataManager::ExistLocalTableFile("option"));
         const std::string text = LocalDataManager::GetFileContents("Option.txt", false);

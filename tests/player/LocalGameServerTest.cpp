@@ -39,8 +39,8 @@ protected:
     }
     int Logged(const std::string& start) const {
         const auto lines = server_.RequestLog();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.starts_with(start); }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); }));
     }
 
     gameserver::LocalGameServer server_{{MATCH3_TABLES_DIR, MATCH3_RECORDS_DIR}};
@@ -56,8 +56,7 @@ TEST_F(AgainstLocalServer, TheLoadBringsTheLongerLevelSetAndTheNotice) {
     player->CurrentLevelNo = builtIn;
     GameDataLoadManager* load = GameDataLoadManager::Instance();
     load->StartLoadData();
-    ASSERT_TRUE(RunUntil(
-        [&] { return Logged("POST /game_data") == 2 && ServerDataTable::MAX_LEVEL == builtIn + 4; }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("POST /game_data") == 2 && ServerDataTable::MAX_LEVEL == builtIn + 4; }));
     EXPECT_TRUE(MapData::dicServerGameData.contains(builtIn + 4));
     EXPECT_EQ(MapData(builtIn + 2).SubMapCount(), MapData(2).SubMapCount());
     EXPECT_TRUE(load->waitOpenPopupNewLevel);

@@ -28,7 +28,8 @@ namespace {
 using engine::ReachabilityStatus;
 using testing_support::SeenRequest;
 
-constexpr const char* kVersions = R"({"m_DATA_VERSION":[{"seq":1,"table_name":"coin","table_version":3}],"is_age_on":true})";
+constexpr const char* kVersions =
+    R"({"m_DATA_VERSION":[{"seq":1,"table_name":"coin","table_version":3}],"is_age_on":true})";
 
 class NetworkLayer : public testing_support::HeadlessFixture {
 protected:
@@ -109,10 +110,15 @@ TEST_F(NetworkLayer, AVersionCheckPostsTheCommonFieldsAndReadsTheAnswer) {
     ASSERT_TRUE(called);
     const SeenRequest sent = seen_.Last("/game_data");
     EXPECT_EQ(sent.contentType, "application/x-www-form-urlencoded");
-    const std::map<std::string, std::string> expected{
-        {"device", "android"}, {"device_id", "device-secret-42"}, {"userversion", "1.0.0"},
-        {"access_token", "token-secret-77"}, {"ad_id", ""}, {"order", "0"}, {"zip", "0"}, {"patch", "1"},
-        {"data_info", ""}};
+    const std::map<std::string, std::string> expected{{"device", "android"},
+                                                      {"device_id", "device-secret-42"},
+                                                      {"userversion", "1.0.0"},
+                                                      {"access_token", "token-secret-77"},
+                                                      {"ad_id", ""},
+                                                      {"order", "0"},
+                                                      {"zip", "0"},
+                                                      {"patch", "1"},
+                                                      {"data_info", ""}};
     EXPECT_EQ(sent.fields, expected);  // no signed_key: a null text is left out
     ASSERT_TRUE(read.m_DATA_VERSION);
     EXPECT_EQ(read.m_DATA_VERSION->at(0).table_version, 3);

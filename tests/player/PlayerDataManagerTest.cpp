@@ -209,7 +209,7 @@ TEST_F(PlayerState, StoredDatesAreWrittenInOneInvariantFormAndReadBackAfterARest
 }
 
 TEST_F(PlayerState, AStoredDateTheRulesRejectCountsAsAbsent) {
-    const char* texts[] = {"", "yesterday", "15/03/2024 21:30:05", "02/30/2024 10:00:00", "03/15/2024 25:00:00",
+    const char* texts[] = {"",        "yesterday", "15/03/2024 21:30:05", "02/30/2024 10:00:00", "03/15/2024 25:00:00",
                            "03/15/24"};
     StartPlayer();
     for (const char* text : texts) {

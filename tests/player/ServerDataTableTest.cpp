@@ -90,10 +90,10 @@ TEST_F(GameTables, OptionsSetTheDerivedValues) {
 
 TEST_F(GameTables, RewardItemsMapToBoosters) {
     using Type = Booster::BoosterType;
-    const std::vector<std::pair<int, Type>> cases{{7, Type::Hammer},      {8, Type::CandyPack}, {16, Type::Shuffle},
-                                                  {17, Type::HBomb},      {18, Type::VBomb},    {19, Type::PrePlusMove},
-                                                  {20, Type::PreHBomb},   {21, Type::PreSimpleBomb},
-                                                  {1, Type::NONE},        {31, Type::NONE},     {99, Type::NONE}};
+    const std::vector<std::pair<int, Type>> cases{
+        {7, Type::Hammer}, {8, Type::CandyPack},    {16, Type::Shuffle},  {17, Type::HBomb},
+        {18, Type::VBomb}, {19, Type::PrePlusMove}, {20, Type::PreHBomb}, {21, Type::PreSimpleBomb},
+        {1, Type::NONE},   {31, Type::NONE},        {99, Type::NONE}};
     for (const auto& [item, type] : cases) EXPECT_EQ(ServerDataTable::GetBoosterTypeFromServerItemIndex(item), type);
 }
 
@@ -176,7 +176,8 @@ TEST_F(GameTables, TheLevelFileMayHoldTheEditorsWrappedAnswer) {
     PacketGameMapData board;
     board.gid = 6;
     board.mid = 1;
-    LocalDataManager::SaveFile(false, "MapData.txt", R"({"map":)" + engine::json::WriteRecord(std::vector{board}) + "}");
+    LocalDataManager::SaveFile(false, "MapData.txt",
+                               R"({"map":)" + engine::json::WriteRecord(std::vector{board}) + "}");
     ASSERT_TRUE(tables().LoadGameMapDataFromLocalFile());
     EXPECT_EQ(MapData(6).SubMapCount(), 1);
 

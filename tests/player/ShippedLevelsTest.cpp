@@ -144,10 +144,17 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinished) {
                 if (!board.slots[x][y]) continue;
                 int ux = x, uy = y + 1;
                 switch (board.dropDirection[x][y]) {
-                    case DropDirection::Up: uy = y - 1; break;
-                    case DropDirection::Left: ux = x + 1, uy = y; break;
-                    case DropDirection::Right: ux = x - 1, uy = y; break;
-                    default: break;
+                    case DropDirection::Up:
+                        uy = y - 1;
+                        break;
+                    case DropDirection::Left:
+                        ux = x + 1, uy = y;
+                        break;
+                    case DropDirection::Right:
+                        ux = x - 1, uy = y;
+                        break;
+                    default:
+                        break;
                 }
                 const bool fedFromAbove = ux >= 0 && ux < 9 && uy >= 0 && uy < 9 && board.slots[ux][uy];
                 const BoardPosition cell(x, y);

@@ -36,17 +36,20 @@ TEST_F(CountersTest, PendingLifeCount) {
         PopupType top;
         int shown;
     } cases[] = {
-        {SceneType::Game, true, 4, PopupType::PopupNone, 5},  {SceneType::Game, true, 5, PopupType::PopupNone, 5},
-        {SceneType::Game, true, 4, PopupType::PopupShopLife, 4}, {SceneType::Game, false, 4, PopupType::PopupNone, 4},
-        {SceneType::Lobby, true, 4, PopupType::PopupNone, 4}, {SceneType::Game, true, 0, PopupType::PopupGameQuit, 1},
+        {SceneType::Game, true, 4, PopupType::PopupNone, 5},
+        {SceneType::Game, true, 5, PopupType::PopupNone, 5},
+        {SceneType::Game, true, 4, PopupType::PopupShopLife, 4},
+        {SceneType::Game, false, 4, PopupType::PopupNone, 4},
+        {SceneType::Lobby, true, 4, PopupType::PopupNone, 4},
+        {SceneType::Game, true, 0, PopupType::PopupGameQuit, 1},
     };
     for (const auto& c : cases) {
         switcher->CurrentSceneType = c.scene;
         player->NeedGameClearAfterLifeIncrease = c.pending;
         player->Life = c.life;
         popups->CurrentPopupType = c.top;
-        EXPECT_EQ(UpdateLife::PendingLifeCount(), c.shown)
-            << engine::EnumName(c.scene) << " pending " << c.pending << " life " << c.life << " " << engine::EnumName(c.top);
+        EXPECT_EQ(UpdateLife::PendingLifeCount(), c.shown) << engine::EnumName(c.scene) << " pending " << c.pending
+                                                           << " life " << c.life << " " << engine::EnumName(c.top);
     }
     popups->CurrentPopupType = PopupType::PopupNone;
 }

@@ -73,7 +73,7 @@ TEST_F(GameMessageTest, AdvertOffer) {
     const struct {
         int streak, payCount, gid, current;
         bool offered;
-    } cases[] = {{1, 0, 150, 150, true},  {3, 0, 200, 200, true}, {1, 0, 149, 149, false},
+    } cases[] = {{1, 0, 150, 150, true},  {3, 0, 200, 200, true},  {1, 0, 149, 149, false},
                  {1, 0, 150, 160, false}, {1, 1, 150, 150, false}, {0, 0, 150, 150, false}};
     for (const auto& c : cases)
         EXPECT_EQ(PopupGameMessageStart::OffersAdvert(c.streak, c.payCount, c.gid, c.current), c.offered)

@@ -6,9 +6,9 @@
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
+#include "screens/PopupGameStart.h"
 #include "tests/support/game/LobbyFixture.h"
 #include "ui/LevelGridItem.h"
-#include "screens/PopupGameStart.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 

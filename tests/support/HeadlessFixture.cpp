@@ -75,6 +75,8 @@ int HeadlessFixture::PlaysOf(const std::string& clip) {
     return n;
 }
 
-void HeadlessFixture::OnInput(std::function<void()> script) { inputScript_ = std::move(script); }
+void HeadlessFixture::OnInput(std::function<void()> script) {
+    inputScript_ = std::move(script);
+}
 
 }  // namespace testing_support

@@ -8,11 +8,19 @@ TestHttpServer::TestHttpServer() {
     server_.set_keep_alive_max_count(1);
 }
 
-TestHttpServer::~TestHttpServer() { Stop(); }
+TestHttpServer::~TestHttpServer() {
+    Stop();
+}
 
-void TestHttpServer::Get(const std::string& path, Handler handler) { server_.Get(path, std::move(handler)); }
-void TestHttpServer::Post(const std::string& path, Handler handler) { server_.Post(path, std::move(handler)); }
-void TestHttpServer::Put(const std::string& path, Handler handler) { server_.Put(path, std::move(handler)); }
+void TestHttpServer::Get(const std::string& path, Handler handler) {
+    server_.Get(path, std::move(handler));
+}
+void TestHttpServer::Post(const std::string& path, Handler handler) {
+    server_.Post(path, std::move(handler));
+}
+void TestHttpServer::Put(const std::string& path, Handler handler) {
+    server_.Put(path, std::move(handler));
+}
 
 bool TestHttpServer::Start() {
     if (thread_.joinable()) return true;
@@ -33,7 +41,9 @@ void TestHttpServer::Stop() {
     thread_.join();
 }
 
-std::string TestHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string TestHttpServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
 
 void TestHttpServer::SleepUnlessStopping(std::chrono::milliseconds duration) const {
     const auto until = std::chrono::steady_clock::now() + duration;

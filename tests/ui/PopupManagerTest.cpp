@@ -160,7 +160,8 @@ TEST_F(PopupManagerTest, BackdropPressClosesOnlyWhenBothOptionAndTemplateAllow) 
 
 TEST_F(PopupManagerTest, BackKeyClosesUnlessThePopupWasOpenedWithoutIt) {
     int closes = 0;
-    popups->Open(PopupType::PopupBonusLevelClearReward, false, [&] { ++closes; }, {}, {}, false, false, true, true);
+    popups->Open(
+        PopupType::PopupBonusLevelClearReward, false, [&] { ++closes; }, {}, {}, false, false, true, true);
     engine::ScriptedInput::KeyPress(engine::KeyCode::Escape);
     Step(4);
     EXPECT_EQ(closes, 0);

@@ -2,18 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
-#include "frame/SFXIndex.h"
-#include "frame/SoundSFX.h"
-#include "ui/PopupManager.h"
 #include "engine/io/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "frame/SFXIndex.h"
+#include "frame/SoundSFX.h"
 #include "player/PlayerDataManager.h"
 #include "screens/UpdateCoin.h"
-#include "tests/support/net/LoopbackGameServer.h"
 #include "tests/support/game/LobbyFixture.h"
+#include "tests/support/net/LoopbackGameServer.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -40,7 +40,8 @@ TEST_F(FlyInTest, CallbackAfterGlowItemsAndTheLastFlight) {
     UIManager* ui = UIManager::Instance();
     double doneAt = -1;
     const double start = engine::Time::timeAsDouble();
-    ui->ShowGetCoinEffect(source, {0, 0}, [&] { doneAt = engine::Time::timeAsDouble(); }, 50);
+    ui->ShowGetCoinEffect(
+        source, {0, 0}, [&] { doneAt = engine::Time::timeAsDouble(); }, 50);
     EXPECT_TRUE(ui->isWaitingToUpdateForEffect);
     EXPECT_FLOAT_EQ(ui->CoinCurrencyCamera->depth(), UIManager::kDepthOverPopups);
     ASSERT_TRUE(RunUntil([&] { return doneAt >= 0; }, 400));
@@ -49,7 +50,8 @@ TEST_F(FlyInTest, CallbackAfterGlowItemsAndTheLastFlight) {
     EXPECT_FALSE(ui->isWaitingToUpdateForEffect);
     EXPECT_FLOAT_EQ(ui->CoinCurrencyCamera->depth(), UIManager::kDepthBeneathPopups);
     int zero = 0;
-    ui->ShowGetCoinEffect(source, {0, 0}, [&] { ++zero; }, 0);
+    ui->ShowGetCoinEffect(
+        source, {0, 0}, [&] { ++zero; }, 0);
     EXPECT_EQ(zero, 1);
 }
 

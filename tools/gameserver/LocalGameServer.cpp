@@ -1,10 +1,10 @@
 #include "tools/gameserver/LocalGameServer.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -42,9 +42,13 @@ LocalGameServer::LocalGameServer(Options options)
     server_->set_keep_alive_max_count(1);
 }
 
-LocalGameServer::~LocalGameServer() { Stop(); }
+LocalGameServer::~LocalGameServer() {
+    Stop();
+}
 
-std::string LocalGameServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string LocalGameServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
 
 std::vector<std::string> LocalGameServer::RequestLog() const {
     const std::lock_guard lock(mutex_);
@@ -65,10 +69,11 @@ bool LocalGameServer::Start(int port) {
     const std::string& rec = options_.recordsDir;
     const std::string& tab = options_.tablesDir;
     json extra;
-    if (!ReadJson(rec + "/TableVersion.json", records->versions) || !ReadJson(rec + "/UserNotice.json", records->notices) ||
-        !ReadJson(rec + "/Country.json", records->country) || !ReadJson(rec + "/ExtraLevels.json", extra) ||
-        !ReadJson(tab + "/CoinShop.json", records->coin) || !ReadJson(tab + "/Option.json", records->option) ||
-        !ReadJson(tab + "/LevelData.json", records->levels) || !ReadJson(tab + "/MapData.json", records->boards))
+    if (!ReadJson(rec + "/TableVersion.json", records->versions) ||
+        !ReadJson(rec + "/UserNotice.json", records->notices) || !ReadJson(rec + "/Country.json", records->country) ||
+        !ReadJson(rec + "/ExtraLevels.json", extra) || !ReadJson(tab + "/CoinShop.json", records->coin) ||
+        !ReadJson(tab + "/Option.json", records->option) || !ReadJson(tab + "/LevelData.json", records->levels) ||
+        !ReadJson(tab + "/MapData.json", records->boards))
         return false;
 
     // The higher level count, with the levels above the built-in ones copied from them in turn.
@@ -115,7 +120,8 @@ void LocalGameServer::Route() {
     auto answer = [this](const httplib::Request& req, httplib::Response& res, const json& body) {
         std::ostringstream line;
         line << req.method << ' ' << req.path;
-        for (const auto& [name, value] : req.params) line << ' ' << name << '=' << (kSecretFields.count(name) ? "***" : value);
+        for (const auto& [name, value] : req.params)
+            line << ' ' << name << '=' << (kSecretFields.count(name) ? "***" : value);
         for (const auto& [name, file] : req.files)
             line << ' ' << name << '=' << (kSecretFields.count(name) ? "***" : file.content);
         if (req.get_header_value("Content-Type") == "application/json") line << " json";
@@ -142,7 +148,8 @@ void LocalGameServer::Route() {
         answer(req, res, tables);
     });
     for (const char* path : {"/game_start", "/game_end", "/read_user_notice", "/resume"})
-        server_->Post(path, [answer, ok](const httplib::Request& req, httplib::Response& res) { answer(req, res, ok); });
+        server_->Post(path,
+                      [answer, ok](const httplib::Request& req, httplib::Response& res) { answer(req, res, ok); });
     server_->Post("/get_user_notice",
                   [answer, &r](const httplib::Request& req, httplib::Response& res) { answer(req, res, r.notices); });
     server_->Post("/canvas/save", [this, answer, ok, &r](const httplib::Request& req, httplib::Response& res) {

@@ -21,7 +21,10 @@ class Recorder : public Component {
 public:
     std::string label;
     std::string valueSeenInAwake;
-    void Awake() override { g_calls.push_back(label + ".Awake"); valueSeenInAwake = label; }
+    void Awake() override {
+        g_calls.push_back(label + ".Awake");
+        valueSeenInAwake = label;
+    }
     void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
     void Start() override { g_calls.push_back(label + ".Start"); }
     void Update() override { g_calls.push_back(label + ".Update"); }
@@ -58,8 +61,8 @@ TEST_F(LifecycleTest, CallsFollowTheFrameOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
     g_calls.clear();
     Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
-                                                 "B.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
@@ -108,9 +111,9 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndGoesChildrenFirst) {
     Step();
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Parent.Update", "Child.Update", "Parent.LateUpdate",
-                                                 "Child.LateUpdate", "Child.OnDisable", "Child.OnDestroy",
-                                                 "Parent.OnDisable", "Parent.OnDestroy"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"Parent.Update", "Child.Update", "Parent.LateUpdate", "Child.LateUpdate",
+                                        "Child.OnDisable", "Child.OnDestroy", "Parent.OnDisable", "Parent.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, RefReadsNullAfterDestroyAndSlotReuse) {

@@ -1,10 +1,9 @@
-#include "engine/io/Aes.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Aes.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Hash.h"
 

@@ -1,10 +1,9 @@
-#include "engine/io/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Base64.h"
 
 namespace {
 
@@ -22,14 +21,11 @@ TEST_P(Base64RoundTrip, EncodesAndDecodes) {
     EXPECT_EQ(Base64::Decode(GetParam().text), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Padding, Base64RoundTrip, ::testing::Values(
-    Base64Case{"", ""},
-    Base64Case{"f", "Zg=="},
-    Base64Case{"fo", "Zm8="},
-    Base64Case{"foo", "Zm9v"},
-    Base64Case{"foob", "Zm9vYg=="},
-    Base64Case{std::string("\0\xff\xfe", 3), "AP/+"},
-    Base64Case{std::string("\xfb\xff", 2), "+/8="}));
+INSTANTIATE_TEST_SUITE_P(Padding, Base64RoundTrip,
+                         ::testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="}, Base64Case{"fo", "Zm8="},
+                                           Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
+                                           Base64Case{std::string("\0\xff\xfe", 3), "AP/+"},
+                                           Base64Case{std::string("\xfb\xff", 2), "+/8="}));
 
 TEST(Base64, DecodeSkipsLineBreaksAndSpaces) {
     EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy\n"), "foobar");

@@ -1,11 +1,10 @@
-#include "engine/io/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/io/Clock.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
@@ -41,8 +40,8 @@ TEST_F(ClockTest, SystemClockFollowsTheWallClock) {
 }
 
 TEST_F(ClockTest, FixedClockIsTheOnlySourceWhileSet) {
-    auto fixed = std::make_shared<engine::FixedClock>(DateTime(2024, 5, 1, 22, 0, 0, DateTimeKind::Utc),
-                                                      TimeSpan::FromHours(3));
+    auto fixed =
+        std::make_shared<engine::FixedClock>(DateTime(2024, 5, 1, 22, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(3));
     Clock::SetSource(fixed);
     EXPECT_EQ(Clock::UtcNow(), DateTime(2024, 5, 1, 22, 0, 0));
     EXPECT_EQ(Clock::Now(), DateTime(2024, 5, 2, 1, 0, 0));

@@ -1,5 +1,3 @@
-#include "engine/io/DataFolder.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -100,8 +99,17 @@ TEST_F(DataFolderTest, NamesThatLeaveTheFolderAreRefused) {
     fs::create_symlink(outside.path() / "missing", data() / "dangling");
     fs::create_symlink(data() / "inner", data() / "inside-link");
 
-    const std::string refused[] = {"../x", "inner/../../x", "/etc/passwd", (outside.path() / "secret").string(),
-                                   "out/secret", "out/new-file", "secret-link", "dangling/file", "", ".", "inner/"};
+    const std::string refused[] = {"../x",
+                                   "inner/../../x",
+                                   "/etc/passwd",
+                                   (outside.path() / "secret").string(),
+                                   "out/secret",
+                                   "out/new-file",
+                                   "secret-link",
+                                   "dangling/file",
+                                   "",
+                                   ".",
+                                   "inner/"};
     for (const std::string& name : refused) {
         engine::LogCapture log;
         EXPECT_EQ(DataFolder::FullPath(name), std::nullopt) << name;

@@ -1,5 +1,3 @@
-#include "engine/io/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/Clock.h"
+#include "engine/io/DateTime.h"
 #include "engine/io/TimeSpan.h"
 
 namespace {
@@ -37,16 +36,13 @@ TEST_P(UnixConversion, SecondsTicksAndTextAgree) {
     EXPECT_EQ(parsed.Kind(), DateTimeKind::Utc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, UnixConversion, ::testing::Values(
-    UnixCase{0, "1970-01-01T00:00:00Z"},
-    UnixCase{-1, "1969-12-31T23:59:59Z"},
-    UnixCase{-86400, "1969-12-31T00:00:00Z"},
-    UnixCase{951782400, "2000-02-29T00:00:00Z"},
-    UnixCase{2147483647, "2038-01-19T03:14:07Z"},
-    UnixCase{2147483648, "2038-01-19T03:14:08Z"},
-    UnixCase{4102444800, "2100-01-01T00:00:00Z"},
-    UnixCase{-62135596800, "0001-01-01T00:00:00Z"},
-    UnixCase{253402300799, "9999-12-31T23:59:59Z"}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, UnixConversion,
+    ::testing::Values(UnixCase{0, "1970-01-01T00:00:00Z"}, UnixCase{-1, "1969-12-31T23:59:59Z"},
+                      UnixCase{-86400, "1969-12-31T00:00:00Z"}, UnixCase{951782400, "2000-02-29T00:00:00Z"},
+                      UnixCase{2147483647, "2038-01-19T03:14:07Z"}, UnixCase{2147483648, "2038-01-19T03:14:08Z"},
+                      UnixCase{4102444800, "2100-01-01T00:00:00Z"}, UnixCase{-62135596800, "0001-01-01T00:00:00Z"},
+                      UnixCase{253402300799, "9999-12-31T23:59:59Z"}));
 
 TEST(DateTime, UnixSecondsFloorBeforeTheEpoch) {
     const DateTime justBefore(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc);
@@ -93,8 +89,8 @@ TEST(DateTime, YearFieldsRoundTripOverFourHundredYears) {
     DateTime day(1999, 1, 1);
     for (int i = 0; i < 146097; ++i) {
         DateTime rebuilt;
-        ASSERT_TRUE(DateTime::TryCreate(day.Year(), day.Month(), day.Day(), 0, 0, 0, 0, DateTimeKind::Unspecified,
-                                        rebuilt));
+        ASSERT_TRUE(
+            DateTime::TryCreate(day.Year(), day.Month(), day.Day(), 0, 0, 0, 0, DateTimeKind::Unspecified, rebuilt));
         ASSERT_EQ(rebuilt, day) << day.ToIsoString();
         day = day.AddDays(1);
     }
@@ -173,25 +169,39 @@ TEST_P(ParseAccepted, Reads) {
 
 const DateTime kNineFive(2023, 7, 4, 9, 5, 3);
 
-INSTANTIATE_TEST_SUITE_P(Forms, ParseAccepted, ::testing::Values(
-    ParseCase{"2023-07-04T09:05:03.1234567Z", kNineFive.AddTicks(1234567), DateTimeKind::Utc},
-    ParseCase{"2023-07-04T09:05:03.12345678Z", kNineFive.AddTicks(1234567), DateTimeKind::Utc},
-    ParseCase{"2023-07-04T09:05:03.5", kNineFive.AddMilliseconds(500), DateTimeKind::Unspecified},
-    ParseCase{"2023-07-04T11:05:03+02:00", kNineFive, DateTimeKind::Utc},
-    ParseCase{"2023-07-04T04:35:03-0430", kNineFive, DateTimeKind::Utc},
-    ParseCase{"2023-07-04 09:05:03", kNineFive, DateTimeKind::Unspecified},
-    ParseCase{"2023-07-04T09:05", kNineFive.AddSeconds(-3), DateTimeKind::Unspecified},
-    ParseCase{"2023-07-04", DateTime(2023, 7, 4), DateTimeKind::Unspecified},
-    ParseCase{"  7/4/2023 9:05:03 \n", kNineFive, DateTimeKind::Unspecified},
-    ParseCase{"07/04/2023", DateTime(2023, 7, 4), DateTimeKind::Unspecified},
-    ParseCase{"0001-01-01T01:00:00+01:00", DateTime::MinValue, DateTimeKind::Utc}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ParseAccepted,
+    ::testing::Values(ParseCase{"2023-07-04T09:05:03.1234567Z", kNineFive.AddTicks(1234567), DateTimeKind::Utc},
+                      ParseCase{"2023-07-04T09:05:03.12345678Z", kNineFive.AddTicks(1234567), DateTimeKind::Utc},
+                      ParseCase{"2023-07-04T09:05:03.5", kNineFive.AddMilliseconds(500), DateTimeKind::Unspecified},
+                      ParseCase{"2023-07-04T11:05:03+02:00", kNineFive, DateTimeKind::Utc},
+                      ParseCase{"2023-07-04T04:35:03-0430", kNineFive, DateTimeKind::Utc},
+                      ParseCase{"2023-07-04 09:05:03", kNineFive, DateTimeKind::Unspecified},
+                      ParseCase{"2023-07-04T09:05", kNineFive.AddSeconds(-3), DateTimeKind::Unspecified},
+                      ParseCase{"2023-07-04", DateTime(2023, 7, 4), DateTimeKind::Unspecified},
+                      ParseCase{"  7/4/2023 9:05:03 \n", kNineFive, DateTimeKind::Unspecified},
+                      ParseCase{"07/04/2023", DateTime(2023, 7, 4), DateTimeKind::Unspecified},
+                      ParseCase{"0001-01-01T01:00:00+01:00", DateTime::MinValue, DateTimeKind::Utc}));
 
 TEST(DateTime, TryParseRejectsInvalidTextAndLeavesTheOutputAlone) {
-    const char* rejected[] = {"", "garbage", "2023-02-30T00:00:00", "2023-13-01T00:00:00", "13/01/2023 00:00:00",
-                              "02/29/2023 00:00:00", "2023-07-04T24:00:00", "2023-07-04T09:60:00",
-                              "2023-07-04T09:05:03junk", "2023-07-04T09:05:03.Z", "0000-01-01", "2023-7",
-                              "2023-07-04T09:05:03+25:00", "0001-01-01T00:00:00+01:00", "9999-12-31T23:00:00-01:00",
-                              "23-07-04", "2023-07-04T", "07/04/2023 09:05:03Z"};
+    const char* rejected[] = {"",
+                              "garbage",
+                              "2023-02-30T00:00:00",
+                              "2023-13-01T00:00:00",
+                              "13/01/2023 00:00:00",
+                              "02/29/2023 00:00:00",
+                              "2023-07-04T24:00:00",
+                              "2023-07-04T09:60:00",
+                              "2023-07-04T09:05:03junk",
+                              "2023-07-04T09:05:03.Z",
+                              "0000-01-01",
+                              "2023-7",
+                              "2023-07-04T09:05:03+25:00",
+                              "0001-01-01T00:00:00+01:00",
+                              "9999-12-31T23:00:00-01:00",
+                              "23-07-04",
+                              "2023-07-04T",
+                              "07/04/2023 09:05:03Z"};
     for (const char* text : rejected) {
         DateTime out = kNineFive;
         EXPECT_FALSE(DateTime::TryParse(text, out)) << text;
@@ -203,8 +213,8 @@ TEST(DateTime, TryParseRejectsInvalidTextAndLeavesTheOutputAlone) {
 class LocalOffset : public ::testing::Test {
 protected:
     void UseOffset(double hours) {
-        clock_ = std::make_shared<engine::FixedClock>(DateTime(2024, 1, 1, DateTimeKind::Utc),
-                                                      TimeSpan::FromHours(hours));
+        clock_ =
+            std::make_shared<engine::FixedClock>(DateTime(2024, 1, 1, DateTimeKind::Utc), TimeSpan::FromHours(hours));
         engine::Clock::SetSource(clock_);
     }
     void TearDown() override { engine::Clock::ResetSource(); }

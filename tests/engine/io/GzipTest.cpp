@@ -1,11 +1,10 @@
-#include "engine/io/Gzip.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Gzip.h"
 
 namespace {
 
@@ -45,8 +44,9 @@ TEST_F(GzipTest, CorruptInputGivesNullopt) {
     flipped[flipped.size() / 2] ^= 0x55;
     std::string badCrc = packed;
     badCrc[badCrc.size() - 6] ^= 1;
-    const std::string cases[] = {"", "not gzip at all", packed.substr(0, packed.size() - 1),
-                                 packed.substr(0, 10), flipped, badCrc, packed + "junk"};
+    const std::string cases[] = {
+        "",     "not gzip at all", packed.substr(0, packed.size() - 1), packed.substr(0, 10), flipped,
+        badCrc, packed + "junk"};
     for (const std::string& data : cases) {
         engine::LogCapture log;
         EXPECT_EQ(Gzip::Decompress(data), std::nullopt) << data.size();

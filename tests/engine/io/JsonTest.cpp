@@ -1,5 +1,3 @@
-#include "engine/io/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Json.h"
 
 namespace records {
 
@@ -86,9 +85,9 @@ TEST_F(JsonRecord, WrongTypesKeepTheDefaultButNumbersAndNumericTextConvert) {
     EXPECT_EQ(level.id, 42);
     EXPECT_EQ(level.name, "17");
     EXPECT_EQ(level.speed, 2.25f);
-    EXPECT_TRUE(level.locked);         // "yes" is not a boolean
-    EXPECT_EQ(level.bestScore, 12);    // whole float into an integer
-    EXPECT_EQ(level.stars, 3);         // out of range for uint8
+    EXPECT_TRUE(level.locked);       // "yes" is not a boolean
+    EXPECT_EQ(level.bestScore, 12);  // whole float into an integer
+    EXPECT_EQ(level.stars, 3);       // out of range for uint8
     EXPECT_EQ(level.shape, records::Shape::Star);
     EXPECT_EQ(level.goals, std::vector<int>{9});
     EXPECT_TRUE(level.tags.empty());
@@ -175,8 +174,10 @@ TEST_F(JsonRecord, DictionaryOfAFlatObject) {
     const auto members =
         engine::json::ToDictionary(R"({"name": "Ann", "score": 1200, "ratio": 0.5, "vip": true, "none": null,
                                        "list": [1, 2]})");
-    EXPECT_EQ(members, (std::map<std::string, std::string>{{"name", "Ann"}, {"score", "1200"}, {"ratio", "0.5"},
-                                                           {"vip", "true"}, {"none", ""}, {"list", "[1,2]"}}));
+    EXPECT_EQ(
+        members,
+        (std::map<std::string, std::string>{
+            {"name", "Ann"}, {"score", "1200"}, {"ratio", "0.5"}, {"vip", "true"}, {"none", ""}, {"list", "[1,2]"}}));
     engine::LogCapture log;
     EXPECT_TRUE(engine::json::ToDictionary("[1]").empty());
     EXPECT_TRUE(engine::json::ToDictionary("nope").empty());

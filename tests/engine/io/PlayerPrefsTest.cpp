@@ -1,5 +1,3 @@
-#include "engine/io/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/io/PlayerPrefs.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/StoredSettings.h"

@@ -1,9 +1,8 @@
-#include "engine/io/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Resources.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeadlessFixture.h"
 

@@ -1,5 +1,3 @@
-#include "engine/io/WebRequest.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -14,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Timing.h"
 #include "engine/io/Gzip.h"
+#include "engine/io/WebRequest.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/TestHttpServer.h"
 

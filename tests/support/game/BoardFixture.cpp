@@ -133,7 +133,9 @@ engine::Vector2 BoardFixture::ScreenOf(int x, int y) {
     return {p.x, p.y};
 }
 
-int BoardFixture::SoundPlays(SFXIndex index) { return PlaysOf(SoundSFX::dicString().Get(index)); }
+int BoardFixture::SoundPlays(SFXIndex index) {
+    return PlaysOf(SoundSFX::dicString().Get(index));
+}
 
 void BoardFixture::StartMatchResolution() {
     engine::Timing::RunCoroutine(GameMain::FindingSolutionsRoutine());

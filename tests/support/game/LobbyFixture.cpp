@@ -39,7 +39,9 @@ void LobbyFixture::TearDown() {
     MapData::dicArrayServerMapData.clear();
 }
 
-void LobbyFixture::Start() { content::OpenFirstScene(); }
+void LobbyFixture::Start() {
+    content::OpenFirstScene();
+}
 
 bool LobbyFixture::RunUntilScene(SceneType type, int maxFrames) {
     return RunUntil(
@@ -66,7 +68,9 @@ void LobbyFixture::StepFor(float seconds) {
     while (engine::Time::timeAsDouble() < end) Step();
 }
 
-PopupType LobbyFixture::TopPopup() const { return PopupManager::Instance()->CurrentPopupType; }
+PopupType LobbyFixture::TopPopup() const {
+    return PopupManager::Instance()->CurrentPopupType;
+}
 
 void LobbyFixture::Press(engine::GameObject* object) {
     auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
@@ -81,6 +85,8 @@ void LobbyFixture::Press(engine::GameObject* object) {
     Step(1);
 }
 
-engine::GameObject* LobbyFixture::Find(const std::string& name) { return engine::GameObject::Find(name); }
+engine::GameObject* LobbyFixture::Find(const std::string& name) {
+    return engine::GameObject::Find(name);
+}
 
 }  // namespace testing_support

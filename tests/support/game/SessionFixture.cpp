@@ -11,8 +11,8 @@
 
 namespace testing_support {
 
-MapData& SessionFixture::StartBoardLevel(const PacketGameMapData& record, const Goals& goals, int moves,
-                                         int firstStar, GoalTarget goal, const BeforeShow& beforeShow) {
+MapData& SessionFixture::StartBoardLevel(const PacketGameMapData& record, const Goals& goals, int moves, int firstStar,
+                                         GoalTarget goal, const BeforeShow& beforeShow) {
     auto level = std::make_shared<MapData>();
     level->target = goal;
     level->moveCount = level->orgMoveCount = moves;
