@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,9 @@ GameObject* FlyInSprite(const std::string& name, Transform* parent, const std::s
 void BuildCounterLayer(UIManager* manager, Transform* parent) {
     RectTransform* layer = OverlayCanvas("CoinCurrencyLayer", 450);
     layer->SetParent(parent, false);
+    // Scaled as the popups are, so that the counters the popups raise over themselves keep their
+    // place above the popups' controls in every window shape.
+    layer->gameObject()->GetComponent<CanvasScaler>()->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     auto* camera = GameObject::Create("CoinCurrencyCamera", layer)->AddComponent<Camera>();
     camera->SetClearFlags(CameraClearFlags::Nothing);
     camera->SetCullingMask(0);

@@ -74,6 +74,9 @@ PopupManager* BuildPopupLayer() {
     manager->PrefabPopupList = "PopupList";
     manager->PrefabCombinationBG = "PopupCombinationBG";
     manager->popupCanvasScaler = canvas->gameObject()->GetComponent<CanvasScaler>();
+    // The whole 720 x 1280 reference stays on the screen whatever its shape: a landscape window
+    // scales the popups by its height, a tall one by its width.
+    manager->popupCanvasScaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     RectTransform* group = UiObject("PopupGroup", canvas);
     Stretch(group);
     manager->ParentPopupGroup = group;

@@ -75,6 +75,8 @@ GameObject* CollectWidget(Transform* parent) {
     widget->TextTargetCount = Label(count, "0", 34, Color::white());
     widget->TextTargetCount->SetFontStyle(FontStyle::Bold);
     widget->ObjCheck = ImageAt("Check", root, "icon_check", {0.5f, 0}, {0, 20}, {44, 44})->gameObject();
+    // Shown only once a count says the goal is met.
+    widget->ObjCheck->SetActive(false);
     return root->gameObject();
 }
 

@@ -7,6 +7,7 @@
 #include "content/NeutralPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
+#include "content/art/GoalIconArt.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
@@ -75,26 +76,32 @@ GameObject* GameOverGoal(Transform* parent) {
     widget->TextTargetCount->SetSupportRichText(true);
     widget->TextTargetCount->SetFontStyle(FontStyle::Bold);
     widget->ObjCheck = ImageAt("Check", root, "icon_check", {0.5f, 0}, {0, 30}, {50, 50})->gameObject();
+    // Shown only once a count says the goal is met.
+    widget->ObjCheck->SetActive(false);
     return root->gameObject();
 }
 
+// The body slides to 188 above the middle in portrait (the middle in landscape): at 620 units tall
+// its top stays well below the coin and life counters, which the popup raises over itself. The
+// body is as wide as the screen; its panel reaches 40 beyond it in portrait and keeps 128 from its
+// sides in landscape, and the close button sits in the panel's corner.
 GameObject* GameOver(Transform* parent) {
     RectTransform* root = UiObject("PopupGameOver", parent);
     Stretch(root);
     auto* popup = root->gameObject()->AddComponent<PopupGameOver>();
     popup->ShowOpenCloseTweenEffect = false;
-    RectTransform* body = Box("MainView", root, {0.5f, 0.5f}, {0, 0}, {720, 800});
+    RectTransform* body = Box("MainView", root, {0.5f, 0.5f}, {0, 0}, {720, 620});
     body->SetAnchors({0, 0.5f}, {1, 0.5f});
-    body->SetSizeDelta({0, 800});
+    body->SetSizeDelta({0, 620});
     popup->ObjectMainView = body->gameObject();
     RectTransform* back = UiObject("BG", body);
     Stretch(back);
     SlicedImage(back->gameObject(), "panel");
     popup->BGRectTransform = back;
-    KeyLabel(Box("Title", body, {0.5f, 1}, {0, -80}, {600, 80}), "POPUP_GAMEOVER_TITLE", "Out of moves!", 54, kBrown)
+    KeyLabel(Box("Title", body, {0.5f, 1}, {0, -70}, {600, 80}), "POPUP_GAMEOVER_TITLE", "Out of moves!", 54, kBrown)
         ->SetFontStyle(FontStyle::Bold);
-    KeyLabel(Box("Goals", body, {0.5f, 1}, {0, -160}, {600, 50}), "POPUP_GAMEOVER_GOALS", "Goals left", 34, kInk);
-    RectTransform* list = Box("TargetList", body, {0.5f, 0.5f}, {0, 60}, {620, 190});
+    KeyLabel(Box("Goals", body, {0.5f, 1}, {0, -135}, {600, 50}), "POPUP_GAMEOVER_GOALS", "Goals left", 34, kInk);
+    RectTransform* list = Box("TargetList", body, {0.5f, 0.5f}, {0, 20}, {620, 170});
     auto* row = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetChildAlignment(TextAnchor::MiddleCenter);
     row->SetChildControlWidth(false);
@@ -103,11 +110,11 @@ GameObject* GameOver(Transform* parent) {
     row->SetChildForceExpandHeight(false);
     popup->TargetList = list;
     popup->PrefabCollect = "CollectBlockByGameOver";
-    KeyLabel(Box("Offer", body, {0.5f, 0.5f}, {0, -80}, {600, 50}), "POPUP_GAMEOVER_OFFER",
+    KeyLabel(Box("Offer", body, {0.5f, 0.5f}, {0, -110}, {600, 50}), "POPUP_GAMEOVER_OFFER",
              "Keep playing with more moves?", 32, kInk);
 
     Ref<PopupGameOver> self(popup);
-    GameObject* buy = ButtonAt("ButtonMoves", body, "button_green", "", {0.5f, 0}, {-150, 150}, {270, 120}, [self] {
+    GameObject* buy = ButtonAt("ButtonMoves", body, "button_green", "", {0.5f, 0}, {-150, 85}, {270, 120}, [self] {
         if (self) self->OnEventOK();
     });
     popup->ObjNormalButton = buy;
@@ -119,7 +126,7 @@ GameObject* GameOver(Transform* parent) {
         Label(Box("Cost", buy->transform(), {0.5f, 0.5f}, {18, -26}, {70, 56}), "9", 34, Color::white());
     popup->TextCostValue->SetFontStyle(FontStyle::Bold);
 
-    GameObject* advert = ButtonAt("ButtonAD", body, "button_blue", "", {0.5f, 0}, {150, 150}, {270, 120}, [self] {
+    GameObject* advert = ButtonAt("ButtonAD", body, "button_blue", "", {0.5f, 0}, {150, 85}, {270, 120}, [self] {
         if (self) self->OnPressAD();
     });
     popup->ObjButtonAD = advert;
@@ -129,7 +136,7 @@ GameObject* GameOver(Transform* parent) {
     Label(Box("Tag", advert->transform(), {0.5f, 0.5f}, {0, -26}, {200, 56}), "AD", 30, Color(1, 0.84f, 0.3f, 1))
         ->SetFontStyle(FontStyle::Bold);
 
-    GameObject* close = ButtonAt("ButtonClose", body, "icon_close", "", {1, 1}, {-80, -14}, {84, 84}, [self] {
+    GameObject* close = ButtonAt("ButtonClose", back, "icon_close", "", {1, 1}, {-80, -14}, {76, 76}, [self] {
         if (self) self->OnEventClose();
     });
     popup->PosButtonCancel = close->GetComponent<RectTransform>();
@@ -275,11 +282,12 @@ GameObject* BonusReward(Transform* parent) {
     return popup->gameObject();
 }
 
-// The goal icons by code: the pieces, specials and tiles the goals collect.
+// The goal icons by code: the pieces, specials, tiles and obstacles the goals collect, each
+// fitted into the goal widgets' square once.
 std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
     static const std::string prefix = "UI/CollectIcon/";
     if (path.rfind(prefix, 0) != 0) return nullptr;
-    static const std::map<std::string, std::string> icons = {
+    static const std::map<std::string, std::string> art = {
         {"N1", "piece_red"},     {"N2", "piece_orange"},   {"N3", "piece_yellow"},
         {"N4", "piece_green"},   {"N5", "piece_blue"},     {"N6", "piece_purple"},
         {"N0B", "bomb_red"},     {"N0H", "line_h_blue"},   {"N0V", "line_v_green"},
@@ -288,9 +296,16 @@ std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
         {"O1", "jail_bars"},     {"O4", "crow"},           {"O7", "crow_magical"},
         {"O2", "crunky_3"},      {"O11", "drink_red_3"},   {"O13", "number_block_1"},
         {"N0O", "oreo_cracker"}, {"O8", "dig_item_candy"}, {"O8.1", "dig_item_g1"},
-        {"O8.2", "dig_item_g2"}, {"O8.3", "dig_item_g3"},  {"N0P", "pocket_candy"}};
-    const auto it = icons.find(path.substr(prefix.size()));
-    return it == icons.end() ? nullptr : ContentArt::Get(it->second);
+        {"O8.2", "dig_item_g2"}, {"O8.3", "dig_item_g3"},  {"N0P", "candy"},
+        {"O5", "rescue_friend"}, {"RB", "figure_12"}};
+    static std::map<std::string, std::shared_ptr<Sprite>> icons;
+    const std::string code = path.substr(prefix.size());
+    if (const auto kept = icons.find(code); kept != icons.end()) return kept->second;
+    const auto it = art.find(code);
+    if (it == art.end()) return nullptr;
+    auto icon = GoalIconArt::Fit("goal_" + code, ContentArt::Get(it->second));
+    icons[code] = icon;
+    return icon;
 }
 
 }  // namespace

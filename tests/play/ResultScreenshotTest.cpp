@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
@@ -66,6 +67,15 @@ TEST_F(ResultPictures, BothGameOverKinds) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(ResultPictures, TheGameOverPopupOfARoadLevelInALandscapeWindow) {
+    engine::Screen::SetResolution(960, 540);
+    Start({{"O5", 2}});
+    game().ResultGameLose(GameFailResultReason::MissionFailed);
+    StepFor(2.6f);
+    Picture("gameover_landscape.png");
+    engine::Screen::SetResolution(540, 960);
 }
 
 TEST_F(ResultPictures, TheLevelClearPopup) {

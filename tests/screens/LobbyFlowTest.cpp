@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
+#include "screens/CollectBlockByGameOver.h"
 #include "screens/PopupGameStart.h"
 #include "tests/support/game/LobbyFixture.h"
 #include "ui/LevelGridItem.h"
@@ -33,6 +37,13 @@ protected:
         StepFor(1.0f);
     }
     static Popup* Top() { return PopupManager::Instance()->CurrentPopup.get(); }
+    // The button of that name on the top popup.
+    static engine::GameObject* TopButton(const std::string& name) {
+        if (Popup* top = Top())
+            for (engine::Button* button : top->gameObject()->GetComponentsInChildren<engine::Button>())
+                if (button->gameObject()->name() == name) return button->gameObject();
+        return nullptr;
+    }
     static Olmo::UIModule::LevelGridItem* Cell(int level) {
         for (auto* item : engine::FindObjectsOfType<Olmo::UIModule::LevelGridItem>())
             if (item->IsAlive() == true && item->Data.Level == level) return item;
@@ -93,6 +104,41 @@ TEST_F(LobbyFlowTest, AfterAWinPlayWithNoLifeOpensTheLifeShopWhoseCloseGoesToThe
     Top()->OnEventClose();
     ASSERT_TRUE(RunUntilScene(SceneType::Lobby));
     EXPECT_EQ(PlayerDataManager::Instance()->Life, 0);
+}
+
+TEST_F(LobbyFlowTest, LosingARoadLevelWithNoCoinsTheMouseLeavesTheGameOverPopupAndItsCoinShop) {
+    ASSERT_TRUE(StartToLobby());
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    player->CurrentLevelNo = 40;
+    player->SetCoin(0);
+    dynamic_cast<PopupGameStart*>(PopupManager::Instance()->Open(PopupType::PopupGameStart))->SetPopupLevelStart(40);
+    StepFor(0.5f);
+    Press(TopButton("ButtonPlay"));
+    ASSERT_TRUE(RunUntilScene(SceneType::Game));
+    // One move left: it cannot free both friends.
+    ASSERT_TRUE(RunUntil([] { return AutoPlayer::ReadyForSwap(); }, 3000));
+    GameMain::main->SetMoveCount(1);
+    AutoPlayer autoPlayer;
+    ASSERT_EQ(autoPlayer.Play(20000), AutoPlayer::Outcome::Lost);
+    // Two goal items left: the kind that lists every goal.
+    ASSERT_TRUE(RunUntil([this] { return TopPopup() == PopupType::PopupGameOverCollectInfo; }, 600));
+    StepFor(2.5f);
+    // The road's goal shows the road's icon.
+    auto widgets = Top()->gameObject()->GetComponentsInChildren<CollectBlockByGameOver>();
+    ASSERT_EQ(widgets.size(), 1u);
+    ASSERT_TRUE(widgets[0]->ImageTarget->sprite());
+    EXPECT_EQ(widgets[0]->ImageTarget->sprite()->name(), "goal_O5");
+    // Too few coins for five more moves: the coin shop opens over the popup, and closes again.
+    Press(TopButton("ButtonMoves"));
+    ASSERT_EQ(TopPopup(), PopupType::PopupShopCoin);
+    StepFor(1.0f);
+    Press(TopButton("ButtonClose"));
+    StepFor(0.5f);
+    ASSERT_EQ(TopPopup(), PopupType::PopupGameOverCollectInfo);
+    // The close takes the loss back to the lobby.
+    Press(TopButton("ButtonClose"));
+    ASSERT_TRUE(RunUntilScene(SceneType::Lobby, 3000));
+    EXPECT_EQ(player->Coin, 0);
 }
 
 TEST_F(LobbyFlowTest, EscapeInPlayOpensTheQuitPopup) {
