@@ -1,5 +1,8 @@
 #include "content/GameHud.h"
 
+#include <string>
+#include <utility>
+
 #include "content/EffectParts.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
@@ -267,6 +270,27 @@ void RegisterHudTemplates() {
         Flash(root, {0.4f, 0.4f, 1}, {2.2f, 2.2f, 1}, Color(1, 0.95f, 0.6f, 1), 0.5f);
         Burst(root, kGold, 14, {80, 220}, {8, 16}, 0.5f);
         return root;
+    });
+    // The burst on a goal's icon each time its count goes down: a glow that swells and fades behind
+    // a ring of light, drawn by the panel's canvas over the icon it is put on.
+    RegisterEffect("Eff_Collect_Obastacle", [](Transform* p) {
+        RectTransform* root = UiObject("Eff_Collect_Obastacle", p);
+        root->SetSizeDelta({160, 160});
+        root->gameObject()->SetLayer(kUiLayer);
+        const std::pair<const char*, Color> parts[] = {{"gain_glow", Color(1, 0.93f, 0.55f, 1)},
+                                                       {"ring", Color(1, 1, 1, 0.9f)}};
+        for (const auto& [sprite, tint] : parts) {
+            RectTransform* part = UiObject(sprite, root);
+            Stretch(part);
+            part->gameObject()->SetLayer(kUiLayer);
+            auto* image = part->gameObject()->AddComponent<Image>();
+            image->SetSprite(ContentArt::Get(sprite));
+            image->SetRaycastTarget(false);
+            const bool ring = std::string(sprite) == "ring";
+            Flash(part->gameObject(), ring ? Vector3{0.4f, 0.4f, 1} : Vector3{0.6f, 0.6f, 1},
+                  ring ? Vector3{1.5f, 1.5f, 1} : Vector3{1.8f, 1.8f, 1}, tint, ring ? 0.45f : 0.7f);
+        }
+        return root->gameObject();
     });
     RegisterEffect("Eff_text_add_stuffs", [](Transform* p) {
         auto* root = GameObject::Create("Eff_text_add_stuffs", p);

@@ -386,20 +386,34 @@ LEVELS = [
     # 38: a moving part at the bottom slides across the gap and back each turn one of its cells is
     #     crushed (and once at the start).
     #     Tuned: 40 -> 90 of each; best 52%, plain 9.
+    #     Mended: the part's random pieces lined up with those beside the gap once it had moved in;
+    #     the part and the cells beside where it lands now hold set pieces that make no line.
     dict(moves=28, goals=[("N3", 90), ("N4", 90)], colours=FOUR, moving="0232:33",
          board=[".........",
                 ".........",
                 ".........",
                 ".........",
                 ".........",
-                ".........",
-                "...###...",
-                "...###...",
-                "...###..."]),
+                "...rry...",
+                "oyg###y..",
+                "yyo###y..",
+                "ogy###g.."]),
     # 39: two rotating parts: a square of three about its centre cell, and a square of two about
     #     the corner between its cells.
     #     Tuned: 40 -> 130 of each; best 48%, plain 16.
-    dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R", board=FULL),
+    #     Mended: both squares turn once at the start, and random pieces turned into lines then; the
+    #     squares and the cells beside them now hold set pieces that make no line before or after a
+    #     turn either way, and no piece beside a square matches the piece turned next to it.
+    dict(moves=28, goals=[("N1", 130), ("N3", 130)], colours=FOUR, rotation="24:3C,64:2R",
+         board=[".........",
+                ".........",
+                ".ooy.....",
+                "ggyrygo..",
+                "ogoygrry.",
+                "oryggrro.",
+                ".roy.og..",
+                ".........",
+                "........."]),
     # 40: the first road: break the rock candy between the gates so the milk runs from the entry
     #     below to the exit above and frees the two friends on the way.
     #     Tuned: one thin band -> three thick rows, moves 30 -> 9; best 44%, plain 20.
@@ -480,13 +494,14 @@ LEVELS = [
                 "........."]),
     # 44: everything that moves: a rail loop, a turning square and rock candy to clear.
     #     Tuned: 40 -> 130 of each, moves 30 -> 26; best 50%, plain 19.
-    dict(moves=26, goals=[("N2", 130), ("N4", 130)], colours=FOUR, rotation="66:3R",
+    #     Mended: as level 39, set pieces in the square and beside it make no line after its start turn.
+    dict(moves=26, goals=[("N2", 160), ("N4", 160)], colours=FOUR, rotation="66:3R",
          specials={"c": "R:B1"},
-         board=[".........",
-                ".........",
-                ".........",
-                ".........",
-                ".........",
+         board=[".....yog.",
+                "....roogg",
+                "....yrgyg",
+                "....roroy",
+                ".....yor.",
                 "..ccccc..",
                 ".........",
                 ".........",

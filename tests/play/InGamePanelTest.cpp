@@ -121,15 +121,24 @@ TEST_F(InGamePanel, GoalsShowTheirIconAndCountAndTwoDecreasesWithinATenthOfASeco
     ASSERT_NE(red, nullptr);
     EXPECT_TRUE(red->ImageTarget->sprite());
     EXPECT_EQ(red->TextTargetCount->text(), "3");
-    // The decrease effect is asked of the pool by its name (the pool has no template for it yet).
-    const std::string effect = "no template for Eff_Collect_Obastacle";
-    const int before = log->Count(effect);
+    // The decrease effect comes from the pool onto the icon, and goes back after 0.9 s.
+    engine::Transform* icon = red->ImageTarget->transform();
+    auto bursts = [icon] {
+        int n = 0;
+        for (int i = 0; i < icon->childCount(); ++i)
+            n += icon->GetChild(i)->gameObject()->name() == "Eff_Collect_Obastacle" &&
+                 icon->GetChild(i)->gameObject()->activeSelf();
+        return n;
+    };
     panel().UpdateCollect(CollectBlockType::NormalRed, 2);
     panel().UpdateCollect(CollectBlockType::NormalRed, 1);
-    EXPECT_EQ(log->Count(effect) - before, 1);
+    EXPECT_EQ(bursts(), 1);
     StepFor(0.15f);
     panel().UpdateCollect(CollectBlockType::NormalRed, -1);
-    EXPECT_EQ(log->Count(effect) - before, 2);
+    EXPECT_EQ(bursts(), 2);
+    EXPECT_EQ(log->Count("no template for Eff_Collect_Obastacle"), 0);
+    StepFor(1.0f);
+    EXPECT_EQ(bursts(), 0);
     // A negative count shows 0 and the check mark.
     EXPECT_EQ(red->TextTargetCount->text(), "0");
     EXPECT_TRUE(red->ObjCheck->activeSelf());
