@@ -201,7 +201,8 @@ GameObject* GameClear(Transform* parent) {
     popup->TextScore = Label(Box("Score", window, {0.5f, 0.5f}, {0, -30}, {500, 64}), "0", 52, kBrown);
     popup->TextScore->SetFontStyle(FontStyle::Bold);
 
-    // The episode's star lamp: the stars gathered before this clear.
+    // The episode's star lamp: the stars gathered before this clear, raised by each star of this
+    // clear as it lands.
     RectTransform* lamp = Box("EpisodeLamp", window, {0.5f, 0}, {-150, 285}, {60, 190});
     lamp->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("gauge_back"));
     lamp->gameObject()->GetComponent<Image>()->SetType(Image::Type::Sliced);
@@ -212,7 +213,10 @@ GameObject* GameClear(Transform* parent) {
     fill->SetAnchoredPosition({0, 4});
     result->ImgLamp = SlicedImage(fill->gameObject(), "gauge_fill");
     result->LampEdgeObj = ImageAt("Edge", lamp, "star_filled", {0.5f, 1}, {0, 0}, {56, 56})->gameObject();
-    result->TextStar = Label(Box("Stars", window, {0.5f, 0}, {-20, 285}, {200, 60}), "0/60", 36, kInk);
+    KeyLabel(Box("StarsCaption", window, {0.5f, 0}, {30, 320}, {260, 44}), "POPUP_CLEAR_EPISODE_STARS", "Episode stars",
+             28, kInk);
+    result->TextStar = Label(Box("Stars", window, {0.5f, 0}, {30, 270}, {260, 60}), "0/60", 40, kBrown);
+    result->TextStar->SetFontStyle(FontStyle::Bold);
     stars->gameObject()->AddComponent<PopupClearNewAnimationEvent_Episode>();
     RectTransform* sale = Box("StepSale", window, {0.5f, 0}, {0, 330}, {520, 110});
     popup->packageBehavior = sale->gameObject();

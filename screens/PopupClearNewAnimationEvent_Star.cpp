@@ -28,16 +28,20 @@ void PopupClearNewAnimationEvent_Star::Init(int, int totalStarCount, int starCou
 }
 
 void PopupClearNewAnimationEvent_Star::UpdateUI() {
+    Show(_prevTotalStarCount);
+}
+
+void PopupClearNewAnimationEvent_Star::Show(int count) {
     const int max = MapData::MaxEpisodeStarCount();
     // A count below 0 (stars saved elsewhere than the episode total) shows 0.
-    const int shown = std::clamp(_prevTotalStarCount, 0, max);
+    const int shown = std::clamp(count, 0, max);
     if (TextStar) TextStar->SetText(StringUtil::Format("{0}/{1}", {shown, max}));
     if (engine::Image* lamp = ImgLamp.get()) {
         engine::RectTransform* rt = lamp->rectTransform();
         const float fill = max > 0 ? static_cast<float>(shown) / static_cast<float>(max) : 0;
         rt->SetSizeDelta({rt->sizeDelta().x, LAMP_MAX_Y * fill});
     }
-    if (LampEdgeObj) LampEdgeObj->SetActive(_prevTotalStarCount < max);
+    if (LampEdgeObj) LampEdgeObj->SetActive(count < max);
 }
 
 void PopupClearNewAnimationEvent_Star::OnAnimationEvent_GetStar(int star) {
@@ -52,6 +56,9 @@ void PopupClearNewAnimationEvent_Star::OnAnimationEvent_GetStar(int star) {
             SoundSFX::Play(SFXIndex::GameClearPopupStar3);
             break;
         default:
-            break;
+            return;
     }
+    // Each star of this clear that lands adds itself to the episode's lamp, which thus ends on the
+    // episode's stars after this clear.
+    Show(std::min(_prevTotalStarCount + star, _totalStarCount));
 }

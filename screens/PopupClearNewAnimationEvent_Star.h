@@ -25,7 +25,12 @@ public:
     // The label and the lamp show the episode's stars before this clear.
     void UpdateUI();
 
+    // Plays the sound of the star (1 to 3) and raises the label and the lamp by it.
     void OnAnimationEvent_GetStar(int star);
     void OnAnimationEvent_FlyStar() {}
     void OnAnimationEvent_DropStar() {}
+
+private:
+    // The label, the lamp's height and its edge for that many stars of the episode.
+    void Show(int count);
 };

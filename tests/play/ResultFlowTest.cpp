@@ -9,12 +9,17 @@
 #include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "pieces/Chip.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
+#include "screens/PopupClearNewAnimationEvent_Star.h"
+#include "screens/PopupGameClearNew.h"
 #include "screens/PopupGameOver.h"
 #include "tests/support/game/SessionFixture.h"
 #include "ui/CPanelGameUI.h"
@@ -303,6 +308,34 @@ TEST_F(ResultEndToEnd, AWonShippedLevelPlaysTheBonusShowSavesItsStarsAndOpensThe
     EXPECT_TRUE(game().outOfGame);
     EXPECT_GE(player->GetLevelStarCount(1), 1);
     EXPECT_EQ(player->CurrentLevelNo, 2);
+}
+
+TEST_F(ResultEndToEnd, TheLevelClearLampRisesFromTheEpisodesStarsBeforeThisClearToThoseAfterIt) {
+    StartShippedLevel(1);
+    SceneControlManager::Instance()->OldSceneType = SceneType::Lobby;
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    player->CurrentLevelNo = 3;
+    player->dicPlayedLevelStarPoint[2] = 2;
+    AutoPlayer autoPlayer;
+    ASSERT_EQ(autoPlayer.Play(60000), AutoPlayer::Outcome::Won);
+    ASSERT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameClearNew; }, 20000));
+    auto* popup = dynamic_cast<PopupGameClearNew*>(PopupManager::Instance()->CurrentPopup.get());
+    ASSERT_NE(popup, nullptr);
+    const PopupClearNewAnimationEvent_Star* lamp = popup->ClearStarAnimation.get();
+    ASSERT_NE(lamp, nullptr);
+    const int stars = player->GetLevelStarCount(1);
+    ASSERT_GE(stars, 1);
+    const std::string max = "/" + std::to_string(MapData::MaxEpisodeStarCount());
+    auto fill = [lamp] { return lamp->ImgLamp->rectTransform()->sizeDelta().y; };
+    // Before the stars land: the episode's two stars of level 2.
+    EXPECT_EQ(lamp->TextStar->text(), "2" + max);
+    const float before = fill();
+    EXPECT_GT(before, 0);
+    StepFor(2.5f);
+    EXPECT_EQ(lamp->TextStar->text(), std::to_string(2 + stars) + max);
+    EXPECT_FLOAT_EQ(fill(), PopupClearNewAnimationEvent_Star::LAMP_MAX_Y * float(2 + stars) /
+                                float(MapData::MaxEpisodeStarCount()));
 }
 
 TEST_F(ResultEndToEnd, ALostShippedLevelOpensTheGameOverPopupWhoseContinueResumesPlay) {

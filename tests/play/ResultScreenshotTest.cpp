@@ -82,6 +82,9 @@ TEST_F(ResultPictures, TheLevelClearPopup) {
     Start({});
     game().SetScore(48250);
     game().StarPoint = 2;
+    // Stars of the episode before this clear, and this clear's as the win saves them.
+    PlayerDataManager::Instance()->dicPlayedLevelStarPoint[11] = 2;
+    PlayerDataManager::Instance()->dicPlayedLevelStarPoint[12] = 3;
     game().ResultGameWin();
     ASSERT_TRUE(
         RunUntil([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameClearNew; }, 3000));
