@@ -1,5 +1,6 @@
 #include "content/GameFlowPopups.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -168,7 +169,8 @@ GameObject* BuildGameQuit(Transform* parent) {
     return root->gameObject();
 }
 
-// One picture of a tutorial card: sprites in a row with arrows between some of them.
+// One picture of a tutorial card: sprites in a row with arrows between some of them. A sprite name
+// may stack several sprites with "+" (a piece under the bars of its jail).
 struct Picture {
     std::vector<std::string> sprites;
     // An arrow text drawn after the sprite of that index, or none.
@@ -176,12 +178,18 @@ struct Picture {
     bool vertical = false;
 };
 
-const std::array<Picture, 4>& Pictures() {
-    static const std::array<Picture, 4> pictures{{
+// The tutorial cards by slot: matching, line bombs, deliveries, special drops, then the first jail,
+// crow, rail and digging levels.
+const std::array<Picture, 8>& Pictures() {
+    static const std::array<Picture, 8> pictures{{
         {{"piece_red", "piece_red", "piece_blue", "piece_red"}, {{2, "\u21c4"}}},
         {{"line_h_red", "piece_red", "piece_red"}, {{0, "+"}}},
         {{"bringdown_bag", "mark_exit"}, {{0, "\u2193"}}, true},
         {{"line_v_green", "piece_green", "piece_green"}, {{0, "\u2193"}}, true},
+        {{"piece_red", "piece_red", "piece_red+jail_bars"}, {{1, "+"}}},
+        {{"line_h_orange", "crow"}, {{0, "\u2192"}}},
+        {{"rail_straight+piece_red", "rail_straight", "rail_straight"}, {{0, "\u2192"}}},
+        {{"dig_candy_2", "dig_item_candy"}, {{0, "\u2193"}}, true},
     }};
     return pictures;
 }
@@ -195,8 +203,14 @@ GameObject* BuildTutorialGroup(Transform* parent, int index, const Picture& pict
     for (int i = 0; i < n; ++i) {
         const float offset = (i - (n - 1) / 2.0f) * step;
         const Vector2 at = picture.vertical ? Vector2{0, -offset} : Vector2{offset, 0};
-        ImageAt("Piece" + std::to_string(i), group, picture.sprites[static_cast<std::size_t>(i)], {0.5f, 0.5f}, at,
-                {100, 100});
+        const std::string& stack = picture.sprites[static_cast<std::size_t>(i)];
+        std::size_t from = 0;
+        for (int layer = 0; from <= stack.size(); ++layer) {
+            const std::size_t plus = std::min(stack.find('+', from), stack.size());
+            ImageAt("Piece" + std::to_string(i) + (layer ? "_" + std::to_string(layer) : ""), group,
+                    stack.substr(from, plus - from), {0.5f, 0.5f}, at, {100, 100});
+            from = plus + 1;
+        }
     }
     for (const auto& [after, arrow] : picture.arrows) {
         const float offset = (after + 0.5f - (n - 1) / 2.0f) * step;

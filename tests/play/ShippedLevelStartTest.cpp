@@ -1,24 +1,29 @@
-// Every shipped level as a player meets it: its goals show their icons at the goal widgets' size,
-// the board holds no ready line once its start moves are over (nothing scores before the first
-// swap), and its first turns ask the pools for nothing they lack.
+// Every shipped level as a player meets it: its tutorial card if it has one, its goals' icons at
+// the goal widgets' size, a board with no ready line once its start moves are over (nothing
+// scores before the first swap), and first turns that ask the pools for nothing they lack.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"
 #include "player/ServerDataTable.h"
+#include "screens/PopupLiteTutorial.h"
 #include "tests/support/game/SessionFixture.h"
 #include "ui/CPanelGameUI.h"
 #include "ui/InGameUICollectBlock.h"
 #include "ui/InGameUIOrientationPortrait.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -33,6 +38,20 @@ constexpr float kGoalIcon = 128;
 // pieces side by side.
 constexpr std::uint32_t kStartMoveSeeds[] = {1001, 4242, 90001, 123457};
 
+// The levels that open a tutorial card, by card: matching, line bombs, deliveries, special drops,
+// the first jail, crow, rail and digging levels.
+const std::map<int, int> kTutorialCards = {{1, 0}, {4, 1}, {6, 2}, {9, 3}, {21, 4}, {29, 5}, {37, 6}, {48, 7}};
+
+// The picture group the card on top shows, -1 for none or no card.
+int CardShown() {
+    const auto* card = dynamic_cast<const PopupLiteTutorial*>(PopupManager::Instance()->CurrentPopup.get());
+    if (!card || PopupManager::Instance()->CurrentPopupType != PopupType::PopupLiteTutorial) return -1;
+    for (std::size_t i = 0; i < card->ObjTutorailGroups.size(); ++i)
+        if (card->ObjTutorailGroups[i]->activeSelf() && !card->TextTutorialTitle->text().empty())
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool MovesAtTheStart(int gid) {
     const MapData level(gid);
     for (const MapBoardData& board : level.listBoardData)
@@ -46,14 +65,18 @@ protected:
     // as the player would.
     void StartToFirstSwap(int gid) {
         StartShippedLevel(gid);
+        card = -1;
         ASSERT_TRUE(RunUntil(
-            [] {
+            [this] {
+                if (card == -1) card = CardShown();
                 AutoPlayer::PutTutorialCardAway();
                 return AutoPlayer::ReadyForSwap();
             },
             3000))
             << "level " << gid;
     }
+    // The picture group of the tutorial card the start showed, -1 for none.
+    int card = -1;
     std::vector<std::string> LinesStartingWith(const std::string& start) const {
         std::vector<std::string> found;
         for (const auto& line : log->lines())
@@ -62,7 +85,7 @@ protected:
     }
 };
 
-TEST_P(ShippedLevelStart, GoalIconsAQuietStartAndEveryTemplateInTheFirstTurns) {
+TEST_P(ShippedLevelStart, TutorialCardGoalIconsAQuietStartAndEveryTemplateInTheFirstTurns) {
     ServerDataTable::Instance()->LoadTableFromLocalFile();
     std::vector<int> levels;
     for (const auto& [gid, record] : MapData::dicServerGameData)
@@ -73,6 +96,8 @@ TEST_P(ShippedLevelStart, GoalIconsAQuietStartAndEveryTemplateInTheFirstTurns) {
         SetUp();
         StartToFirstSwap(gid);
         const std::string level = "level " + std::to_string(gid);
+        const auto tutorial = kTutorialCards.find(gid);
+        EXPECT_EQ(card, tutorial == kTutorialCards.end() ? -1 : tutorial->second) << level << "'s tutorial card";
         EXPECT_TRUE(LinesStartingWith("goal without icon").empty()) << level;
         const InGameUIOrientationPortrait* layout = CPanelGameUI::Instance()->varPortrait.get();
         ASSERT_NE(layout, nullptr);

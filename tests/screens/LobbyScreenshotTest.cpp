@@ -27,7 +27,7 @@ protected:
         ServerDataTable::MAX_LEVEL = kShippedMax;
         LobbyFixture::TearDown();
     }
-    static void Shot(const char* name) {
+    static void Shot(const std::string& name) {
         ASSERT_TRUE(engine::Screenshot::Capture(std::filesystem::current_path() / name)) << name;
     }
     static inline const int kShippedMax = ServerDataTable::MAX_LEVEL;
@@ -81,6 +81,17 @@ TEST_F(LobbyScreenshotTest, TitleLobbyAndTheLevelFlowPopups) {
     card->SetData(1);
     StepFor(0.8f);
     Shot("tutorial_card.png");
+    card->OnEventClose();
+    StepFor(0.2f);
+    // The cards of the first jail, crow, rail and digging levels.
+    for (int index = 4; index < 8; ++index) {
+        card = dynamic_cast<PopupLiteTutorial*>(popups->Open(PopupType::PopupLiteTutorial, false));
+        card->SetData(index);
+        StepFor(0.8f);
+        Shot("tutorial_card_" + std::to_string(index + 1) + ".png");
+        card->OnEventClose();
+        StepFor(0.2f);
+    }
 }
 
 }  // namespace

@@ -106,12 +106,16 @@ TEST_F(LobbyWidgetsTest, BannerPlaceAndScrollTicks) {
 TEST_F(LobbyWidgetsTest, TutorialCardByIndex) {
     auto* card = dynamic_cast<PopupLiteTutorial*>(PopupManager::Instance()->Open(PopupType::PopupLiteTutorial, false));
     ASSERT_NE(card, nullptr);
-    card->SetData(7);  // no picture group: the texts only
+    ASSERT_EQ(card->ObjTutorailGroups.size(), 8u);
+    card->SetData(8);  // no picture group: the texts only
     for (const auto& group : card->ObjTutorailGroups) EXPECT_FALSE(group->activeSelf());
     EXPECT_EQ(card->TextTutorialTitle->text(), "");
     card->SetData(0);
     EXPECT_TRUE(card->ObjTutorailGroups[0]->activeSelf());
     EXPECT_EQ(card->TextTutorialTitle->text(), "Match three!");
+    card->SetData(7);
+    EXPECT_TRUE(card->ObjTutorailGroups[7]->activeSelf());
+    EXPECT_EQ(card->TextTutorialTitle->text(), "Digging");
 }
 
 TEST_F(LobbyWidgetsTest, ACombinationWithoutCloseButtonIgnoresTheBackdrop) {
