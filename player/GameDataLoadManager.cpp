@@ -170,9 +170,15 @@ void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(ResPacketLoadGameTable*
 }
 
 engine::Routine GameDataLoadManager::WaitLobbyScene() {
-    while (!SceneControlManager::IsCurrentSceneType(SceneType::Lobby)) co_await engine::NextFrame{};
-    co_await engine::NextFrame{};
-    if (SceneControlManager::Instance()->IsLoadingScene || !waitOpenPopupNewLevel) co_return;
+    // The lobby is the current scene as soon as it is built, while its change still runs (the
+    // curtain's fade-out): the notice waits for the change to end rather than being dropped.
+    for (;;) {
+        while (!SceneControlManager::IsCurrentSceneType(SceneType::Lobby)) co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        if (!SceneControlManager::Instance()->IsLoadingScene) break;
+        while (SceneControlManager::Instance()->IsLoadingScene) co_await engine::NextFrame{};
+    }
+    if (!waitOpenPopupNewLevel) co_return;
     waitOpenPopupNewLevel = false;
     if (UIManager* ui = UIManager::Instance(); ui && ui->refreshLobby) {
         ui->refreshLobby = false;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
@@ -8,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/BuildInfoSettings.h"
+#include "frame/GlobalSetting.h"
 #include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLobby.h"
@@ -15,6 +20,9 @@
 #include "player/LocalDataManager.h"
 #include "player/ServerDataTable.h"
 #include "tests/support/game/LobbyFixture.h"
+#include "tools/gameserver/LocalGameServer.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -86,6 +94,63 @@ TEST_F(StartUpTest, TheTablesReadBeforeTheStartAreNotReadAgain) {
     const int maxLevel = ServerDataTable::MAX_LEVEL;
     ServerDataTable::MAX_LEVEL = shippedMax;
     EXPECT_EQ(maxLevel, shippedMax);
+}
+
+// A real start against the local game server, whose table answer is held back until the title
+// shows: the new levels arrive during the title, and the notice opens once, when the lobby has
+// finished showing (the curtain's fade-out included); its close shows the lobby again.
+TEST_F(StartUpTest, NewLevelsArrivingDuringTheTitleAreToldOnceTheLobbyHasShown) {
+    gameserver::LocalGameServer server({MATCH3_TABLES_DIR, MATCH3_RECORDS_DIR});
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    server.onLog = [&](const std::string& line) {
+        if (!line.starts_with("POST /game_data") || line.find("patch=0") == std::string::npos) return;
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return answer; });
+    };
+    auto release = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            answer = true;
+        }
+        released.notify_all();
+    };
+    ASSERT_TRUE(server.Start());
+    GlobalSetting::GameServerURL = server.BaseUrl();
+    // A player among the last twenty levels of the built-in set.
+    const int shippedMax = ServerDataTable::MAX_LEVEL;
+    engine::PlayerPrefs::SetInt("LocalGid", shippedMax - 10);
+    Start();
+    const bool titled = RunUntilScene(SceneType::Title);
+    release();
+    ASSERT_TRUE(titled);
+    ASSERT_TRUE(RunUntil([&] { return ServerDataTable::MAX_LEVEL > shippedMax; }, 1000));
+    EXPECT_EQ(SceneControlManager::Instance()->CurrentSceneType, SceneType::Title);
+    int notices = 0;
+    PopupType last = PopupType::PopupNone;
+    auto countNotice = [&] {
+        if (TopPopup() == PopupType::PopupCommonInfo && last != PopupType::PopupCommonInfo) ++notices;
+        last = TopPopup();
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            countNotice();
+            return TopPopup() == PopupType::PopupCommonInfo;
+        },
+        1500));
+    EXPECT_EQ(SceneControlManager::Instance()->CurrentSceneType, SceneType::Lobby);
+    EXPECT_FALSE(SceneControlManager::Instance()->IsLoadingScene);
+    PopupManager::Instance()->CurrentPopup->OnEventClose();
+    ASSERT_TRUE(RunUntilScene(SceneType::Lobby));
+    for (int frame = 0; frame < 250; ++frame) {
+        countNotice();
+        Step();
+    }
+    EXPECT_EQ(notices, 1);
+    GlobalSetting::GameServerURL.clear();
+    ServerDataTable::MAX_LEVEL = shippedMax;
+    server.Stop();
 }
 
 TEST_F(StartUpTest, BackKeyInTheLobbyOpensTheQuitPopupAndInTheTitleNothing) {
