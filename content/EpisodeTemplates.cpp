@@ -21,10 +21,15 @@ namespace content {
 using namespace engine;
 
 namespace {
+// A text object of its own name (the ball's "TextLevel" is the text the row writes).
 Text* RowText(Transform* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size, int fontSize) {
     RectTransform* rt = UiObject(name, parent);
     Place(rt, anchor, at, size);
-    Text* text = Label(rt, "", fontSize, Color::white());
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(Color::white());
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
     text->SetFontStyle(FontStyle::Bold);
     return text;
 }
@@ -55,7 +60,8 @@ GameObject* BuildLevelBall(Transform* parent) {
     ImageAt("Cleared", lamp, "icon_check", {1, 1}, {-20, -20}, {36, 36});
     ImageAt("Cleared_allClear", lamp, "star_filled", {1, 1}, {-20, -20}, {40, 40});
     ImageAt("RewardBox", ball, "level_reward_box", {1, 1}, {-14, -12}, {50, 50});
-    ImageAt("SeasonEvent", ball, "gain_glow", {0, 1}, {14, -12}, {40, 40})->gameObject()->SetActive(false);
+    // The season mark's sprite is the season's own, set when the mark shows.
+    ImageAt("SeasonEvent", ball, "season_christmas", {0, 1}, {18, -16}, {64, 64})->gameObject()->SetActive(false);
     return ball->gameObject();
 }
 

@@ -286,9 +286,12 @@ GameObject* BonusReward(Transform* parent) {
     return popup->gameObject();
 }
 
-// The goal icons by code: the pieces, specials, tiles and obstacles the goals collect, each
-// fitted into the goal widgets' square once.
-std::shared_ptr<Sprite> CollectIcon(const std::string& path) {
+// The built-in sprites by path: the season marks by the season's name, and the goal icons by code
+// (the pieces, specials, tiles and obstacles the goals collect, each fitted into the goal widgets'
+// square once).
+std::shared_ptr<Sprite> BuiltInSprite(const std::string& path) {
+    if (path == "BlackFriday") return ContentArt::Get("season_black_friday");
+    if (path == "Christmas") return ContentArt::Get("season_christmas");
     static const std::string prefix = "UI/CollectIcon/";
     if (path.rfind(prefix, 0) != 0) return nullptr;
     static const std::map<std::string, std::string> art = {
@@ -331,7 +334,7 @@ std::vector<std::shared_ptr<Sprite>> RewardItemSprites() {
 }
 
 void RegisterResultPopupTemplates() {
-    ResourceSprites::SetLoader(CollectIcon);
+    ResourceSprites::SetLoader(BuiltInSprite);
     TemplateRegistry::Register("CollectBlockByGameOver", GameOverGoal);
     TemplateRegistry::Register("BonusRewardItem", RewardItem);
     TemplateRegistry::Register("PopupGameOver", GameOver);

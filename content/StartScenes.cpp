@@ -91,12 +91,14 @@ GameObject* BuildLevelCell(Transform* parent) {
     Image* current = ImageAt("Current", cell, "level_cell_current", {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
     current->SetRaycastTarget(false);
     item->Current = current->gameObject();
+    // A locked tile is shaded in the tile's own rounded shape.
     RectTransform* locked = UiObject("Disable", cell);
-    Stretch(locked, 10);
+    Stretch(locked);
     auto* shade = locked->gameObject()->AddComponent<Image>();
+    shade->SetSprite(ContentArt::Get("level_cell_shade"));
     shade->SetColor(Color(0.15f, 0.1f, 0.25f, 0.45f));
     shade->SetRaycastTarget(false);
-    ImageAt("Lock", locked, "icon_lock", {0.5f, 0}, {0, 22}, {44, 44})->SetRaycastTarget(false);
+    ImageAt("Lock", locked, "icon_lock", {0.5f, 0}, {0, 32}, {44, 44})->SetRaycastTarget(false);
     item->Disable = locked->gameObject();
     Image* clear = ImageAt("Clear", cell, "icon_check", {1, 1}, {-24, -24}, {40, 40});
     clear->SetRaycastTarget(false);

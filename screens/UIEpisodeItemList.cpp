@@ -14,7 +14,9 @@
 #include "frame/StringUtil.h"
 #include "level/MapData.h"
 #include "player/PlayerDataManager.h"
+#include "player/SeasonSpinEventData.h"
 #include "ui/ImageExtension.h"
+#include "ui/ResourceSprites.h"
 
 namespace {
 void SetActive(engine::Transform* root, const std::string& path, bool active) {
@@ -94,8 +96,15 @@ void UIEpisodeItemList::FillBall(engine::GameObject* ball, int level) {
     const bool reward = !player->AllLevelCleared && level >= current && level % 10 == 0;
     SetActive(t, "RewardBox", reward);
     if (reward) SetActive(t, "Lamp", false);
-    // The season marks come with the season spin events; none runs yet.
-    SetActive(t, "SeasonEvent", false);
+    const SeasonSpinEvent season = SeasonSpinEventData::GetCurrentEvent();
+    const bool mark = season != SeasonSpinEvent::None && level >= current && level % 5 == 0 && level % 10 != 0;
+    SetActive(t, "SeasonEvent", mark);
+    if (mark)
+        if (engine::Transform* seasonMark = t->Find("SeasonEvent"))
+            if (auto* image = seasonMark->gameObject()->GetComponent<engine::Image>()) {
+                image->SetSprite(ResourceSprites::Load(engine::EnumName(season)));
+                image->SetNativeSize();
+            }
 }
 
 void UIEpisodeItemList::OpenList() {

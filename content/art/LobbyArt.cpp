@@ -127,6 +127,59 @@ std::shared_ptr<engine::Sprite> Cell(bool current) {
     return canvas.ToSprite("level_cell", kPpu);
 }
 
+// The level tile's own rounded shape in white, tinted over a tile that is still locked.
+std::shared_ptr<engine::Sprite> CellShade() {
+    constexpr int kSize = 140;
+    ArtCanvas canvas(kSize, kSize);
+    cairo_t* cr = canvas.cr();
+    Paint::RoundedRect(cr, 10, 12, kSize - 20, kSize - 20, 28);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    return canvas.ToSprite("level_cell_shade", kPpu);
+}
+
+// The season marks on the level balls: a black price tag with a gold star for Black Friday, a
+// little fir tree with a star on top for Christmas.
+std::shared_ptr<engine::Sprite> SeasonMark(bool christmas) {
+    ArtCanvas canvas(64, 64);
+    cairo_t* cr = canvas.cr();
+    if (christmas) {
+        for (int tier = 0; tier < 3; ++tier) {
+            const double top = 12 + tier * 12, half = 12 + tier * 6;
+            cairo_move_to(cr, 32, top);
+            cairo_line_to(cr, 32 + half, top + 20);
+            cairo_line_to(cr, 32 - half, top + 20);
+            cairo_close_path(cr);
+        }
+        Paint::FillLit(cr, Rgb::Hex(0xA5D6A7), Rgb::Hex(0x2E7D32), Rgb::Hex(0x1B3D1E), 32, 36, 52);
+        Paint::Outline(cr, Rgb::Hex(0x0D2610), 2.5);
+        cairo_rectangle(cr, 28, 52, 8, 8);
+        Paint::Source(cr, Rgb::Hex(0x6D4C41));
+        cairo_fill(cr);
+        Paint::Star(cr, 32, 10, 8, 3.5, 5);
+    } else {
+        cairo_save(cr);
+        cairo_translate(cr, 32, 32);
+        cairo_rotate(cr, -M_PI / 8);
+        cairo_move_to(cr, -22, -12);
+        cairo_line_to(cr, 12, -12);
+        cairo_line_to(cr, 26, 0);
+        cairo_line_to(cr, 12, 12);
+        cairo_line_to(cr, -22, 12);
+        cairo_close_path(cr);
+        Paint::FillLit(cr, Rgb::Hex(0x616161), Rgb::Hex(0x212121), Rgb::Hex(0x000000), 0, 0, 48);
+        Paint::Outline(cr, Rgb::Hex(0xFFD54F), 2.5);
+        Paint::Circle(cr, 15, 0, 3);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        Paint::Star(cr, -5, 0, 9, 4, 5);
+        cairo_restore(cr);
+    }
+    Paint::Source(cr, Rgb::Hex(0xFFD54F));
+    cairo_fill(cr);
+    return canvas.ToSprite(christmas ? "season_christmas" : "season_black_friday", kPpu);
+}
+
 // A wrapped present with a ribbon: the reward of every tenth level.
 std::shared_ptr<engine::Sprite> RewardBox() {
     ArtCanvas canvas(96, 96);
@@ -246,8 +299,9 @@ std::shared_ptr<engine::Sprite> Sparkle() {
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Sprite>> LobbyArt::All() {
-    return {SplashBack(), TitleBack(),  LobbyBack(), Logo(), Cell(false), Cell(true),
-            RewardBox(),  CounterBar(), Plus(),      Spin(), Promo(),     Sparkle()};
+    return {SplashBack(), TitleBack(),       LobbyBack(),     Logo(), Cell(false), Cell(true),
+            RewardBox(),  CounterBar(),      Plus(),          Spin(), Promo(),     Sparkle(),
+            CellShade(),  SeasonMark(false), SeasonMark(true)};
 }
 
 }  // namespace content

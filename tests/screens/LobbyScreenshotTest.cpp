@@ -6,14 +6,19 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/io/Clock.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLobby.h"
 #include "level/MapData.h"
+#include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "screens/PopupGameQuit.h"
 #include "screens/PopupGameStart.h"
 #include "screens/PopupLiteTutorial.h"
+#include "screens/UIEpisodeItemList.h"
 #include "tests/support/game/LobbyFixture.h"
 #include "ui/LevelGridView.h"
 #include "ui/PopupManager.h"
@@ -92,6 +97,25 @@ TEST_F(LobbyScreenshotTest, TitleLobbyAndTheLevelFlowPopups) {
         card->OnEventClose();
         StepFor(0.2f);
     }
+}
+
+// An open episode row in the Christmas window: the level balls with their numbers and the season
+// mark on the fifth levels from the current one.
+TEST_F(LobbyScreenshotTest, AnOpenEpisodeRowInTheChristmasWindow) {
+    ASSERT_TRUE(StartToLobby());
+    PlayerDataManager::Instance()->CurrentLevelNo = 4;
+    engine::Clock::SetSource(
+        std::make_shared<engine::FixedClock>(engine::DateTime(2025, 12, 24, 12, 0, 0, engine::DateTimeKind::Utc)));
+    auto* row = engine::TemplateRegistry::Instantiate("EpisodeRow", Find("LobbyCanvas")->transform())
+                    ->GetComponent<UIEpisodeItemList>();
+    // Below the counters, where the open row has room.
+    static_cast<engine::RectTransform*>(row->transform())->SetAnchoredPosition({0, -500});
+    Step();
+    row->SetData(1);
+    row->OnPressButton();
+    StepFor(0.8f);
+    Shot("episode_row_christmas.png");
+    engine::Clock::ResetSource();
 }
 
 }  // namespace

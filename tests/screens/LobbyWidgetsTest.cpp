@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/io/Clock.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -68,6 +73,42 @@ TEST_F(LobbyWidgetsTest, AnOpenRowHoldsOneSetOfBallsAndClosesAgain) {
     StepFor(0.6f);
     EXPECT_EQ(row->tweenState, UIEpisodeItemList::EpisodeItemTweenState::Close);
     EXPECT_TRUE(row->listObjLevelBalls.empty());
+}
+
+TEST_F(LobbyWidgetsTest, BallsShowTheirNumberAndTheSeasonMarkOnlyInASeasonWindow) {
+    PlayerDataManager::Instance()->CurrentLevelNo = 6;
+    struct Case {
+        int month, day;
+        const char* sprite;  // the mark's sprite, none outside a season
+    };
+    const Case cases[] = {
+        {11, 30, "season_black_friday"}, {12, 24, "season_christmas"}, {12, 30, nullptr}, {6, 1, nullptr}};
+    for (const Case& c : cases) {
+        engine::Clock::SetSource(std::make_shared<engine::FixedClock>(
+            engine::DateTime(2025, c.month, c.day, 12, 0, 0, engine::DateTimeKind::Utc)));
+        UIEpisodeItemList* row = Row(1);
+        row->OnPressButton();
+        StepFor(0.6f);
+        const std::string when = std::to_string(c.month) + "/" + std::to_string(c.day);
+        for (int level = 1; level <= 20; ++level) {
+            engine::Transform* ball = row->listObjLevelBalls[static_cast<std::size_t>(level - 1)]->transform();
+            const auto* label = ball->Find("TextLevel")->gameObject()->GetComponent<engine::Text>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), std::to_string(level));
+            // From the current level on, on every fifth level that is not a tenth.
+            const bool marked = c.sprite && level >= 6 && level % 5 == 0 && level % 10 != 0;
+            const engine::GameObject* mark = ball->Find("SeasonEvent")->gameObject();
+            EXPECT_EQ(mark->activeSelf(), marked) << when << ", level " << level;
+            if (marked) {
+                const auto* image = mark->GetComponent<engine::Image>();
+                ASSERT_TRUE(image->sprite());
+                EXPECT_EQ(image->sprite()->name(), c.sprite);
+            }
+        }
+        engine::Object::Destroy(row->gameObject());
+        Step();
+    }
+    engine::Clock::ResetSource();
 }
 
 TEST_F(LobbyWidgetsTest, TheLampKeepsItsShareOnASecondFill) {
