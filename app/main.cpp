@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.headless = options.headless;
     config.dataDir = options.dataDir;
+    config.windowTitle = "Sweet SWAP";
     config.seed = options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
     engine::Engine& eng = engine::Engine::Init(config);
     auto stop = [&](int status) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
+#include "engine/audio/SoundDevices.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -59,6 +61,13 @@ struct SdlAudioBackend::Mixer {
 };
 
 SdlAudioBackend::SdlAudioBackend() : mixer_(std::make_unique<Mixer>()) {
+    // With no sound output at all, SDL's ALSA driver would fill the console with the library's
+    // errors: the dummy driver plays to nothing instead, unless SDL_AUDIODRIVER chooses a driver.
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    if (!(chosen && *chosen) && !SoundDevices::OfThisMachine().Any()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        Debug::LogWarning("Audio is off: no sound device");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("Audio is off: ") + SDL_GetError());
         return;

@@ -44,6 +44,8 @@ struct EngineConfig {
     bool headless = true;
     std::uint32_t seed = 0;
     std::string appName = "match3";
+    // The window's title; empty means appName.
+    std::string windowTitle;
     // Persistent data folder; empty means $XDG_DATA_HOME/<appName> (or ~/.local/share/<appName>).
     std::filesystem::path dataDir;
     // Built-in resources; empty means the folder the build copied them to.

@@ -134,7 +134,8 @@ RenderSystem::RenderSystem() : width_(Screen::kDefaultWidth), height_(Screen::kD
     Engine& eng = Engine::Get();
     eng.AddPhaseHandler(FramePhase::Render, [this] { OnRenderPhase(); });
     if (!eng.headless()) {
-        window_ = Window::Open(width_, height_, eng.config().appName);
+        const EngineConfig& config = eng.config();
+        window_ = Window::Open(width_, height_, config.windowTitle.empty() ? config.appName : config.windowTitle);
         if (window_) {
             width_ = window_->drawableWidth();
             height_ = window_->drawableHeight();
