@@ -56,10 +56,7 @@ protected:
 };
 
 TEST_P(Autoplay, EveryLevelIsWonByTheBestMoveEveryTurnForSomeSeed) {
-    ServerDataTable::Instance()->LoadTableFromLocalFile();
-    std::vector<int> levels;
-    for (const auto& [gid, record] : MapData::dicServerGameData)
-        if (gid % kShards == GetParam()) levels.push_back(gid);
+    const std::vector<int> levels = ShippedLevelsOfShard(GetParam(), kShards);
     ASSERT_FALSE(levels.empty());
     for (const int gid : levels) {
         std::string outcomes;

@@ -86,10 +86,7 @@ protected:
 };
 
 TEST_P(ShippedLevelStart, TutorialCardGoalIconsAQuietStartAndEveryTemplateInTheFirstTurns) {
-    ServerDataTable::Instance()->LoadTableFromLocalFile();
-    std::vector<int> levels;
-    for (const auto& [gid, record] : MapData::dicServerGameData)
-        if (gid % kShards == GetParam()) levels.push_back(gid);
+    const std::vector<int> levels = ShippedLevelsOfShard(GetParam(), kShards);
     ASSERT_FALSE(levels.empty());
     for (const int gid : levels) {
         TearDown();

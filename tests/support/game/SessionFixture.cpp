@@ -29,6 +29,14 @@ void SessionFixture::StartShippedLevel(int gid) {
     StartLevel(std::make_shared<MapData>(gid));
 }
 
+std::vector<int> SessionFixture::ShippedLevelsOfShard(int shard, int shards) {
+    ServerDataTable::Instance()->LoadTableFromLocalFile();
+    std::vector<int> levels;
+    for (const auto& [gid, record] : MapData::dicServerGameData)
+        if (gid % shards == shard) levels.push_back(gid);
+    return levels;
+}
+
 void SessionFixture::StartLevel(std::shared_ptr<MapData> level, const BeforeShow& beforeShow) {
     content::OpenPlayScene(std::move(level), SceneType::MapTool);
     Step();

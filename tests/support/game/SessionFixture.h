@@ -29,6 +29,9 @@ protected:
                              GoalTarget goal = GoalTarget::Score, const BeforeShow& beforeShow = {});
     // A shipped level, started.
     void StartShippedLevel(int gid);
+    // The shipped levels of one shard of the set (levels whose number modulo shards is shard), with
+    // the built-in tables read: test runners play the shards side by side.
+    static std::vector<int> ShippedLevelsOfShard(int shard, int shards);
     // Starts a test play of the level and steps until its level-start routine has ended.
     void StartLevel(std::shared_ptr<MapData> level, const BeforeShow& beforeShow = {});
     // Steps for that many seconds of game time, whatever the frame rate.
