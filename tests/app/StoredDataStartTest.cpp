@@ -206,6 +206,21 @@ std::vector<StoredDataCase> Cases() {
                          ExpectCoinsKept(f.store());
                          for (const auto& name : Names(f.data)) EXPECT_EQ(name.find("broken"), std::string::npos);
                      }});
+    // Another program in the middle of a write for the whole run: the game plays on, its saves
+    // deferred, and writes nothing over what the other program holds.
+    cases.push_back({"StoreWrittenToByAnotherProgram",
+                     [](const Folders& f, int) -> std::shared_ptr<void> {
+                         WriteGoodStore(f.data);
+                         auto other = std::make_shared<testing_support::StoreWriteLock>(f.store());
+                         EXPECT_TRUE(other->held());
+                         return other;
+                     },
+                     "prefs.sqlite is in use by another program; saving is deferred until it is free", "",
+                     [](const Folders& f) {
+                         ExpectCoinsKept(f.store());
+                         EXPECT_EQ(testing_support::CommittedSetting(f.store(), "LastLoginDateTime"), std::nullopt);
+                         for (const auto& name : Names(f.data)) EXPECT_EQ(name.find("broken"), std::string::npos);
+                     }});
     cases.push_back({"StoreInAReadOnlyFolder",
                      withGoodStore([](const Folders& f) { fs::permissions(f.data, fs::perms(0555)); }),
                      "its settings are read, but changes will not be kept", "",
