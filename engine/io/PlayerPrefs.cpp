@@ -212,7 +212,7 @@ std::optional<std::string> ShapeFault(sqlite3* db, std::string& error) {
     if (rc != SQLITE_DONE || columns.empty()) return std::nullopt;
     if (kind == "table" && columns == "key, type, value" && keyed) return std::nullopt;
     return fmt::format("its prefs {} has the columns ({}){}", kind, columns,
-                       kind == "table" && !keyed ? " and no key" : "");
+                       columns == "key, type, value" && !keyed ? " and is not keyed by key" : "");
 }
 
 // Opens the store for reading and writing (made when missing) and reads it.
