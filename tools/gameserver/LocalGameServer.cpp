@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/io/Gzip.h"
+#include "engine/io/PrintableText.h"
 
 namespace gameserver {
 namespace {
@@ -60,40 +61,6 @@ bool NestedTooDeep(const std::string& body) {
         }
     }
     return false;
-}
-
-// A field as the log shows it: control characters and backslashes escaped, so that a value
-// can never start a line of its own.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    static constexpr char kHex[] = "0123456789abcdef";
-                    out += "\\x";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xf];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
 }
 
 std::string Field(const httplib::Request& req, const std::string& name) {
@@ -201,11 +168,13 @@ void LocalGameServer::Route() {
     // Every answer goes through here: logged, and gzip-compressed when the request asks for it.
     auto answer = [this](const httplib::Request& req, httplib::Response& res, const json& body) {
         std::ostringstream line;
-        line << Escaped(req.method) << ' ' << Escaped(req.path);
+        line << engine::PrintableText(req.method) << ' ' << engine::PrintableText(req.path);
         for (const auto& [name, value] : req.params)
-            line << ' ' << Escaped(name) << '=' << (kSecretFields.count(name) ? "***" : Escaped(value));
+            line << ' ' << engine::PrintableText(name) << '='
+                 << (kSecretFields.count(name) ? "***" : engine::PrintableText(value));
         for (const auto& [name, file] : req.files)
-            line << ' ' << Escaped(name) << '=' << (kSecretFields.count(name) ? "***" : Escaped(file.content));
+            line << ' ' << engine::PrintableText(name) << '='
+                 << (kSecretFields.count(name) ? "***" : engine::PrintableText(file.content));
         if (req.get_header_value("Content-Type") == "application/json") line << " json";
         Log(line.str());
         const std::string text = body.dump();
@@ -220,8 +189,8 @@ void LocalGameServer::Route() {
     auto post = [this](const char* path, httplib::Server::Handler handler) {
         server_->Post(path, [this, handler](const httplib::Request& req, httplib::Response& res) {
             if (!NestedTooDeep(req.body)) return handler(req, res);
-            Log(Escaped(req.method) + ' ' + Escaped(req.path) + " refused: JSON nested deeper than " +
-                std::to_string(kMaxJsonDepth));
+            Log(engine::PrintableText(req.method) + ' ' + engine::PrintableText(req.path) +
+                " refused: JSON nested deeper than " + std::to_string(kMaxJsonDepth));
             res.status = 400;
             res.set_content("JSON nested too deep\n", "text/plain");
         });
@@ -261,7 +230,8 @@ void LocalGameServer::Route() {
     });
     server_->Get("/json/", [this, &r](const httplib::Request& req, httplib::Response& res) {
         // The key stays out of the log.
-        Log("GET /json/ fields=" + Escaped(req.get_param_value("fields")) + (req.has_param("key") ? " key=***" : ""));
+        Log("GET /json/ fields=" + engine::PrintableText(req.get_param_value("fields")) +
+            (req.has_param("key") ? " key=***" : ""));
         res.set_content(r.country.dump(), "application/json");
     });
     // The reachability probe: any answer will do.
