@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/io/Gzip.h"
+#include "engine/io/Json.h"
 #include "engine/io/PrintableText.h"
 
 namespace gameserver {
@@ -27,9 +28,6 @@ bool ReadJson(const std::string& path, json& out) {
 // Fields the log never shows.
 const std::set<std::string> kSecretFields = {"access_token", "device_id", "ad_id"};
 
-// A JSON body nested deeper than this is refused before it is parsed: copying, printing or
-// freeing a deeper value recurses once per level.
-constexpr int kMaxJsonDepth = 256;
 // A connection that sends no request within this is closed.
 constexpr int kIdleSeconds = 1;
 // Workers: enough for this many idle connections waiting out their second, and more, so that
@@ -38,29 +36,11 @@ constexpr std::size_t kWorkers = 64 + 16;
 // Connections the system keeps waiting for the server to take them.
 constexpr int kListenQueue = 128;
 
-// Whether the body (when it is JSON: it starts with a bracket or a brace) nests its arrays and
-// objects deeper than the limit; brackets inside strings do not count.
+// Whether the body is JSON (it starts with a bracket or a brace) nested deeper than the game's
+// JSON reader takes: parsing, copying or printing it would recurse once a level.
 bool NestedTooDeep(const std::string& body) {
     const std::size_t first = body.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || (body[first] != '[' && body[first] != '{')) return false;
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = first; i < body.size(); ++i) {
-        const char c = body[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
+    return first != std::string::npos && (body[first] == '[' || body[first] == '{') && engine::json::NestsTooDeep(body);
 }
 
 std::string Field(const httplib::Request& req, const std::string& name) {
@@ -190,7 +170,7 @@ void LocalGameServer::Route() {
         server_->Post(path, [this, handler](const httplib::Request& req, httplib::Response& res) {
             if (!NestedTooDeep(req.body)) return handler(req, res);
             Log(engine::PrintableText(req.method) + ' ' + engine::PrintableText(req.path) +
-                " refused: JSON nested deeper than " + std::to_string(kMaxJsonDepth));
+                " refused: JSON nested deeper than " + std::to_string(engine::json::kMaxDepth));
             res.status = 400;
             res.set_content("JSON nested too deep\n", "text/plain");
         });
