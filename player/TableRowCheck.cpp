@@ -12,7 +12,8 @@
 namespace {
 using nlohmann::json;
 
-enum class Kind { Whole, Number, Text };
+// Text, or a number for text that an option's value may be (read as the number's text).
+enum class Kind { Whole, Number, Text, TextOrNumber };
 
 struct Member {
     const char* name;
@@ -29,7 +30,7 @@ constexpr std::array kCoinMembers{Member{"coin", Kind::Whole},
                                   Member{"view", Kind::Whole},
                                   Member{"secret_sale_add", Kind::Whole},
                                   Member{"coin_shop_add", Kind::Whole}};
-constexpr std::array kOptionMembers{Member{"option_id", Kind::Text, true}, Member{"option_value", Kind::Text}};
+constexpr std::array kOptionMembers{Member{"option_id", Kind::Text, true}, Member{"option_value", Kind::TextOrNumber}};
 constexpr std::array kLevelMembers{
     Member{"ab_test", Kind::Text},      Member{"arrival_time", Kind::Whole},     Member{"collect_data", Kind::Text},
     Member{"game_mode", Kind::Whole},   Member{"gid", Kind::Whole, true},        Member{"map_count", Kind::Whole, true},
@@ -82,6 +83,10 @@ std::optional<std::string> TypeFault(const Member& member, const json& value) {
         case Kind::Text:
             reads = value.is_string();
             wanted = "text";
+            break;
+        case Kind::TextOrNumber:
+            reads = value.is_string() || value.is_number();
+            wanted = "text or a number";
             break;
     }
     if (reads) return std::nullopt;

@@ -1,9 +1,10 @@
 #pragma once
 // The check every row of a game table passes before the game uses it, whether the table comes
 // from a local file, the built-in copy or the server's answer: each member present is of the type
-// the row's record declares (a number, or text that reads as one, for a number; text for text),
-// the members a row is known by are there, and a level or board row is fit to play (the level
-// model's own checks). Included only by the table store and its tests.
+// the row's record declares (a number, or text that reads as one, for a number; text for text,
+// and for an option's value a number too), the members a row is known by are there, and a level
+// or board row is fit to play (the level model's own checks). Included only by the table store
+// and its tests.
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>

@@ -376,14 +376,14 @@ TEST_F(BadRows, CoinAndOptionRows) {
                       {R"({"lid": 1, "price": "free"})", R"(price "free" is not a number)"},
                       {R"({"lid": 1, "coin": [100]})", "coin [100] is not a whole number"},
                   });
-    ExpectRefused(
-        "Option.txt", "m_SPEC_OPTION",
-        {
-            {R"({"option_value": "30"})", "option_id is missing"},
-            {R"({"option_id": ""})", "option_id is empty"},
-            {R"({"option_id": 5})", "option_id 5 is not text"},
-            {R"({"option_id": "MAX_LEVEL", "option_value": {"v": 1}})", R"(option_value {"v":1} is not text)"},
-        });
+    ExpectRefused("Option.txt", "m_SPEC_OPTION",
+                  {
+                      {R"({"option_value": "30"})", "option_id is missing"},
+                      {R"({"option_id": ""})", "option_id is empty"},
+                      {R"({"option_id": 5})", "option_id 5 is not text"},
+                      {R"({"option_id": "MAX_LEVEL", "option_value": {"v": 1}})",
+                       R"(option_value {"v":1} is not text or a number)"},
+                  });
 }
 
 // MAX_LEVEL, from an option table or the server's answer, never hides a level held that the
