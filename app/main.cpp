@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/io/Application.h"
+#include "engine/io/PrintableText.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -67,10 +69,15 @@ std::optional<Int> WholeNumber(std::string_view text, Int low, Int high) {
     return value;
 }
 
+// A value as a message shows it: on one line, whatever it holds.
+std::string Quoted(std::string_view value) {
+    return "\"" + engine::PrintableText(value) + "\"";
+}
+
 template <typename Int>
 std::string NumberRangeError(std::string_view flag, std::string_view value, Int low, Int high) {
     return std::string(flag) + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-           ", not \"" + std::string(value) + "\"";
+           ", not " + Quoted(value);
 }
 
 // The options that take a value, and where the value goes; a non-empty answer is what is wrong.
@@ -87,6 +94,13 @@ std::string SetNumber(std::string_view flag, std::string_view value, Int low, In
     return {};
 }
 
+// A folder or file name: an empty one would silently mean another place.
+std::string SetPath(std::string_view flag, std::string_view value, std::string& target) {
+    if (value.empty()) return std::string(flag) + " needs a name, not an empty value";
+    target = std::string(value);
+    return {};
+}
+
 template <auto Field>
 std::string SetText(Options& o, std::string_view value) {
     o.*Field = std::string(value);
@@ -97,8 +111,9 @@ std::string SetText(Options& o, std::string_view value) {
 template <auto Field>
 std::string SetServerAddress(Options& o, std::string_view value) {
     if (!GlobalSetting::IsAllowedServerAddress(value))
-        return "a server address must be https, or http to 127.0.0.1, ::1 or localhost, not \"" + std::string(value) +
-               "\"";
+        return "a server address must be https, or http to 127.0.0.1, ::1 or localhost, with no blank or control "
+               "character, not " +
+               Quoted(value);
     o.*Field = GlobalSetting::CheckServerAddress(std::string(value), "server");
     return {};
 }
@@ -108,7 +123,7 @@ constexpr ValueFlag kValueFlags[] = {
      [](Options& o, std::string_view v) {
          return SetNumber("--frames", v, 1, std::numeric_limits<int>::max(), o.frames);
      }},
-    {"--data-dir", SetText<&Options::dataDir>},
+    {"--data-dir", [](Options& o, std::string_view v) { return SetPath("--data-dir", v, o.dataDir); }},
     {"--seed",
      [](Options& o, std::string_view v) {
          std::uint32_t seed = 0;
@@ -121,12 +136,12 @@ constexpr ValueFlag kValueFlags[] = {
          if (std::find(std::begin(kScenes), std::end(kScenes), v) == std::end(kScenes)) {
              std::string known;
              for (std::string_view scene : kScenes) known += (known.empty() ? "" : ", ") + std::string(scene);
-             return "unknown scene \"" + std::string(v) + "\"; the scenes are " + known;
+             return "unknown scene " + Quoted(v) + "; the scenes are " + known;
          }
          o.scene = v;
          return std::string();
      }},
-    {"--screenshot", SetText<&Options::screenshot>},
+    {"--screenshot", [](Options& o, std::string_view v) { return SetPath("--screenshot", v, o.screenshot); }},
     // The highest level is known once the tables are read; main checks the number then.
     {"--level", SetText<&Options::level>},
     {"--server", SetServerAddress<&Options::server>},
@@ -151,7 +166,7 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
         }
         const auto flag = std::find_if(std::begin(kValueFlags), std::end(kValueFlags),
                                        [&](const ValueFlag& f) { return arg == f.name; });
-        if (flag == std::end(kValueFlags)) return "unknown option " + std::string(arg);
+        if (flag == std::end(kValueFlags)) return "unknown option " + engine::PrintableText(arg);
         if (i + 1 >= argc) return std::string(flag->name) + " needs a value";
         if (std::string error = flag->set(o, argv[++i]); !error.empty()) return error;
     }
@@ -165,16 +180,32 @@ int UsageError(const std::string& what) {
     return kUsageError;
 }
 
+// What keeps the folders the run writes to from being there: the data folder is made when
+// missing, and the screenshot's folder must exist already.
+std::optional<std::string> FolderError(const Options& o) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!o.dataDir.empty()) {
+        fs::create_directories(o.dataDir, error);
+        if (error || !fs::is_directory(o.dataDir, error))
+            return "--data-dir cannot make the folder " + Quoted(o.dataDir) +
+                   (error ? " (" + error.message() + ")" : std::string(" (it is not a folder)"));
+    }
+    if (!o.screenshot.empty()) {
+        const fs::path folder = fs::path(o.screenshot).parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, error))
+            return "--screenshot needs a folder that exists, not " + Quoted(folder.string());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (const auto error = Parse(argc, argv, options)) return UsageError(*error);
+    if (const auto error = FolderError(options)) return UsageError(*error);
     if (options.verbose) engine::Debug::SetEchoLevel(engine::LogType::Log);
-    if (!options.headless && !engine::Window::DisplayAvailable()) {
-        std::fprintf(stderr, "no display found: the game needs a window; --headless --frames N runs without one\n");
-        return kNoDisplay;
-    }
 
     engine::EngineConfig config;
     config.headless = options.headless;
@@ -208,6 +239,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no level %d\n", level);
             return stop(kUsageError);
         }
+    }
+    // Every option is checked by now; only then is the display asked for.
+    if (!options.headless && !engine::Window::DisplayAvailable()) {
+        std::fprintf(stderr, "no display found: the game needs a window; --headless --frames N runs without one\n");
+        return stop(kNoDisplay);
     }
 
     // The window (when not headless) opens now, before any scene draws.

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "engine/io/Json.h"
+#include "engine/io/PrintableText.h"
 #include "engine/io/Resources.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/StringUtil.h"
@@ -58,6 +59,9 @@ void GlobalSetting::Load(bool force) {
 }
 
 bool GlobalSetting::IsAllowedServerAddress(std::string_view url) {
+    // No address holds a control character or a blank; one that did would reach the request
+    // lines and the logs as it stands.
+    if (engine::HasControlCharacter(url) || url.find(' ') != std::string_view::npos) return false;
     auto hostOf = [](std::string_view rest) {
         rest = rest.substr(0, rest.find_first_of("/?#"));
         if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
@@ -72,8 +76,9 @@ bool GlobalSetting::IsAllowedServerAddress(std::string_view url) {
 
 std::string GlobalSetting::CheckServerAddress(const std::string& url, const char* what) {
     if (!IsAllowedServerAddress(url)) {
-        engine::Debug::LogError(std::string("refused the ") + what +
-                                " address (https, or http to 127.0.0.1, ::1 or localhost): " + url);
+        engine::Debug::LogError(
+            std::string("refused the ") + what +
+            " address (https, or http to 127.0.0.1, ::1 or localhost): " + engine::PrintableText(url));
         return {};
     }
     return url.back() == '/' ? url : url + '/';

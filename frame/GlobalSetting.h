@@ -29,8 +29,8 @@ public:
     static void Load(bool force = false);
 
     // An address the game may talk to: https, or http to the loopback host (127.0.0.1, ::1,
-    // localhost). A missing final "/" is added. Any other address is refused with an error and
-    // gives the empty text, so the game stays offline.
+    // localhost), with no blank or control character in it. A missing final "/" is added. Any other address is refused
+    // with an error and gives the empty text, so the game stays offline.
     static std::string CheckServerAddress(const std::string& url, const char* what);
     static bool IsAllowedServerAddress(std::string_view url);
 

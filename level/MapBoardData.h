@@ -34,6 +34,10 @@ public:
     MapBoardData();
     // Reads a board record (MapBoardDataReader.cpp).
     explicit MapBoardData(const PacketGameMapData& record);
+    // What makes a board record unplayable (a gid or mid below 1, cells that are not the 9 x 9 of
+    // cell codes with a cell in them, colour weights or drop lists out of range); nullopt for a
+    // record fit to play (MapBoardDataReader.cpp).
+    static std::optional<std::string> RecordFault(const PacketGameMapData& record);
 
     // ---- queries, colours, play start, editing (MapBoardData.cpp) ------------------------------------
 

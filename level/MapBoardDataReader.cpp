@@ -1,9 +1,13 @@
 // Reading a board record into the board model.
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "editor/MapToolGeneratorSpecialMenu.h"
 #include "engine/core/Debug.h"
+#include "engine/io/Format.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
@@ -28,6 +32,78 @@ bool RectangleOnBoard(int left, int top, int width, int height) {
 }
 }  // namespace
 
+// ---- checks ----------------------------------------------------------------------------------
+
+namespace {
+std::optional<std::string> Outside(std::string_view name, int value, int low, int high) {
+    if (value >= low && value <= high) return std::nullopt;
+    return engine::Format("{0} {1} is not within {2} to {3}", name, value, low, high);
+}
+
+// A weight of a colour or of a special drop: a whole number from 0 to 100.
+constexpr int kMaxWeight = 100;
+
+std::optional<std::string> DropListFault(std::string_view item) {
+    const bool special = item.starts_with("GS|");
+    const std::string_view list = special ? item.substr(3) : item;
+    const std::size_t equals = list.find('=');
+    if (equals != 2 || !RecordText::IsDigit(list, 0) || !RecordText::IsDigit(list, 1) ||
+        !RecordText::IsCell(RecordText::Digit(list, 0)) || !RecordText::IsCell(RecordText::Digit(list, 1)))
+        return "drop \"" + std::string(item) + "\" is not a drop list of a cell";
+    const auto entries = RecordText::Split(list.substr(equals + 1), ':');
+    const std::size_t most = special ? MapData::MaxDropProbList : MapData::MaxDropList;
+    if (entries.size() > most)
+        return engine::Format("drop list {0} holds {1} entries, more than {2}", list.substr(0, 2), entries.size(),
+                              most);
+    for (std::string_view entry : entries) {
+        const std::size_t dash = entry.find('-');
+        const std::string_view code = special ? entry.substr(0, dash) : entry;
+        const bool known = (!special && code == "0") || MapData::FindChipType(code).has_value();
+        const auto weight = special && dash != std::string_view::npos ? RecordText::TryParseInt(entry.substr(dash + 1))
+                                                                      : std::optional<int>(0);
+        if (!known || !weight) return "drop entry \"" + std::string(entry) + "\" is not a piece of a drop list";
+        if (auto fault = Outside("the weight of drop entry " + std::string(code), *weight, 0, kMaxWeight)) return fault;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> MapBoardData::RecordFault(const PacketGameMapData& record) {
+    if (auto fault = Outside("gid", record.gid, 1, std::numeric_limits<int>::max())) return fault;
+    if (auto fault = Outside("mid", record.mid, 1, MapData::MaxSubMapCount)) return fault;
+    const auto cells = RecordText::Split(record.board_data, ',');
+    if (cells.size() != kCellCount)
+        return engine::Format("board_data holds {0} cells, not {1}", record.board_data.empty() ? 0 : cells.size(),
+                              kCellCount);
+    bool anyCell = false;
+    for (std::string_view cell : cells) {
+        const std::string_view first = RecordText::Split(cell, ':')[0];
+        if (first.empty() || std::string_view("0RENO").find(first[0]) == std::string_view::npos)
+            return "board_data cell \"" + std::string(cell) + "\" is not a cell code";
+        anyCell = anyCell || first != "0";
+    }
+    if (!anyCell) return std::string("board_data has no cell");
+    if (!Skipped(record.drop_block_prob)) {
+        const auto weights = RecordText::Split(record.drop_block_prob, ',');
+        if (weights.size() > static_cast<std::size_t>(kColorCount))
+            return engine::Format("drop_block_prob holds {0} weights, more than {1}", weights.size(), kColorCount);
+        int total = 0;
+        for (std::string_view text : weights) {
+            const auto weight = RecordText::TryParseInt(text);
+            if (!weight) return "drop_block_prob weight \"" + std::string(text) + "\" is not a whole number";
+            if (auto fault = Outside("drop_block_prob weight", *weight, 0, kMaxWeight)) return fault;
+            total += *weight;
+        }
+        if (total == 0) return std::string("drop_block_prob gives no colour");
+    }
+    if (!Skipped(record.drop))
+        for (std::string_view item : RecordText::Split(record.drop, ','))
+            if (auto fault = DropListFault(item)) return fault;
+    return std::nullopt;
+}
+
+// ---- reader --------------------------------------------------------------------------------
+
 MapBoardData::MapBoardData(const PacketGameMapData& record) {
     if (!Skipped(record.road)) ReadRoad(record.road);
     if (!Skipped(record.board_data)) ReadBoard(record.board_data);
@@ -37,8 +113,6 @@ MapBoardData::MapBoardData(const PacketGameMapData& record) {
     if (!Skipped(record.drop)) ReadDrop(record.drop);
     if (!Skipped(record.map_param)) ReadMapParam(record.map_param);
 }
-
-// ---- reader --------------------------------------------------------------------------------
 
 void MapBoardData::ReadRoad(std::string_view text) {
     const auto parts = RecordText::Split(text, ':');

@@ -1,6 +1,7 @@
 #include "level/MapData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "editor/MapToolManager.h"
 #include "engine/core/Debug.h"
@@ -202,6 +203,50 @@ void MapData::ReceiveServerMapData(const std::vector<PacketGameMapData>& records
         }
         if (slot < static_cast<int>(entry->second.size())) entry->second[slot] = record;
     }
+}
+
+std::optional<std::string> MapData::RecordFault(const PacketGameLevelData& record) {
+    auto outside = [](std::string_view name, int value, int low, int high) -> std::optional<std::string> {
+        if (value >= low && value <= high) return std::nullopt;
+        return engine::Format("{0} {1} is not within {2} to {3}", name, value, low, high);
+    };
+    if (auto fault = outside("gid", record.gid, 1, std::numeric_limits<int>::max())) return fault;
+    if (auto fault = outside("map_count", record.map_count, 1, MaxSubMapCount)) return fault;
+    if (auto fault = outside("move_count", record.move_count, 1, MaxMoveCount)) return fault;
+    if (auto fault = outside("game_mode", record.game_mode, engine::ToUnderlying(GoalTarget::Score),
+                             engine::ToUnderlying(GoalTarget::Max) - 1))
+        return fault;
+    if (!record.collect_data.empty()) {
+        const auto goals = RecordText::Split(record.collect_data, ',');
+        if (goals.size() > static_cast<std::size_t>(MaxCollect))
+            return engine::Format("collect_data holds {0} goals, more than {1}", goals.size(), MaxCollect);
+        for (std::string_view goal : goals) {
+            const auto parts = RecordText::Split(goal, ':');
+            const auto count = parts.size() == 2 ? RecordText::TryParseInt(parts[1]) : std::nullopt;
+            if (parts.size() != 2 || parts[0].empty() || !count)
+                return "collect_data \"" + std::string(goal) + "\" is not a goal of code:count";
+            if (auto fault = outside("the count of goal " + std::string(parts[0]), *count, 1, MaxGoalCount))
+                return fault;
+        }
+    }
+    const std::array<int, MAX_STAR_COUNT> stars{record.star_point_1, record.star_point_2, record.star_point_3};
+    if (stars[0] < 0 || !std::is_sorted(stars.begin(), stars.end()))
+        return engine::Format("star scores {0}, {1}, {2} do not rise from 0 on", stars[0], stars[1], stars[2]);
+    return std::nullopt;
+}
+
+int MapData::HeldLevelCount() {
+    int held = 0;
+    for (auto level = dicServerGameData.begin(); level != dicServerGameData.end() && level->first == held + 1;
+         ++level) {
+        const auto boards = dicArrayServerMapData.find(level->first);
+        const int count = level->second.map_count;
+        if (boards == dicArrayServerMapData.end() || count < 1 || static_cast<int>(boards->second.size()) != count ||
+            std::find(boards->second.begin(), boards->second.end(), std::nullopt) != boards->second.end())
+            break;
+        ++held;
+    }
+    return held;
 }
 
 void MapData::UpdateServerGameData(int levelGid, const ResPacketLoadGameData& answer) {
@@ -491,7 +536,7 @@ std::string MapData::GetChipJsonFormat(ChipType kind, int colour) {
     }
 }
 
-ChipType MapData::GetChipTypeFromString(std::string_view code) {
+std::optional<ChipType> MapData::FindChipType(std::string_view code) {
     const bool colouredDigit = code.size() >= 2 && code[0] == 'N' && code[1] >= '1' && code[1] <= '6';
     if (code == "E") return ChipType::Empty;
     if (code.size() == 2 && colouredDigit) return ChipType::SimpleChip;
@@ -523,6 +568,11 @@ ChipType MapData::GetChipTypeFromString(std::string_view code) {
                 break;
         }
     }
+    return std::nullopt;
+}
+
+ChipType MapData::GetChipTypeFromString(std::string_view code) {
+    if (const auto kind = FindChipType(code)) return *kind;
     engine::Debug::LogWarning("not yet supported block name : " + std::string(code));
     return ChipType::None;
 }

@@ -43,6 +43,9 @@ public:
     static constexpr int MaxBossThrowBlockCount = oxbrite::gt::maptool::MapToolMainMenuMode::MaxBossThrowBlockCount;
     // A level may have at most this many boards; a record asking for more (or for none) gets none.
     static constexpr int MaxSubMapCount = 99;
+    // The limits a level record's move count and each of its goal counts keep to.
+    static constexpr int MaxMoveCount = 999;
+    static constexpr int MaxGoalCount = 9999;
 
     static inline int MaxEpisode = 1;
     // The level being played or edited; whoever starts or opens a level sets it.
@@ -83,6 +86,11 @@ public:
     int GetRescueBlockCount() const { return 0; }
 
     // Server tables.
+    // What makes a level record unplayable (a gid below 1, a board count, move count, goal or goal
+    // count out of range, star scores that do not rise); nullopt for a record fit to play.
+    static std::optional<std::string> RecordFault(const PacketGameLevelData& record);
+    // The levels from 1 on, without a gap, whose level record and every board record are held.
+    static int HeldLevelCount();
     static void ReceiveServerGameData(const std::vector<PacketGameLevelData>& records);
     static void ReceiveServerMapData(const std::vector<PacketGameMapData>& records);
     static void UpdateServerGameData(int levelGid, const ResPacketLoadGameData& answer);
@@ -112,6 +120,8 @@ public:
     // Codes of the record notation.
     static std::string GetChipJsonFormat(ChipType kind, int colour);
     static ChipType GetChipTypeFromString(std::string_view code);
+    // The kind of a piece code, or nothing (quietly) for a code that is none.
+    static std::optional<ChipType> FindChipType(std::string_view code);
     static int GetChipColorFromString(std::string_view code);
     static std::string GetBlockJsonFormat(IBlockType kind);
     static IBlockType GetBlockTypeFromString(std::string_view code);

@@ -132,6 +132,16 @@ void AutoPlayer::BeforeFrame() {
     const std::vector<GameMain::Move> moves = game->FindMoves(false);
     // A board without moves is the reshuffle's to mend.
     if (moves.empty()) return;
+    if (game->MoveCount() == draggedAtMoves_ && game->Score() == draggedAtScore_) {
+        if (++dragsWithoutProgress_ >= kMaxDragsWithoutProgress) {
+            outcome_ = Outcome::Stuck;
+            return;
+        }
+    } else {
+        dragsWithoutProgress_ = 0;
+    }
+    draggedAtMoves_ = game->MoveCount();
+    draggedAtScore_ = game->Score();
     Drag drag{};
     if (const auto candy = choice_ == Choice::BestMove ? CandyForPocket(*board, *game) : std::nullopt) {
         drag = *candy;

@@ -3,14 +3,18 @@
 // the piece of its chosen move toward its partner through scripted input (the best-move player
 // first drags a candy lined up with a pocket while the pocket goal is open), and it puts a level's
 // tutorial card away. It follows the level's end through the log lines of the win and loss
-// entries, which a test play also writes.
+// entries, which a test play also writes, and gives up on a play that no longer moves on: one
+// whose last drags changed neither the moves left nor the score.
 #include <string>
 
 #include "engine/core/Event.h"
 
 class AutoPlayer {
 public:
-    enum class Outcome { Playing, Won, Lost };
+    // Stuck: kMaxDragsWithoutProgress drags in a row changed neither the moves left nor the score,
+    // a fault of the play (a swap offered that the board does not take), not a loss.
+    enum class Outcome { Playing, Won, Lost, Stuck };
+    static constexpr int kMaxDragsWithoutProgress = 200;
     // Which of the move finder's moves it plays: the hint's choice (the best move), or the first
     // in the finder's board order (a player who takes the first swap that works).
     enum class Choice { BestMove, FirstListed };
@@ -27,7 +31,7 @@ public:
     static bool PutTutorialCardAway();
 
     // Runs frames of the running engine, dragging a move whenever one would be accepted, until the
-    // level is won or lost or maxFrames have run. Gives the outcome so far.
+    // level is won or lost, the play is stuck or maxFrames have run. Gives the outcome so far.
     Outcome Play(int maxFrames);
     // Queues the drag of the chosen move when a swap would be accepted and no drag of this player
     // is still on its way. Call it once before each frame; Play does.
@@ -62,4 +66,8 @@ private:
     int cascades_ = 0;
     // The move count when the last turn was counted in; -1 before the first.
     int countedMoveCount_ = -1;
+    // The moves left and the score at the last drag, and the drags since either changed.
+    int draggedAtMoves_ = -1;
+    int draggedAtScore_ = -1;
+    int dragsWithoutProgress_ = 0;
 };

@@ -428,7 +428,8 @@ public:
     engine::Routine ShowingHintRoutine();
     void ShowHint();
     // The hint's choice among moves (not empty), kept in bestMove until the turn ends: the
-    // tutorial move, else the move kept from an earlier hint of this turn, else a rainbow maker, a
+    // tutorial move, else the move kept from an earlier hint of this turn (while it is still one of
+    // the moves), else a rainbow maker, a
     // bomb or line-bomb maker, the move of highest weight, or one drawn at random.
     const Move& ChooseBestMove(const std::vector<Move>& moves);
     void ShowHintLookAtMeEffect(int x, int y);

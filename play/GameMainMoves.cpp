@@ -1,4 +1,5 @@
 // The play controller's move finder and hints.
+#include <algorithm>
 #include <array>
 
 #include "board/BoardManager.h"
@@ -193,6 +194,14 @@ void GameMain::ShowHint() {
 }
 
 const GameMain::Move& GameMain::ChooseBestMove(const std::vector<Move>& moves) {
+    // A move kept from an earlier hint of the turn stands only while its swap is still one of the
+    // moves: the board may have changed since without a turn (an unravelling yarn line), and a
+    // swap it no longer takes would be offered again and again.
+    if (bestMove && std::none_of(moves.begin(), moves.end(), [&](const Move& move) {
+            return move.fromX == bestMove->fromX && move.fromY == bestMove->fromY && move.toX == bestMove->toX &&
+                   move.toY == bestMove->toY;
+        }))
+        bestMove.reset();
     const BoardManager* board = BoardManager::main.get();
     if (board && board->boardData && board->enabledTutorialOutlineEffect) {
         const MapBoardData& model = *board->boardData;

@@ -132,10 +132,11 @@ void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(ResPacketLoadGameTable*
                                                          const ResPacketCheckTableVersion& serverVersions) {
     ServerDataTable* tables = ServerDataTable::Instance();
     const int oldMax = ServerDataTable::MAX_LEVEL;
-    if (res) tables->SetTable(*res);
+    // A refused answer leaves the held tables, and the versions, as they were.
+    const bool taken = res && tables->SetTable(*res);
     tables->LoadTableFromLocalFile();
 
-    if (res && serverVersions.m_DATA_VERSION) {
+    if (taken && serverVersions.m_DATA_VERSION) {
         ResPacketCheckTableVersion stored = LocalDataManager::GetTableVersion().value_or(ResPacketCheckTableVersion{});
         if (!stored.m_DATA_VERSION) stored.m_DATA_VERSION.emplace();
         bool changed = false;

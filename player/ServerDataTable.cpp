@@ -4,11 +4,14 @@
 #include <map>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Format.h"
+#include "engine/io/PlayerPrefs.h"
 #include "frame/GlobalSetting.h"
 #include "level/MapData.h"
 #include "level/RecordText.h"
 #include "player/GameTableJson.h"
 #include "player/LocalDataManager.h"
+#include "player/TableRowCheck.h"
 
 namespace {
 
@@ -22,92 +25,68 @@ struct TableFile {
     std::optional<std::vector<Row>> rows;
 };
 
-// What a table needs of each of its rows to be usable, checked on the JSON before the lenient
-// record reader (which fills defaults for what is missing) sees it.
-using RowCheck = bool (*)(const json& row);
-
-std::optional<long long> IntegerMember(const json& row, const char* name) {
-    const auto it = row.find(name);
-    long long value = 0;
-    if (it == row.end() || !engine::json::detail::Read(*it, value)) return std::nullopt;
-    return value;
-}
-
-bool HasPositive(const json& row, const char* name) {
-    const auto value = IntegerMember(row, name);
-    return value && *value >= 1;
-}
-
-bool CoinRowReads(const json& row) {
-    return IntegerMember(row, "lid").has_value();
-}
-
-bool OptionRowReads(const json& row) {
-    std::string id;
-    const auto it = row.find("option_id");
-    return it != row.end() && engine::json::detail::Read(*it, id) && !id.empty();
-}
-
-bool LevelRowReads(const json& row) {
-    const auto boards = IntegerMember(row, "map_count");
-    return HasPositive(row, "gid") && boards && *boards >= 1 && *boards <= MapData::MaxSubMapCount;
-}
-
-bool BoardRowReads(const json& row) {
-    return HasPositive(row, "gid") && HasPositive(row, "mid");
-}
+using Table = TableRowCheck::Table;
 
 // The row array of a table text: a JSON array, or (for the level and board files, `wrapperMember`
-// not empty) the editor's answer object holding it under that member. nullopt when the text is
-// neither, or holds no rows, or a row that does not read: such a table is never used.
-std::optional<json> RowArray(std::string_view text, std::string_view wrapperMember, RowCheck rowReads) {
+// not empty) the editor's answer object holding it under that member, whose every row passes the
+// row check; otherwise what is wrong with it. Such a table is never used.
+struct RowArray {
+    std::optional<json> rows;
+    std::string fault;
+};
+
+RowArray ReadRowArray(std::string_view text, std::string_view wrapperMember, Table table) {
     auto parsed = engine::json::TryParse(text);
-    if (!parsed) return std::nullopt;
+    if (!parsed) return {std::nullopt, "it is not JSON"};
     const bool wrapped =
         !wrapperMember.empty() && text.size() > 10 && text.starts_with("{\"" + std::string(wrapperMember) + "\"");
     json rows;
     if (wrapped) {
         const auto member = parsed->find(wrapperMember);
-        if (member == parsed->end()) return std::nullopt;
+        if (member == parsed->end()) return {std::nullopt, "it is not an array of rows"};
         rows = std::move(*member);
     } else {
         rows = std::move(*parsed);
     }
-    if (!rows.is_array() || rows.empty()) return std::nullopt;
-    for (const auto& row : rows)
-        if (!row.is_object() || !rowReads(row)) return std::nullopt;
-    return rows;
+    if (auto fault = TableRowCheck::TableFault(table, rows)) return {std::nullopt, std::move(*fault)};
+    return {std::move(rows), {}};
 }
 
-// The rows of a table file, from the local file when it reads as a table of its kind with every row
-// it needs (and `complete` agrees), else from the built-in copy; a local file that does not is
-// removed, so the table counts as missing and is fetched again.
+// The rows of a table file, from the local file when it reads as a table of its kind whose every
+// row passes the row check (and `complete` finds nothing missing), else from the built-in copy; a
+// local file that does not is removed, with the reason, so the table counts as missing and is
+// fetched again.
 template <typename Row>
-TableFile<Row> ReadRows(std::string_view fileName, std::string_view wrapperMember, RowCheck rowReads,
-                        bool (*complete)(const std::vector<Row>&) = nullptr) {
+TableFile<Row> ReadRows(std::string_view fileName, std::string_view wrapperMember, Table table,
+                        std::optional<std::string> (*complete)(const std::vector<Row>&) = nullptr) {
     TableFile<Row> file;
     if (const auto local = Files::GetLocalFileContents(fileName); local && !local->empty()) {
         file.found = true;
-        if (const auto rows = RowArray(*local, wrapperMember, rowReads)) {
-            file.rows = engine::json::FromJson<std::vector<Row>>(*rows);
-            if (file.rows && (!complete || complete(*file.rows))) return file;
+        RowArray read = ReadRowArray(*local, wrapperMember, table);
+        if (read.rows) {
+            file.rows = engine::json::FromJson<std::vector<Row>>(*read.rows);
+            std::optional<std::string> missing = !file.rows ? std::optional<std::string>("it does not read")
+                                                 : complete ? complete(*file.rows)
+                                                            : std::nullopt;
+            if (!missing) return file;
+            read.fault = std::move(*missing);
         }
-        Files::RemoveLocalFile(fileName, "it does not read as a table of its kind");
+        Files::RemoveLocalFile(fileName, read.fault);
     }
-    // The built-in copy ships with the game: it is read as it is.
+    // The built-in copy ships with the game, checked as every table is.
     const std::string text = Files::GetBuiltInFileContents(fileName);
     file.found = !text.empty();
     file.rows.reset();
     if (!file.found) return file;
-    if (const auto rows = RowArray(text, wrapperMember, rowReads))
-        file.rows = engine::json::FromJson<std::vector<Row>>(*rows);
+    if (const RowArray read = ReadRowArray(text, wrapperMember, table); read.rows)
+        file.rows = engine::json::FromJson<std::vector<Row>>(*read.rows);
     else
-        engine::Debug::LogError("built-in table does not read : " + std::string(fileName));
+        engine::Debug::LogError("built-in table does not read : " + std::string(fileName) + " (" + read.fault + ")");
     return file;
 }
 
-// Every level held has all of its boards.
-bool BoardsCoverTheLevels(const std::vector<PacketGameMapData>& rows) {
+// Every level held has all of its boards; otherwise the first level that lacks one.
+std::optional<std::string> BoardsCoverTheLevels(const std::vector<PacketGameMapData>& rows) {
     std::map<int, std::vector<bool>> boards;
     for (const auto& [gid, level] : MapData::dicServerGameData) {
         // A level whose board count is out of range gets no boards anyway.
@@ -120,8 +99,26 @@ bool BoardsCoverTheLevels(const std::vector<PacketGameMapData>& rows) {
             level->second[static_cast<std::size_t>(row.mid - 1)] = true;
     }
     for (const auto& [gid, found] : boards)
-        if (std::find(found.begin(), found.end(), false) != found.end()) return false;
-    return true;
+        if (const auto lacking = std::find(found.begin(), found.end(), false); lacking != found.end())
+            return engine::Format("it lacks board {0} of level {1}", lacking - found.begin() + 1, gid);
+    return std::nullopt;
+}
+
+// The rows of the answer's tables as JSON, checked as a local file's are: as the server sent
+// them when the answer's text is at hand, else as the records hold them.
+template <typename Row>
+std::optional<std::string> AnswerFault(const std::optional<json>& sent, const char* member, Table table,
+                                       const std::optional<std::vector<Row>>& rows, std::string_view fileName) {
+    if (!rows) return std::nullopt;
+    json checked;
+    if (sent && sent->is_object() && sent->contains(member))
+        checked = (*sent)[member];
+    else
+        checked = engine::json::ToJson(*rows);
+    // A table sent empty is not taken, but does not spoil the others.
+    if (checked.is_array() && checked.empty()) return std::nullopt;
+    if (auto fault = TableRowCheck::TableFault(table, checked)) return std::string(fileName) + " " + *fault;
+    return std::nullopt;
 }
 
 // A table the server sent with no rows never replaces the one held.
@@ -145,12 +142,27 @@ bool ServerDataTable::WasLoaded(std::string_view fileName) const {
     return std::find(listLoadedTable.begin(), listLoadedTable.end(), fileName) != listLoadedTable.end();
 }
 
-void ServerDataTable::SetTable(const ResPacketLoadGameTable& res) {
+bool ServerDataTable::SetTable(const ResPacketLoadGameTable& res) {
+    // The answer is checked whole before any of it is taken: one bad row refuses it all.
+    const auto sent = res.originalJson.empty() ? std::nullopt : engine::json::TryParse(res.originalJson);
+    std::optional<std::string> fault =
+        AnswerFault(sent, "m_SPEC_COIN", Table::Coin, res.m_SPEC_COIN, Files::FILE_NAME_TABLE_SPEC_COIN);
+    if (!fault)
+        fault = AnswerFault(sent, "m_SPEC_OPTION", Table::Option, res.m_SPEC_OPTION, Files::FILE_NAME_TABLE_OPTION);
+    if (!fault)
+        fault = AnswerFault(sent, "m_SPEC_GAME", Table::Level, res.m_SPEC_GAME, Files::FILE_NAME_TABLE_LEVEL_DATA);
+    if (!fault) fault = AnswerFault(sent, "m_SPEC_MAP", Table::Board, res.m_SPEC_MAP, Files::FILE_NAME_TABLE_MAP_DATA);
+    if (fault) {
+        engine::Debug::LogWarning("the server's tables are refused (" + *fault + "); the held tables stay");
+        return false;
+    }
+    const MaxLevelBatch batch(*this);
     serverTable = res;
     if (res.m_SPEC_COIN) LoadTableSpecCoin(*res.m_SPEC_COIN);
     if (res.m_SPEC_OPTION) LoadTableSpecOption(*res.m_SPEC_OPTION);
     if (res.m_SPEC_GAME) LoadTableSpecGameLevelData(*res.m_SPEC_GAME);
     if (res.m_SPEC_MAP) LoadTableSpecGameMapData(*res.m_SPEC_MAP);
+    return true;
 }
 
 void ServerDataTable::LoadTableSpecCoin(const std::vector<PacketDataSpecCoin>& rows) {
@@ -168,8 +180,12 @@ void ServerDataTable::LoadTableSpecOption(const std::vector<PacketDataOption>& r
     for (const auto& row : rows) m_dicTableOption.try_emplace(row.option_id, row.option_value);
     MarkLoaded(Files::FILE_NAME_TABLE_OPTION);
 
-    SetOptionValue("MAX_LEVEL", MAX_LEVEL);
-    MAX_LEVEL = std::clamp(MAX_LEVEL, 1, kHighestMaxLevel);
+    if (const auto found = m_dicTableOption.find("MAX_LEVEL"); found != m_dicTableOption.end()) {
+        // A value that does not read asks for every level held.
+        maxLevelOption_ = RecordText::TryParseInt(found->second);
+        if (!maxLevelOption_) engine::Debug::LogWarning("option value is not a number : MAX_LEVEL = " + found->second);
+    }
+    UpdateMaxLevel();
     SetOptionValue("SESSION_TIME_MINUTE", SessionTimeMinute);
     for (std::size_t n = 0; n < TutorialOpenLevel.size(); ++n)
         SetOptionValue("TUTORIAL_LV_" + std::to_string(n + 1), TutorialOpenLevel[n]);
@@ -182,6 +198,7 @@ void ServerDataTable::LoadTableSpecGameLevelData(const std::vector<PacketGameLev
     MapData::ReceiveServerGameData(rows);
     Files::SaveFile(false, Files::FILE_NAME_TABLE_LEVEL_DATA, engine::json::WriteRecord(rows));
     MarkLoaded(Files::FILE_NAME_TABLE_LEVEL_DATA);
+    UpdateMaxLevel();
 }
 
 void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapData>& rows) {
@@ -189,9 +206,11 @@ void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapDa
     MapData::ReceiveServerMapData(rows);
     Files::SaveFile(false, Files::FILE_NAME_TABLE_MAP_DATA, engine::json::WriteRecord(rows));
     MarkLoaded(Files::FILE_NAME_TABLE_MAP_DATA);
+    UpdateMaxLevel();
 }
 
 void ServerDataTable::LoadTableFromLocalFile() {
+    const MaxLevelBatch batch(*this);
     const bool coin = WasLoaded(Files::FILE_NAME_TABLE_SPEC_COIN);
     const bool option = WasLoaded(Files::FILE_NAME_TABLE_OPTION);
     const bool level = WasLoaded(Files::FILE_NAME_TABLE_LEVEL_DATA);
@@ -203,7 +222,7 @@ void ServerDataTable::LoadTableFromLocalFile() {
         if (serverTable && serverTable->m_SPEC_COIN)
             Files::SaveFile(false, Files::FILE_NAME_TABLE_SPEC_COIN,
                             engine::json::WriteRecord(*serverTable->m_SPEC_COIN));
-    } else if (const auto file = ReadRows<PacketDataSpecCoin>(Files::FILE_NAME_TABLE_SPEC_COIN, {}, CoinRowReads);
+    } else if (const auto file = ReadRows<PacketDataSpecCoin>(Files::FILE_NAME_TABLE_SPEC_COIN, {}, Table::Coin);
                file.rows) {
         LoadTableSpecCoin(*file.rows);
     }
@@ -211,7 +230,7 @@ void ServerDataTable::LoadTableFromLocalFile() {
         if (serverTable && serverTable->m_SPEC_OPTION)
             Files::SaveFile(false, Files::FILE_NAME_TABLE_OPTION,
                             engine::json::WriteRecord(*serverTable->m_SPEC_OPTION));
-    } else if (const auto file = ReadRows<PacketDataOption>(Files::FILE_NAME_TABLE_OPTION, {}, OptionRowReads);
+    } else if (const auto file = ReadRows<PacketDataOption>(Files::FILE_NAME_TABLE_OPTION, {}, Table::Option);
                file.rows) {
         LoadTableSpecOption(*file.rows);
     }
@@ -223,9 +242,10 @@ void ServerDataTable::LoadTableFromLocalFile() {
 }
 
 bool ServerDataTable::LoadGameLevelDataFromLocalFile() {
-    const auto file = ReadRows<PacketGameLevelData>(Files::FILE_NAME_TABLE_LEVEL_DATA, "game", LevelRowReads);
+    const auto file = ReadRows<PacketGameLevelData>(Files::FILE_NAME_TABLE_LEVEL_DATA, "game", Table::Level);
     if (!file.rows || file.rows->empty()) return false;
     MapData::ReceiveServerGameData(*file.rows);
+    UpdateMaxLevel();
     return true;
 }
 
@@ -233,10 +253,38 @@ bool ServerDataTable::LoadGameMapDataFromLocalFile() {
     // Boards are checked against the levels held, so those must be in place first.
     if (MapData::dicServerGameData.empty()) LoadGameLevelDataFromLocalFile();
     const auto file =
-        ReadRows<PacketGameMapData>(Files::FILE_NAME_TABLE_MAP_DATA, "map", BoardRowReads, BoardsCoverTheLevels);
+        ReadRows<PacketGameMapData>(Files::FILE_NAME_TABLE_MAP_DATA, "map", Table::Board, BoardsCoverTheLevels);
     if (!file.rows || file.rows->empty()) return false;
     MapData::ReceiveServerMapData(*file.rows);
+    UpdateMaxLevel();
     return true;
+}
+
+void ServerDataTable::UpdateMaxLevel() {
+    if (maxLevelBatch_ > 0) return;
+    const int held = MapData::HeldLevelCount();
+    // With no level held yet there is nothing to count: the option stands as it reads.
+    if (held == 0) {
+        if (maxLevelOption_) MAX_LEVEL = std::clamp(*maxLevelOption_, 1, kHighestMaxLevel);
+        return;
+    }
+    int level = maxLevelOption_.value_or(held);
+    std::string clamp;
+    if (level < 1 || level > held) {
+        const int wanted = level;
+        level = std::clamp(level, 1, held);
+        clamp = engine::Format("MAX_LEVEL {0} is outside the levels held, 1 to {1}; {2} is used", wanted, held, level);
+    }
+    // The player's own level stays open while it is held.
+    if (const int stored = engine::PlayerPrefs::GetInt(kStoredLevelKey, 1); stored > level && stored <= held) {
+        clamp = engine::Format("MAX_LEVEL {0} is below the player's level {1}; {1} is used",
+                               maxLevelOption_.value_or(held), stored);
+        level = stored;
+    }
+    MAX_LEVEL = level;
+    // One warning for each clamp, however often the tables are read into the same one.
+    if (!clamp.empty() && clamp != lastMaxLevelClamp_) engine::Debug::LogWarning(clamp);
+    lastMaxLevelClamp_ = std::move(clamp);
 }
 
 void ServerDataTable::SetOptionValue(std::string_view key, int& target) const {

@@ -30,15 +30,23 @@ public:
 
     ServerDataTable();
 
+    // The highest level open: the option "MAX_LEVEL" (40 until an option table has it; every level
+    // held when its value does not read) kept within 1 and the levels held (MapData::HeldLevelCount),
+    // and never below the player's stored level while that level is held. Each clamp is warned of
+    // once. With no level held yet, the option within 1 to kHighestMaxLevel.
     static inline int MAX_LEVEL = 40;
-    // MAX_LEVEL from the option table is kept within 1 to this.
     static constexpr int kHighestMaxLevel = 9999;
+    // The stored setting of the player's level, which MAX_LEVEL never hides.
+    static constexpr const char* kStoredLevelKey = "LocalGid";
     static inline int PRICE_COIN_CONTINUE_GAME = 9;
     static inline std::string UpdateURL;
 
     // Tables.
     void InitTable() { listLoadedTable.clear(); }
-    void SetTable(const ResPacketLoadGameTable& res);
+    // Takes the server's tables, unless a row of any of them fails the row check that local files
+    // pass (TableRowCheck): then the whole answer is refused (a warning says why), the held tables
+    // stay, and the answer is false.
+    bool SetTable(const ResPacketLoadGameTable& res);
     // Reads every table the server did not send from its local file (or the built-in copy).
     void LoadTableFromLocalFile();
     // True once this store has read the tables so; the start-up reads them only when they are not.
@@ -95,7 +103,27 @@ public:
     std::optional<std::vector<int>> listEnabledLocalPushIndex;
 
 private:
+    // MAX_LEVEL is worked out once at the end of a load that reads several tables.
+    class MaxLevelBatch {
+    public:
+        explicit MaxLevelBatch(ServerDataTable& tables) : tables_(tables) { ++tables_.maxLevelBatch_; }
+        ~MaxLevelBatch() {
+            if (--tables_.maxLevelBatch_ == 0) tables_.UpdateMaxLevel();
+        }
+        MaxLevelBatch(const MaxLevelBatch&) = delete;
+        MaxLevelBatch& operator=(const MaxLevelBatch&) = delete;
+
+    private:
+        ServerDataTable& tables_;
+    };
+
+    void UpdateMaxLevel();
+
     bool isLocalTableLoaded_ = false;
+    // The option's MAX_LEVEL; nullopt when its value did not read.
+    std::optional<int> maxLevelOption_ = 40;
+    int maxLevelBatch_ = 0;
+    std::string lastMaxLevelClamp_;
 
     bool WasLoaded(std::string_view fileName) const;
     void MarkLoaded(std::string_view fileName) { listLoadedTable.emplace_back(fileName); }

@@ -11,12 +11,8 @@
 #include "engine/core/Debug.h"
 
 namespace engine::json {
-namespace {
 
-// Deeper nesting than any record needs; it also keeps recursive walks of hostile input short.
-constexpr int kMaxDepth = 256;
-
-bool TooDeep(std::string_view text) {
+bool NestsTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -36,6 +32,8 @@ bool TooDeep(std::string_view text) {
     }
     return false;
 }
+
+namespace {
 
 std::string_view Trim(std::string_view text) {
     const auto isSpace = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
@@ -87,7 +85,7 @@ bool ReadWholeNumber(const nlohmann::json& j, Int& out, double low, double high)
 
 // Parses the text; on failure, nullopt and (in `fault`) what went wrong, without the text.
 std::optional<nlohmann::json> ParseText(std::string_view text, std::string* fault) {
-    if (TooDeep(text)) {
+    if (NestsTooDeep(text)) {
         if (fault) *fault = fmt::format("JSON nests deeper than {} levels", kMaxDepth);
         return std::nullopt;
     }

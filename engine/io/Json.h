@@ -26,8 +26,16 @@
 
 namespace engine::json {
 
-// Parses a JSON text; nullopt (and a warning) when it is not valid JSON. The warning gives
-// the position of the fault, never the text itself (it may be deciphered data).
+// Deeper nesting than any record needs; a text that nests its arrays and objects deeper is not
+// parsed, which keeps the recursive walks of a value (copy, print, free) short on hostile input.
+constexpr int kMaxDepth = 256;
+// Whether the text nests its arrays and objects deeper than kMaxDepth (brackets in strings do
+// not count); read without parsing.
+bool NestsTooDeep(std::string_view text);
+
+// Parses a JSON text; nullopt (and a warning) when it is not valid JSON or nests deeper than
+// kMaxDepth. The warning gives the position of the fault, never the text itself (it may be
+// deciphered data).
 std::optional<nlohmann::json> Parse(std::string_view text);
 // The same without the warning, for readers that report the fault themselves.
 std::optional<nlohmann::json> TryParse(std::string_view text);

@@ -25,8 +25,10 @@ constexpr const char* kFileName = "prefs.sqlite";
 // How long opening waits for a store another program holds, and the step of its retries.
 constexpr std::chrono::milliseconds kOpenBusyWait{3000};
 constexpr std::chrono::milliseconds kOpenBusyStep{250};
-// How long a save waits for the lock before it fails (and is retried next frame).
-constexpr std::chrono::milliseconds kSaveBusyWait{2000};
+// A save in a frame never waits for a lock another program holds: the changes stay pending and
+// go with the next save once it is free. Only the last saves of a run (quit, shutdown, close)
+// wait for it, this long once.
+constexpr std::chrono::milliseconds kLastSaveBusyWait{2000};
 constexpr std::string_view kMemoryOnly = "; settings of this run are kept in memory only";
 
 // Stored in the type column; the numbers are part of the file format.
@@ -58,6 +60,10 @@ struct State {
     std::map<std::string, std::optional<Value>, std::less<>> changes;
     bool clearAll = false;
     bool saveFailing = false;
+    // Saves meet a lock another program holds; said once per streak.
+    bool saveDeferred = false;
+    // The last saves' wait for such a lock has been spent.
+    bool lastSaveWaited = false;
     // Set when the memory-only state has been reported (once per run).
     bool warnedMemoryOnly = false;
 
@@ -179,6 +185,36 @@ OpenResult Failed(sqlite3* db, std::string error) {
     return result;
 }
 
+// What is wrong with the store's "prefs" table, when it is there and not of the shape this
+// reader writes (key, type and value, keyed by key); nullopt when it is absent or as it should be.
+std::optional<std::string> ShapeFault(sqlite3* db, std::string& error) {
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT m.type, p.name, p.pk FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                           "WHERE m.name = 'prefs' ORDER BY p.cid",
+                           -1, &info, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    std::string kind, columns;
+    bool keyed = false;
+    int rc;
+    while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        kind = type ? type : "";
+        if (!columns.empty()) columns += ", ";
+        columns += name ? name : "";
+        if (name && std::string_view(name) == "key" && sqlite3_column_int(info, 2) == 1) keyed = true;
+    }
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    sqlite3_finalize(info);
+    if (rc != SQLITE_DONE || columns.empty()) return std::nullopt;
+    if (kind == "table" && columns == "key, type, value" && keyed) return std::nullopt;
+    return fmt::format("its prefs {} has the columns ({}){}", kind, columns,
+                       columns == "key, type, value" && !keyed ? " and is not keyed by key" : "");
+}
+
 // Opens the store for reading and writing (made when missing) and reads it.
 OpenResult OpenStoreLocked(State& s, const fs::path& file, std::map<std::string, Value, std::less<>>& values,
                            std::chrono::milliseconds busyWait) {
@@ -196,10 +232,17 @@ OpenResult OpenStoreLocked(State& s, const fs::path& file, std::map<std::string,
         return {OpenFailure::Other, "the file is read-only"};
     }
     sqlite3_busy_timeout(s.db, static_cast<int>(busyWait.count()));
+    // A settings table of another shape would never take a save: such a store is as good as
+    // corrupt, and is moved aside as it was found.
+    if (auto fault = ShapeFault(s.db, error)) {
+        CloseStoreLocked(s);
+        return {OpenFailure::Corrupt, std::move(*fault)};
+    }
     // WAL with NORMAL sync: a commit is atomic and survives a killed process; a power cut
     // may lose the last commits but never breaks the file.
     const bool ready =
-        Exec(s.db, "PRAGMA journal_mode=WAL", error) && Exec(s.db, "PRAGMA synchronous=NORMAL", error) &&
+        error.empty() && Exec(s.db, "PRAGMA journal_mode=WAL", error) &&
+        Exec(s.db, "PRAGMA synchronous=NORMAL", error) &&
         Exec(s.db,
              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
              "WITHOUT ROWID",
@@ -216,7 +259,7 @@ OpenResult OpenStoreLocked(State& s, const fs::path& file, std::map<std::string,
         values.clear();
         return result;
     }
-    sqlite3_busy_timeout(s.db, static_cast<int>(kSaveBusyWait.count()));
+    sqlite3_busy_timeout(s.db, 0);
     return {};
 }
 
@@ -332,11 +375,19 @@ bool Bind(sqlite3_stmt* statement, const std::string& key, const Value* value) {
     return sqlite3_step(statement) == SQLITE_DONE;
 }
 
-bool SaveLocked(State& s) {
+// Whether a save is one of the last of the run, which may wait for the lock.
+enum class SaveKind { InFrame, Last };
+
+bool SaveLocked(State& s, SaveKind kind = SaveKind::InFrame) {
     if (!s.dirty()) return true;
     if (!s.db) return false;
+    // Nothing else ever waits: a lock another program holds fails the save at once.
+    const bool wait = kind == SaveKind::Last && !s.lastSaveWaited;
+    if (wait) sqlite3_busy_timeout(s.db, static_cast<int>(kLastSaveBusyWait.count()));
     std::string error;
     bool ok = Exec(s.db, "BEGIN IMMEDIATE", error);
+    const bool busy = !ok && Classify(sqlite3_extended_errcode(s.db)) == OpenFailure::Busy;
+    if (wait) sqlite3_busy_timeout(s.db, 0);
     if (ok && s.clearAll) ok = Exec(s.db, "DELETE FROM prefs", error);
     for (auto it = s.changes.begin(); ok && it != s.changes.end(); ++it) {
         ok = it->second ? Bind(s.upsert.handle, it->first, &*it->second) : Bind(s.erase.handle, it->first, nullptr);
@@ -345,6 +396,21 @@ bool SaveLocked(State& s) {
     if (ok) ok = Exec(s.db, "COMMIT", error);
     sqlite3_reset(s.upsert.handle);
     sqlite3_reset(s.erase.handle);
+    if (busy) {
+        // The changes stay pending, in memory, for the first save after the lock frees.
+        if (wait) {
+            s.lastSaveWaited = true;
+            Debug::LogError(fmt::format(
+                "PlayerPrefs: {} is still in use by another program; the settings changed since it was taken "
+                "are not saved",
+                s.file.string()));
+        } else if (!s.saveDeferred) {
+            Debug::LogWarning(fmt::format(
+                "PlayerPrefs: {} is in use by another program; saving is deferred until it is free", s.file.string()));
+        }
+        s.saveDeferred = true;
+        return false;
+    }
     if (!ok) {
         std::string ignored;
         Exec(s.db, "ROLLBACK", ignored);
@@ -353,7 +419,9 @@ bool SaveLocked(State& s) {
         s.saveFailing = true;
         return false;
     }
+    if (s.saveDeferred) Debug::Log("PlayerPrefs: the store is free again; the deferred settings are saved");
     if (s.saveFailing) Debug::Log("PlayerPrefs: saving works again");
+    s.saveDeferred = false;
     s.saveFailing = false;
     s.changes.clear();
     s.clearAll = false;
@@ -381,11 +449,15 @@ void AttachLocked(State& s) {
     s.pauseToken = current->applicationPause.Subscribe([](bool paused) {
         if (paused) PlayerPrefs::Save();
     });
-    s.quitToken = current->applicationQuit.Subscribe([] { PlayerPrefs::Save(); });
+    s.quitToken = current->applicationQuit.Subscribe([] {
+        State& state = Shared();
+        std::lock_guard lock(state.mutex);
+        SaveLocked(state, SaveKind::Last);
+    });
     s.shutdownToken = current->shuttingDown.Subscribe([] {
         State& state = Shared();
         std::lock_guard lock(state.mutex);
-        SaveLocked(state);
+        SaveLocked(state, SaveKind::Last);
         DetachLocked(state);
     });
 }
@@ -426,7 +498,7 @@ bool PlayerPrefs::Open(const fs::path& dataDir) {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
     if (s.db) {
-        SaveLocked(s);
+        SaveLocked(s, SaveKind::Last);
         CloseStoreLocked(s);
         DetachLocked(s);
         s.values.clear();
@@ -493,6 +565,8 @@ bool PlayerPrefs::Open(const fs::path& dataDir) {
     s.values = std::move(stored);
     if (notKept) return memoryOnly(*notKept);
     s.saveFailing = false;
+    s.saveDeferred = false;
+    s.lastSaveWaited = false;
     AttachLocked(s);
     return true;
 }
@@ -500,7 +574,7 @@ bool PlayerPrefs::Open(const fs::path& dataDir) {
 void PlayerPrefs::Close() {
     State& s = Shared();
     std::lock_guard lock(s.mutex);
-    SaveLocked(s);
+    SaveLocked(s, SaveKind::Last);
     DetachLocked(s);
     CloseStoreLocked(s);
     s.values.clear();

@@ -46,6 +46,23 @@ TEST_F(CommandLine, AMalformedValueIsRefusedWithTheUsage) {
         {{"--headless"}, "--headless needs --frames N"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--headless", "--frames", "1", "--fast"}, "unknown option --fast"},
+        // An empty name would mean another place, silently; an address or name with a line
+        // break in it is shown on its one line.
+        {{"--headless", "--frames", "1", "--data-dir", ""}, "--data-dir needs a name, not an empty value"},
+        {{"--headless", "--frames", "1", "--screenshot", ""}, "--screenshot needs a name, not an empty value"},
+        {{"--headless", "--frames", "1", "--server", "https://games.example.org\r\nHost: elsewhere"},
+         "a server address must be https, or http to 127.0.0.1, ::1 or localhost, with no blank or control "
+         "character, not \"https://games.example.org\\r\\nHost: elsewhere\""},
+        {{"--headless", "--frames", "1", "--geoip", "http://127.0.0.1/\x01"},
+         "a server address must be https, or http to 127.0.0.1, ::1 or localhost, with no blank or control "
+         "character, not \"http://127.0.0.1/\\x01\""},
+        {{"--headless", "--frames", "1", "--scene", "Game\nerror: forged"},
+         "unknown scene \"Game\\nerror: forged\"; the scenes are"},
+        // Folders the run needs: checked before the first frame, not after it.
+        {{"--headless", "--frames", "1", "--data-dir", "/proc/version/data"},
+         "--data-dir cannot make the folder \"/proc/version/data\""},
+        {{"--headless", "--frames", "1", "--screenshot", "/no/such/folder/shot.png"},
+         "--screenshot needs a folder that exists, not \"/no/such/folder\""},
     };
     for (const auto& c : cases) {
         const auto run = Run(c.args);
@@ -73,8 +90,12 @@ TEST_F(CommandLine, WithoutADisplayTheGameSaysHowToRunAndStops) {
     ProcessOptions noDisplay;
     noDisplay.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     const auto run = Run({}, noDisplay);
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, "no display found: the game needs a window; --headless --frames N runs without one\n");
+    // Every option is checked before the display is asked for.
+    const auto level = Run({"--level", "99"}, noDisplay);
+    EXPECT_EQ(level.exitCode, 2);
+    EXPECT_EQ(level.output.find("--level needs a whole number from 1 to 60, not \"99\""), 0u) << level.output;
 }
 
 }  // namespace

@@ -206,6 +206,21 @@ std::vector<StoredDataCase> Cases() {
                          ExpectCoinsKept(f.store());
                          for (const auto& name : Names(f.data)) EXPECT_EQ(name.find("broken"), std::string::npos);
                      }});
+    // Another program in the middle of a write for the whole run: the game plays on, its saves
+    // deferred, and writes nothing over what the other program holds.
+    cases.push_back({"StoreWrittenToByAnotherProgram",
+                     [](const Folders& f, int) -> std::shared_ptr<void> {
+                         WriteGoodStore(f.data);
+                         auto other = std::make_shared<testing_support::StoreWriteLock>(f.store());
+                         EXPECT_TRUE(other->held());
+                         return other;
+                     },
+                     "prefs.sqlite is in use by another program; saving is deferred until it is free", "",
+                     [](const Folders& f) {
+                         ExpectCoinsKept(f.store());
+                         EXPECT_EQ(testing_support::CommittedSetting(f.store(), "LastLoginDateTime"), std::nullopt);
+                         for (const auto& name : Names(f.data)) EXPECT_EQ(name.find("broken"), std::string::npos);
+                     }});
     cases.push_back({"StoreInAReadOnlyFolder",
                      withGoodStore([](const Folders& f) { fs::permissions(f.data, fs::perms(0555)); }),
                      "its settings are read, but changes will not be kept", "",
@@ -228,6 +243,27 @@ std::vector<StoredDataCase> Cases() {
                          EXPECT_EQ(copies, (std::set<std::string>{std::string(4096, 'x'), std::string(4096, 'y')}));
                      },
                      2});
+    // A settings table of another shape never takes a save: moved aside as found, and a fresh
+    // store takes this run's settings.
+    cases.push_back({"StoreOfAnotherShape",
+                     [](const Folders& f, int) -> std::shared_ptr<void> {
+                         sqlite3* db = nullptr;
+                         EXPECT_EQ(sqlite3_open(f.store().c_str(), &db), SQLITE_OK);
+                         EXPECT_EQ(sqlite3_exec(db,
+                                                "CREATE TABLE prefs (name TEXT PRIMARY KEY, setting TEXT); "
+                                                "INSERT INTO prefs VALUES ('CCC', '4321')",
+                                                nullptr, nullptr, nullptr),
+                                   SQLITE_OK);
+                         sqlite3_close(db);
+                         return nullptr;
+                     },
+                     "prefs.sqlite is not a valid store (its prefs table has the columns (name, setting)", "",
+                     [](const Folders& f) {
+                         int aside = 0;
+                         for (const auto& name : Names(f.data)) aside += name.starts_with("prefs.sqlite.broken-");
+                         EXPECT_EQ(aside, 1);
+                         EXPECT_NE(testing_support::CommittedSetting(f.store(), "LastLoginDateTime"), std::nullopt);
+                     }});
     cases.push_back({"StoreLinkedOutOfTheFolder",
                      [](const Folders& f, int) -> std::shared_ptr<void> {
                          WriteGoodStore(f.outside);

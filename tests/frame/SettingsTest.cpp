@@ -54,10 +54,17 @@ TEST_F(SettingsTest, ServerAddressesAreHttpsOrLoopbackHttp) {
         {"ftp://127.0.0.1/", ""},
         {"https://", ""},
         {"game.example.com", ""},
+        {"https://game.example.com/\r\nHost: evil.com", ""},
+        {"https://game.example.com/a b", ""},
+        {"http://127.0.0.1/\t", ""},
     };
     for (const auto& [url, checked] : cases) {
         log->Clear();
         EXPECT_EQ(GlobalSetting::CheckServerAddress(url, "game server"), checked) << url;
         EXPECT_EQ(log->Count("refused the game server address", engine::LogType::Error), *checked ? 0 : 1) << url;
     }
+    // The refusal shows the address on its one line.
+    log->Clear();
+    GlobalSetting::CheckServerAddress("https://game.example.com/\r\nerror: forged", "game server");
+    EXPECT_TRUE(log->Contains("https://game.example.com/\\r\\nerror: forged")) << log->Dump();
 }

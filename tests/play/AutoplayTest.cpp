@@ -48,6 +48,9 @@ protected:
             case AutoPlayer::Outcome::Playing:
                 outcomes += "unfinished";
                 break;
+            case AutoPlayer::Outcome::Stuck:
+                outcomes += "stuck";
+                break;
         }
         outcomes += ", " + std::to_string(player.movesDragged()) + " moves dragged in " +
                     std::to_string(player.frames()) + " frames\n";
@@ -67,6 +70,22 @@ TEST_P(Autoplay, EveryLevelIsWonByTheBestMoveEveryTurnForSomeSeed) {
         }
         EXPECT_TRUE(won) << "level " << gid << " is won by no seed:\n" << outcomes;
     }
+}
+
+// A board that takes no swap (here: bottles still spewing, for good): the player's drags move
+// nothing on, and it stops after so many of them in a row rather than play out its frames.
+class StuckPlay : public testing_support::SessionFixture {};
+
+TEST_F(StuckPlay, APlayThatMovesNothingOnIsStuckNotLost) {
+    const auto record = testing_support::BoardRecord(
+        {"N3:G N1:G N3:G N4:G N2:G", "N1 N2 N2 N4 N3", "N4 N4 N1 N1 N2", "N2 N2 N3 N1 N3", "N3 N4 N3 N2 N1"});
+    StartBoardLevel(record, {{"N1", 30}}, 20);
+    game().canBombCandyFactory = true;
+    AutoPlayer player;
+    EXPECT_EQ(player.Play(kMaxFrames * 2), AutoPlayer::Outcome::Stuck);
+    EXPECT_EQ(player.movesDragged(), AutoPlayer::kMaxDragsWithoutProgress);
+    EXPECT_EQ(game().MoveCount(), 20);
+    EXPECT_TRUE(player.lossReason().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, Autoplay, ::testing::Range(0, kShards),

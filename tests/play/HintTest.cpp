@@ -57,4 +57,19 @@ TEST_F(Hints, AHintComesAfterSevenAndAHalfSecondsOfIdleBoardOncePerEventCount) {
     EXPECT_EQ(LogCount("ShowHint"), 2);
 }
 
+// A move kept from an earlier hint of the turn gives way once it is no longer a move of the board
+// (the board changed without a turn), so the hint never offers a swap the board would not take.
+TEST_F(Hints, AKeptMoveThatIsNoLongerAMoveGivesWay) {
+    StartBoardLevel(BoardRecord(kOneMove), {{"N1", 30}}, 20);
+    ASSERT_TRUE(WaitReadyForSwap());
+    const std::vector<GameMain::Move> moves = game().FindMoves(false);
+    ASSERT_EQ(moves.size(), 1u);
+    game().bestMove = GameMain::Move{0, 4, 1, 4, 3, moves.front().solution};
+    const GameMain::Move& chosen = game().ChooseBestMove(moves);
+    EXPECT_EQ(chosen, moves.front());
+    // A kept move that still is one stays, as it was kept.
+    game().bestMove = GameMain::Move{3, 0, 4, 0, 99, std::nullopt};
+    EXPECT_EQ(game().ChooseBestMove(moves).potencial, 99);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/MapBoardData.h"
@@ -113,6 +115,38 @@ TEST(LevelReport, ABlockRisesAsASawTooth) {
                                                                           << report.Text();
         }
     }
+}
+
+// Plays in which the best-move player once dragged the same swap over and over, the one the hint
+// had kept from before a yarn line unravelled: each ends by its win or its moves.
+TEST(LevelReport, PlaysThatOnceKeptDraggingARefusedSwapEnd) {
+    const std::pair<int, std::uint32_t> plays[] = {{45, 2587743097u}, {47, 2615777614u}};
+    for (const auto& [level, seed] : plays) {
+        const PlayResult result = LevelPlay::PlayShipped(level, seed, AutoPlayer::Choice::BestMove);
+        EXPECT_FALSE(result.stuck) << level << " " << seed;
+        EXPECT_TRUE(result.won || result.movesUsed == result.moves)
+            << "level " << level << ", seed " << seed << ": " << result.ToLine();
+    }
+}
+
+TEST(LevelReport, StuckPlaysAreShownApartAndFailTheLevel) {
+    LevelReport report;
+    std::vector<PlayResult> best(kSeeds, PlayResult{true, 10, 5, 1, 5, 0});
+    best[2] = PlayResult{false, 10, 1, 0, 1, 0, true};
+    const std::vector<PlayResult> plain(kSeeds, PlayResult{false, 10, 10, 0, 10, 0});
+    report.Add({5, "9x9", "N1:10", 10}, best, plain);
+    report.Check();
+    const std::string text = report.Text();
+    EXPECT_FALSE(report.Passes()) << text;
+    EXPECT_EQ(report.rows()[0].best.wins, kSeeds - 1);
+    EXPECT_NE(text.find("  stuck 1|0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("level 5: the best-move player got stuck on seed " + std::to_string(LevelPlay::Seed(2)) +
+                        ": 200 drags in a row moved nothing on"),
+              std::string::npos)
+        << text;
+    // A stuck play reads back from its worker's line as stuck.
+    EXPECT_EQ(PlayResult::FromLine(best[2].ToLine()), best[2]);
+    EXPECT_EQ(PlayResult::FromLine(best[0].ToLine()), best[0]);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "tools/gameserver/LocalGameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "engine/io/Gzip.h"
+#include "engine/io/Json.h"
+#include "engine/io/PrintableText.h"
 
 namespace gameserver {
 namespace {
@@ -23,6 +27,21 @@ bool ReadJson(const std::string& path, json& out) {
 
 // Fields the log never shows.
 const std::set<std::string> kSecretFields = {"access_token", "device_id", "ad_id"};
+
+// A connection that sends no request within this is closed.
+constexpr int kIdleSeconds = 1;
+// Workers: enough for this many idle connections waiting out their second, and more, so that
+// they never hold up a request.
+constexpr std::size_t kWorkers = 64 + 16;
+// Connections the system keeps waiting for the server to take them.
+constexpr int kListenQueue = 128;
+
+// Whether the body is JSON (it starts with a bracket or a brace) nested deeper than the game's
+// JSON reader takes: parsing, copying or printing it would recurse once a level.
+bool NestedTooDeep(const std::string& body) {
+    const std::size_t first = body.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && (body[first] == '[' || body[first] == '{') && engine::json::NestsTooDeep(body);
+}
 
 std::string Field(const httplib::Request& req, const std::string& name) {
     if (req.has_param(name)) return req.get_param_value(name);
@@ -40,6 +59,13 @@ LocalGameServer::LocalGameServer(Options options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
     // One request per connection, so Stop() never waits for a kept-alive connection.
     server_->set_keep_alive_max_count(1);
+    server_->set_keep_alive_timeout(kIdleSeconds);
+    server_->set_read_timeout(kIdleSeconds, 0);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server_->set_socket_options([this](int socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
 }
 
 LocalGameServer::~LocalGameServer() {
@@ -102,6 +128,9 @@ bool LocalGameServer::Start(int port) {
 
     port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
+    // The library listens with a queue of 5; a burst of connections beyond it would wait for the
+    // client's retry, a second or more. Listening again sets the queue.
+    if (listenSocket_ >= 0) ::listen(listenSocket_, kListenQueue);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
@@ -119,11 +148,13 @@ void LocalGameServer::Route() {
     // Every answer goes through here: logged, and gzip-compressed when the request asks for it.
     auto answer = [this](const httplib::Request& req, httplib::Response& res, const json& body) {
         std::ostringstream line;
-        line << req.method << ' ' << req.path;
+        line << engine::PrintableText(req.method) << ' ' << engine::PrintableText(req.path);
         for (const auto& [name, value] : req.params)
-            line << ' ' << name << '=' << (kSecretFields.count(name) ? "***" : value);
+            line << ' ' << engine::PrintableText(name) << '='
+                 << (kSecretFields.count(name) ? "***" : engine::PrintableText(value));
         for (const auto& [name, file] : req.files)
-            line << ' ' << name << '=' << (kSecretFields.count(name) ? "***" : file.content);
+            line << ' ' << engine::PrintableText(name) << '='
+                 << (kSecretFields.count(name) ? "***" : engine::PrintableText(file.content));
         if (req.get_header_value("Content-Type") == "application/json") line << " json";
         Log(line.str());
         const std::string text = body.dump();
@@ -134,8 +165,18 @@ void LocalGameServer::Route() {
     };
     const json ok = {{"crypt_fail", 0}, {"network_result", 0}};
     Records& r = *records_;
+    // Every command's body is looked at before its handler sees it.
+    auto post = [this](const char* path, httplib::Server::Handler handler) {
+        server_->Post(path, [this, handler](const httplib::Request& req, httplib::Response& res) {
+            if (!NestedTooDeep(req.body)) return handler(req, res);
+            Log(engine::PrintableText(req.method) + ' ' + engine::PrintableText(req.path) +
+                " refused: JSON nested deeper than " + std::to_string(engine::json::kMaxDepth));
+            res.status = 400;
+            res.set_content("JSON nested too deep\n", "text/plain");
+        });
+    };
 
-    server_->Post("/game_data", [this, answer, &r](const httplib::Request& req, httplib::Response& res) {
+    post("/game_data", [answer, &r](const httplib::Request& req, httplib::Response& res) {
         if (Field(req, "patch") == "1") return answer(req, res, r.versions);
         json tables = {{"crypt_fail", 0}};
         std::stringstream names(Field(req, "data_info"));
@@ -148,11 +189,10 @@ void LocalGameServer::Route() {
         answer(req, res, tables);
     });
     for (const char* path : {"/game_start", "/game_end", "/read_user_notice", "/resume"})
-        server_->Post(path,
-                      [answer, ok](const httplib::Request& req, httplib::Response& res) { answer(req, res, ok); });
-    server_->Post("/get_user_notice",
-                  [answer, &r](const httplib::Request& req, httplib::Response& res) { answer(req, res, r.notices); });
-    server_->Post("/canvas/save", [this, answer, ok, &r](const httplib::Request& req, httplib::Response& res) {
+        post(path, [answer, ok](const httplib::Request& req, httplib::Response& res) { answer(req, res, ok); });
+    post("/get_user_notice",
+         [answer, &r](const httplib::Request& req, httplib::Response& res) { answer(req, res, r.notices); });
+    post("/canvas/save", [this, answer, ok, &r](const httplib::Request& req, httplib::Response& res) {
         const json body = json::parse(req.body, nullptr, false);
         {
             const std::lock_guard lock(mutex_);
@@ -160,7 +200,7 @@ void LocalGameServer::Route() {
         }
         answer(req, res, ok);
     });
-    server_->Post("/canvas/load", [this, answer, &r](const httplib::Request& req, httplib::Response& res) {
+    post("/canvas/load", [this, answer, &r](const httplib::Request& req, httplib::Response& res) {
         json body = {{"crypt_fail", 0}};
         {
             const std::lock_guard lock(mutex_);
@@ -170,7 +210,8 @@ void LocalGameServer::Route() {
     });
     server_->Get("/json/", [this, &r](const httplib::Request& req, httplib::Response& res) {
         // The key stays out of the log.
-        Log("GET /json/ fields=" + req.get_param_value("fields") + (req.has_param("key") ? " key=***" : ""));
+        Log("GET /json/ fields=" + engine::PrintableText(req.get_param_value("fields")) +
+            (req.has_param("key") ? " key=***" : ""));
         res.set_content(r.country.dump(), "application/json");
     });
     // The reachability probe: any answer will do.

@@ -3,7 +3,9 @@
 // geo-IP lookup "/json/" from recorded records — the table versions, the built-in tables (with
 // extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
 // and a country — and logs each request. The progress copy saved with "canvas/save" is kept in memory
-// and answered by "canvas/load".
+// and answered by "canvas/load". A body nested deeper than 256 levels is refused (400) before it
+// is parsed, a connection that sends no request is closed after 1 s, there are workers enough for
+// 64 such connections and more, and logged fields have their control characters escaped.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Records> records_;
     std::thread thread_;
     int port_ = -1;
+    int listenSocket_ = -1;
     mutable std::mutex mutex_;
     std::vector<std::string> log_;
 };

@@ -20,16 +20,18 @@ int StarsOf(int score, const MapData& level) {
 
 std::string PlayResult::ToLine() const {
     std::ostringstream out;
-    out << (won ? 1 : 0) << ' ' << moves << ' ' << movesUsed << ' ' << stars << ' ' << turns << ' ' << cascades;
+    out << (won ? 1 : 0) << ' ' << moves << ' ' << movesUsed << ' ' << stars << ' ' << turns << ' ' << cascades << ' '
+        << (stuck ? 1 : 0);
     return out.str();
 }
 
 std::optional<PlayResult> PlayResult::FromLine(std::string_view line) {
     std::istringstream in{std::string(line)};
     PlayResult r;
-    int won = 0;
-    if (!(in >> won >> r.moves >> r.movesUsed >> r.stars >> r.turns >> r.cascades)) return std::nullopt;
+    int won = 0, stuck = 0;
+    if (!(in >> won >> r.moves >> r.movesUsed >> r.stars >> r.turns >> r.cascades >> stuck)) return std::nullopt;
     r.won = won != 0;
+    r.stuck = stuck != 0;
     return r;
 }
 
@@ -45,6 +47,7 @@ PlayResult LevelPlay::Play(const LevelMaker& make, std::uint32_t seed, AutoPlaye
     const GameMain* main = GameMain::main.get();
     if (!main) return result;
     result.won = player.outcome() == AutoPlayer::Outcome::Won;
+    result.stuck = player.outcome() == AutoPlayer::Outcome::Stuck;
     result.movesUsed = result.moves - main->MoveCount();
     result.stars = result.won ? StarsOf(main->Score(), *level) : 0;
     result.turns = player.turnsSettled();

@@ -23,11 +23,13 @@ struct PlayResult {
     // Settled turns and the cascades they made.
     int turns = 0;
     int cascades = 0;
+    // The play stopped moving on (the autoplayer's stuck outcome): not won, and not a loss either.
+    bool stuck = false;
 
     double ShareUsed() const { return moves > 0 ? static_cast<double>(movesUsed) / moves : 0; }
     double CascadesPerMove() const { return turns > 0 ? static_cast<double>(cascades) / turns : 0; }
 
-    // "won moves movesUsed stars turns cascades", numbers separated by spaces.
+    // "won moves movesUsed stars turns cascades stuck", numbers separated by spaces.
     std::string ToLine() const;
     static std::optional<PlayResult> FromLine(std::string_view line);
     bool operator==(const PlayResult&) const = default;

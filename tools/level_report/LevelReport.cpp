@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/io/Format.h"
 #include "level/MapData.h"
@@ -30,6 +31,13 @@ std::string PercentText(double share) {
 
 std::string Wins(const LevelReport::Summary& s) {
     return engine::Format("{0}/{1}", s.wins, s.plays);
+}
+
+// "seeds 1000003, 2000006"
+std::string SeedList(const std::vector<std::uint32_t>& seeds) {
+    std::string text = seeds.size() == 1 ? "seed" : "seeds";
+    for (std::size_t i = 0; i < seeds.size(); ++i) text += (i ? ", " : " ") + std::to_string(seeds[i]);
+    return text;
 }
 
 std::string Columns(const LevelReport::Summary& s) {
@@ -69,7 +77,9 @@ LevelReport::Summary LevelReport::Summarise(const std::vector<PlayResult>& plays
     Summary s;
     s.plays = static_cast<int>(plays.size());
     std::vector<double> shares, stars, cascades;
-    for (const PlayResult& play : plays) {
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        const PlayResult& play = plays[i];
+        if (play.stuck) s.stuckSeeds.push_back(LevelPlay::Seed(static_cast<int>(i)));
         cascades.push_back(play.CascadesPerMove());
         if (!play.won) continue;
         ++s.wins;
@@ -91,6 +101,11 @@ void LevelReport::Add(const Level& level, const std::vector<PlayResult>& best, c
 
 void LevelReport::CheckLevel(Row& row) const {
     const Summary& best = row.best;
+    for (const auto& [summary, player] : {std::pair{&row.best, "best-move"}, std::pair{&row.plain, "plain"}})
+        if (!summary->stuckSeeds.empty())
+            row.misses.push_back(engine::Format("the {0} player got stuck on {1}: {2} drags in a row moved nothing on",
+                                                player, SeedList(summary->stuckSeeds),
+                                                AutoPlayer::kMaxDragsWithoutProgress));
     const std::string used = PercentText(best.shareUsed);
     if (row.level.number <= kTeachingLevels) {
         if (best.wins < best.plays)
@@ -162,12 +177,19 @@ std::string LevelReport::Text() const {
                                       "goals", "  best-move player", "  plain player");
     const std::string columns = engine::Format("{0,7} {1,5} {2,5} {3,5}", "won", "used", "stars", "casc");
     text += engine::Format("{0,-43}|{1}|{1}\n", "", columns);
-    for (const Row& row : rows_)
-        text += engine::Format("{0,5} {1,5} {2,5}  {3,-24}|{4}|{5}\n", row.level.number, row.level.board,
-                               row.level.moves, row.level.goals, Columns(row.best), Columns(row.plain));
+    for (const Row& row : rows_) {
+        text += engine::Format("{0,5} {1,5} {2,5}  {3,-24}|{4}|{5}", row.level.number, row.level.board, row.level.moves,
+                               row.level.goals, Columns(row.best), Columns(row.plain));
+        if (!row.best.stuckSeeds.empty() || !row.plain.stuckSeeds.empty())
+            text += engine::Format("  stuck {0}|{1}", row.best.stuckSeeds.size(), row.plain.stuckSeeds.size());
+        text += '\n';
+    }
     text +=
         "won: seeds won; used: median share of the moves used in won plays; stars: median stars of won plays; "
         "casc: median cascades per move\n";
+    if (std::any_of(rows_.begin(), rows_.end(),
+                    [](const Row& r) { return !r.best.stuckSeeds.empty() || !r.plain.stuckSeeds.empty(); }))
+        text += "stuck: plays of the best-move|plain player that stopped moving on before their end\n";
     if (Passes()) {
         text += "Every level is on the curve.\n";
         return text;

@@ -6,7 +6,9 @@
 //     used (median of its won plays), and the plain player wins fewer seeds;
 //   - in each block of ten levels (1-10, 11-20, ...) the share of moves used rises (its second
 //     half takes more than its first) as a saw tooth: a level harder than every earlier level of
-//     its block is followed by an easier one.
+//     its block is followed by an easier one;
+//   - no play of either player gets stuck (stops moving on before its end).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ public:
         double shareUsed = -1;
         double stars = -1;
         double cascadesPerMove = 0;
+        // The seeds (LevelPlay::Seed of the play's place) of the plays that got stuck.
+        std::vector<std::uint32_t> stuckSeeds;
     };
     struct Row {
         Level level;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +190,105 @@ TEST_F(PlayerPrefsTest, ACorruptStoreIsMovedAsideAndStartsEmpty) {
     PlayerPrefs::SetInt("fresh", 2);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 2);
+}
+
+// A settings table of another shape would never take a save: the store is moved aside as a corrupt
+// one is, and a fresh one made.
+TEST_F(PlayerPrefsTest, AStoreOfAnotherShapeIsMovedAsideAndStartsEmpty) {
+    const char* shapes[] = {
+        "CREATE TABLE prefs (name TEXT PRIMARY KEY, setting TEXT); INSERT INTO prefs VALUES ('coins', '5')",
+        "CREATE TABLE prefs (key TEXT, type INTEGER, value); INSERT INTO prefs VALUES ('coins', 1, 5)",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value, note); INSERT INTO prefs VALUES "
+        "('coins', 1, 5, '')",
+        "CREATE VIEW prefs AS SELECT 'coins' AS key, 1 AS type, 5 AS value",
+    };
+    for (const char* shape : shapes) {
+        PlayerPrefs::Close();
+        for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, shape, nullptr, nullptr, nullptr), SQLITE_OK) << shape;
+        sqlite3_close(db);
+        const std::string bytes = testing_support::ReadFile(store());
+
+        engine::LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(folder())) << shape;
+        EXPECT_EQ(log.CountOf(engine::LogType::Error), 1) << shape << "\n" << log.Dump();
+        EXPECT_TRUE(log.Contains("is not a valid store (its prefs")) << log.Dump();
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(folder()))
+            if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u) << shape;
+        EXPECT_TRUE(testing_support::ReadFile(aside[0]) == bytes) << "moved aside as it was: " << shape;
+        EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+        PlayerPrefs::SetInt("fresh", 2);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 2) << shape;
+    }
+}
+
+// Another program in the middle of a write to the store holds no frame of the game: the saves of
+// the frames do not wait for its lock, one line says saving is deferred, and the changes are saved
+// at the first frame after it lets go.
+TEST_F(PlayerPrefsInFrames, AStoreAnotherProgramWritesToHoldsNoFrame) {
+    PlayerPrefs::SetInt("coins", 10);
+    Step();
+    testing_support::StoreWriteLock other(store());
+    ASSERT_TRUE(other.held());
+    log->Clear();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= 100; ++frame) {
+        PlayerPrefs::SetInt("coins", 10 + frame);
+        Step();
+    }
+    // A save that waited for the lock would take seconds; the hundred frames take a few milliseconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(log->Count("prefs.sqlite is in use by another program; saving is deferred until it is free",
+                         engine::LogType::Warning),
+              1)
+        << log->Dump();
+    EXPECT_EQ(log->CountOf(engine::LogType::Error), 0) << log->Dump();
+    EXPECT_EQ(CommittedSetting(store(), "coins"), "10");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 110);
+
+    other.Release();
+    Step();
+    EXPECT_EQ(CommittedSetting(store(), "coins"), "110");
+    EXPECT_EQ(log->Count("the deferred settings are saved"), 1) << log->Dump();
+}
+
+// The last save of a run waits for the lock a bounded time: what it frees in time is saved, and a
+// lock that never frees keeps the store exactly as the other program leaves it.
+TEST_F(PlayerPrefsTest, TheLastSaveWaitsForTheLockABoundedTime) {
+    PlayerPrefs::SetInt("coins", 10);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    {
+        testing_support::StoreWriteLock other(store());
+        ASSERT_TRUE(other.held());
+        PlayerPrefs::SetInt("coins", 20);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.Release();
+        });
+        engine::LogCapture log;
+        PlayerPrefs::Close();
+        letGo.join();
+        EXPECT_EQ(log.CountOf(engine::LogType::Error), 0) << log.Dump();
+        EXPECT_EQ(CommittedSetting(store(), "coins"), "20");
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(folder()));
+    testing_support::StoreWriteLock other(store());
+    ASSERT_TRUE(other.held());
+    PlayerPrefs::SetInt("coins", 30);
+    engine::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    PlayerPrefs::Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(log.Count("prefs.sqlite is still in use by another program", engine::LogType::Error), 1) << log.Dump();
+    other.Release();
+    EXPECT_EQ(CommittedSetting(store(), "coins"), "20");
+    ASSERT_TRUE(PlayerPrefs::Open(folder()));
 }
 
 // Only a store SQLite calls corrupt is ever moved; anything else in its place stays as it is,
