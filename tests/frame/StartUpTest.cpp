@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -125,7 +127,14 @@ TEST_F(StartUpTest, NewLevelsArrivingDuringTheTitleAreToldOnceTheLobbyHasShown) 
     const bool titled = RunUntilScene(SceneType::Title);
     release();
     ASSERT_TRUE(titled);
-    ASSERT_TRUE(RunUntil([&] { return ServerDataTable::MAX_LEVEL > shippedMax; }, 1000));
+    // The answer comes over the loopback in real time: each frame of the title waits a little for
+    // it (the title lasts about 125 frames, two and a half seconds of waiting at the most).
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return ServerDataTable::MAX_LEVEL > shippedMax;
+        },
+        1000));
     EXPECT_EQ(SceneControlManager::Instance()->CurrentSceneType, SceneType::Title);
     int notices = 0;
     PopupType last = PopupType::PopupNone;
