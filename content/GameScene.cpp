@@ -28,15 +28,15 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenPosition.h"
-#include "frame/SceneGame.h"
 #include "pieces/AnimationBringdownEntry.h"
 #include "pieces/AnimationBringdownExit.h"
 #include "pieces/AnimationController.h"
 #include "pieces/Lightning.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "play/RotationCheckGameCamera.h"
 #include "play/ScoreManager.h"
-#include "ui/CPanelGameUI.h"
+#include "screens/SceneGame.h"
 
 namespace content {
 namespace {

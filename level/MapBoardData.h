@@ -11,19 +11,19 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardPosition.h"
-#include "board/DropDirection.h"
 #include "editor/MapToolMainMenuSlotSubMenuMoving.h"
 #include "level/BoardGrid.h"
+#include "level/BoardPosition.h"
+#include "level/ChipType.h"
+#include "level/DropDirection.h"
 #include "level/GoalTarget.h"
+#include "level/IBlockType.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
 #include "level/MapDataMovingSlot.h"
 #include "level/MapDataRotationSlot.h"
+#include "level/Powerup.h"
 #include "level/RescueGingerManSize.h"
-#include "pieces/ChipType.h"
-#include "pieces/IBlockType.h"
-#include "pieces/Powerup.h"
 
 class PacketGameMapData;
 

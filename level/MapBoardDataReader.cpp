@@ -10,8 +10,8 @@
 #include "engine/io/Format.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/PacketGameMapData.h"
 #include "level/RecordText.h"
-#include "player/PacketGameMapData.h"
 
 using oxbrite::gt::maptool::MapToolGeneratorSpecialMenu;
 

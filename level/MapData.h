@@ -12,19 +12,19 @@
 #include <string_view>
 #include <vector>
 
-#include "board/DropDirection.h"
 #include "editor/MapToolMainMenuMode.h"
+#include "level/ChipType.h"
 #include "level/CollectBlockType.h"
+#include "level/DropDirection.h"
 #include "level/GoalTarget.h"
+#include "level/IBlockType.h"
 #include "level/MapBoardData.h"
 #include "level/MapDataCollectBlock.h"
+#include "level/PacketGameLevelData.h"
+#include "level/PacketGameMapData.h"
+#include "level/Powerup.h"
 #include "level/eGameMode.h"
 #include "level/int2.h"
-#include "pieces/ChipType.h"
-#include "pieces/IBlockType.h"
-#include "pieces/Powerup.h"
-#include "player/PacketGameLevelData.h"
-#include "player/PacketGameMapData.h"
 
 class ResPacketLoadGameData;
 class ResPacketLoadMapData;

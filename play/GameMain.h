@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoardPosition.h"
 #include "board/SpawnStringEffectType.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Component.h"
@@ -19,11 +18,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
+#include "frame/PopupType.h"
+#include "level/BoardPosition.h"
 #include "level/CollectBlockType.h"
 #include "level/GoalTarget.h"
 #include "level/RescueGingerManSize.h"
 #include "play/GameFailResultReason.h"
-#include "ui/PopupType.h"
 
 namespace engine {
 class Camera;

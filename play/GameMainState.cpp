@@ -10,8 +10,8 @@
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 
 namespace {
 const GameMain* Main() {

@@ -15,10 +15,11 @@
 #include "engine/io/WebRequest.h"
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizingStringManager.h"
-#include "frame/QbUtils.h"
 #include "frame/RandomStringGenerator.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
+#include "play/CPanelGameUI.h"
 #include "player/AdNetworkManager.h"
 #include "player/GeoIpSettings.h"
 #include "player/LocationData.h"
@@ -26,7 +27,6 @@
 #include "player/SeasonSpinEventData.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventDataManager.h"
-#include "ui/CPanelGameUI.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;

@@ -13,13 +13,13 @@
 
 #include "engine/io/SystemLanguage.h"
 #include "frame/MonoSingleton.h"
+#include "level/PacketGameLevelData.h"
+#include "level/PacketGameMapData.h"
 #include "play/Booster.h"
 #include "player/LiteDailyBonusTable.h"
 #include "player/PacketDataLanguageData.h"
 #include "player/PacketDataOption.h"
 #include "player/PacketDataSpecCoin.h"
-#include "player/PacketGameLevelData.h"
-#include "player/PacketGameMapData.h"
 #include "player/ResPacketLoadGameTable.h"
 
 class ServerDataTable : public MonoSingleton<ServerDataTable> {

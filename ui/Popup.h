@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/io/DateTime.h"
-#include "ui/PopupType.h"
+#include "frame/PopupType.h"
 
 namespace engine {
 class GameObject;

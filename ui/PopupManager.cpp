@@ -10,11 +10,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
 #include "player/PlayerDataManager.h"
-#include "screens/PopupSeasonSpinEventBase.h"
 #include "services/AppEventManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
+#include "ui/PopupSeasonSpinEventBase.h"
 #include "ui/UIManager.h"
 #include "ui/UITweenList.h"
 

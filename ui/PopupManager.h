@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "frame/MonoSingleton.h"
-#include "ui/PopupType.h"
+#include "frame/PopupType.h"
 
 namespace engine {
 class Camera;

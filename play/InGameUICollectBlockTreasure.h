@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/InGameUICollectBlock.h"
+#include "play/InGameUICollectBlock.h"
 
 class InGameUICollectBlockTreasure : public InGameUICollectBlock {
 public:

@@ -1,4 +1,4 @@
-#include "frame/SceneFirstLoad.h"
+#include "screens/SceneFirstLoad.h"
 
 #include "engine/io/Application.h"
 #include "frame/GlobalSetting.h"

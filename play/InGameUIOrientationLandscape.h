@@ -1,7 +1,7 @@
 #pragma once
 // The landscape arrangement of the in-game panel: one main part slides in from the left, and the
 // board stands at one anchor. The panel uses the portrait one.
-#include "ui/InGameUIOrientationVariable.h"
+#include "play/InGameUIOrientationVariable.h"
 
 class InGameUIOrientationLandscape : public InGameUIOrientationVariable {
 public:

@@ -1,4 +1,4 @@
-#include "ui/InGameUICollectBlockTreasure.h"
+#include "play/InGameUICollectBlockTreasure.h"
 
 #include <string>
 

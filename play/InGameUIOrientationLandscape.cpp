@@ -1,4 +1,4 @@
-#include "ui/InGameUIOrientationLandscape.h"
+#include "play/InGameUIOrientationLandscape.h"
 
 #include "engine/render/Camera.h"
 #include "engine/tween/UiTweens.h"

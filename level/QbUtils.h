@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "board/Side.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/io/DateTime.h"
 #include "level/RescueGingerManSize.h"
+#include "level/Side.h"
 
 namespace engine {
 class GameObject;

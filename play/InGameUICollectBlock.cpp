@@ -1,4 +1,4 @@
-#include "ui/InGameUICollectBlock.h"
+#include "play/InGameUICollectBlock.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "frame/SceneGame.h"
+#include "screens/SceneGame.h"
 
 #include "board/BoardManager.h"
 #include "engine/core/Debug.h"

@@ -1,4 +1,4 @@
-#include "ui/InGameUIBoosterUsingGuide.h"
+#include "play/InGameUIBoosterUsingGuide.h"
 
 #include <cmath>
 

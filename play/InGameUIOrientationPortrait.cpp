@@ -1,4 +1,4 @@
-#include "ui/InGameUIOrientationPortrait.h"
+#include "play/InGameUIOrientationPortrait.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "frame/SceneLobby.h"
+#include "screens/SceneLobby.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,14 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/GlobalSetting.h"
-#include "frame/LobbySupportRewards.h"
 #include "frame/PrivacyPolicyAdapter.h"
 #include "frame/SceneControlManager.h"
-#include "frame/SceneTitle.h"
 #include "player/AdNetworkManager.h"
 #include "player/NetRequestUserCSReward.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
+#include "screens/LobbySupportRewards.h"
+#include "screens/SceneTitle.h"
 #include "services/AppEventManager.h"
 #include "ui/LevelGridView.h"
 #include "ui/PopupManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The portrait arrangement of the in-game panel: score, goals, moves and level slide in from their
 // sides, and the board stands between two anchors.
-#include "ui/InGameUIOrientationVariable.h"
+#include "play/InGameUIOrientationVariable.h"
 
 class InGameUIOrientationPortrait : public InGameUIOrientationVariable {
 public:

@@ -1,4 +1,4 @@
-#include "ui/CPanelGameUI.h"
+#include "play/CPanelGameUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +20,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "frame/SceneControlManager.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
+#include "play/InGameUIOrientationPortrait.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
 #include "ui/Gradient.h"
-#include "ui/InGameUIOrientationPortrait.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"

@@ -1,4 +1,4 @@
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 
 #include <cmath>
 

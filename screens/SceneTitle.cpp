@@ -1,4 +1,4 @@
-#include "frame/SceneTitle.h"
+#include "screens/SceneTitle.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/InGameUIOrientationVariable.h"
+#include "play/InGameUIOrientationVariable.h"
 
 #include <algorithm>
 #include <string>
@@ -26,10 +26,10 @@
 #include "level/MapData.h"
 #include "pieces/AnimationController.h"
 #include "play/ButtonBooster.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
+#include "play/InGameUICollectBlock.h"
 #include "player/PlayerDataManager.h"
-#include "ui/CPanelGameUI.h"
-#include "ui/InGameUICollectBlock.h"
 #include "ui/ResourceSprites.h"
 #include "ui/UIManager.h"
 

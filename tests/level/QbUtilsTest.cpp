@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "frame/BuilderUtils.h"
-#include "frame/QbUtils.h"
 #include "frame/RandomStringGenerator.h"
 #include "frame/StringUtil.h"
 #include "frame/TransformExtension.h"
+#include "level/QbUtils.h"
 #include "tests/support/HeadlessFixture.h"
 
 TEST(QbUtilsTest, SideTables) {

@@ -1,4 +1,4 @@
-#include "frame/LobbySupportRewards.h"
+#include "screens/LobbySupportRewards.h"
 
 #include <fmt/format.h>
 

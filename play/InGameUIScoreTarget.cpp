@@ -1,4 +1,4 @@
-#include "ui/InGameUIScoreTarget.h"
+#include "play/InGameUIScoreTarget.h"
 
 #include "board/SpawnStringEffect.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "player/ServerItemIndex.h"
 #include "ui/UIManager.h"
 
