@@ -13,6 +13,7 @@
 #include "content/EffectParts.h"
 #include "content/GameHud.h"
 #include "content/GamePoolScene.h"
+#include "content/GameWiring.h"
 #include "content/ObstacleTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/art/ContentArt.h"
@@ -212,6 +213,7 @@ void BuildGameScene() {
 }  // namespace
 
 void RegisterGameScenes() {
+    WireGameLayers();
     LayerMask::SetLayerName(kEffectCameraLayer, "GameEffect");
     LayerMask::SetLayerName(kUiLayer, "UIInGame");
     SortingLayer::Add(kEffectSortingLayer);

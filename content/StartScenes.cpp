@@ -5,6 +5,7 @@
 
 #include "content/EpisodeTemplates.h"
 #include "content/FrameObjects.h"
+#include "content/GameWiring.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/audio/SoundManager.h"
@@ -189,6 +190,7 @@ void BuildLobby() {
 }  // namespace
 
 void RegisterStartScenes() {
+    WireGameLayers();
     TemplateRegistry::Register("LevelGridItem", BuildLevelCell);
     RegisterEpisodeTemplates();
     SceneRegistry::Register("FirstLoad", [](Scene&) { BuildFirstLoad(); });

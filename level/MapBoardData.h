@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/MapToolMainMenuSlotSubMenuMoving.h"
 #include "level/BoardGrid.h"
 #include "level/BoardPosition.h"
 #include "level/ChipType.h"
@@ -22,6 +21,7 @@
 #include "level/MapDataGeneratorSpecialDrop.h"
 #include "level/MapDataMovingSlot.h"
 #include "level/MapDataRotationSlot.h"
+#include "level/MovingDirection.h"
 #include "level/Powerup.h"
 #include "level/RescueGingerManSize.h"
 
@@ -29,7 +29,7 @@ class PacketGameMapData;
 
 class MapBoardData {
 public:
-    using MovingDirection = oxbrite::gt::maptool::MapToolMainMenuSlotSubMenuMoving::MovingDirection;
+    using MovingDirection = ::MovingDirection;
 
     MapBoardData();
     // Reads a board record (MapBoardDataReader.cpp).
@@ -55,7 +55,9 @@ public:
     int GetRandomChip();
     int GetRandomChipExceptOneColor(int colour);
     static int GetRandomBringDown();
-    void AddChipTypeInRandomList();
+    // Adds a colour missing from the random list; with the special drops of the board being played,
+    // also a colour none of them drops to every one of them.
+    void AddChipTypeInRandomList(std::map<BoardPosition, MapDataGeneratorSpecialDrop>* specialDrops = nullptr);
 
     // Play start.
     void InitForGamePlay();

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/MapToolMainMenuMode.h"
 #include "level/ChipType.h"
 #include "level/CollectBlockType.h"
 #include "level/DropDirection.h"
@@ -26,9 +25,6 @@
 #include "level/eGameMode.h"
 #include "level/int2.h"
 
-class ResPacketLoadGameData;
-class ResPacketLoadMapData;
-
 class MapData {
 public:
     static constexpr int LEVEL_NORMAL_COUNT_PER_EPISODE = 20;
@@ -40,7 +36,8 @@ public:
     static constexpr int MaxDropList = MapDataGeneratorDrop::MaxDropList;
     static constexpr int MaxDropProbList = MapDataGeneratorSpecialDrop::MaxDropProbList;
     static constexpr int MaxKindOfBringDown = 3;
-    static constexpr int MaxBossThrowBlockCount = oxbrite::gt::maptool::MapToolMainMenuMode::MaxBossThrowBlockCount;
+    // The obstacle kinds a RescueVS opponent throws.
+    static constexpr int MaxBossThrowBlockCount = 6;
     // A level may have at most this many boards; a record asking for more (or for none) gets none.
     static constexpr int MaxSubMapCount = 99;
     // The limits a level record's move count and each of its goal counts keep to.
@@ -93,8 +90,8 @@ public:
     static int HeldLevelCount();
     static void ReceiveServerGameData(const std::vector<PacketGameLevelData>& records);
     static void ReceiveServerMapData(const std::vector<PacketGameMapData>& records);
-    static void UpdateServerGameData(int levelGid, const ResPacketLoadGameData& answer);
-    static void UpdateServerMapData(int levelGid, const ResPacketLoadMapData& answer);
+    static void UpdateServerGameData(int levelGid, const std::vector<PacketGameLevelData>& records);
+    static void UpdateServerMapData(int levelGid, const std::vector<PacketGameMapData>& records);
     // Reads the locally stored level table into the level table; the game tables install it, and
     // board records that arrive before any level record use it.
     static void SetLocalLevelTableLoader(std::function<bool()> loader);

@@ -174,6 +174,10 @@ public:
     static void Reset();
     static void ResetBoard();
 
+    // The player watched a rewarded advert for extra moves in the level-start flow (the goal
+    // message sets it); the first board then gets them.
+    static inline bool movesByAdvert = false;
+
     // Publishes the controller and looks up the sorting layers.
     void Awake() override;
     // Clears the two sound marks.
@@ -181,6 +185,7 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::EventToken backToken_ = 0;
     int comboCount_ = 0;
     VSTurn currentTurn_ = VSTurn::Player;
 

@@ -29,13 +29,12 @@
 #include "player/NetRequestLevelClearRateLog.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
-#include "screens/PopupGameMessageStart.h"
-#include "screens/PopupLiteTutorial.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "services/AppEventUtil.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRequest.h"
 #include "ui/UIManager.h"
 
 // ---- level start -----------------------------------------------------------------------------
@@ -209,17 +208,18 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
     }
     StartRoutine(FirstDyanmicBoard(delay));
     if (level)
-        if (const int tutorial = ServerDataTable::Instance()->GetTutorialIndex(level->gid); tutorial != -1)
-            if (auto* popup =
-                    dynamic_cast<PopupLiteTutorial*>(PopupManager::Instance()->Open(PopupType::PopupLiteTutorial)))
-                popup->SetData(tutorial);
+        if (const int tutorial = ServerDataTable::Instance()->GetTutorialIndex(level->gid); tutorial != -1) {
+            PopupRequest card;
+            card.tutorial = tutorial;
+            UIManager::OpenPopup(PopupType::PopupLiteTutorial, card);
+        }
 }
 
 engine::Routine GameMain::FirstDyanmicBoard(float delayTime) {
     isFirstBoardSetting = true;
     co_await engine::NextFrame{};
     co_await WaitDynamicBoard(true, delayTime);
-    if (PopupGameMessageStart::GetMoveCountByAD) co_await PlayWithBuffItems(12, 3);
+    if (movesByAdvert) co_await PlayWithBuffItems(12, 3);
 
     PlayerDataManager* player = PlayerDataManager::Instance();
     const MapData* level = MapData::main.get();

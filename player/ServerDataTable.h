@@ -13,9 +13,9 @@
 
 #include "engine/io/SystemLanguage.h"
 #include "frame/MonoSingleton.h"
+#include "level/BoosterType.h"
 #include "level/PacketGameLevelData.h"
 #include "level/PacketGameMapData.h"
-#include "play/Booster.h"
 #include "player/LiteDailyBonusTable.h"
 #include "player/PacketDataLanguageData.h"
 #include "player/PacketDataOption.h"
@@ -69,7 +69,7 @@ public:
     int GetTutorialIndex(int level) const;
     bool IsEnableLocalPush(int index);
 
-    static Booster::BoosterType GetBoosterTypeFromServerItemIndex(int itemIndex);
+    static BoosterType GetBoosterTypeFromServerItemIndex(int itemIndex);
 
     // Server texts; nothing fills this table in the game yet, so every lookup misses.
     void LoadLangTable(const std::vector<PacketDataLanguageData>& rows);

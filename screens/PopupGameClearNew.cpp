@@ -11,6 +11,11 @@
 #include "screens/PopupClearNewAnimationEvent_Star.h"
 #include "ui/UIManager.h"
 
+void PopupGameClearNew::Receive(const PopupRequest& request) {
+    accessedBy = AppEventManager::m_TempBox.adAccessedBy;
+    SetPopupLevelSuccess(request.score, request.level, request.stars);
+}
+
 void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount) {
     if (_starAnimator) _starAnimator->SetTrigger(StringUtil::Format("star_{0}", {starCount}));
     closedByNext_ = false;

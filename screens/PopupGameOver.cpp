@@ -11,6 +11,7 @@
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
+#include "play/Booster.h"
 #include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "player/AdNetworkManager.h"

@@ -4,9 +4,9 @@
 #include "frame/GlobalSetting.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SplashScreen.h"
-#include "player/GameDataLoadManager.h"
 #include "services/AdjustManager.h"
 #include "services/AppEventManager.h"
+#include "ui/GameDataLoadManager.h"
 #include "ui/UIManager.h"
 
 void SceneFirstLoad::Start() {

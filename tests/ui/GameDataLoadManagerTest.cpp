@@ -13,13 +13,13 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Screenshot.h"
 #include "frame/SceneControlManager.h"
-#include "player/GameDataLoadManager.h"
 #include "player/GameTableJson.h"
 #include "player/LocalDataManager.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/net/LoopbackGameServer.h"
+#include "ui/GameDataLoadManager.h"
 #include "ui/PopupManager.h"
 
 namespace {

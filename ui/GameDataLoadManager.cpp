@@ -1,4 +1,4 @@
-#include "player/GameDataLoadManager.h"
+#include "ui/GameDataLoadManager.h"
 
 #include <fmt/format.h>
 
