@@ -174,7 +174,9 @@ void UIManager::OnPopupShopLife(int gid, bool needLife, Callback closeEvent) {
     OpenPopup(PopupType::PopupShopLife, request);
 }
 
-Popup* UIManager::OpenPopup(PopupType type) { return OpenPopup(type, PopupRequest{}); }
+Popup* UIManager::OpenPopup(PopupType type) {
+    return OpenPopup(type, PopupRequest{});
+}
 
 Popup* UIManager::OpenPopup(PopupType type, const PopupRequest& request) {
     Popup* popup = PopupManager::Instance()->Open(type, request.enableBackCloseButton, request.onClose, request.onOK,
