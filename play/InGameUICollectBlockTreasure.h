@@ -20,6 +20,8 @@ public:
     int g1Count = 0, g2Count = 0, g3Count = 0;
     int allCollectCount = 0;
 
+    // The goal widget's own setup stays callable beside the treasure counts.
+    using InGameUICollectBlock::SetData;
     void SetData(int _g1_count, int _g2_count, int _g3_count);
     // count: the treasures of grade param1 (1 to 3) still to find.
     void UpdateTargetCount(int _targetCount, int param1) override;
