@@ -18,6 +18,8 @@
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "screens/CollectBlockByGameOver.h"
+#include "screens/ItemsShopCoinPackage.h"
+#include "screens/PopupShopCoin.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "ui/PopupManager.h"
@@ -89,6 +91,9 @@ void PopupGameOver::Start() {
     if (!PrefabBundlePack.empty() && transform()->parent())
         if (engine::GameObject* pack = engine::TemplateRegistry::Instantiate(PrefabBundlePack, transform()->parent())) {
             objBundlePack = pack;
+            if (auto* row = pack->GetComponentInChildren<ItemsShopCoinPackage>())
+                row->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(), kBundleProduct,
+                             PopupShopCoin::CoinShopType::GameOver);
             pack->transform()->SetLocalPosition({0, -250, 0});
             engine::TransformTweens::DOLocalMoveY(pack->transform(), 0, 0.6f)
                 ->SetEase(engine::Ease::InOutBack)

@@ -1,0 +1,64 @@
+#include "screens/PopupStarterPack.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/SFXIndex.h"
+#include "frame/SoundSFX.h"
+#include "player/PlayerDataManager.h"
+#include "screens/PopupShopCoin.h"
+#include "ui/UIManager.h"
+
+float PopupStarterPack::GetPriceDollar() {
+    const std::string cents = ShopPurchase::PriceCents(kStoreProduct);
+    double value = 0;
+    const auto [end, error] = std::from_chars(cents.data(), cents.data() + cents.size(), value);
+    if (error != std::errc() || end != cents.data() + cents.size()) return 0;
+    return static_cast<float>(value / 100.0);
+}
+
+void PopupStarterPack::Start() {
+    if (ImageBackBlocking) {
+        ImageBackBlocking->SetColor(engine::Color(0, 0, 0, 0));
+        engine::UiTweens::DOFade(ImageBackBlocking.get(), 0.5f, 0.5f);
+    }
+    Popup::Start();
+    UIManager::Instance()->SetCoinCurrencyMenuLayer(true);
+    if (textOldPrice) textOldPrice->SetText(ShopPurchase::PriceText(kOldPriceProduct));
+    if (textRatedPrice) textRatedPrice->SetText(ShopPurchase::PriceText(kStoreProduct));
+    for (std::size_t i = 0; i < textRewardCount.size(); ++i)
+        if (textRewardCount[i]) textRewardCount[i]->SetText("x" + std::to_string(rewardCount[i]));
+}
+
+void PopupStarterPack::OnPressButtonBuy() {
+    SoundSFX::Play(SFXIndex::ButtonClick);
+    engine::Ref<PopupStarterPack> self(this);
+    ShopPurchase::Buy(
+        kStoreProduct,
+        [self](const ShopPurchase::Receipt& receipt) {
+            if (self) self->OnPurchaseSuccess(receipt);
+        },
+        [](bool) {});
+}
+
+void PopupStarterPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*/) {
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    for (std::size_t i = 0; i < rewardType.size(); ++i)
+        player->RewardServerItem(rewardType[i], rewardCount[i], AppEventManager::ItemEarnedBy::Package_Product, -1,
+                                 false);
+    PopupShopCoin::RecordPayment(PopupShopCoin::CoinShopType::Regular);
+    OnEventClose();
+}
+
+void PopupStarterPack::OnEventClose() {
+    Popup::OnEventClose();
+    UIManager::Instance()->SetCoinCurrencyMenuLayer(false);
+    if (ActionCloseEvent) {
+        auto action = std::move(ActionCloseEvent);
+        ActionCloseEvent = nullptr;
+        action();
+    }
+}
