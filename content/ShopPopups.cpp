@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -83,10 +84,7 @@ Text* PriceButton(Transform* parent, const std::string& name, const std::string&
                   Vector2 size, std::function<void()> action, GameObject** button = nullptr) {
     GameObject* go = ButtonAt(name, parent, sprite, "", anchor, at, size, std::move(action));
     if (button) *button = go;
-    RectTransform* label = UiObject("Text", go->transform());
-    Stretch(label, 6);
-    auto* text = Bold(Label(label, "", 32, Color::white()));
-    return text;
+    return Bold(Label(go->transform(), "", 28, Color::white()));
 }
 
 // ---- the coin bundle row -----------------------------------------------------------------------
@@ -154,8 +152,8 @@ GameObject* CoinRow(Transform* parent, PopupShopCoin* popup, int index, bool dou
         // The regular count struck through beside the doubled one.
         coins->SetColor(kGrey);
         coins->SetFontSize(30);
-        RectTransform* x2 = Box("x2", root, {0, 0.5f}, {320, 0}, {130, 60});
-        Bold(Label(Box("Text_Price22", x2, {0.5f, 0.5f}, {0, 0}, {130, 60}), "0", 42, Color(0.85f, 0.3f, 0.1f, 1)));
+        RectTransform* x2 = Box("x2", root, {0, 0.5f}, {330, 0}, {170, 60});
+        Bold(Label(Box("Text_Price22", x2, {0.5f, 0.5f}, {0, 0}, {170, 60}), "0", 40, Color(0.85f, 0.3f, 0.1f, 1)));
     } else {
         RectTransform* tween = Box("Tween", root, {0, 0.5f}, {340, 0}, {120, 60});
         RectTransform* group = Box("GroupRateMore", tween, {0.5f, 0.5f}, {0, 0}, {110, 50});
@@ -174,14 +172,14 @@ GameObject* FreeCoinOffer(Transform* parent, PopupShopCoin* popup) {
     Place(root, {0.5f, 1}, {0, -58}, {600, 104});
     SlicedImage(root->gameObject(), "shop_row");
     ImageAt("Coin", root, "icon_coin", {0, 0.5f}, {66, 0}, {70, 70});
-    auto* caption = Bold(KeyLabel(Box("Caption", root, {0, 0.5f}, {250, 0}, {260, 56}), "SHOP_DAILY_FREE_COIN",
-                                  "2 free coins a day", 28, kBrown));
+    auto* caption = Bold(KeyLabel(Box("Caption", root, {0, 0.5f}, {270, 0}, {300, 56}), "SHOP_DAILY_FREE_COIN",
+                                  "2 free coins a day", 26, kBrown));
     caption->SetAlignment(TextAnchor::MiddleLeft);
     Ref<PopupShopCoin> self(popup);
     GameObject* watch = ButtonAt("ButtonAD", root, "button_blue", "", {1, 0.5f}, {-96, 0}, {168, 80}, [self] {
         if (self) self->OnPressDailyFreeCoin();
     });
-    Bold(KeyLabel(watch->transform(), "SHOP_WATCH_AD", "Watch AD", 30, Color::white()));
+    Bold(KeyLabel(watch->transform(), "SHOP_WATCH_AD", "Watch AD", 26, Color::white()));
     return root->gameObject();
 }
 
@@ -357,7 +355,7 @@ GameObject* ItemRow(Transform* parent) {
     }
     RectTransform* sale = Box("Discount", root, {0.5f, 0.5f}, {40, 0}, {110, 96});
     SlicedImage(sale->gameObject(), "shop_ribbon");
-    row->TextDiscount = Bold(Label(Box("Text", sale, {0.5f, 0.5f}, {0, 0}, {100, 90}), "", 26, Color::white()));
+    row->TextDiscount = Bold(Label(sale, "", 26, Color::white()));
     Ref<ItemsInGameStore> self(row);
     GameObject* buy = ButtonAt("ButtonBuy", root, "button_green", "", {1, 0.5f}, {-100, 0}, {180, 92}, [self] {
         if (self) self->OnPressBuyItem();
@@ -429,7 +427,7 @@ GameObject* ChristmasPack(Transform* parent) {
     SlicedImage(ribbon->gameObject(), "shop_ribbon");
     popup->TextDiscountRate = Bold(Label(ribbon, "", 32, Color::white()));
     KeyLabel(Box("EndsIn", window, {0.5f, 1}, {-80, -196}, {220, 44}), "POPUP_PACK_ENDS_IN", "Ends in", 30, kInk);
-    popup->TextRemainTime = Bold(Label(Box("RemainTime", window, {0.5f, 1}, {90, -196}, {220, 44}), "", 32, kBrown));
+    popup->TextRemainTime = Bold(Label(Box("RemainTime", window, {0.5f, 1}, {110, -196}, {280, 44}), "", 32, kBrown));
     RectTransform* card = Box("Contents", window, {0.5f, 0.5f}, {0, 10}, {560, 330});
     SlicedImage(card->gameObject(), "shop_row");
     for (std::size_t k = 0; k < popup->rewardBoosterType.size(); ++k) {
@@ -457,9 +455,18 @@ GameObject* RewardItems(Transform* parent) {
     RectTransform* window = nullptr;
     auto* popup = Root<PopupRewardItems>("PopupRewardItems", parent, window, {600, 700});
     Title(popup, window, "POPUP_REWARD_ITEMS_TITLE", "You got");
+    // The shown slots sit side by side, centred.
+    RectTransform* grid = Box("Grid", window, {0.5f, 0.5f}, {0, 110}, {540, 200});
+    auto* row = grid->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->SetChildAlignment(TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    row->SetSpacing(10);
     for (std::size_t i = 0; i < popup->items.size(); ++i) {
-        RectTransform* slot =
-            Box("Item" + std::to_string(i), window, {0.5f, 0.5f}, {(static_cast<float>(i) - 1) * 170, 110}, {160, 200});
+        RectTransform* slot = UiObject("Item" + std::to_string(i), grid);
+        slot->SetSizeDelta({160, 200});
         popup->items[i] = slot->gameObject();
         popup->ImageRewardItem.emplace_back(ImageAt("Icon", slot, "icon_coin", {0.5f, 1}, {0, -70}, {130, 130}));
         RectTransform* amount = Box("Amount", slot, {0.5f, 0}, {0, 22}, {160, 50});

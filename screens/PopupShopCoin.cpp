@@ -41,7 +41,7 @@ RewardItemData Unlimited(int seconds) { return {ServerItemIndex::InfinityLife, s
 
 engine::Text* TextAt(engine::GameObject* row, const char* path) {
     engine::Transform* t = row->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return t ? t->gameObject()->GetComponentInChildren<engine::Text>() : nullptr;
 }
 
 std::string Localized(const std::string& key, const std::string& fallback) {
@@ -127,7 +127,7 @@ void PopupShopCoin::FillCoinRows() {
                 if (auto* button = buy->gameObject()->GetComponent<engine::Button>())
                     button->SetInteractable(ShopPurchase::IsAvailable(n));
             }
-            if (engine::Text* text = TextAt(buy->gameObject(), "Text")) text->SetText(price);
+            if (auto* text = buy->gameObject()->GetComponentInChildren<engine::Text>()) text->SetText(price);
         }
         if (!doubled)
             if (engine::Transform* group = row->transform()->Find("Tween/GroupRateMore")) {
