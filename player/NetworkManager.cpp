@@ -56,6 +56,7 @@ void NetworkManager::POST(std::shared_ptr<WebCommandBase> cmd) {
                          : engine::WebRequest::Post(cmd->URL, fields);
     };
     engine::WebRequest request = build();
+    for (const auto& [name, value] : cmd->RequestHeaders) request.SetRequestHeader(name, value);
     request.SetTimeout(HttpTimeout);
     inFlight_.push_back(request);
     StartRoutine(WaitForRequest(request, std::move(cmd)));
