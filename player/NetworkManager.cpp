@@ -20,7 +20,9 @@ std::size_t CharacterCount(std::string_view utf8) {
 }
 }  // namespace
 
-NetworkManager::NetworkManager() : URL(GlobalSetting::GameServerURL), MapToolURL(GlobalSetting::GameServerURL) {}
+NetworkManager::NetworkManager()
+    : URL(GlobalSetting::GameServerURL),
+      MapToolURL(GlobalSetting::MapToolURL.empty() ? GlobalSetting::GameServerURL : GlobalSetting::MapToolURL) {}
 
 void NetworkManager::Awake() {
     MonoSingleton<NetworkManager>::Awake();
