@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -253,6 +254,7 @@ GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab
 // A panel of palette items in rows.
 RectTransform* Palette(const std::string& name, Transform* parent, Vector2 cellSize = {78, 78}) {
     RectTransform* panel = Box(name, parent, {0.5f, 0}, {0, 215}, {700, 400});
+    panel->gameObject()->AddComponent<RectMask2D>();
     auto* grid = panel->gameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(cellSize);
     grid->SetSpacing({8, 8});
@@ -351,6 +353,8 @@ void BuildMapTool() {
     // The grid: 9 x 9 cells of 100 units, row 0 at the bottom.
     RectTransform* board = Box("BoardParent", canvas, {0.5f, 1}, {0, -440}, {9 * kCell, 9 * kCell});
     board->SetLocalScale({kBoardScale, kBoardScale, 1});
+    // Pointer look-ups pass over the grid, and each panel, while the pointer is elsewhere.
+    board->gameObject()->AddComponent<RectMask2D>();
     manager->BoardParent = board->gameObject();
     Ref<MapToolManager> owner = manager;
     for (int y = 0; y < MapData::MaxHeight; ++y)
@@ -436,6 +440,7 @@ void BuildMapTool() {
 
     // The generator menus share a tab.
     RectTransform* generatorPanel = Box("PaletteGenerator", menu, {0.5f, 0}, {0, 215}, {700, 400});
+    generatorPanel->gameObject()->AddComponent<RectMask2D>();
     RectTransform* rows = Box("Rows", generatorPanel, {0.5f, 1}, {0, -110}, {700, 220});
     rows->gameObject()->AddComponent<VerticalLayoutGroup>();
     RectTransform* codes = Box("Codes", generatorPanel, {0.5f, 0}, {0, 90}, {700, 180});
@@ -453,6 +458,7 @@ void BuildMapTool() {
     }
     manager->generatorMenu = generators;
     RectTransform* specialPanel = Box("PaletteGeneratorSpecial", menu, {0.5f, 0}, {0, 215}, {700, 400});
+    specialPanel->gameObject()->AddComponent<RectMask2D>();
     specialPanel->gameObject()->AddComponent<VerticalLayoutGroup>();
     auto* special = specialPanel->gameObject()->AddComponent<MapToolGeneratorSpecialMenu>();
     special->ObjGeneratorListContent = specialPanel->gameObject();
