@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -236,6 +237,26 @@ std::map<std::string, std::shared_ptr<Sprite>> MapToolFootprints() {
 
 namespace {
 
+// The UI's event system takes the left button only; a right press on a cell reaches the cell
+// editor from here, as the cell's own press would.
+class RightButtonPress : public Component {
+public:
+    void Update() override {
+        MapToolManager* manager = MapToolManager::Instance();
+        EventSystem* events = EventSystem::current();
+        if (!manager || !events || !Input::GetMouseButtonDown(1)) return;
+        PointerEventData press;
+        const Vector3 mouse = Input::mousePosition();
+        press.position = {mouse.x, mouse.y};
+        press.button = PointerEventData::InputButton::Right;
+        std::vector<RaycastResult> hits;
+        events->RaycastAll(press, hits);
+        if (hits.empty()) return;
+        press.pointerCurrentRaycast = hits.front();
+        manager->OnSelectSlot(press);
+    }
+};
+
 // A palette item: the key's picture, named by the key; a click chooses it.
 GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab, const std::string& key) {
     RectTransform* rt = UiObject(key, parent);
@@ -332,6 +353,7 @@ void BuildMapTool() {
 
     auto* managerObject = GameObject::Create("MapToolManager", root->transform());
     auto* manager = managerObject->AddComponent<MapToolManager>();
+    managerObject->AddComponent<RightButtonPress>();
     manager->dicSpriteBlockList = MapToolSprites();
     manager->dicPrefabRescueGingerMan = MapToolFootprints();
     for (int d = 0; d < 4; ++d)
