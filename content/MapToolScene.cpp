@@ -59,8 +59,8 @@ constexpr const char* kGeneratorSpecialRow = "MapToolGeneratorSpecialRow";
 // A copy of the sprite under another name (the cell editor tells ribbons and yarns by it).
 std::shared_ptr<Sprite> Named(const std::shared_ptr<Sprite>& sprite, const std::string& name) {
     if (!sprite) return nullptr;
-    auto copy = Sprite::Create(sprite->texture(), sprite->rect(), sprite->pivot(), sprite->pixelsPerUnit(),
-                               sprite->border());
+    auto copy =
+        Sprite::Create(sprite->texture(), sprite->rect(), sprite->pivot(), sprite->pixelsPerUnit(), sprite->border());
     copy->SetName(name);
     return copy;
 }
@@ -98,7 +98,8 @@ std::string PieceColour(int code) {
 std::string ObstacleArt(IBlockType kind) {
     const int v = static_cast<int>(kind);
     if (kind >= IBlockType::Crunky_HP1 && kind <= IBlockType::Crunky_HP3) return "crunky_" + std::to_string(v - 8);
-    if (kind >= IBlockType::Digging_HP1 && kind <= IBlockType::Digging_HP3) return "dig_plain_" + std::to_string(v - 20);
+    if (kind >= IBlockType::Digging_HP1 && kind <= IBlockType::Digging_HP3)
+        return "dig_plain_" + std::to_string(v - 20);
     if (kind >= IBlockType::Digging_HP1_Collect && kind <= IBlockType::Digging_HP3_Collect)
         return "dig_candy_" + std::to_string(v - 23);
     if (kind >= IBlockType::Digging_HP1_Bomb1 && kind <= IBlockType::Digging_HP3_Bomb3)
@@ -382,9 +383,9 @@ void BuildMapTool() {
     for (int y = 0; y < MapData::MaxHeight; ++y)
         for (int x = 0; x < MapData::MaxWidth; ++x) {
             const std::string name = std::to_string(y) + "x" + std::to_string(x);
-            Image* cell = ImageAt(name, board, (x + y) % 2 == 0 ? "slot_light" : "slot_dark", {0.5f, 0.5f},
-                                  {(static_cast<float>(x) - 4) * kCell, (static_cast<float>(y) - 4) * kCell},
-                                  {kCell, kCell});
+            Image* cell =
+                ImageAt(name, board, (x + y) % 2 == 0 ? "slot_light" : "slot_dark", {0.5f, 0.5f},
+                        {(static_cast<float>(x) - 4) * kCell, (static_cast<float>(y) - 4) * kCell}, {kCell, kCell});
             auto* trigger = cell->gameObject()->AddComponent<EventTrigger>();
             trigger->AddListener(EventTriggerType::PointerDown, [owner](PointerEventData& e) {
                 if (owner) owner->OnSelectSlot(e);

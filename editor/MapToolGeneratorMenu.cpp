@@ -24,7 +24,8 @@ engine::Image* FrameOf(engine::Image* entry) {
 }  // namespace
 
 void GeneratorDropList::OnPressSelectDropBlockButton(int dropIndex) {
-    if (MapToolManager* manager = MapToolManager::Instance()) manager->OnSelectGeneratorDropListToHighlight(generatorNo);
+    if (MapToolManager* manager = MapToolManager::Instance())
+        manager->OnSelectGeneratorDropListToHighlight(generatorNo);
     if (MapToolGeneratorMenu* owner = menu.get()) owner->OnPressSelectGeneratorDropList(this, dropIndex);
 }
 

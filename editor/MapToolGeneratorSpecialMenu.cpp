@@ -116,8 +116,7 @@ void MapToolGeneratorSpecialMenu::RefreshGenerator() {
 }
 
 void MapToolGeneratorSpecialMenu::RefreshFromMapData(int slotX, int slotY, int generatorIndex) {
-    if (generatorIndex < 0 || generatorIndex >= static_cast<int>(listGeneratorSpecialDropList.size()) ||
-        !MapData::main)
+    if (generatorIndex < 0 || generatorIndex >= static_cast<int>(listGeneratorSpecialDropList.size()) || !MapData::main)
         return;
     GeneratorSpecialDropList* row = listGeneratorSpecialDropList[static_cast<std::size_t>(generatorIndex)].get();
     if (!row) return;

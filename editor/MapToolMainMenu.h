@@ -16,8 +16,7 @@ namespace oxbrite::gt::maptool {
 
 class MapToolMainMenu : public engine::Component {
 public:
-    ENGINE_NESTED_ENUM(MenuType, int, Drop = 0, Slot = 1, Direction = 2, Block = 3, Obstacle = 4, Mode = 5,
-                       Collect = 6)
+    ENGINE_NESTED_ENUM(MenuType, int, Drop = 0, Slot = 1, Direction = 2, Block = 3, Obstacle = 4, Mode = 5, Collect = 6)
 
     void Awake() override;
     void Start() override;

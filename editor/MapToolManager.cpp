@@ -1,10 +1,10 @@
 #include "editor/MapToolManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
-
-#include <fmt/format.h>
 #include <string_view>
 
 #include "editor/MapToolGeneratorMenu.h"
@@ -681,24 +681,39 @@ int MapToolManager::AddGeneratorSpecialList(MapToolSlot& slot) {
     return static_cast<int>(listGeneratorSpecialSlot.size());
 }
 
+namespace {
+// Takes number generatorNo out of a numbering; the highlighted number follows the shift. False
+// when the numbering has no such number.
+bool TakeOutOfNumbering(std::vector<MapToolSlot*>& list, int& highlight, int generatorNo) {
+    if (highlight == generatorNo)
+        highlight = 0;
+    else if (highlight > generatorNo)
+        --highlight;
+    if (generatorNo < 1 || generatorNo > static_cast<int>(list.size())) return false;
+    list.erase(list.begin() + (generatorNo - 1));
+    return true;
+}
+
+MapToolSlot* NumberedSlot(const std::vector<MapToolSlot*>& list, int generatorNo) {
+    if (generatorNo < 1 || generatorNo > static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(generatorNo - 1)];
+}
+
+void Highlight(const std::vector<MapToolSlot*>& list, int& highlight, int generatorNo) {
+    SetLabelColor(NumberedSlot(list, highlight), kGeneratorLabel);
+    if (generatorNo != 0) SetLabelColor(NumberedSlot(list, generatorNo), kRed);
+    highlight = generatorNo;
+}
+}  // namespace
+
 void MapToolManager::RemoveGeneratorList(int generatorNo) {
-    if (selectedDropListGeneratorNo == generatorNo)
-        selectedDropListGeneratorNo = 0;
-    else if (selectedDropListGeneratorNo > generatorNo)
-        --selectedDropListGeneratorNo;
-    if (generatorNo < 1 || generatorNo > static_cast<int>(listGeneratorSlot.size())) return;
-    listGeneratorSlot.erase(listGeneratorSlot.begin() + (generatorNo - 1));
+    if (!TakeOutOfNumbering(listGeneratorSlot, selectedDropListGeneratorNo, generatorNo)) return;
     if (MapToolGeneratorMenu* menu = generatorMenu.get()) menu->RemoveGenerator(generatorNo);
     RefreshGeneratorList();
 }
 
 void MapToolManager::RemoveGeneratorSpecialList(int generatorNo) {
-    if (selectedDropListGeneratorSpecialNo == generatorNo)
-        selectedDropListGeneratorSpecialNo = 0;
-    else if (selectedDropListGeneratorSpecialNo > generatorNo)
-        --selectedDropListGeneratorSpecialNo;
-    if (generatorNo < 1 || generatorNo > static_cast<int>(listGeneratorSpecialSlot.size())) return;
-    listGeneratorSpecialSlot.erase(listGeneratorSpecialSlot.begin() + (generatorNo - 1));
+    if (!TakeOutOfNumbering(listGeneratorSpecialSlot, selectedDropListGeneratorSpecialNo, generatorNo)) return;
     if (MapToolGeneratorSpecialMenu* menu = generatorSpecialMenu.get()) menu->RemoveGenerator(generatorNo);
     RefreshGeneratorSpecialList();
 }
@@ -716,25 +731,19 @@ void MapToolManager::RefreshGeneratorSpecialList() {
 }
 
 MapToolSlot* MapToolManager::GetSlotFromGeneratorNo(int generatorNo) const {
-    if (generatorNo < 1 || generatorNo > static_cast<int>(listGeneratorSlot.size())) return nullptr;
-    return listGeneratorSlot[static_cast<std::size_t>(generatorNo - 1)];
+    return NumberedSlot(listGeneratorSlot, generatorNo);
 }
 
 MapToolSlot* MapToolManager::GetSlotFromGeneratorSpecialNo(int generatorNo) const {
-    if (generatorNo < 1 || generatorNo > static_cast<int>(listGeneratorSpecialSlot.size())) return nullptr;
-    return listGeneratorSpecialSlot[static_cast<std::size_t>(generatorNo - 1)];
+    return NumberedSlot(listGeneratorSpecialSlot, generatorNo);
 }
 
 void MapToolManager::OnSelectGeneratorDropListToHighlight(int generatorNo) {
-    SetLabelColor(GetSlotFromGeneratorNo(selectedDropListGeneratorNo), kGeneratorLabel);
-    if (generatorNo != 0) SetLabelColor(GetSlotFromGeneratorNo(generatorNo), kRed);
-    selectedDropListGeneratorNo = generatorNo;
+    Highlight(listGeneratorSlot, selectedDropListGeneratorNo, generatorNo);
 }
 
 void MapToolManager::OnSelectGeneratorSpecialDropListToHighlight(int generatorNo) {
-    SetLabelColor(GetSlotFromGeneratorSpecialNo(selectedDropListGeneratorSpecialNo), kGeneratorLabel);
-    if (generatorNo != 0) SetLabelColor(GetSlotFromGeneratorSpecialNo(generatorNo), kRed);
-    selectedDropListGeneratorSpecialNo = generatorNo;
+    Highlight(listGeneratorSpecialSlot, selectedDropListGeneratorSpecialNo, generatorNo);
 }
 
 }  // namespace oxbrite::gt::maptool

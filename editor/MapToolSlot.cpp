@@ -168,10 +168,27 @@ void MapToolSlot::SetNull(bool newSetValue) {
 
 void MapToolSlot::RemoveAllObject() {
     RemoveNumberChocolate();
-    for (auto* layer : {&objBackTile, &objJellyTile, &objMilkTile, &objChip, &objObstacle, &objTunnel, &objRibbon,
-                        &objKnot, &objYarn, &objClothButton, &objRailInfo, &objRailImage, &objRailNextPosition,
-                        &objRoadEnterOrExit, &objGenerator, &objBringDownStartOrEnd, &objTutorial, &objSafeObs,
-                        &objWallH, &objWallV, &objRescueGingerMan})
+    for (auto* layer : {&objBackTile,
+                        &objJellyTile,
+                        &objMilkTile,
+                        &objChip,
+                        &objObstacle,
+                        &objTunnel,
+                        &objRibbon,
+                        &objKnot,
+                        &objYarn,
+                        &objClothButton,
+                        &objRailInfo,
+                        &objRailImage,
+                        &objRailNextPosition,
+                        &objRoadEnterOrExit,
+                        &objGenerator,
+                        &objBringDownStartOrEnd,
+                        &objTutorial,
+                        &objSafeObs,
+                        &objWallH,
+                        &objWallV,
+                        &objRescueGingerMan})
         RemoveObject(*layer);
     TextGeneratorIndex = {};
     TextNumberChocolateIndex = {};
@@ -193,7 +210,8 @@ void MapToolSlot::SetRockCandyTile(int level) {
     }
     CreateChildObject(key, objBackTile);
     // The tile fills the cell.
-    if (engine::GameObject* go = objBackTile.get()) go->transform()->SetLocalScale(objParent.get()->transform()->localScale());
+    if (engine::GameObject* go = objBackTile.get())
+        go->transform()->SetLocalScale(objParent.get()->transform()->localScale());
 }
 
 void MapToolSlot::RemoveRockCandyTile() {
@@ -436,48 +454,31 @@ void MapToolSlot::RemoveGeneratorIcon() {
 }
 
 bool MapToolSlot::SetGenerator() {
-    if (IsNull) return false;
-    MapToolManager* manager = Manager();
-    if (isGeneratorSpecial) {
-        RemoveGeneratorIcon();
-        isGeneratorSpecial = false;
-        if (manager) manager->RemoveGeneratorSpecialList(generatorSpecialIndex);
-        return true;
-    }
-    if (isGenerator) {
-        RemoveGeneratorIcon();
-        isGenerator = false;
-        if (manager) manager->RemoveGeneratorList(generatorIndex);
-        return true;
-    }
-    CreateMark("G", objGenerator, {-32, 32});
-    if (manager && objGenerator.get())
-        TextGeneratorIndex = manager->MakeLabel(objGenerator.get()->transform(), {21, -9}, 22);
-    isGenerator = true;
-    if (manager) SetGeneratorIndex(manager->AddGeneratorList(*this));
-    return true;
+    return ToggleGenerator(false);
 }
 
 bool MapToolSlot::SetGeneratorSpecial() {
+    return ToggleGenerator(true);
+}
+
+bool MapToolSlot::ToggleGenerator(bool special) {
     if (IsNull) return false;
     MapToolManager* manager = Manager();
-    if (isGenerator) {
+    // A generator of either kind on the cell goes, whichever kind was asked for.
+    if (isGenerator || isGeneratorSpecial) {
+        const bool wasSpecial = isGeneratorSpecial;
         RemoveGeneratorIcon();
-        isGenerator = false;
-        if (manager) manager->RemoveGeneratorList(generatorIndex);
+        isGenerator = isGeneratorSpecial = false;
+        if (manager && wasSpecial) manager->RemoveGeneratorSpecialList(generatorSpecialIndex);
+        if (manager && !wasSpecial) manager->RemoveGeneratorList(generatorIndex);
         return true;
     }
-    if (isGeneratorSpecial) {
-        RemoveGeneratorIcon();
-        isGeneratorSpecial = false;
-        if (manager) manager->RemoveGeneratorSpecialList(generatorSpecialIndex);
-        return true;
-    }
-    CreateMark("GS", objGenerator, {-32, 32});
+    CreateMark(special ? "GS" : "G", objGenerator, {-32, 32});
     if (manager && objGenerator.get())
         TextGeneratorIndex = manager->MakeLabel(objGenerator.get()->transform(), {21, -9}, 22);
-    isGeneratorSpecial = true;
-    if (manager) SetGeneratorSpecialIndex(manager->AddGeneratorSpecialList(*this));
+    (special ? isGeneratorSpecial : isGenerator) = true;
+    if (manager && special) SetGeneratorSpecialIndex(manager->AddGeneratorSpecialList(*this));
+    if (manager && !special) SetGeneratorIndex(manager->AddGeneratorList(*this));
     return true;
 }
 

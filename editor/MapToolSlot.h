@@ -126,6 +126,8 @@ private:
     // Toggles the picture of the key in the layer; the new state.
     bool Toggle(const std::string& spriteKey, engine::Ref<engine::GameObject>& layer);
     void RemoveGeneratorIcon();
+    // Marks the cell as a generator of the kind, or takes away the generator it has.
+    bool ToggleGenerator(bool special);
     void SetArrowColor(engine::Color color);
 };
 

@@ -19,8 +19,8 @@ void MapToolTopMenu::ChangeLevel(int gid) {
             if (!record) continue;
             if (board >= MapData::main->listBoardData.size()) break;
             if (const auto fault = MapBoardData::RecordFault(*record)) {
-                engine::Debug::LogWarning(engine::Format("board {0} of level {1} does not read ({2}); it is shown empty",
-                                                         record->mid, gid, *fault));
+                engine::Debug::LogWarning(engine::Format(
+                    "board {0} of level {1} does not read ({2}); it is shown empty", record->mid, gid, *fault));
                 MapData::main->listBoardData[board] = MapBoardData();
             }
             ++board;

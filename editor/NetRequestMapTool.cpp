@@ -50,34 +50,6 @@ std::string ReqPacketClearAllMapData::ToJsonText() const {
     return engine::json::WriteRecord(*this);
 }
 
-ReqPacketSaveGameData::ReqPacketSaveGameData(const MapData& mapData) {
-    const PacketGameLevelData record(mapData);
-    collect_data = record.collect_data;
-    game_mode = record.game_mode;
-    gid = record.gid;
-    map_count = record.map_count;
-    map_mode = record.map_mode;
-    move_count = record.move_count;
-    res_level = record.res_level;
-    res_star = record.res_star;
-    star_point_1 = record.star_point_1;
-    star_point_2 = record.star_point_2;
-    star_point_3 = record.star_point_3;
-}
-
-ReqPacketSaveMapData::ReqPacketSaveMapData(int gid, int mid, GoalTarget goalTarget, const MapBoardData& boardData) {
-    const PacketGameMapData record(gid, mid, goalTarget, boardData);
-    board_data = record.board_data;
-    drop = record.drop;
-    drop_block_prob = record.drop_block_prob;
-    this->gid = record.gid;
-    map_param = record.map_param;
-    this->mid = record.mid;
-    moving = record.moving;
-    road = record.road;
-    rotation = record.rotation;
-}
-
 void NetRequestLoadGameData::Request(NetReqCompleteHandler<ResPacketLoadGameData> callback) {
     NetRequestMapTool::Send("load_game", std::make_shared<ReqPacketLoadGameData>(), std::move(callback), false);
 }
@@ -102,6 +74,6 @@ void NetRequestSaveMapData::Request(ReqPacketSaveMapData req, NetReqCompleteHand
 }
 void NetRequestSaveMapData::RequestClearAllMap(ReqPacketClearAllMapData req,
                                                NetReqCompleteHandler<ResPacketSaveMapData> callback) {
-    NetRequestMapTool::Send("save_map", std::make_shared<ReqPacketClearAllMapData>(std::move(req)),
-                            std::move(callback), true);
+    NetRequestMapTool::Send("save_map", std::make_shared<ReqPacketClearAllMapData>(std::move(req)), std::move(callback),
+                            true);
 }

@@ -3,26 +3,19 @@
 #include <string>
 
 #include "level/GoalTarget.h"
+#include "player/PacketGameMapData.h"
 #include "player/ReqPacketBase.h"
 
 class MapBoardData;
 
-class ReqPacketSaveMapData : public ReqPacketBase {
+class ReqPacketSaveMapData : public ReqPacketBase, public PacketGameMapData {
 public:
     ReqPacketSaveMapData() = default;
     // Every field from the board, as its board record is written.
-    ReqPacketSaveMapData(int gid, int mid, GoalTarget goalTarget, const MapBoardData& boardData);
+    ReqPacketSaveMapData(int gid, int mid, GoalTarget goalTarget, const MapBoardData& boardData)
+        : PacketGameMapData(gid, mid, goalTarget, boardData) {}
 
     std::string ab_test = "a";
-    std::string board_data;
-    std::string drop;
-    std::string drop_block_prob;
-    int gid = 0;
-    std::string map_param;
-    int mid = 0;
-    std::string moving;
-    std::string road;
-    std::string rotation;
 
     std::string ToJsonText() const override;
 };

@@ -42,7 +42,7 @@ TEST_F(CommandLine, AMalformedValueIsRefusedWithTheUsage) {
         {{"--headless", "--frames", "1", "--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--scene", "Nope"},
-         "unknown scene \"Nope\"; the scenes are FirstLoad, Game, Demo, SwitcherDemo"},
+         "unknown scene \"Nope\"; the scenes are FirstLoad, Game, MapTool, Demo, SwitcherDemo"},
         {{"--headless"}, "--headless needs --frames N"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--headless", "--frames", "1", "--fast"}, "unknown option --fast"},

@@ -72,8 +72,7 @@ TEST_F(CellEditorTest, EveryTabsKeysWriteTheirModelField) {
         {4, "O2.1", 1, 2, [](const MapBoardData& b) { return b.blocks[1][2] == IBlockType::Crunky_HP1; }, "blocks"},
         {4, "WH", 2, 2, [](const MapBoardData& b) { return b.wallsH[2][2]; }, "wallsH"},
         {4, "WV", 3, 2, [](const MapBoardData& b) { return b.wallsV[3][2]; }, "wallsV"},
-        {6, "RB12", 4, 2,
-         [](const MapBoardData& b) { return b.rescueGinerManSize[4][2] != RescueGingerManSize::Null; },
+        {6, "RB12", 4, 2, [](const MapBoardData& b) { return b.rescueGinerManSize[4][2] != RescueGingerManSize::Null; },
          "rescueGinerManSize"},
     };
     for (const KeyCase& c : cases) {

@@ -28,7 +28,11 @@ protected:
         OpenEditor(21);
     }
     int RowNumber(int index) const {
-        return manager()->generatorMenu.get()->listGeneratorDropList[static_cast<std::size_t>(index)].get()->generatorNo;
+        return manager()
+            ->generatorMenu.get()
+            ->listGeneratorDropList[static_cast<std::size_t>(index)]
+            .get()
+            ->generatorNo;
     }
 };
 

@@ -1,7 +1,6 @@
 // The editor's start-up load against the local server, the rebuild of the grid from the open
 // level, the message line and the palette choice.
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <filesystem>

@@ -5,9 +5,8 @@
 // values bound as parameters. Safe to use from several server workers at once.
 #include <memory>
 #include <mutex>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 struct sqlite3;
 

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <chrono>
 #include <fstream>
-#include <random>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <set>
 #include <span>
 #include <sstream>
@@ -76,15 +76,14 @@ std::string MakeEditorKey() {
 bool SameSecret(const std::string& given, const std::string& expected) {
     if (given.size() != expected.size()) return false;
     unsigned char difference = 0;
-    for (std::size_t i = 0; i < given.size(); ++i)
-        difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+    for (std::size_t i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
     return difference == 0;
 }
 
 // The level fields a save brings, with the type of each.
 const char* const kLevelTextFields[] = {"ab_test", "collect_data", "map_mode"};
-const char* const kLevelIntFields[] = {"game_mode",  "gid",          "map_count",    "move_count",  "res_level",
-                                       "res_star",   "star_point_1", "star_point_2", "star_point_3"};
+const char* const kLevelIntFields[] = {"game_mode", "gid",          "map_count",    "move_count",  "res_level",
+                                       "res_star",  "star_point_1", "star_point_2", "star_point_3"};
 const char* const kBoardTextFields[] = {"board_data", "drop", "drop_block_prob", "map_param",
                                         "moving",     "road", "rotation"};
 const char* const kBoardIntFields[] = {"gid", "mid"};
@@ -295,8 +294,8 @@ void LocalGameServer::Route() {
         return [this, handler](const httplib::Request& req, httplib::Response& res) {
             const std::string given = req.get_header_value("Authorization");
             if (SameSecret(given, "Bearer " + options_.editorKey)) return handler(req, res);
-            Log(engine::PrintableText(req.method) + ' ' + engine::PrintableText(req.path) + " refused (401): " +
-                (given.empty() ? "no editor key" : "wrong editor key"));
+            Log(engine::PrintableText(req.method) + ' ' + engine::PrintableText(req.path) +
+                " refused (401): " + (given.empty() ? "no editor key" : "wrong editor key"));
             res.status = 401;
             res.set_header("WWW-Authenticate", "Bearer");
             res.set_content("the editor key is needed\n", "text/plain");
@@ -309,29 +308,29 @@ void LocalGameServer::Route() {
         res.set_content("a number field is missing or not a number\n", "text/plain");
     };
     post("/save_game", editorOnly([answer, badRequest, ok, &r](const httplib::Request& req, httplib::Response& res) {
-        auto record = RecordOf(req, kLevelTextFields, kLevelIntFields);
-        if (!record || (*record)["gid"].get<int>() < 1) return badRequest(req, res);
-        (*record)["arrival_time"] = 0;
-        json body = ok;
-        body["mid"] = r.levels.SaveLevel(*record) ? "0" : "";
-        answer(req, res, body);
-    }));
+             auto record = RecordOf(req, kLevelTextFields, kLevelIntFields);
+             if (!record || (*record)["gid"].get<int>() < 1) return badRequest(req, res);
+             (*record)["arrival_time"] = 0;
+             json body = ok;
+             body["mid"] = r.levels.SaveLevel(*record) ? "0" : "";
+             answer(req, res, body);
+         }));
     post("/save_map", editorOnly([answer, badRequest, ok, &r](const httplib::Request& req, httplib::Response& res) {
-        json body = ok;
-        if (Field(req, "del") == "1") {
-            const auto gid = IntField(req, "gid");
-            if (!gid || *gid < 1) return badRequest(req, res);
-            r.levels.ClearBoards(*gid);
-            body["mid"] = "";
-            return answer(req, res, body);
-        }
-        auto record = RecordOf(req, kBoardTextFields, kBoardIntFields);
-        if (!record || (*record)["gid"].get<int>() < 1 || (*record)["mid"].get<int>() < 0)
-            return badRequest(req, res);
-        const int mid = r.levels.SaveBoard(*record);
-        body["mid"] = mid > 0 ? std::to_string(mid) : "";
-        answer(req, res, body);
-    }));
+             json body = ok;
+             if (Field(req, "del") == "1") {
+                 const auto gid = IntField(req, "gid");
+                 if (!gid || *gid < 1) return badRequest(req, res);
+                 r.levels.ClearBoards(*gid);
+                 body["mid"] = "";
+                 return answer(req, res, body);
+             }
+             auto record = RecordOf(req, kBoardTextFields, kBoardIntFields);
+             if (!record || (*record)["gid"].get<int>() < 1 || (*record)["mid"].get<int>() < 0)
+                 return badRequest(req, res);
+             const int mid = r.levels.SaveBoard(*record);
+             body["mid"] = mid > 0 ? std::to_string(mid) : "";
+             answer(req, res, body);
+         }));
     server_->Get("/json/", [this, &r](const httplib::Request& req, httplib::Response& res) {
         // The key stays out of the log.
         Log("GET /json/ fields=" + engine::PrintableText(req.get_param_value("fields")) +
