@@ -252,28 +252,26 @@ bool MapToolSlot::SetYarn(const std::string& yarnImageKey) {
     return Toggle(yarnImageKey, objYarn);
 }
 
-void MapToolSlot::RemoveRibbon() {
-    if (!objRibbon.get()) return;
-    RemoveObject(objRibbon);
+void MapToolSlot::RemoveThread(engine::Ref<engine::GameObject>& layer) {
+    if (!layer.get()) return;
+    RemoveObject(layer);
     RemoveObs();
+}
+
+void MapToolSlot::RemoveRibbon() {
+    RemoveThread(objRibbon);
 }
 
 void MapToolSlot::RemoveKnot() {
-    if (!objKnot.get()) return;
-    RemoveObject(objKnot);
-    RemoveObs();
+    RemoveThread(objKnot);
 }
 
 void MapToolSlot::RemoveYarn() {
-    if (!objYarn.get()) return;
-    RemoveObject(objYarn);
-    RemoveObs();
+    RemoveThread(objYarn);
 }
 
 void MapToolSlot::RemoveClothButton() {
-    if (!objClothButton.get()) return;
-    RemoveObject(objClothButton);
-    RemoveObs();
+    RemoveThread(objClothButton);
 }
 
 bool MapToolSlot::SetKnot(const std::string& knotImageKey) {

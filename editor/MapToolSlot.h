@@ -126,6 +126,8 @@ private:
     // Toggles the picture of the key in the layer; the new state.
     bool Toggle(const std::string& spriteKey, engine::Ref<engine::GameObject>& layer);
     void RemoveGeneratorIcon();
+    // A ribbon, knot, yarn or cloth button goes, and the cell's obstacle with it.
+    void RemoveThread(engine::Ref<engine::GameObject>& layer);
     // Marks the cell as a generator of the kind, or takes away the generator it has.
     bool ToggleGenerator(bool special);
     void SetArrowColor(engine::Color color);
