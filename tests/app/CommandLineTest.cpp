@@ -38,6 +38,9 @@ TEST_F(CommandLine, AMalformedValueIsRefusedWithTheUsage) {
         {{"--headless", "--frames", "1", "--level", "0"}, "--level needs a whole number from 1 to 60, not \"0\""},
         {{"--headless", "--frames", "1", "--level", "abc"}, "--level needs a whole number from 1 to 60"},
         {{"--headless", "--frames", "1", "--level", "61"}, "--level needs a whole number from 1 to 60, not \"61\""},
+        // The editor's level is known once its server answered: any level from 1 is taken.
+        {{"--headless", "--frames", "1", "--scene", "MapTool", "--level", "0"},
+         "--level needs a whole number from 1 to 2147483647, not \"0\""},
         {{"--headless", "--frames", "1", "--seed", "abc"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
