@@ -372,7 +372,7 @@ void MapToolSlot::RemoveObs() {
     RemoveObject(objObstacle);
     iBlockType = IBlockType::None;
     TextNumberChocolateIndex = {};
-    if (MapToolManager* manager = Manager(); manager && MapData::main)
+    if (MapData::main)
         MapData::main->CurrentMapBoardData().SetBlock(boardPosition.x, boardPosition.y, IBlockType::None);
     RemoveNumberChocolate();
 }
