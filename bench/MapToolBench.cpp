@@ -21,6 +21,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "level/MapData.h"
 #include "player/ServerDataTable.h"
+#include "ui/UIManager.h"
 
 namespace {
 using oxbrite::gt::maptool::MapToolManager;
@@ -47,7 +48,8 @@ void CallCount(benchmark::internal::Benchmark* b) {
     engine.Step();
 }
 
-// The editor scene with no server (its start-up load goes nowhere) and a shipped level open.
+// The editor scene with no server (its start-up load goes nowhere, so the loading overlay is put
+// away here as the load's end would) and a shipped level open.
 class EditorBench {
 public:
     explicit EditorBench(int level) {
@@ -65,6 +67,7 @@ public:
         engine_->RunFrames(2);
         manager_ = MapToolManager::Instance();
         if (manager_ && manager_->topMenu) manager_->topMenu->ChangeLevel(level);
+        UIManager::Instance()->HideLoading();
         engine_->RunFrames(60);
     }
     ~EditorBench() {
