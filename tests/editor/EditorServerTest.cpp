@@ -61,10 +61,11 @@ protected:
             if (it->starts_with(start)) return *it;
         return {};
     }
+    // A board whose text is long enough to go out as a multipart form.
     ReqPacketSaveMapData EditedBoard(int gid, int mid) {
         MapBoardData board;
         board.SetBlock(4, 4, IBlockType::Crunky_HP2);
-        board.jellyTile[0][0] = true;
+        for (auto& column : board.jellyTile) column.fill(true);
         return ReqPacketSaveMapData(gid, mid, GoalTarget::Score, board);
     }
 
@@ -125,6 +126,7 @@ TEST_F(EditorServerTest, SavesWithoutTheKeyAreRefusedAndChangeNothing) {
 TEST_F(EditorServerTest, WithTheKeyASavedBoardReadsBackTheSameAndTheClearRemovesTheBoards) {
     ::setenv(EditorCredential::kEnvironmentVariable, kKey, 1);
     const ReqPacketSaveMapData edited = EditedBoard(21, 1);
+    ASSERT_GT(edited.board_data.size(), 256u);
     std::optional<std::string> mid;
     NetRequestSaveMapData::Request(edited, [&](ResPacketSaveMapData* res) {
         if (res) mid = res->mid;
