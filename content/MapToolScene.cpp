@@ -35,8 +35,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "level/IBlockType.h"
 #include "level/MapData.h"
-#include "pieces/IBlockType.h"
 
 namespace content {
 using namespace engine;

@@ -23,9 +23,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "player/ResPacketLoadGameData.h"
 #include "player/ResPacketLoadMapData.h"
 #include "ui/UIManager.h"
@@ -64,8 +64,17 @@ MapToolManager::~MapToolManager() = default;
 
 void MapToolManager::Awake() {
     MonoSingleton<MapToolManager>::Awake();
+    LevelEditing::Install(this);
     BOARD_MAX_ROW = MapData::MaxHeight;
     BOARD_MAX_COL = MapData::MaxWidth;
+}
+
+void MapToolManager::OnDestroy() {
+    LevelEditing::Remove(this);
+}
+
+void MapToolManager::ReopenLevel(int gid) {
+    if (MapToolTopMenu* top = topMenu.get()) top->ChangeLevel(gid);
 }
 
 void MapToolManager::Start() {

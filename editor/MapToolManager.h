@@ -3,23 +3,22 @@
 // current board of the open level (MapData::main) as 81 cell views, keeps the palette choice and
 // applies it to a touched cell, writing the level model at once (no undo). It also numbers the
 // generator cells and the number chocolates, and runs the message line.
-//
-// The lower layers reach it only through Instance(), MapDataReset(), EndTestGamePlay() and
-// topMenu; the first three are virtual, so that nothing below the editor links its code.
+// While it lives it is the level data's and the play scene's editor (LevelEditing).
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "board/BoardPosition.h"
 #include "editor/MapToolMainMenu.h"
 #include "editor/MapToolTopMenu.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "frame/MonoSingleton.h"
-#include "pieces/ChipType.h"
-#include "pieces/IBlockType.h"
+#include "level/BoardPosition.h"
+#include "level/ChipType.h"
+#include "level/IBlockType.h"
+#include "level/LevelEditing.h"
 
 class MapBoardData;
 class ResPacketLoadGameData;
@@ -40,7 +39,7 @@ class MapToolGeneratorMenu;
 class MapToolGeneratorSpecialMenu;
 class MapToolSlot;
 
-class MapToolManager : public MonoSingleton<MapToolManager> {
+class MapToolManager : public MonoSingleton<MapToolManager>, public LevelEditing {
 public:
     using MenuType = MapToolMainMenu::MenuType;
 
@@ -58,6 +57,12 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // What the level data and the play scene tell the editor.
+    void BoardsMissing() override { MapDataReset(); }
+    void ReopenLevel(int gid) override;
+    void TestPlayEnded() override { EndTestGamePlay(); }
 
     // Start-up load: every level, then every board, then the episode list.
     void WaitLoadData();
@@ -65,9 +70,9 @@ public:
     void ChangeLevel() { Reset(); }
     void ChangeSubMap() {}
     // The open level becomes the editor's default level.
-    virtual void MapDataReset();
+    void MapDataReset();
     // The play scene hands a test play back.
-    virtual void EndTestGamePlay() {}
+    void EndTestGamePlay() {}
     void ResetCurrentBoardData();
     void SetMessageLog(const std::string& text);
 

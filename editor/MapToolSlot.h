@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "board/BoardPosition.h"
-#include "board/DropDirection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "pieces/ChipType.h"
-#include "pieces/IBlockType.h"
+#include "level/BoardPosition.h"
+#include "level/ChipType.h"
+#include "level/DropDirection.h"
+#include "level/IBlockType.h"
 
 namespace engine {
 class GameObject;

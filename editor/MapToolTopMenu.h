@@ -8,8 +8,7 @@ namespace oxbrite::gt::maptool {
 class MapToolTopMenu : public engine::Component {
 public:
     // Opens that level in the editor: a new level model for it, then the editor's full rebuild.
-    // Virtual so that the level model reaches it without linking the editor.
-    virtual void ChangeLevel(int gid);
+    void ChangeLevel(int gid);
 
     // The episode list holds maxSize episodes of 20 levels.
     void ResetEpisodeList(int maxSize);

@@ -2,7 +2,7 @@
 // The request of "save_game": one level record, with whether the level is new on the server.
 #include <string>
 
-#include "player/PacketGameLevelData.h"
+#include "level/PacketGameLevelData.h"
 #include "player/ReqPacketBase.h"
 
 class MapData;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "level/GoalTarget.h"
-#include "player/PacketGameMapData.h"
+#include "level/PacketGameMapData.h"
 #include "player/ReqPacketBase.h"
 
 class MapBoardData;
