@@ -32,6 +32,7 @@
 #include "screens/PopupLiteTutorial.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
+#include "services/FBAppEvent_LvFinishData.h"
 #include "services/AppEventTempBox.h"
 #include "services/AppEventUtil.h"
 #include "ui/CPanelGameUI.h"

@@ -26,6 +26,7 @@
 #include "player/SeasonSpinEventData.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventDataManager.h"
+#include "services/FBAppEvent_GetData.h"
 #include "ui/CPanelGameUI.h"
 #include "ui/UIManager.h"
 
