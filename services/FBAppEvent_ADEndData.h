@@ -23,3 +23,6 @@ public:
     }
     void SetADType(AppEventUtil::eADType type) { TYPE = type; }
 };
+
+// A rewarded advert's end that gave no coins: its capture, then its record.
+void SendAdvertEnd(AppEventUtil::eADType type);

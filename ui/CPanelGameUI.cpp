@@ -1,5 +1,10 @@
 #include "ui/CPanelGameUI.h"
 
+#include "services/AppEventDataManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ADEndData.h"
+#include "services/FBAppEvent_LvFinishData.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -319,6 +324,11 @@ void CPanelGameUI::OnPressAdBooster() {
         UIManager::Instance()->HideLoading();
         CPanelGameUI* panel = self.get();
         if (!watched || !panel) return;
+        AppEventManager::Instance()->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::Game_Start_HV_Booster,
+                                                                  AdRewardType::ETC, 1, ServerItemIndex::None);
+        AppEventDataManager* captures = AppEventDataManager::Instance();
+        if (FBAppEvent_LvFinishData* finish = captures->GetData<FBAppEvent_LvFinishData>()) finish->SetRewardBooster(1);
+        SendAdvertEnd(AppEventUtil::eADType::REWARD_BOOSTER);
         panel->SetActiveButtonAdBooster(false);
         panel->pressedAdBooster = true;
         panel->StartRoutine(panel->RunAdBooster());
