@@ -88,8 +88,9 @@ int AppEventCommonParameters::SessionTimeInSeconds() {
     const std::int64_t start = hub ? hub->startTimeAfterLogin : 0;
     std::int64_t elapsed = QbUtils::ConvertToTimestamp(engine::Clock::UtcNow()) - start;
     // A clock set back counts as no time; a start from another age cannot pass an int.
-    elapsed = std::clamp<std::int64_t>(elapsed, 0, std::numeric_limits<int>::max() - 10);
-    return static_cast<int>(std::ceil(static_cast<float>(elapsed) / 10.0f)) * 10;
+    elapsed = std::max<std::int64_t>(elapsed, 0);
+    const double tens = std::ceil(static_cast<float>(elapsed) / 10.0f);
+    return static_cast<int>(std::min(tens * 10.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 int AppEventCommonParameters::LevelHighestPlayable() {
