@@ -1,0 +1,176 @@
+// The analytics of a level played from the lobby's start: its start, its turns and each of its
+// four ends (win, loss, quit, restart), in the order the back-ends read them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/Side.h"
+#include "engine/io/PlayerPrefs.h"
+#include "frame/SceneControlManager.h"
+#include "level/MapData.h"
+#include "pieces/Chip.h"
+#include "play/AutoPlayer.h"
+#include "play/GameMain.h"
+#include "player/PlayerDataManager.h"
+#include "screens/PopupGameOver.h"
+#include "services/AppEventManager.h"
+#include "services/AppEventTempBox.h"
+#include "tests/support/game/RecordingAnalytics.h"
+#include "tests/support/game/SessionFixture.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using testing_support::RecordedEvent;
+
+// A shipped level without a tutorial move, so that any swap is taken.
+constexpr int kLevel = 3;
+
+// The events a level's end sends, besides the others of the play.
+const std::set<std::string> kEndEvents = {"LEVEL_STARTED_M",         "LEVEL_CLEARED_M",
+                                          "LEVEL_CLEAR_SCORE_M",     "LEVEL_FAILED_M",
+                                          "MISC_PERFORM_UNMATCHED_MOVE_M", "MISC_SHUFFLE_OCCURRED_M",
+                                          "FIRST_TIME_LEVEL_FAILED_M", "LEVEL_RESET_WITHOUT_USING_MOVE_M",
+                                          "VX_LV_START",             "VX_LV_FINISH"};
+
+class LevelAnalytics : public testing_support::SessionFixture {
+protected:
+    void StartFromLobby(int gid) {
+        StartShippedLevel(gid);
+        SceneControlManager::Instance()->OldSceneType = SceneType::Lobby;
+        AppEventManager::m_TempBox = AppEventTempBox();
+        PlayerDataManager::Instance()->SetLife(5);
+        sinks.Clear();
+        // What the level start popup's OK does once the scene has changed.
+        GameMain::CompleteGameStart();
+    }
+    std::vector<std::string> EndNames() const {
+        std::vector<std::string> names;
+        for (const std::string& name : sinks.Names())
+            if (kEndEvents.contains(name)) names.push_back(name);
+        return names;
+    }
+    // Drags pieces until one swap made no line: the pieces go back and no move is used.
+    void MakeOneUnmatchedSwap() {
+        const int before = AppEventManager::m_TempBox.GameUnMatchedMoveBlockCount;
+        // A level may open with its tutorial card.
+        ASSERT_TRUE(RunUntil([] { return AutoPlayer::PutTutorialCardAway() || AutoPlayer::ReadyForSwap(); }, 600));
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y)
+                for (Side side : {Side::Right, Side::Top}) {
+                    const int nx = x + (side == Side::Right ? 1 : 0), ny = y + (side == Side::Top ? 1 : 0);
+                    if (!ChipAt(x, y) || !ChipAt(nx, ny)) continue;
+                    ASSERT_TRUE(WaitReadyForSwap());
+                    const int moves = game().MoveCount();
+                    DragToward(x, y, side);
+                    // The drag takes its frames before the swap starts.
+                    Step(8);
+                    ASSERT_TRUE(WaitReadyForSwap());
+                    if (AppEventManager::m_TempBox.GameUnMatchedMoveBlockCount > before) {
+                        EXPECT_EQ(game().MoveCount(), moves) << "a swap back uses no move";
+                        return;
+                    }
+                }
+        FAIL() << "every swap made a line";
+    }
+    const RecordedEvent& Last(const std::string& name) {
+        static const RecordedEvent none{};
+        const RecordedEvent* event = sinks.Last(name);
+        EXPECT_NE(event, nullptr) << name;
+        return event ? *event : none;
+    }
+    PopupManager& popups() { return *PopupManager::Instance(); }
+
+    testing_support::RecordingAnalytics sinks;
+};
+
+TEST_F(LevelAnalytics, AWonLevelSendsItsClearThenItsTurnsThenItsRecord) {
+    StartFromLobby(kLevel);
+    EXPECT_EQ(Last("LEVEL_STARTED_M").Value("LEVEL_TRY_TYPE"), "Normal");
+    EXPECT_EQ(Last("VX_LV_START").Value("LV"), std::to_string(kLevel));
+    MakeOneUnmatchedSwap();
+    AutoPlayer player;
+    ASSERT_EQ(player.Play(30000), AutoPlayer::Outcome::Won);
+    ASSERT_TRUE(RunUntil([&] { return sinks.Count("VX_LV_FINISH") == 1; }, 6000));
+    EXPECT_EQ(EndNames(), (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_CLEARED_M",
+                                                    "LEVEL_CLEAR_SCORE_M", "MISC_PERFORM_UNMATCHED_MOVE_M",
+                                                    "MISC_SHUFFLE_OCCURRED_M", "VX_LV_FINISH"}));
+    const RecordedEvent& clear = Last("LEVEL_CLEARED_M");
+    const std::vector<std::string> keys = clear.Keys();
+    const std::vector<std::string> head(keys.begin(), keys.begin() + 8);
+    EXPECT_EQ(head, (std::vector<std::string>{"LEVEL_NUMBER", "LEVEL_GAME_MODE", "IS_FIRST_CLEAR",
+                                              "GAME_RESULT_NUMBER_OF_STARS", "GAME_RESULT_SCORE",
+                                              "PREVIOUSLY_PLAYED_COUNT", "PREVIOUSLY_FAIL_COUNT",
+                                              "PREVIOUS_RECORD_NUMBER_OF_STARS"}));
+    EXPECT_EQ(clear.Value("LEVEL_NUMBER"), std::to_string(kLevel));
+    EXPECT_EQ(clear.Value("GAME_RESULT_SCORE"), std::to_string(game().Score()));
+    EXPECT_EQ(clear.Value("NUMBER_OF_MOVES_LEFT"), std::to_string(game().remainMoveCount));
+    EXPECT_EQ(Last("MISC_PERFORM_UNMATCHED_MOVE_M").Value("FINISHED_LEVEL_AS"), "Cleared");
+    EXPECT_EQ(Last("MISC_SHUFFLE_OCCURRED_M").Value("DID_CLEAR"), "YES");
+    const RecordedEvent& finish = Last("VX_LV_FINISH");
+    EXPECT_EQ(finish.Value("LV_CLEARED"), "True");
+    EXPECT_NE(finish.Value("STAR_GOT"), "0");
+    EXPECT_EQ(AppEventManager::m_TempBox.sessionGameClearCount, 1);
+    EXPECT_EQ(AppEventManager::m_TempBox.didClearLastPlayedLevel, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CountFailStreak", -1), 0);
+}
+
+TEST_F(LevelAnalytics, ALostLevelSendsItsFailureAndTheFirstLossOfTheInstallationOnce) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        StartFromLobby(kLevel);
+        // A second round of the same installation has had its first loss.
+        if (round == 1) AppEventManager::m_TempBox.IsFirstLevelFail = true;
+        game().ResultGameLose(GameFailResultReason::NoMoreMoveCount);
+        ASSERT_TRUE(RunUntil([&] { return popups().CurrentPopup != nullptr; }, 1500));
+        popups().CurrentPopup->OnEventClose();
+        ASSERT_TRUE(RunUntil([&] { return sinks.Count("VX_LV_FINISH") == 1; }, 600));
+        std::vector<std::string> expected = {"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_FAILED_M",
+                                             "MISC_SHUFFLE_OCCURRED_M"};
+        if (round == 0) expected.push_back("FIRST_TIME_LEVEL_FAILED_M");
+        expected.push_back("VX_LV_FINISH");
+        EXPECT_EQ(EndNames(), expected);
+        EXPECT_EQ(Last("LEVEL_FAILED_M").Value("DID_PLAYER_QUIT"), "NO");
+        EXPECT_EQ(Last("MISC_SHUFFLE_OCCURRED_M").Value("DID_CLEAR"), "NO");
+        EXPECT_EQ(Last("VX_LV_FINISH").Value("LV_CLEARED"), "False");
+        EXPECT_EQ(Last("VX_LV_FINISH").Value("STAR_GOT"), "0");
+        EXPECT_EQ(Last("VX_LV_FINISH").Value("GOAL_LEFT"), game().GetGoalCount());
+        EXPECT_EQ(AppEventManager::m_TempBox.countFailStreak, 1);
+        EXPECT_EQ(AppEventManager::m_TempBox.sessionGameFailCount, 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(LevelAnalytics, QuittingFromThePauseMenuSendsAFailureMarkedAsAQuit) {
+    StartFromLobby(kLevel);
+    game().OnPressButtonExit();
+    ASSERT_NE(popups().CurrentPopup, nullptr);
+    popups().CurrentPopup->OnEventOK();
+    ASSERT_TRUE(RunUntil([&] { return sinks.Count("VX_LV_FINISH") == 1; }, 600));
+    EXPECT_EQ(EndNames(), (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_FAILED_M",
+                                                    "MISC_SHUFFLE_OCCURRED_M", "VX_LV_FINISH"}));
+    EXPECT_EQ(Last("LEVEL_FAILED_M").Value("DID_PLAYER_QUIT"), "YES");
+    EXPECT_EQ(AppEventManager::m_TempBox.didClearLastPlayedLevel, 0);
+}
+
+TEST_F(LevelAnalytics, ARestartSendsTheFailureThenTheResetAndARetriedStart) {
+    StartFromLobby(kLevel);
+    MakeOneUnmatchedSwap();
+    game().OnEventGameRetry();
+    ASSERT_TRUE(RunUntil([&] { return sinks.Count("VX_LV_START") == 2; }, 1500));
+    EXPECT_EQ(EndNames(), (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_FAILED_M",
+                                                    "MISC_PERFORM_UNMATCHED_MOVE_M", "MISC_SHUFFLE_OCCURRED_M",
+                                                    "VX_LV_FINISH", "LEVEL_RESET_WITHOUT_USING_MOVE_M",
+                                                    "LEVEL_STARTED_M", "VX_LV_START"}));
+    EXPECT_EQ(Last("LEVEL_FAILED_M").Value("DID_PLAYER_QUIT"), "YES-retry");
+    EXPECT_EQ(Last("MISC_PERFORM_UNMATCHED_MOVE_M").Value("FINISHED_LEVEL_AS"), "Dropped");
+    EXPECT_EQ(Last("LEVEL_STARTED_M").Value("LEVEL_TRY_TYPE"), "Retry");
+    EXPECT_EQ(AppEventManager::m_TempBox.sessionGamePlayCount, 2);
+}
+
+}  // namespace
