@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "board/Side.h"
+#include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
@@ -18,6 +21,7 @@
 #include "screens/PopupGameOver.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
+#include "services/FacebookManager.h"
 #include "tests/support/game/RecordingAnalytics.h"
 #include "tests/support/game/SessionFixture.h"
 #include "ui/Popup.h"
@@ -173,4 +177,56 @@ TEST_F(LevelAnalytics, ARestartSendsTheFailureThenTheResetAndARetriedStart) {
     EXPECT_EQ(AppEventManager::m_TempBox.sessionGamePlayCount, 2);
 }
 
+// The desktop writes each event as one information line: what --verbose shows of a played level.
+class LevelAnalyticsLog : public LevelAnalytics {
+protected:
+    void SetUp() override {
+        LevelAnalytics::SetUp();
+        AppEventManager::SetSocialSink(nullptr);
+        AppEventManager::SetAnalyticsSink(nullptr);
+        FacebookManager::SetInitialized(true);
+    }
+    void TearDown() override {
+        FacebookManager::SetInitialized(false);
+        LevelAnalytics::TearDown();
+    }
+    // The lines that begin with one of the names, in order, each cut to its name.
+    std::vector<std::string> EventLines(const std::set<std::string>& names) const {
+        std::vector<std::string> found;
+        for (const auto& line : log->lines()) {
+            const std::string name = line.message.substr(0, line.message.find(' '));
+            if (names.contains(name) && line.type == engine::LogType::Log) found.push_back(name);
+        }
+        return found;
+    }
+    std::string LineOf(const std::string& name) const {
+        for (const auto& line : log->lines())
+            if (line.message.rfind(name + " ", 0) == 0) return line.message;
+        return {};
+    }
+};
+
+TEST_F(LevelAnalyticsLog, APlayedLevelsEventsAreLoggedInOrderWithTheirParameters) {
+    StartFromLobby(kLevel);
+    MakeOneUnmatchedSwap();
+    AutoPlayer player;
+    ASSERT_EQ(player.Play(30000), AutoPlayer::Outcome::Won);
+    ASSERT_TRUE(RunUntil([&] { return log->Contains("VX_LV_FINISH {"); }, 6000));
+    EXPECT_EQ(EventLines(kEndEvents),
+              (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_CLEARED_M", "LEVEL_CLEAR_SCORE_M",
+                                        "MISC_PERFORM_UNMATCHED_MOVE_M", "MISC_SHUFFLE_OCCURRED_M", "VX_LV_FINISH"}));
+    const std::string start = LineOf("LEVEL_STARTED_M");
+    EXPECT_EQ(start.rfind("LEVEL_STARTED_M { LEVEL_NUMBER: " + std::to_string(kLevel) + ", LEVEL_GAME_MODE: [", 0), 0u)
+        << start;
+    const std::string clear = LineOf("LEVEL_CLEARED_M");
+    EXPECT_NE(clear.find(" { LEVEL_NUMBER: " + std::to_string(kLevel) + ", "), std::string::npos) << clear;
+    EXPECT_NE(clear.find(", VERSION_MOBILE_CLIENT: "), std::string::npos) << clear;
+    // MATCH3_PRINT_EVENTS=1 shows the lines as --verbose would.
+    if (std::getenv("MATCH3_PRINT_EVENTS"))
+        for (const auto& line : log->lines())
+            if (kEndEvents.contains(line.message.substr(0, line.message.find(' '))))
+                std::printf("%s\n", line.message.c_str());
+}
+
 }  // namespace
+
