@@ -1,6 +1,7 @@
 #include "ui/PopupManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,9 @@
 #include "engine/ui/EventTrigger.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupSeasonSpinEventBase.h"
+#include "services/AnalyticsGameFacts.h"
 #include "services/AppEventManager.h"
+#include "ui/PopupAnalyticsGameFacts.h"
 #include "ui/Popup.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
@@ -28,6 +31,8 @@ void PopupManager::Awake() {
         if (engine::GameObject* list = engine::TemplateRegistry::Instantiate(PrefabPopupList, transform()))
             m_PopupList = list->GetComponent<PopupList>();
     MonoSingleton<PopupManager>::Awake();
+    // The analytics below the popups read the kind on top through these facts.
+    AnalyticsGameFacts::Install(std::make_shared<PopupAnalyticsGameFacts>());
 }
 
 void PopupManager::Start() {

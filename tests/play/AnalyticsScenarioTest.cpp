@@ -26,6 +26,7 @@
 #include "tests/support/game/SessionFixture.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -148,6 +149,35 @@ TEST_F(LevelAnalytics, ALostLevelSendsItsFailureAndTheFirstLossOfTheInstallation
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(LevelAnalytics, AContinueBoughtAtTheGameOverReportsItsSpendAndThePopupOnTopReachesTheAnalytics) {
+    StartFromLobby(kLevel);
+    PlayerDataManager::Instance()->Coin = 100;
+    game().ResultGameLose(GameFailResultReason::NoMoreMoveCount);
+    ASSERT_TRUE(RunUntil([&] { return dynamic_cast<PopupGameOver*>(popups().CurrentPopup.get()) != nullptr; }, 1500));
+    StepFor(0.1f);
+    sinks.Clear();
+    popups().CurrentPopup->OnEventOK();
+    EXPECT_EQ(sinks.Names(), (std::vector<std::string>{"VX_CONSUME", "MOVE_PACK_PURCHASED_M", "COIN_CONSUMED_M",
+                                                       "ITEM_INGAME_USED_M"}));
+    // With two goal kinds open the game over is its collect-goal kind, which the back-ends count
+    // as the in-game icon.
+    ASSERT_EQ(game().GetGameOverPoupupType(), PopupType::PopupGameOverCollectInfo);
+    const RecordedEvent& pack = Last("MOVE_PACK_PURCHASED_M");
+    EXPECT_EQ(pack.Value("THROUGH_WHERE"), "Ingame Icon");
+    EXPECT_EQ(pack.Value("MOVE_PACK_PURCHASED_POPUP_TYPE"), "More than one");
+    EXPECT_EQ(pack.Value("PURCHASE_COUNT_INCLUDING_THIS"), "1");
+    EXPECT_EQ(Last("COIN_CONSUMED_M").Value("WHERE"), "In-game");
+    EXPECT_EQ(Last("ITEM_INGAME_USED_M").Value("ITEM_TYPE"), "Move5");
+    EXPECT_EQ(Last("VX_CONSUME").Value("CONSUME_ORIGIN"), "INGAME_MORE_MOVE");
+    EXPECT_EQ(Last("VX_CONSUME").Value("B4_ZIREVU"), "100");
+
+    // The popup on top reaches the analytics through the popups' facts.
+    UIManager::Instance()->OnPopupShopLife(kLevel, false);
+    ASSERT_EQ(popups().CurrentPopupType, PopupType::PopupShopLife);
+    AppEventManager::Instance()->SendAppEventShowIntetstitialAD(AppEventManager::AdAccessedBy::Life_Store);
+    EXPECT_EQ(Last("INTERSTITIAL_AD_WATCHING_M").Value("WHERE"), "Life Store");
 }
 
 TEST_F(LevelAnalytics, QuittingFromThePauseMenuSendsAFailureMarkedAsAQuit) {
