@@ -112,8 +112,10 @@ void BM_PlayedLevelAnalytics(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.counters["events"] = benchmark::Counter(static_cast<double>(recorded.events), benchmark::Counter::kAvgIterations);
-    state.counters["pairs"] = benchmark::Counter(static_cast<double>(recorded.pairs), benchmark::Counter::kAvgIterations);
+    state.counters["events"] =
+        benchmark::Counter(static_cast<double>(recorded.events), benchmark::Counter::kAvgIterations);
+    state.counters["pairs"] =
+        benchmark::Counter(static_cast<double>(recorded.pairs), benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayedLevelAnalytics)->Args({3, 0})->Args({3, 1})->Unit(benchmark::kMillisecond);

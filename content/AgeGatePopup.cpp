@@ -1,5 +1,6 @@
 #include "content/AgeGatePopup.h"
 
+#include "content/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "content/UiBuild.h"
 #include "frame/GlobalSetting.h"
 #include "frame/PrivacyPolicyPopup.h"
 #include "frame/TrackAnimationPlayer.h"

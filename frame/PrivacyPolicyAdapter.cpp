@@ -65,7 +65,8 @@ int PrivacyPolicyAdapter::GetAge() const {
 }
 
 void PrivacyPolicyAdapter::DestroyPopup() {
-    if (PrivacyPolicyPopup* popup = policyPopup.get()) engine::Object::Destroy(popup->gameObject());
+    if (PrivacyPolicyPopup* popup = policyPopup.get())
+        engine::Object::Destroy(popup->gameObject());
     else if (engine::GameObject* object = engine::GameObject::Find("PrivacyPolicyPopup"))
         engine::Object::Destroy(object);
     policyPopup = nullptr;

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "frame/PrivacyPolicyAdapter.h"
 #include "frame/TrackAnimationPlayer.h"
 

@@ -53,9 +53,9 @@ void PopupGameStart::OnEventButtonGamePlay(bool) {
 
 void PopupGameStart::SendAppEventAdWatchingFunnel(int beforeLife, AdCompletedStepReached step) {
     adCompletedStepReached = step;
-    const double since = (engine::Clock::Now() - AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime).TotalSeconds();
-    AppEventManager::Instance()->SendAppEventAdWatchingFunnel(step, static_cast<int>(since), beforeLife,
-                                                              PlayerDataManager::Instance()->Coin,
-                                                              AdRewardType::PlayWithItem, 1,
-                                                              AppEventManager::AdAccessedBy::Levelball_from_Lobby);
+    const double since =
+        (engine::Clock::Now() - AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime).TotalSeconds();
+    AppEventManager::Instance()->SendAppEventAdWatchingFunnel(
+        step, static_cast<int>(since), beforeLife, PlayerDataManager::Instance()->Coin, AdRewardType::PlayWithItem, 1,
+        AppEventManager::AdAccessedBy::Levelball_from_Lobby);
 }

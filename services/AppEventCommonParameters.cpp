@@ -60,7 +60,8 @@ void AppEventCommonParameters::ResetDayNames() {
 
 std::string AppEventCommonParameters::TimeStampDay() {
     std::string day = DayNames()[static_cast<int>(engine::Clock::Now().DayOfWeek()) % 7];
-    std::transform(day.begin(), day.end(), day.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(day.begin(), day.end(), day.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return day;
 }
 
@@ -117,8 +118,8 @@ int AppEventCommonParameters::DaysSinceLastSessionEnd() {
 std::string AppEventCommonParameters::DateOfInstall() {
     const PlayerDataManager* player = Player();
     const std::int64_t ticks = player ? player->installTime : 0;
-    const engine::DateTime install = ticks > 0 ? engine::DateTime(ticks, engine::DateTimeKind::Utc)
-                                               : engine::DateTime::FromUnixSeconds(0);
+    const engine::DateTime install =
+        ticks > 0 ? engine::DateTime(ticks, engine::DateTimeKind::Utc) : engine::DateTime::FromUnixSeconds(0);
     return engine::Format("{0:0000}{1:00}{2:00}", install.Year(), install.Month(), install.Day());
 }
 
@@ -418,8 +419,7 @@ std::string AppEventCommonParameters::GerServerItemNameForAppEvent(ServerItemInd
     }
 }
 
-std::string AppEventCommonParameters::GetServerItemRewardTypeSpecific(ServerItemIndex itemIndex, int rewardCount,
-                                                                      int) {
+std::string AppEventCommonParameters::GetServerItemRewardTypeSpecific(ServerItemIndex itemIndex, int rewardCount, int) {
     return GerServerItemNameForAppEvent(itemIndex) + " +" + std::to_string(rewardCount);
 }
 

@@ -16,8 +16,8 @@
 #include "player/ServerItemIndex.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppEventCommonParam.h"
-#include "services/AppEventValue.h"
 #include "services/AppEventManager.h"
+#include "services/AppEventValue.h"
 
 class AppEventParams;
 class PlayerDataManager;

@@ -54,15 +54,14 @@ public:
                        Push__x__1_Regular_Coin_Pack = 9, Double_Coin_Pack = 10, Step_Double_Coin_Pack = 11,
                        Super_Sale_Coin_Pack = 12, BoosterPackBomb = 13, BoosterPackHammer = 14, BoosterPackHBomb = 15,
                        BoosterPackVBomb = 16, BoosterPackBomb2 = 17, BoosterPackCoin9 = 18, BoosterChristmasPack1 = 19,
-                       BoosterChristmasPack2 = 20, PeriodEventChristmasPack = 21, Candy_Bundle = 22,
-                       Blast_Bundle = 23, Sweet_Bundle = 24, VIP_Bundle = 25, VVIP_Bundle = 26, StepSalePack_1 = 27,
-                       StepSalePack_2 = 28, StepSalePack_3 = 29, StepSalePack_4 = 30, StepSalePack_5 = 31, Etc = 32)
+                       BoosterChristmasPack2 = 20, PeriodEventChristmasPack = 21, Candy_Bundle = 22, Blast_Bundle = 23,
+                       Sweet_Bundle = 24, VIP_Bundle = 25, VVIP_Bundle = 26, StepSalePack_1 = 27, StepSalePack_2 = 28,
+                       StepSalePack_3 = 29, StepSalePack_4 = 30, StepSalePack_5 = 31, Etc = 32)
     // Where a social login started.
-    ENGINE_NESTED_ENUM(FacebookLoginFromWhere, int, Auto_Popup__x__Cleared_Level_ = 0,
-                       Auto_Popup__x__No_More_Lives = 1, Title_Screen = 2, Message_Center = 3,
-                       Heart_Request_Popup = 4, Bonus_Level_Popup = 5, Leader_Board__x__Game_Start_Popup = 6,
-                       Leader_Board__x__Game_Result_Popup = 7, Leader_Board__x__Lobby_Popup = 8, Option_Popup = 9,
-                       Get_Help_Request_Popup = 10, ETC = 11)
+    ENGINE_NESTED_ENUM(FacebookLoginFromWhere, int, Auto_Popup__x__Cleared_Level_ = 0, Auto_Popup__x__No_More_Lives = 1,
+                       Title_Screen = 2, Message_Center = 3, Heart_Request_Popup = 4, Bonus_Level_Popup = 5,
+                       Leader_Board__x__Game_Start_Popup = 6, Leader_Board__x__Game_Result_Popup = 7,
+                       Leader_Board__x__Lobby_Popup = 8, Option_Popup = 9, Get_Help_Request_Popup = 10, ETC = 11)
     ENGINE_NESTED_ENUM(FreeMovePackPurchasedBy, int, Free__z_5_Moves_for_First_Time_Failure = 0)
     ENGINE_NESTED_ENUM(GetPermissionAccessedBy, int, AcceptDialog = 0, AutomaticPopup = 1, InvitePopup = 2,
                        LeaderBoard_GameStart = 3, LeaderBoard_GameEnd = 4, LeaderBoard_LobbyIcon = 5, GetHelp = 6,
@@ -112,17 +111,17 @@ public:
                        Cohort_Sale_Popup__x__2nd_Purchase = 2, Unlimited_Life_Pack = 3, Buyback_Pack = 4,
                        Ingame_Item_Pack = 5, Push__x__1_More_Expensive_Proposal = 6,
                        Push__x__1_More_Ingame_Item_Pack = 7, Push__x__1_Regular_Coin_Store = 8, Double_Coin_Store = 9,
-                       Step_Double_Coin_Store = 10, BoosterPackBomb = 11, BoosterPackHammer = 12,
-                       BoosterPackHBomb = 13, BoosterPackVBomb = 14, BoosterPackBomb2 = 15, BoosterCoin9Pack = 16,
-                       BoosterChristmasPack1 = 17, BoosterChristmasPack2 = 18, PeriodEventChristmasPack = 19,
-                       StepSalePackage = 20, GameOver = 21, Others = 22)
+                       Step_Double_Coin_Store = 10, BoosterPackBomb = 11, BoosterPackHammer = 12, BoosterPackHBomb = 13,
+                       BoosterPackVBomb = 14, BoosterPackBomb2 = 15, BoosterCoin9Pack = 16, BoosterChristmasPack1 = 17,
+                       BoosterChristmasPack2 = 18, PeriodEventChristmasPack = 19, StepSalePackage = 20, GameOver = 21,
+                       Others = 22)
     ENGINE_NESTED_ENUM(SessionStartedAs, int, Resumed = 0, Relaunched = 1, First_Launch = 2)
     ENGINE_NESTED_ENUM(StageClearPopupClosedAction, int, None = 0, Next = 1, Invite = 2, Close = 3)
     ENGINE_NESTED_ENUM(UserActionLifeStore, int, LifePurchase = 0, LifeAD = 1, ClosePopup = 2)
     // Declared for the analytics vocabulary; no event uses them.
     ENGINE_NESTED_ENUM(ButtonLocation, int, Left = 0, Right = 1, Top = 2, Bottom = 3, Full_Screen = 4, ETC = 5)
-    ENGINE_NESTED_ENUM(InitialLaunchFunnelParameter, int, Null = 0, Guest = 1, Facebook = 2, Level = 3,
-                       StepValue = 4, Automatic = 5, Manual = 6)
+    ENGINE_NESTED_ENUM(InitialLaunchFunnelParameter, int, Null = 0, Guest = 1, Facebook = 2, Level = 3, StepValue = 4,
+                       Automatic = 5, Manual = 6)
     ENGINE_NESTED_ENUM(InvitePopupAccessedBy, int, Automatic_Popup = 0, Life_Request_Popup = 1, Message_Center = 2,
                        Ranking_UI = 3, Bonus_Level = 4, Chain_Letter = 5, Etc = 6)
     ENGINE_NESTED_ENUM(InviteReachedStep, int, Popup_Opened = 0, Clicked_Invite_Button = 1, Completed = 2)
@@ -144,31 +143,32 @@ public:
     }
     ENGINE_NESTED_ENUM(SpinCost, int, Free = 0, AD = 1, Coin = 2, Tutorial_AD = 3, ETC = 4)
     // The steps of the first-launch funnel.
-    ENGINE_NESTED_ENUM(
-        InitialLaunchFunnelSteps, int, _01AppLaunched = 0, _02TitleScreenIsDisplayed = 1,
-        _03GameStartButtonClicked = 2, _04LoadingResourcesFinished = 3, _05PlayerEnteredFirstLevel = 4,
-        _05_1TutorialLevel1Finished = 5, _05_2FirstLevelPlayFinished = 6, _06Level2Cleared = 7, _07Level3Cleared = 8,
-        _08Level4Cleared = 9, _09Level5Cleared = 10, _10_1Level6Cleared = 11, _10TutorialLevel6Finished = 12,
-        _11Level7Cleared = 13, _12Level8Cleared = 14, _13TutorialLevel9Start = 15, _13_1MagicHammerClicked_1 = 16,
-        _13_2MagicHammerClicked_2 = 17, _13_3MagicHammerBuyed = 18, _13_4MagicHammerClicked_3 = 19,
-        _13_5MagicHammerUsed = 20, _13_6MagicHammerClicked_4 = 21, _13_7MagicHammerClicked_5 = 22,
-        _13_8Level9Cleared = 23, _14Level10Cleared = 24, _15TutorialLevel11Finished = 25, _15_1Level11Cleared = 26,
-        _16TutorialLevel17Start = 27, _16_1CandyCraneClicked_1 = 28, _16_2CandyCraneClicked_2 = 29,
-        _16_3CandyCraneBuyed = 30, _16_4CandyCraneClicked_3 = 31, _16_5MCandyCraneUsed = 32,
-        _16_6MCandyCraneUsed_2 = 33, _16_7CandyCraneClicked_4 = 34, _16_8CandyCraneClicked_5 = 35,
-        _16_9Level17Cleared = 36, _17TutorialLevel20Finished = 37, _17_1Level20Cleared = 38,
-        _18TutorialLobbyLevel21Start = 39, _18_1TutorialFreeCoinClicked = 40, _18_2TutorialFreeCoinClicked_2 = 41,
-        _18_3TutorialFreeCoinBuyed = 42, _18_4TutorialFreeCoinCleared = 43, _19TutorialLevel30Finished = 44,
-        _19_1Level30Cleared = 45, _20_RatingStart = 46, _20_1RatingCleared = 47, _21TutorialLevel32Start = 48,
-        _21_1CandyPackClicked_1 = 49, _21_2CandyPackClicked_2 = 50, _21_3CandyPackBuyed = 51,
-        _21_4CandyPackClicked_3 = 52, _21_5CandyPackUsed = 53, _21_6CandyPackClicked_4 = 54,
-        _21_7CandyPackClicked_5 = 55, _21_8Level32Cleared = 56, _22TutorialLevel33Finished = 57,
-        _22_1Level33Cleared = 58, _23TutorialLevel34Start = 59, _23_1PreBoosterClicked_1 = 60,
-        _23_2PreBoosterClicked_2 = 61, _23_3Level34Cleared = 62, _24TutorialLevel40Start = 63,
-        _24_1ShuffleClicked_1 = 64, _24_2ShuffleUsed = 65, _24_3ShuffleCleared = 66, _24_4Level40Cleared = 67,
-        _25TutorialLevel45Start = 68, _25_1Level45Cleared = 69, _81NoMoreLives = 70,
-        _89OldPlayerLoggedIntoFacebook = 71, _89_1OldPlayerRestartAsAGuest = 72, _90LevelCleared = 73,
-        _91LevelFailed = 74)
+    ENGINE_NESTED_ENUM(InitialLaunchFunnelSteps, int, _01AppLaunched = 0, _02TitleScreenIsDisplayed = 1,
+                       _03GameStartButtonClicked = 2, _04LoadingResourcesFinished = 3, _05PlayerEnteredFirstLevel = 4,
+                       _05_1TutorialLevel1Finished = 5, _05_2FirstLevelPlayFinished = 6, _06Level2Cleared = 7,
+                       _07Level3Cleared = 8, _08Level4Cleared = 9, _09Level5Cleared = 10, _10_1Level6Cleared = 11,
+                       _10TutorialLevel6Finished = 12, _11Level7Cleared = 13, _12Level8Cleared = 14,
+                       _13TutorialLevel9Start = 15, _13_1MagicHammerClicked_1 = 16, _13_2MagicHammerClicked_2 = 17,
+                       _13_3MagicHammerBuyed = 18, _13_4MagicHammerClicked_3 = 19, _13_5MagicHammerUsed = 20,
+                       _13_6MagicHammerClicked_4 = 21, _13_7MagicHammerClicked_5 = 22, _13_8Level9Cleared = 23,
+                       _14Level10Cleared = 24, _15TutorialLevel11Finished = 25, _15_1Level11Cleared = 26,
+                       _16TutorialLevel17Start = 27, _16_1CandyCraneClicked_1 = 28, _16_2CandyCraneClicked_2 = 29,
+                       _16_3CandyCraneBuyed = 30, _16_4CandyCraneClicked_3 = 31, _16_5MCandyCraneUsed = 32,
+                       _16_6MCandyCraneUsed_2 = 33, _16_7CandyCraneClicked_4 = 34, _16_8CandyCraneClicked_5 = 35,
+                       _16_9Level17Cleared = 36, _17TutorialLevel20Finished = 37, _17_1Level20Cleared = 38,
+                       _18TutorialLobbyLevel21Start = 39, _18_1TutorialFreeCoinClicked = 40,
+                       _18_2TutorialFreeCoinClicked_2 = 41, _18_3TutorialFreeCoinBuyed = 42,
+                       _18_4TutorialFreeCoinCleared = 43, _19TutorialLevel30Finished = 44, _19_1Level30Cleared = 45,
+                       _20_RatingStart = 46, _20_1RatingCleared = 47, _21TutorialLevel32Start = 48,
+                       _21_1CandyPackClicked_1 = 49, _21_2CandyPackClicked_2 = 50, _21_3CandyPackBuyed = 51,
+                       _21_4CandyPackClicked_3 = 52, _21_5CandyPackUsed = 53, _21_6CandyPackClicked_4 = 54,
+                       _21_7CandyPackClicked_5 = 55, _21_8Level32Cleared = 56, _22TutorialLevel33Finished = 57,
+                       _22_1Level33Cleared = 58, _23TutorialLevel34Start = 59, _23_1PreBoosterClicked_1 = 60,
+                       _23_2PreBoosterClicked_2 = 61, _23_3Level34Cleared = 62, _24TutorialLevel40Start = 63,
+                       _24_1ShuffleClicked_1 = 64, _24_2ShuffleUsed = 65, _24_3ShuffleCleared = 66,
+                       _24_4Level40Cleared = 67, _25TutorialLevel45Start = 68, _25_1Level45Cleared = 69,
+                       _81NoMoreLives = 70, _89OldPlayerLoggedIntoFacebook = 71, _89_1OldPlayerRestartAsAGuest = 72,
+                       _90LevelCleared = 73, _91LevelFailed = 74)
 
     // Read by nothing; kept with the hub as the app's analytics name.
     static inline const std::string appName = "RE_Z";
@@ -235,8 +235,8 @@ public:
     void SendAppEventPreBoosterBuyAndStock();
 
     // Purchases, the store's funnel, coins and boosters.
-    void SendAppEventCoinPurchased(int gid, int userCoinBefore, int userCoinAfter, int getCoin,
-                                   int listIndexByPosition, float priceDollar);
+    void SendAppEventCoinPurchased(int gid, int userCoinBefore, int userCoinAfter, int getCoin, int listIndexByPosition,
+                                   float priceDollar);
     void SendAppEventPurchased(int gid, int userCoinBefore, int getCoin, int listIndexByPosition, float priceDollar);
     void SendAppEventFirstTimePurchase(int gid, int userCoinBefore, int getCoin, int listIndexByPosition,
                                        float priceDollar, int iid);
@@ -245,8 +245,8 @@ public:
                                                  float priceDollar, int popupOpenDurationTimeSec);
     void SendAppEventPurchaseFunnelCanceled(PurchaseTypeOfPopup popupType, int listIndexByPosition, float priceDollar,
                                             int popupOpenDurationTimeSec);
-    void SendAppEventPurchaseFunnelConfirmed(PurchaseTypeOfPopup popupType, int userCoinBefore,
-                                             int listIndexByPosition, float priceDollar, int popupOpenDurationTimeSec);
+    void SendAppEventPurchaseFunnelConfirmed(PurchaseTypeOfPopup popupType, int userCoinBefore, int listIndexByPosition,
+                                             float priceDollar, int popupOpenDurationTimeSec);
     void SendAppEventPurchaseFunnelConversionRate(PurchaseTypeOfPopup popupType, PurchaseReachedStep step,
                                                   int userCoinBefore, int listIndexByPosition, float priceDollar,
                                                   int popupOpenDurationTimeSec);

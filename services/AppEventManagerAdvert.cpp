@@ -13,8 +13,8 @@ using Common = AppEventCommonParameters;
 
 // The common keys of every advert event; PLAYER_COIN_BALANCE_BEFORE_EVENT only in the completion.
 void AddAdvertContext(AppEventParams& params, bool withCoins) {
-    Common::Add(params, {P::DID_PLAYER_EVER_PAY, P::SESSION_COUNT_PLAY, P::PLAYER_DAYS_SINCE_INSTALL,
-                         P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY, P::PLAYER_LEVEL_HIGHEST_PLAYABLE,
+    Common::Add(params, {P::DID_PLAYER_EVER_PAY, P::SESSION_COUNT_PLAY, P::PLAYER_DAYS_SINCE_INSTALL, P::TIME_STAMP_DAY,
+                         P::TIME_STAMP_TIME_IN_A_DAY, P::PLAYER_LEVEL_HIGHEST_PLAYABLE,
                          P::PLAYER_HOURS_SINCE_LAST_SESSION_END, P::PLAYER_DAYS_SINCE_LAST_SESSION_END, P::WHERE});
     if (withCoins) Common::Add(params, {P::PLAYER_COIN_BALANCE_BEFORE_EVENT});
     Common::Add(params, {P::PLATFORM});

@@ -81,8 +81,8 @@ void AppEventManager::SendAppEventLevelStart(int gid, int prevPlayCount, int pre
     params.Set("PREVIOUS_RECORD_NUMBER_OF_STARS", prevStar);
     params.Set("PREVIOUS_RECORD_HIGH_SCORE", prevHighScore);
     params.Set("LEVEL_TRY_TYPE", isTry ? "Retry" : "Normal");
-    Common::Add(params, {P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL, P::TIME_STAMP_DAY,
-                         P::TIME_STAMP_TIME_IN_A_DAY});
+    Common::Add(params,
+                {P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
     params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Coins());
     SendAppEvent("LEVEL_STARTED_M", std::nullopt, &params);
 }
@@ -119,8 +119,7 @@ void AppEventManager::SendAppEventLevelFail(int gid, int, int getScore, int rema
     Common::Add(params, {P::PLAYER_LIFE_REMAINS, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
     const int total = m_TempBox.totalCollectCount;
     // A share of the goals done, or 100 for a level without goals (the back-ends expect both).
-    const float valueToSum =
-        total > 0 ? 1.0f - static_cast<float>(left) / static_cast<float>(total) : 100.0f;
+    const float valueToSum = total > 0 ? 1.0f - static_cast<float>(left) / static_cast<float>(total) : 100.0f;
     SendAppEvent("LEVEL_FAILED_M", valueToSum, &params);
 }
 
@@ -138,7 +137,10 @@ void AppEventManager::SendAppEventPopupLevelCleared() {
     const A action = m_TempBox.stageClearedPopupClosedAction;
     if (action == A::None) return;
     AppEventParams params;
-    params.Set("PLAYER_ACTION", action == A::Next ? "Next" : action == A::Invite ? "Invite" : action == A::Close ? "X" : "");
+    params.Set("PLAYER_ACTION", action == A::Next     ? "Next"
+                                : action == A::Invite ? "Invite"
+                                : action == A::Close  ? "X"
+                                                      : "");
     params.Set("PREVIOUSLY_PLAYED_COUNT", m_TempBox.prevGamePlayCount);
     SendAppEvent("POPUP_LEVEL_CLEARED", 0.0f, &params);
 }
@@ -147,9 +149,11 @@ void AppEventManager::SendAppEventFirstTimeLevelFailed(int gid) {
     engine::PlayerPrefs::SetInt("FirstLevelFail", 1);
     m_TempBox.IsFirstLevelFail = true;
     AppEventParams params;
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_DAYS_SINCE_LAST_LOGIN, P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_DAYS_SINCE_LAST_LOGIN, P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
     Common::Add(params, {G::LEVEL_NUMBER}, gid);
-    Common::Add(params, {P::DID_PLAYER_EVER_PAY, P::IS_FIRST_SESSION, P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY});
+    Common::Add(params,
+                {P::DID_PLAYER_EVER_PAY, P::IS_FIRST_SESSION, P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY});
     SendAppEvent("FIRST_TIME_LEVEL_FAILED_M", static_cast<float>(gid), &params);
 }
 
@@ -164,8 +168,8 @@ void AppEventManager::SendAppEventMISCUnMatchedMove(GameFailResultReason resultR
     Common::Add(params, {G::LEVEL_NUMBER}, gid);
     Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
     params.Set("USED_HOW_MANY_MOVES", m_TempBox.UsedMoveCount);
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_LAST_LOGIN, P::PLAYER_TOTAL_SPENT_IN_DOLLAR,
-                         P::PLAYER_TOTAL_PURCHASE_COUNT});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_LAST_LOGIN, P::PLAYER_TOTAL_SPENT_IN_DOLLAR, P::PLAYER_TOTAL_PURCHASE_COUNT});
     SendAppEvent("MISC_PERFORM_UNMATCHED_MOVE_M", static_cast<float>(count), &params);
 }
 

@@ -23,10 +23,10 @@ int AdsLoyalty(int days, int adverts) {
 }
 
 void AddQuitPromptCommon(AppEventParams& params) {
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_HOURS_SINCE_LAST_SESSION_END,
-                         P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::DID_PLAYER_EVER_PAY, P::PLAYER_TOTAL_SPENT_IN_DOLLAR,
-                         P::PLAYER_TOTAL_PURCHASE_COUNT, P::SESSION_TIME_IN_MINUTES, P::SESSION_COUNT_PLAY,
-                         P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_HOURS_SINCE_LAST_SESSION_END, P::PLAYER_LEVEL_HIGHEST_PLAYABLE,
+                 P::DID_PLAYER_EVER_PAY, P::PLAYER_TOTAL_SPENT_IN_DOLLAR, P::PLAYER_TOTAL_PURCHASE_COUNT,
+                 P::SESSION_TIME_IN_MINUTES, P::SESSION_COUNT_PLAY, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
 }
 
 void AddAgeGateCommon(AppEventParams& params) {
@@ -53,11 +53,11 @@ void AppEventManager::SendAppEventDailyPlayerStatus() {
 
 void AppEventManager::SendAppEventPlayerSessionStart(int durationHour, SessionStartedAs sessionStartedAs) {
     AppEventParams params;
-    Common::Add(params, {P::PLATFORM, P::OS_VERSION, P::DEVICE_MODEL, P::SCREEN_RESOLUTION,
-                         P::PLAYER_TOTAL_SPENT_IN_DOLLAR, P::PLAYER_TOTAL_PURCHASE_COUNT, P::PLAYER_DAYS_SINCE_INSTALL,
-                         P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_DAYS_SINCE_LAST_LOGIN,
-                         P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::IS_FIRST_SESSION, P::DID_PLAYER_EVER_PAY,
-                         P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
+    Common::Add(params,
+                {P::PLATFORM, P::OS_VERSION, P::DEVICE_MODEL, P::SCREEN_RESOLUTION, P::PLAYER_TOTAL_SPENT_IN_DOLLAR,
+                 P::PLAYER_TOTAL_PURCHASE_COUNT, P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_DAYS_SINCE_LAST_PURCHASE,
+                 P::PLAYER_DAYS_SINCE_LAST_LOGIN, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::IS_FIRST_SESSION,
+                 P::DID_PLAYER_EVER_PAY, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
     params.Set("IS_PUSH_ALLOWED", "N/A");
     params.Set("PLAYER_HOURS_SINCE_LAST_SESSION_END", durationHour);
     params.Set("SESSION_STARTED_AS", Label(sessionStartedAs));
@@ -108,8 +108,8 @@ void AppEventManager::SendAppEventMISCWorldMapObjectClicked(int episodeNo, const
     AppEventParams params;
     params.Set("EPISODE_NUMBER", episodeNo);
     params.Set("OBJECT_NUMBER", clickedObjectName);
-    Common::Add(params, {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_FAIL,
-                         P::PLAYER_LIFE_REMAINS});
+    Common::Add(params,
+                {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_FAIL, P::PLAYER_LIFE_REMAINS});
     SendAppEvent("MISC_WORLD_MAP_OBJECT_CLICKED_M", std::nullopt, &params);
 }
 
@@ -117,17 +117,17 @@ void AppEventManager::SendAppEventMISCUseIOSShortcutItemMenu(int shortCutIndex) 
     static constexpr const char* kMenus[] = {"Play Now", "Message Center", "Star Ranking"};
     if (shortCutIndex < 1 || shortCutIndex > 3) return;
     AppEventParams params;
-    Common::Add(params, {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_FAIL,
-                         P::PLAYER_LIFE_REMAINS});
+    Common::Add(params,
+                {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_FAIL, P::PLAYER_LIFE_REMAINS});
     params.Set("SHORT_CUT_MENU_NAME", kMenus[shortCutIndex - 1]);
     SendAppEvent("MISC_IOS_SHORTCUT_MENU_START_M", std::nullopt, &params);
 }
 
 void AppEventManager::SendAppEventMISCExceptionDozivosTreeTutorial() {
     AppEventParams params;
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_COIN_BALANCE_BEFORE_EVENT,
-                         P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::SESSION_COUNT_PLAY, P::PLAYER_RESOURCE_REMAINS_WATER,
-                         P::PLAYER_RESOURCE_REMAINS_STARCANDY});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_COIN_BALANCE_BEFORE_EVENT, P::PLAYER_LEVEL_HIGHEST_PLAYABLE,
+                 P::SESSION_COUNT_PLAY, P::PLAYER_RESOURCE_REMAINS_WATER, P::PLAYER_RESOURCE_REMAINS_STARCANDY});
     SendAppEvent("MISC_TREE_TUTORIAL_PROBLEM_M", std::nullopt, &params);
 }
 
@@ -142,8 +142,8 @@ void AppEventManager::SendAppEventMISCUpdatePopup(bool DidPushUpdateButton) {
 
 void AppEventManager::SendAppEventMISCUnexpectedRewardItem(int rewardItemIndex, ItemEarnedBy earnedBy) {
     AppEventParams params;
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::DID_PLAYER_EVER_PAY,
-                         P::PLATFORM});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::DID_PLAYER_EVER_PAY, P::PLATFORM});
     params.Set("WHAT_FEATURE", engine::EnumName(earnedBy));
     params.Set("INDEX", std::to_string(rewardItemIndex));
     params.Set("SPECIFIC_APP_VERSION", BuildInfoSettings::Instance()->BuildVersion());
@@ -159,8 +159,8 @@ void AppEventManager::SendAppEventMISCOfflinePlayOccured(int playOfflineCount) {
 
 void AppEventManager::SendAppEventMISCUpdateSlideConversionRate(bool DidUpdate, const std::string& storeVersion) {
     AppEventParams params;
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::PLATFORM,
-                         P::DID_PLAYER_EVER_PAY});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::PLATFORM, P::DID_PLAYER_EVER_PAY});
     params.Set("UPDATED_COMPLETED_STEP_REACHED", DidUpdate ? "2. Push Update Button" : "1. Update Slide Shown");
     params.Set("VERSION_MOBILE_LATEST", storeVersion);
     SendAppEvent("MISC_UPDATE_SLIDE_CONVERSION_RATE_M", DidUpdate ? 1.0f : 0.0f, &params);

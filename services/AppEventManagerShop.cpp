@@ -39,9 +39,9 @@ void MarkFunnelStep() {
 // The keys the funnel's button, cancel and confirm steps share.
 void AddFunnelStep(AppEventParams& params, AppEventManager::PurchaseTypeOfPopup popupType, int coinBefore,
                    int listIndexByPosition, float priceDollar, int popupOpenDurationTimeSec) {
-    Common::Add(params, {P::WHERE, P::NEEDED_COINS_FOR_WHAT, P::PLATFORM, P::PLAYER_LIFE_REMAINS,
-                         P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_DAYS_SINCE_LAST_PURCHASE,
-                         P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::SESSION_TIME_IN_SECONDS});
+    Common::Add(params,
+                {P::WHERE, P::NEEDED_COINS_FOR_WHAT, P::PLATFORM, P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL,
+                 P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::SESSION_TIME_IN_SECONDS});
     params.Set("TYPE_OF_POPUP", AppEventManager::Label(popupType));
     params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", coinBefore);
     params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
@@ -75,9 +75,9 @@ void AppEventManager::SendAppEventPurchased(int, int userCoinBefore, int getCoin
                                             float priceDollar) {
     AppEventParams params;
     params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", userCoinBefore);
-    Common::Add(params, {P::PLAYER_TOTAL_SPENT_IN_DOLLAR, P::PLAYER_TOTAL_PURCHASE_COUNT,
-                         P::PLAYER_DAYS_SINCE_LAST_SESSION_END, P::PLAYER_DAYS_SINCE_LAST_PURCHASE,
-                         P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::PLAYER_LIFE_REMAINS});
+    Common::Add(params,
+                {P::PLAYER_TOTAL_SPENT_IN_DOLLAR, P::PLAYER_TOTAL_PURCHASE_COUNT, P::PLAYER_DAYS_SINCE_LAST_SESSION_END,
+                 P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::PLAYER_LIFE_REMAINS});
     params.Set("HOW_MANY_COINS", getCoin);
     params.Set("PRICE_IN_DOLLAR", priceDollar);
     Common::Add(params, {P::NEEDED_COINS_FOR_WHAT, P::WHERE});
@@ -88,8 +88,8 @@ void AppEventManager::SendAppEventPurchased(int, int userCoinBefore, int getCoin
     SendAppEvent("PURCHASES_M", priceDollar, &params);
 }
 
-void AppEventManager::SendAppEventFirstTimePurchase(int gid, int userCoinBefore, int getCoin,
-                                                    int listIndexByPosition, float priceDollar, int iid) {
+void AppEventManager::SendAppEventFirstTimePurchase(int gid, int userCoinBefore, int getCoin, int listIndexByPosition,
+                                                    float priceDollar, int iid) {
     AppEventParams params;
     Common::Add(params, {P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
     params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", userCoinBefore);
@@ -102,8 +102,8 @@ void AppEventManager::SendAppEventFirstTimePurchase(int gid, int userCoinBefore,
     params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
     params.Set("PRODUCT_TYPE", ProductType());
     params.Set("PRODUCT_ID_INTERNAL", std::to_string(iid));
-    Common::Add(params, {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_CLEAR,
-                         P::SESSION_COUNT_FAIL});
+    Common::Add(params,
+                {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_CLEAR, P::SESSION_COUNT_FAIL});
     const AppEventValue* days = params.Find("PLAYER_DAYS_SINCE_INSTALL");
     SendAppEvent("FIRST_TIME_PURCHASE_M", static_cast<float>(days ? days->AsInt() : 0), &params);
 }
@@ -148,9 +148,9 @@ void AppEventManager::SendAppEventPurchaseFunnelConversionRate(PurchaseTypeOfPop
                                                                int userCoinBefore, int listIndexByPosition,
                                                                float priceDollar, int popupOpenDurationTimeSec) {
     AppEventParams params;
-    Common::Add(params, {P::PLATFORM, P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL,
-                         P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_LEVEL_HIGHEST_PLAYABLE,
-                         P::SESSION_TIME_IN_SECONDS});
+    Common::Add(params,
+                {P::PLATFORM, P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_DAYS_SINCE_LAST_PURCHASE,
+                 P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::SESSION_TIME_IN_SECONDS});
     params.Set("PURCHASE_STEP_REACHED", engine::Format("{0}. {1}", static_cast<int>(step) + 1, Label(step)));
     params.Set("TYPE_OF_POPUP", Label(popupType));
     Common::Add(params, {P::WHERE, P::NEEDED_COINS_FOR_WHAT});
@@ -158,8 +158,7 @@ void AppEventManager::SendAppEventPurchaseFunnelConversionRate(PurchaseTypeOfPop
     params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
     params.Set("PRICE_IN_DOLLAR", priceDollar);
     params.Set("TIME_ELAPSED_SINCE_POPUP_OPENED", popupOpenDurationTimeSec);
-    SendAppEvent("PURCHASE_FUNNEL_CONVERSION_RATE_M_1", step == PurchaseReachedStep::Purchased ? 1.0f : 0.0f,
-                 &params);
+    SendAppEvent("PURCHASE_FUNNEL_CONVERSION_RATE_M_1", step == PurchaseReachedStep::Purchased ? 1.0f : 0.0f, &params);
 }
 
 void AppEventManager::SendAppEventCoinEarned(int gid, int userCoinBefore, int getCoin, int userCoinAfter,
@@ -224,8 +223,7 @@ void AppEventManager::SendAppEventLifeStoreAction(int gid, bool openNeedLife, in
 void AppEventManager::SendAppEventDailySpinBonusCollected(bool isAutoPopup, int spinIndex, ServerItemIndex iid, int,
                                                           bool spinByCoin) {
     const PlayerDataManager* player = Common::Player();
-    const double hours =
-        player ? (engine::Clock::Now() - player->lastRecvDailyBonusDateTime).TotalHours() : 0.0;
+    const double hours = player ? (engine::Clock::Now() - player->lastRecvDailyBonusDateTime).TotalHours() : 0.0;
     AppEventParams params;
     params.Set("DAYS_SINCE_LAST_BONUS_COLLECTED", static_cast<int>(hours / 24.0));
     params.Set("REWARD_INDEX", spinIndex);
@@ -268,8 +266,8 @@ void AppEventManager::SendAppEventLifeEarned(int getLife, ItemEarnedBy earnedBy)
     AppEventParams params;
     params.Set("EARNED_BY", Label(earnedBy));
     params.Set("HOW_MANY_LIVES", getLife);
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::SESSION_COUNT_PLAY, P::TIME_STAMP_DAY,
-                         P::TIME_STAMP_TIME_IN_A_DAY});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_INSTALL, P::SESSION_COUNT_PLAY, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
     SendAppEvent("LIFE_EARNED_M", static_cast<float>(getLife), &params);
 }
 
@@ -302,8 +300,8 @@ void AppEventManager::SendAppEventLifeNoMoreLives(int lastPlayedLevel) {
                          P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
     Common::Add(params, {G::LEVEL_NUMBER_LAST_PLAYED}, lastPlayedLevel);
     params.Set("COUNT_FAIL_STREAK", m_TempBox.countFailStreak);
-    Common::Add(params, {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_CLEAR,
-                         P::SESSION_COUNT_FAIL});
+    Common::Add(params,
+                {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_CLEAR, P::SESSION_COUNT_FAIL});
     SendAppEvent("LIFE_NO_MORE_LIVES_M", std::nullopt, &params);
 }
 
@@ -315,8 +313,8 @@ void AppEventManager::SendAppEventFirstTimeNoMoreLives(int gid) {
                          P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
     Common::Add(params, {G::LEVEL_NUMBER_LAST_PLAYED}, gid);
     params.Set("COUNT_FAIL_STREAK", m_TempBox.countFailStreak);
-    Common::Add(params, {P::IS_FIRST_SESSION, P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY,
-                         P::SESSION_COUNT_CLEAR, P::SESSION_COUNT_FAIL});
+    Common::Add(params, {P::IS_FIRST_SESSION, P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_CLEAR,
+                         P::SESSION_COUNT_FAIL});
     const PlayerDataManager* player = Common::Player();
     SendAppEvent("FIRST_TIME_NO_MORE_LIVES_M", static_cast<float>(player ? player->CurrentLevelNo : 0), &params);
 }
@@ -336,8 +334,8 @@ void AppEventManager::SendAppEventLifeRequestToFriends(int requestCount, int req
 
 void AppEventManager::SendAppEventLifeSendSent(int sentCount, int sentAvailableCount, int isCheckAll) {
     AppEventParams params;
-    Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::DID_PLAYER_EVER_PAY, P::TIME_STAMP_DAY,
-                         P::TIME_STAMP_TIME_IN_A_DAY});
+    Common::Add(params,
+                {P::PLAYER_DAYS_SINCE_INSTALL, P::DID_PLAYER_EVER_PAY, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
     params.Set("ACCESSED_BY", Label(m_TempBox.sendLifeAccessedBy));
     params.Set("IS_ALL_OPTION_SELECTED", isCheckAll == 1 ? "YES" : isCheckAll == 0 ? "NO" : "N/A");
     params.Set("DID_SELECTED_FRIENDS_MANUALY", isCheckAll == 0 ? "YES" : isCheckAll == 1 ? "NO" : "N/A");

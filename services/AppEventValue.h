@@ -21,8 +21,7 @@ public:
     AppEventValue(std::string_view value) : kind_(Kind::Text), text_(value) {}
     AppEventValue(const char* value) : kind_(Kind::Text), text_(value) {}
     template <typename E>
-        requires std::is_enum_v<E>
-    AppEventValue(E value)
+    requires std::is_enum_v<E> AppEventValue(E value)
         : kind_(Kind::Enum),
           int_(static_cast<int>(value)),
           enumName_(EnumInfoOf(E{}).FindName(static_cast<std::int64_t>(value))) {}

@@ -1,7 +1,7 @@
 #pragma once
 // The app-analytics record SceneHide.
-#include "services/FBAppEvent.h"
 #include "frame/SceneType.h"
+#include "services/FBAppEvent.h"
 
 class SceneHideEvent : public FBAppEvent {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The app-analytics record SceneShow.
-#include "services/FBAppEvent.h"
 #include "frame/SceneType.h"
+#include "services/FBAppEvent.h"
 
 class SceneShowEvent : public FBAppEvent {
 public:

@@ -1,10 +1,5 @@
 #include "ui/CPanelGameUI.h"
 
-#include "services/AppEventDataManager.h"
-#include "services/AppEventUtil.h"
-#include "services/FBAppEvent_ADEndData.h"
-#include "services/FBAppEvent_LvFinishData.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +25,10 @@
 #include "play/GameMain.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventDataManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ADEndData.h"
+#include "services/FBAppEvent_LvFinishData.h"
 #include "ui/Gradient.h"
 #include "ui/InGameUIOrientationPortrait.h"
 #include "ui/Popup.h"

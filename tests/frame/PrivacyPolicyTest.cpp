@@ -20,12 +20,12 @@
 
 namespace {
 
-using Olmo::PrivacyPolicyAdapter;
 using engine::PlayerPrefs;
+using Olmo::PrivacyPolicyAdapter;
 
 void SetYear(int year) {
-    engine::Clock::SetSource(std::make_shared<engine::FixedClock>(
-        engine::DateTime(year, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc)));
+    engine::Clock::SetSource(
+        std::make_shared<engine::FixedClock>(engine::DateTime(year, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc)));
 }
 
 class AgeGate : public testing_support::HeadlessFixture {
@@ -160,8 +160,8 @@ TEST_F(AgeGateLobby, AnAgeOutsideOneToAHundredAndTwentyIsRefusedWithItsTextKept)
     RunToLobby(true);
     Olmo::PrivacyPolicyPopup* popup = Popup();
     ASSERT_NE(popup, nullptr);
-    const std::pair<const char*, int> cases[] = {{"9", 9}, {"130", 0}, {"0", 0}, {"-5", 0}, {"", 0},
-                                                 {"121", 0}, {"120", 120}, {"1", 1}};
+    const std::pair<const char*, int> cases[] = {{"9", 9}, {"130", 0}, {"0", 0},     {"-5", 0},
+                                                 {"", 0},  {"121", 0}, {"120", 120}, {"1", 1}};
     for (const auto& [text, age] : cases) {
         SCOPED_TRACE(text);
         popup->inputField->SetTextWithoutNotify(text);

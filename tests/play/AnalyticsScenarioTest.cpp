@@ -36,11 +36,16 @@ using testing_support::RecordedEvent;
 constexpr int kLevel = 3;
 
 // The events a level's end sends, besides the others of the play.
-const std::set<std::string> kEndEvents = {"LEVEL_STARTED_M",         "LEVEL_CLEARED_M",
-                                          "LEVEL_CLEAR_SCORE_M",     "LEVEL_FAILED_M",
-                                          "MISC_PERFORM_UNMATCHED_MOVE_M", "MISC_SHUFFLE_OCCURRED_M",
-                                          "FIRST_TIME_LEVEL_FAILED_M", "LEVEL_RESET_WITHOUT_USING_MOVE_M",
-                                          "VX_LV_START",             "VX_LV_FINISH"};
+const std::set<std::string> kEndEvents = {"LEVEL_STARTED_M",
+                                          "LEVEL_CLEARED_M",
+                                          "LEVEL_CLEAR_SCORE_M",
+                                          "LEVEL_FAILED_M",
+                                          "MISC_PERFORM_UNMATCHED_MOVE_M",
+                                          "MISC_SHUFFLE_OCCURRED_M",
+                                          "FIRST_TIME_LEVEL_FAILED_M",
+                                          "LEVEL_RESET_WITHOUT_USING_MOVE_M",
+                                          "VX_LV_START",
+                                          "VX_LV_FINISH"};
 
 class LevelAnalytics : public testing_support::SessionFixture {
 protected:
@@ -101,16 +106,16 @@ TEST_F(LevelAnalytics, AWonLevelSendsItsClearThenItsTurnsThenItsRecord) {
     AutoPlayer player;
     ASSERT_EQ(player.Play(30000), AutoPlayer::Outcome::Won);
     ASSERT_TRUE(RunUntil([&] { return sinks.Count("VX_LV_FINISH") == 1; }, 6000));
-    EXPECT_EQ(EndNames(), (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_CLEARED_M",
-                                                    "LEVEL_CLEAR_SCORE_M", "MISC_PERFORM_UNMATCHED_MOVE_M",
-                                                    "MISC_SHUFFLE_OCCURRED_M", "VX_LV_FINISH"}));
+    EXPECT_EQ(EndNames(),
+              (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_CLEARED_M", "LEVEL_CLEAR_SCORE_M",
+                                        "MISC_PERFORM_UNMATCHED_MOVE_M", "MISC_SHUFFLE_OCCURRED_M", "VX_LV_FINISH"}));
     const RecordedEvent& clear = Last("LEVEL_CLEARED_M");
     const std::vector<std::string> keys = clear.Keys();
     const std::vector<std::string> head(keys.begin(), keys.begin() + 8);
-    EXPECT_EQ(head, (std::vector<std::string>{"LEVEL_NUMBER", "LEVEL_GAME_MODE", "IS_FIRST_CLEAR",
-                                              "GAME_RESULT_NUMBER_OF_STARS", "GAME_RESULT_SCORE",
-                                              "PREVIOUSLY_PLAYED_COUNT", "PREVIOUSLY_FAIL_COUNT",
-                                              "PREVIOUS_RECORD_NUMBER_OF_STARS"}));
+    EXPECT_EQ(head,
+              (std::vector<std::string>{"LEVEL_NUMBER", "LEVEL_GAME_MODE", "IS_FIRST_CLEAR",
+                                        "GAME_RESULT_NUMBER_OF_STARS", "GAME_RESULT_SCORE", "PREVIOUSLY_PLAYED_COUNT",
+                                        "PREVIOUSLY_FAIL_COUNT", "PREVIOUS_RECORD_NUMBER_OF_STARS"}));
     EXPECT_EQ(clear.Value("LEVEL_NUMBER"), std::to_string(kLevel));
     EXPECT_EQ(clear.Value("GAME_RESULT_SCORE"), std::to_string(game().Score()));
     EXPECT_EQ(clear.Value("NUMBER_OF_MOVES_LEFT"), std::to_string(game().remainMoveCount));
@@ -197,10 +202,10 @@ TEST_F(LevelAnalytics, ARestartSendsTheFailureThenTheResetAndARetriedStart) {
     MakeOneUnmatchedSwap();
     game().OnEventGameRetry();
     ASSERT_TRUE(RunUntil([&] { return sinks.Count("VX_LV_START") == 2; }, 1500));
-    EXPECT_EQ(EndNames(), (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_FAILED_M",
-                                                    "MISC_PERFORM_UNMATCHED_MOVE_M", "MISC_SHUFFLE_OCCURRED_M",
-                                                    "VX_LV_FINISH", "LEVEL_RESET_WITHOUT_USING_MOVE_M",
-                                                    "LEVEL_STARTED_M", "VX_LV_START"}));
+    EXPECT_EQ(EndNames(),
+              (std::vector<std::string>{"LEVEL_STARTED_M", "VX_LV_START", "LEVEL_FAILED_M",
+                                        "MISC_PERFORM_UNMATCHED_MOVE_M", "MISC_SHUFFLE_OCCURRED_M", "VX_LV_FINISH",
+                                        "LEVEL_RESET_WITHOUT_USING_MOVE_M", "LEVEL_STARTED_M", "VX_LV_START"}));
     EXPECT_EQ(Last("LEVEL_FAILED_M").Value("DID_PLAYER_QUIT"), "YES-retry");
     EXPECT_EQ(Last("MISC_PERFORM_UNMATCHED_MOVE_M").Value("FINISHED_LEVEL_AS"), "Dropped");
     EXPECT_EQ(Last("LEVEL_STARTED_M").Value("LEVEL_TRY_TYPE"), "Retry");
@@ -259,4 +264,3 @@ TEST_F(LevelAnalyticsLog, APlayedLevelsEventsAreLoggedInOrderWithTheirParameters
 }
 
 }  // namespace
-

@@ -1,5 +1,3 @@
-#include "services/AppEventCommonParameters.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "frame/QbUtils.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventCommonParameters.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventParams.h"
 #include "services/AppEventTempBox.h"
@@ -73,7 +72,12 @@ TEST_F(CommonParameters, SessionSecondsRoundUpToTensAndMinutesFollowThem) {
         std::int64_t elapsed;
         int seconds, minutes;
     };
-    const SessionCase cases[] = {{0, 0, 0}, {1, 10, 0}, {10, 10, 0}, {25, 30, 0}, {61, 70, 1}, {3599, 3600, 60},
+    const SessionCase cases[] = {{0, 0, 0},
+                                 {1, 10, 0},
+                                 {10, 10, 0},
+                                 {25, 30, 0},
+                                 {61, 70, 1},
+                                 {3599, 3600, 60},
                                  // A clock set back counts as no time.
                                  {-40, 0, 0}};
     const std::int64_t now = QbUtils::ConvertToTimestamp(engine::Clock::UtcNow());
@@ -93,8 +97,8 @@ TEST_F(CommonParameters, LivesTextCountsThePendingLifeBackUpToFiveOrSaysUnlimite
         bool pending;
         const char* text;
     };
-    for (const LivesCase& c : {LivesCase{5, true, "5"}, LivesCase{3, true, "4"}, LivesCase{3, false, "3"},
-                               LivesCase{0, false, "0"}}) {
+    for (const LivesCase& c :
+         {LivesCase{5, true, "5"}, LivesCase{3, true, "4"}, LivesCase{3, false, "3"}, LivesCase{0, false, "0"}}) {
         player->Life = c.lives;
         player->NeedGameClearAfterLifeIncrease = c.pending;
         EXPECT_EQ(Text(P::PLAYER_LIFE_REMAINS), c.text) << c.lives << " " << c.pending;
@@ -132,9 +136,9 @@ TEST_F(CommonParameters, TheAveragePriceIsAnIntegerWithoutPurchasesAndATenthOfAD
 }
 
 TEST_F(CommonParameters, SomeCommonValuesAddNoKeyAtAll) {
-    for (P type : {P::PLAYER_UID, P::PLAYER_LOGGED_IN_AS, P::PLAYER_ITEM_REMAINS_CANDYCRANE,
-                   P::PLAYER_STAGE_HIGHEST_PLAYABLE, P::BUFFS_APPLIED, P::AVERAGE_STARS_EARNED, P::Max,
-                   static_cast<P>(77)}) {
+    for (P type :
+         {P::PLAYER_UID, P::PLAYER_LOGGED_IN_AS, P::PLAYER_ITEM_REMAINS_CANDYCRANE, P::PLAYER_STAGE_HIGHEST_PLAYABLE,
+          P::BUFFS_APPLIED, P::AVERAGE_STARS_EARNED, P::Max, static_cast<P>(77)}) {
         AppEventParams params;
         Common::SetParam(params, type);
         EXPECT_TRUE(params.empty()) << engine::EnumName(type);

@@ -1,5 +1,3 @@
-#include "services/AppEventManager.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +12,7 @@
 #include "frame/PrivacyPolicyAdapter.h"
 #include "player/PlayerDataManager.h"
 #include "services/AnalyticsGameFacts.h"
+#include "services/AppEventManager.h"
 #include "services/AppEventParams.h"
 #include "services/AppEventTempBox.h"
 #include "services/LogAppAnalyticsSink.h"
@@ -165,8 +164,8 @@ TEST_F(AppEventHub, TheAppAnalyticsGateSendsEveryValueAsTextInTheDictionaryOrder
     hub->FirebaseAppEvent("VX_TEST", params);
     const auto* event = sinks.Last("VX_TEST");
     ASSERT_NE(event, nullptr);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"B", "-3"}, {"A", "True"}, {"C", "Lobby"}, {"D", "text"}, {"E", "1.5"}, {"F", "42"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"B", "-3"},   {"A", "True"}, {"C", "Lobby"},
+                                                                       {"D", "text"}, {"E", "1.5"},  {"F", "42"}};
     EXPECT_EQ(event->params, expected);
 }
 

@@ -81,11 +81,18 @@ TEST_F(CaptureRecords, TheLevelRecordListsWhatTheLevelBoughtAndUsedAndGoesOutInI
     hub->SendFirebaseAppEvent_LvFinish();
     const RecordedEvent* event = sinks.Last("VX_LV_FINISH");
     ASSERT_NE(event, nullptr);
-    const std::vector<std::string> keys = {
-        "APP_VERSION",      "DEVICE_ID",     "INSTALL_DATE", "PLAYER_TIME_UTC", "PLATFORM",       "LV",
-        "PLAYING_TIME",     "LIFE",          "LV_CLEARED",   "JEWEL_SHOP",      "PURCHASE_MOVE",  "PURCHASE_MOVE_AD",
-        "PAY_PRODUCT",      "PURCHASE_PRODUCT", "INITIAL_JEWEL", "BOOSTER",     "ITEM_USED",      "MOVE_LEFT",
-        "GOAL_LEFT",        "STAR_GOT",      "REWARD_BOOSTER", "REWARD_INIT_MOVE", "IS_TEST"};
+    const std::vector<std::string> keys = {"APP_VERSION",    "DEVICE_ID",
+                                           "INSTALL_DATE",   "PLAYER_TIME_UTC",
+                                           "PLATFORM",       "LV",
+                                           "PLAYING_TIME",   "LIFE",
+                                           "LV_CLEARED",     "JEWEL_SHOP",
+                                           "PURCHASE_MOVE",  "PURCHASE_MOVE_AD",
+                                           "PAY_PRODUCT",    "PURCHASE_PRODUCT",
+                                           "INITIAL_JEWEL",  "BOOSTER",
+                                           "ITEM_USED",      "MOVE_LEFT",
+                                           "GOAL_LEFT",      "STAR_GOT",
+                                           "REWARD_BOOSTER", "REWARD_INIT_MOVE",
+                                           "IS_TEST"};
     EXPECT_EQ(event->Keys(), keys);
     EXPECT_EQ(event->Value("LV_CLEARED"), "True");
     EXPECT_EQ(event->Value("GOAL_LEFT"), "0");

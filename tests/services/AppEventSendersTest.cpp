@@ -195,9 +195,10 @@ TEST_F(AppEventSenders, UnmatchedSwapsAreReportedOnlyWhenThereWereSomeAndReshuff
     EXPECT_EQ(sinks.Names("social"), (std::vector<std::string>{"MISC_SHUFFLE_OCCURRED_M"}));
     EXPECT_EQ(Last("MISC_SHUFFLE_OCCURRED_M").Value("HOW_MANY_TIMES"), "0");
     box().GameUnMatchedMoveBlockCount = 2;
-    const std::pair<GameFailResultReason, const char*> cases[] = {{GameFailResultReason::Clear, "Cleared"},
-                                                                  {GameFailResultReason::UserManualQuitButton, "Dropped"},
-                                                                  {GameFailResultReason::Other, "Failed"}};
+    const std::pair<GameFailResultReason, const char*> cases[] = {
+        {GameFailResultReason::Clear, "Cleared"},
+        {GameFailResultReason::UserManualQuitButton, "Dropped"},
+        {GameFailResultReason::Other, "Failed"}};
     for (const auto& [reason, finished] : cases) {
         hub->SendAppEventMISCUnMatchedMove(reason, 2);
         EXPECT_EQ(Last("MISC_PERFORM_UNMATCHED_MOVE_M").Value("FINISHED_LEVEL_AS"), finished);
@@ -227,8 +228,7 @@ TEST_F(AppEventSenders, FunnelStepsMeasureFromThePreviousStep) {
     hub->SendAppEventPurchaseFunnelPopupShown(T::Regual_Coin_Store);
     EXPECT_EQ(Last("PURCHASE_FUNNEL_POPUP_SHOWN_M_1").Value("TYPE_OF_POPUP"), "Regual Coin Store");
     clock->Advance(TimeSpan::FromSeconds(4.5));
-    const int since =
-        static_cast<int>((engine::Clock::Now() - box().PurchaseFunnelStepElapsedTime).TotalSeconds());
+    const int since = static_cast<int>((engine::Clock::Now() - box().PurchaseFunnelStepElapsedTime).TotalSeconds());
     hub->SendAppEventPurchaseFunnelButtonClicked(T::Regual_Coin_Store, 2, 0.99f, since);
     EXPECT_EQ(Last("PURCHASE_FUNNEL_BUTTON_CLICKED_M_1").Value("TIME_ELAPSED_SINCE_LAST_STEP_IN_SEC"), "4");
     EXPECT_EQ(box().PurchaseFunnelStepElapsedTime.Ticks(), engine::Clock::Now().Ticks());
@@ -292,8 +292,8 @@ TEST_F(AppEventSenders, AdvertEventsNameTheirRewards) {
         EXPECT_EQ(event.Value("AD_REWARD_TYPE_SPECIFIC_EARNED"), c.specific);
         EXPECT_TRUE(event.Value("PLAYER_COIN_BALANCE_BEFORE_EVENT").has_value());
     }
-    hub->SendAppEventAdWatchingFunnel(AppEventManager::AdCompletedStepReached::Completed, 12, 3, 40,
-                                      AdRewardType::Coin, 1, A::Coin_Store_Popup);
+    hub->SendAppEventAdWatchingFunnel(AppEventManager::AdCompletedStepReached::Completed, 12, 3, 40, AdRewardType::Coin,
+                                      1, A::Coin_Store_Popup);
     const RecordedEvent& funnel = Last("REWARD_AD_CONVERSION_RATE_M_7");
     EXPECT_EQ(funnel.Value("AD_COMPLETED_STEP_REACHED"), "3. Completed");
     EXPECT_EQ(funnel.Value("AD_REWARD_TYPE_SPECIFIC"), "Coin +1");
@@ -315,11 +315,11 @@ TEST_F(AppEventSenders, AdvertLoyaltyWeighsAdvertsAgainstDaysSinceInstall) {
     const DateTime today = engine::Clock::Now();
     for (const LoyaltyCase& c : cases) {
         // Install c.days ago in the morning, or none for -1.
-        player->installTime = c.days < 0 ? 0 : DateTime(today.Year(), today.Month(), today.Day(),
-                                                        engine::DateTimeKind::Utc)
-                                                   .AddDays(-c.days)
-                                                   .AddHours(1)
-                                                   .Ticks();
+        player->installTime = c.days < 0 ? 0
+                                         : DateTime(today.Year(), today.Month(), today.Day(), engine::DateTimeKind::Utc)
+                                               .AddDays(-c.days)
+                                               .AddHours(1)
+                                               .Ticks();
         player->adsCount = c.adverts;
         hub->SendAppEventPlayerSessionStart(-1, AppEventManager::SessionStartedAs::First_Launch);
         const RecordedEvent& event = Last("PLAYER_SESSION_START_M");
@@ -340,8 +340,8 @@ TEST_F(AppEventSenders, TheLevelClearPopupSendsItsClosingActionOnlyOnceFilled) {
     hub->SendAppEventPopupLevelCleared();
     EXPECT_EQ(sinks.Count("POPUP_LEVEL_CLEARED"), 0);
     using Action = AppEventManager::StageClearPopupClosedAction;
-    for (const auto& [action, text] : {std::pair{Action::Close, "X"}, std::pair{Action::Next, "Next"},
-                                       std::pair{Action::Invite, "Invite"}}) {
+    for (const auto& [action, text] :
+         {std::pair{Action::Close, "X"}, std::pair{Action::Next, "Next"}, std::pair{Action::Invite, "Invite"}}) {
         box().stageClearedPopupClosedAction = action;
         hub->SendAppEventPopupLevelCleared();
         EXPECT_EQ(Last("POPUP_LEVEL_CLEARED").Value("PLAYER_ACTION"), text);

@@ -61,7 +61,8 @@ void Social::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
 
 void Analytics::LogEvent(std::string_view name, std::span<const Parameter> parameters) {
     RecordedEvent event{"analytics", std::string(name), std::nullopt, true, {}};
-    for (const Parameter& parameter : parameters) event.params.emplace_back(std::string(parameter.first), parameter.second);
+    for (const Parameter& parameter : parameters)
+        event.params.emplace_back(std::string(parameter.first), parameter.second);
     state_->events.push_back(std::move(event));
 }
 }  // namespace
