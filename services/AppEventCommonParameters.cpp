@@ -14,6 +14,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventParams.h"
+#include "services/AppEventUtil.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ bool SessionEnd(engine::DateTime& out) {
 }
 
 }  // namespace
+
+int AppEventCommonParameters::Coins() {
+    const PlayerDataManager* player = Player();
+    return player ? player->Coin : 0;
+}
 
 PlayerDataManager* AppEventCommonParameters::Player() {
     return PlayerDataManager::HasInstance() ? PlayerDataManager::Instance() : nullptr;
@@ -218,7 +224,7 @@ void AppEventCommonParameters::SetParam(AppEventParams& dicParam, ParamType para
         case ParamType::AD_CAMPAIGN_NAME:
             return dicParam.Set(key, adCampaignName.empty() ? std::string("N/A") : adCampaignName);
         case ParamType::PLAYER_COIN_BALANCE_BEFORE_EVENT:
-            return dicParam.Set(key, player ? player->Coin : 0);
+            return dicParam.Set(key, Coins());
         case ParamType::DYNAMIC_BALANCING:
             return dicParam.Set(key, "NORMAL");
         case ParamType::NUMBER_OF_ITEMS_USED:
@@ -345,28 +351,23 @@ std::string AppEventCommonParameters::GetWhereSceneType(SceneType sceneType, Ana
 }
 
 std::string AppEventCommonParameters::GetBoosterName(Booster::BoosterType boosterType) {
+    // The display labels, but for the moves (counted in the name) and the kinds without one.
     using B = Booster::BoosterType;
     switch (boosterType) {
-        case B::Hammer:
-            return "Hammer";
-        case B::CandyPack:
-            return "Bomb";
-        case B::Shuffle:
-            return "Shuffle";
-        case B::HBomb:
-            return "H Bomb";
-        case B::VBomb:
-            return "V Bomb";
         case B::PrePlusMove:
             return "Pre Booster : Move+3";
-        case B::PreHBomb:
-            return "Pre Booster : HV Bomb";
-        case B::PreSimpleBomb:
-            return "Pre Booster : Bomb";
         case B::Move5:
             return "Move5";
         case B::Move1:
             return "Move1";
+        case B::Hammer:
+        case B::CandyPack:
+        case B::Shuffle:
+        case B::HBomb:
+        case B::VBomb:
+        case B::PreHBomb:
+        case B::PreSimpleBomb:
+            return AppEventUtil::ToNameForFBAppEvent(boosterType);
         default:
             return "ETC";
     }

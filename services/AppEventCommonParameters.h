@@ -71,6 +71,8 @@ public:
 
     // The player's state when it exists (the analytics never make it).
     static PlayerDataManager* Player();
+    // The player's coins now (0 without a player).
+    static int Coins();
 
     // The pieces of the values, apart for their rules.
     static std::string TimeStampDay();

@@ -153,10 +153,15 @@ void AppEventManager::SendRecord(FBAppEvent& record) {
     record.Dispose();
 }
 
-void AppEventManager::SendFirebaseAppEvent_AppOpen() {
-    FBAppEvent_AppOpen record;
+template <typename Record>
+void AppEventManager::SendCaptured() {
+    Record record;
     record.SetData();
     SendRecord(record);
+}
+
+void AppEventManager::SendFirebaseAppEvent_AppOpen() {
+    SendCaptured<FBAppEvent_AppOpen>();
 }
 
 void AppEventManager::SendFirebaseAppEvent_LvStart(int level) {
@@ -166,45 +171,31 @@ void AppEventManager::SendFirebaseAppEvent_LvStart(int level) {
 }
 
 void AppEventManager::SendFirebaseAppEvent_LvFinish() {
-    FBAppEvent_LvFinish record;
-    record.SetData();
-    SendRecord(record);
+    SendCaptured<FBAppEvent_LvFinish>();
 }
 
 void AppEventManager::SendFirebaseAppEvent_Consume() {
-    FBAppEvent_Consume record;
-    record.SetData();
-    SendRecord(record);
+    SendCaptured<FBAppEvent_Consume>();
 }
 
 void AppEventManager::SendFirebaseAppEvent_Get() {
-    FBAppEvent_Get record;
-    record.SetData();
-    SendRecord(record);
+    SendCaptured<FBAppEvent_Get>();
 }
 
 void AppEventManager::SendFirebaseAppEvent_Pay() {
-    FBAppEvent_Pay record;
-    record.SetData();
-    SendRecord(record);
+    SendCaptured<FBAppEvent_Pay>();
 }
 
 void AppEventManager::SendFirebaseAppEvent_ADEnd() {
-    FBAppEvent_ADEnd record;
-    record.SetData();
-    SendRecord(record);
+    SendCaptured<FBAppEvent_ADEnd>();
 }
 
 void AppEventManager::SendFirebaseAppEvent_Cross() {
-    FBAppEvent_Cross record;
-    record.SetData();
-    SendRecord(record);
+    SendCaptured<FBAppEvent_Cross>();
 }
 
 void AppEventManager::SendFirebaseAppEvent_CrossClick() {
-    FBAppEvent_CrossClick record;
-    record.SetData();
-    SendRecord(record);
+    SendCaptured<FBAppEvent_CrossClick>();
 }
 
 void AppEventManager::FirebaseSceneShowEvent(SceneType currentScene) {

@@ -323,6 +323,9 @@ public:
 private:
     // Builds a record's parameters and hands them to the app-analytics gate.
     void SendRecord(FBAppEvent& record);
+    // A record filled from its capture record, then sent.
+    template <typename Record>
+    void SendCaptured();
 };
 
 #include "services/AppEventTempBox.h"

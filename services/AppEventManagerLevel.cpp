@@ -17,11 +17,6 @@ using P = AppEventCommonParam::ParamType;
 using G = AppEventCommonParam::ParamTypeIncGID;
 using Common = AppEventCommonParameters;
 
-int Coins() {
-    const PlayerDataManager* player = Common::Player();
-    return player ? player->Coin : 0;
-}
-
 int GoalsLeft(std::span<const int> counts) {
     return std::accumulate(counts.begin(), counts.end(), 0);
 }
@@ -83,7 +78,7 @@ void AppEventManager::SendAppEventLevelStart(int gid, int prevPlayCount, int pre
     params.Set("LEVEL_TRY_TYPE", isTry ? "Retry" : "Normal");
     Common::Add(params,
                 {P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
-    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Coins());
+    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Common::Coins());
     SendAppEvent("LEVEL_STARTED_M", std::nullopt, &params);
 }
 
@@ -128,7 +123,7 @@ void AppEventManager::SendAppEventLevelResetWithoutUsingMove(int gid) {
     Common::Add(params, {P::PLATFORM, P::PLAYER_LIFE_REMAINS, P::DID_PLAYER_EVER_PAY, P::PLAYER_DAYS_SINCE_INSTALL,
                          P::PLAYER_DAYS_SINCE_LAST_SESSION_END});
     Common::Add(params, {G::LEVEL_NUMBER, G::LEVEL_GAME_MODE}, gid);
-    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Coins());
+    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Common::Coins());
     SendAppEvent("LEVEL_RESET_WITHOUT_USING_MOVE_M", std::nullopt, &params);
 }
 

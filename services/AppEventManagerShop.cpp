@@ -1,6 +1,8 @@
 // The senders of money and goods: real-money purchases and the purchase popups' funnel, coins
 // earned and spent, boosters earned, the life shop, the spin wheels and the reward boxes.
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/io/Clock.h"
 #include "engine/io/Format.h"
@@ -17,11 +19,6 @@ using P = AppEventCommonParam::ParamType;
 using G = AppEventCommonParam::ParamTypeIncGID;
 using Common = AppEventCommonParameters;
 
-int Coins() {
-    const PlayerDataManager* player = Common::Player();
-    return player ? player->Coin : 0;
-}
-
 bool FirstPurchase() {
     const PlayerDataManager* player = Common::Player();
     return !player || player->PayCount == 0;
@@ -36,9 +33,11 @@ void MarkFunnelStep() {
     AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime = engine::Clock::Now();
 }
 
-// The keys the funnel's button, cancel and confirm steps share.
-void AddFunnelStep(AppEventParams& params, AppEventManager::PurchaseTypeOfPopup popupType, int coinBefore,
-                   int listIndexByPosition, float priceDollar, int popupOpenDurationTimeSec) {
+// The funnel's button, cancel and confirm steps: the time mark moves on, then the shared keys.
+void SendFunnelStep(AppEventManager& hub, std::string_view name, AppEventManager::PurchaseTypeOfPopup popupType,
+                    int coinBefore, int listIndexByPosition, float priceDollar, int popupOpenDurationTimeSec) {
+    MarkFunnelStep();
+    AppEventParams params;
     Common::Add(params,
                 {P::WHERE, P::NEEDED_COINS_FOR_WHAT, P::PLATFORM, P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL,
                  P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::SESSION_TIME_IN_SECONDS});
@@ -47,6 +46,7 @@ void AddFunnelStep(AppEventParams& params, AppEventManager::PurchaseTypeOfPopup 
     params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
     params.Set("PRICE_IN_DOLLAR", priceDollar);
     params.Set("TIME_ELAPSED_SINCE_LAST_STEP_IN_SEC", popupOpenDurationTimeSec);
+    hub.SendAppEvent(name, std::nullopt, &params);
 }
 
 }  // namespace
@@ -115,33 +115,27 @@ void AppEventManager::SendAppEventPurchaseFunnelPopupShown(PurchaseTypeOfPopup p
                          P::TIME_STAMP_TIME_IN_A_DAY, P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL,
                          P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
     params.Set("TYPE_OF_POPUP", Label(popupType));
-    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Coins());
+    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Common::Coins());
     SendAppEvent("PURCHASE_FUNNEL_POPUP_SHOWN_M_1", std::nullopt, &params);
 }
 
 void AppEventManager::SendAppEventPurchaseFunnelButtonClicked(PurchaseTypeOfPopup popupType, int listIndexByPosition,
                                                               float priceDollar, int popupOpenDurationTimeSec) {
-    MarkFunnelStep();
-    AppEventParams params;
-    AddFunnelStep(params, popupType, Coins(), listIndexByPosition, priceDollar, popupOpenDurationTimeSec);
-    SendAppEvent("PURCHASE_FUNNEL_BUTTON_CLICKED_M_1", std::nullopt, &params);
+    SendFunnelStep(*this, "PURCHASE_FUNNEL_BUTTON_CLICKED_M_1", popupType, Common::Coins(), listIndexByPosition,
+                   priceDollar, popupOpenDurationTimeSec);
 }
 
 void AppEventManager::SendAppEventPurchaseFunnelCanceled(PurchaseTypeOfPopup popupType, int listIndexByPosition,
                                                          float priceDollar, int popupOpenDurationTimeSec) {
-    MarkFunnelStep();
-    AppEventParams params;
-    AddFunnelStep(params, popupType, Coins(), listIndexByPosition, priceDollar, popupOpenDurationTimeSec);
-    SendAppEvent("PURCHASE_FUNNEL_CANCELED_M_1", std::nullopt, &params);
+    SendFunnelStep(*this, "PURCHASE_FUNNEL_CANCELED_M_1", popupType, Common::Coins(), listIndexByPosition, priceDollar,
+                   popupOpenDurationTimeSec);
 }
 
 void AppEventManager::SendAppEventPurchaseFunnelConfirmed(PurchaseTypeOfPopup popupType, int userCoinBefore,
                                                           int listIndexByPosition, float priceDollar,
                                                           int popupOpenDurationTimeSec) {
-    MarkFunnelStep();
-    AppEventParams params;
-    AddFunnelStep(params, popupType, userCoinBefore, listIndexByPosition, priceDollar, popupOpenDurationTimeSec);
-    SendAppEvent("PURCHASE_FUNNEL_CONFIRMED_M_1", std::nullopt, &params);
+    SendFunnelStep(*this, "PURCHASE_FUNNEL_CONFIRMED_M_1", popupType, userCoinBefore, listIndexByPosition, priceDollar,
+                   popupOpenDurationTimeSec);
 }
 
 void AppEventManager::SendAppEventPurchaseFunnelConversionRate(PurchaseTypeOfPopup popupType, PurchaseReachedStep step,
@@ -231,7 +225,7 @@ void AppEventManager::SendAppEventDailySpinBonusCollected(bool isAutoPopup, int 
     Common::Add(params, {P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::DID_PLAYER_EVER_PAY});
     params.Set("ACCESSED_BY", isAutoPopup ? "Automatic Popup" : "Icon in Lobby");
     Common::Add(params, {P::PLAYER_DAYS_SINCE_INSTALL, P::TIME_STAMP_DAY, P::TIME_STAMP_TIME_IN_A_DAY});
-    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Coins());
+    params.Set("PLAYER_COIN_BALANCE_BEFORE_EVENT", Common::Coins());
     Common::Add(params, {P::SESSION_TIME_IN_SECONDS});
     params.Set("SPIN_TYPE", spinByCoin ? "Coin" : "Free");
     SendAppEvent("DAILY_SPIN_COLLECTED", static_cast<float>(hours) / 24.0f, &params);
@@ -254,7 +248,7 @@ void AppEventManager::SendAppEventSeansonSpinEventCollected(const std::string& e
     Common::Add(params, {P::DID_PLAYER_EVER_PAY, P::PLATFORM, P::PLAYER_COIN_BALANCE_BEFORE_EVENT});
     params.Set("LEVEL_NUMBER", gid);
     params.Set("COMMONEVENT_SPIN_COUNT", retryCount);
-    params.Set("COMMONEVENT_SPIN_TYPE", Coins() < 50 ? "50 Coin Under Spin" : "50 Coin Up Spin");
+    params.Set("COMMONEVENT_SPIN_TYPE", Common::Coins() < 50 ? "50 Coin Under Spin" : "50 Coin Up Spin");
     params.Set("COMMONEVENT_ITEM_INDEX", spinIndex);
     params.Set("COMMONEVENT_NAME", eventName);
     params.Set("SPIN_TYPE", retryCount != 0 ? "Coin" : "Free");
