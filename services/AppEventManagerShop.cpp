@@ -28,6 +28,15 @@ std::string ProductType() {
     return AppEventUtil::ToName(AppEventManager::m_TempBox.coinProductType);
 }
 
+// What the purchase events say of the product, in their order.
+void AddProduct(AppEventParams& params, int getCoin, float priceDollar, int listIndexByPosition) {
+    params.Set("HOW_MANY_COINS", getCoin);
+    params.Set("PRICE_IN_DOLLAR", priceDollar);
+    Common::Add(params, {P::NEEDED_COINS_FOR_WHAT, P::WHERE});
+    params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
+    params.Set("PRODUCT_TYPE", ProductType());
+}
+
 // The step senders of the purchase funnel measure from the previous step.
 void MarkFunnelStep() {
     AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime = engine::Clock::Now();
@@ -61,11 +70,7 @@ void AppEventManager::SendAppEventCoinPurchased(int gid, int userCoinBefore, int
                          P::PLAYER_TOTAL_PURCHASE_COUNT, P::PLAYER_DAYS_SINCE_LAST_LOGIN,
                          P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
     Common::Add(params, {G::LEVEL_NUMBER}, gid);
-    params.Set("HOW_MANY_COINS", getCoin);
-    params.Set("PRICE_IN_DOLLAR", priceDollar);
-    Common::Add(params, {P::NEEDED_COINS_FOR_WHAT, P::WHERE});
-    params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
-    params.Set("PRODUCT_TYPE", ProductType());
+    AddProduct(params, getCoin, priceDollar, listIndexByPosition);
     params.Set("IS_FIRST_TIME_PURCHASE", Common::GetYesOrNo(FirstPurchase()));
     Common::Add(params, {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_CLEAR, P::SESSION_COUNT_FAIL});
     SendAppEvent("COIN_PURCHASED_M", static_cast<float>(getCoin), &params);
@@ -78,11 +83,7 @@ void AppEventManager::SendAppEventPurchased(int, int userCoinBefore, int getCoin
     Common::Add(params,
                 {P::PLAYER_TOTAL_SPENT_IN_DOLLAR, P::PLAYER_TOTAL_PURCHASE_COUNT, P::PLAYER_DAYS_SINCE_LAST_SESSION_END,
                  P::PLAYER_DAYS_SINCE_LAST_PURCHASE, P::PLAYER_LEVEL_HIGHEST_PLAYABLE, P::PLAYER_LIFE_REMAINS});
-    params.Set("HOW_MANY_COINS", getCoin);
-    params.Set("PRICE_IN_DOLLAR", priceDollar);
-    Common::Add(params, {P::NEEDED_COINS_FOR_WHAT, P::WHERE});
-    params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
-    params.Set("PRODUCT_TYPE", ProductType());
+    AddProduct(params, getCoin, priceDollar, listIndexByPosition);
     params.Set("IS_FIRST_TIME_PURCHASE", Common::GetYesOrNo(FirstPurchase()));
     Common::Add(params, {P::PLATFORM});
     SendAppEvent("PURCHASES_M", priceDollar, &params);
@@ -96,11 +97,7 @@ void AppEventManager::SendAppEventFirstTimePurchase(int gid, int userCoinBefore,
     Common::Add(params, {P::PLAYER_LIFE_REMAINS, P::PLAYER_DAYS_SINCE_INSTALL, P::PLAYER_DAYS_SINCE_LAST_LOGIN,
                          P::PLAYER_DATE_OF_INSTALL, P::PLAYER_LEVEL_HIGHEST_PLAYABLE});
     Common::Add(params, {G::LEVEL_NUMBER}, gid);
-    params.Set("HOW_MANY_COINS", getCoin);
-    params.Set("PRICE_IN_DOLLAR", priceDollar);
-    Common::Add(params, {P::NEEDED_COINS_FOR_WHAT, P::WHERE});
-    params.Set("POSITION_IN_THE_LIST", listIndexByPosition);
-    params.Set("PRODUCT_TYPE", ProductType());
+    AddProduct(params, getCoin, priceDollar, listIndexByPosition);
     params.Set("PRODUCT_ID_INTERNAL", std::to_string(iid));
     Common::Add(params,
                 {P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_CLEAR, P::SESSION_COUNT_FAIL});
