@@ -152,4 +152,13 @@ TEST_F(CaptureRecords, AnInterstitialsAdvertEndCarriesNoCoinsAndTheSceneRecordsN
     BuildInfoSettings::Instance()->SetIsTestServer(false);
 }
 
+TEST_F(CaptureRecords, GainingTheWindowsFocusSendsTheAppOpenRecordAndLosingItNothing) {
+    player->PayCount = 2;
+    engine().SendApplicationFocus(false);
+    EXPECT_EQ(sinks.Count("VX_APP_OPEN"), 0);
+    engine().SendApplicationFocus(true);
+    ASSERT_EQ(sinks.Count("VX_APP_OPEN"), 1);
+    EXPECT_EQ(sinks.Last("VX_APP_OPEN")->Value("PLAYER_EVER_PAY"), "YES");
+}
+
 }  // namespace
