@@ -1,12 +1,14 @@
 #pragma once
 // What the analytics read of the game above them: the scene shown, the popup on top (only the
-// kinds an event names), the device. The hub sits below the popups, so the layer that owns them
-// installs its own facts at start; until then the scene comes from the scene switcher and no
-// popup is open.
+// kinds an event names), the player's state, the device. The hub sits below the player's data and
+// the popups, so a layer above them installs its own facts at start; until then the scene comes
+// from the scene switcher, no popup is open and there is no player.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frame/SceneType.h"
+#include "services/AnalyticsPlayer.h"
 
 class AnalyticsGameFacts {
 public:
@@ -18,6 +20,12 @@ public:
     virtual TopPopup CurrentPopup() const { return TopPopup::None; }
     // Whether the level editor runs (its social-network events are then held back).
     virtual bool IsMapTool() const { return false; }
+    // The player's state now; null without a player.
+    virtual const AnalyticsPlayer* Player() const { return nullptr; }
+    // The stored end of the last session, when it reads as a date.
+    virtual std::optional<engine::DateTime> SessionEnd() const { return std::nullopt; }
+    // The device's id as the game keeps it.
+    virtual std::string DeviceId() const { return {}; }
     // The operating system's description and the device model.
     virtual std::string OperatingSystem() const;
     virtual std::string DeviceModel() const;

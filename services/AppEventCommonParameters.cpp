@@ -11,8 +11,6 @@
 #include "frame/GlobalSetting.h"
 #include "frame/QbUtils.h"
 #include "level/MapData.h"
-#include "player/PlayerDataManager.h"
-#include "player/ServerDataTable.h"
 #include "services/AppEventParams.h"
 #include "services/AppEventUtil.h"
 
@@ -41,19 +39,21 @@ std::string_view KeyOf(E value) {
 
 // The stored session end, when it reads as a date.
 bool SessionEnd(engine::DateTime& out) {
-    const std::string text = PlayerDataManager::GetSessionEndDateTimeString();
-    return !text.empty() && PlayerDataManager::ParseStoredDate(text, out);
+    const std::optional<engine::DateTime> end = AnalyticsGameFacts::Get().SessionEnd();
+    if (!end) return false;
+    out = *end;
+    return true;
 }
 
 }  // namespace
 
 int AppEventCommonParameters::Coins() {
-    const PlayerDataManager* player = Player();
+    const AnalyticsPlayer* player = Player();
     return player ? player->Coin : 0;
 }
 
-PlayerDataManager* AppEventCommonParameters::Player() {
-    return PlayerDataManager::HasInstance() ? PlayerDataManager::Instance() : nullptr;
+const AnalyticsPlayer* AppEventCommonParameters::Player() {
+    return AnalyticsGameFacts::Get().Player();
 }
 
 void AppEventCommonParameters::SetDayNames(const std::array<std::string, 7>& names) {
@@ -77,11 +77,11 @@ std::string AppEventCommonParameters::TimeStampTimeInADay() {
 }
 
 std::string AppEventCommonParameters::LifeRemains() {
-    PlayerDataManager* player = Player();
+    const AnalyticsPlayer* player = Player();
     if (!player) return "0";
     if (player->IsInfinityLife()) return "Unlimited Life";
     const int lives = player->Life + (player->NeedGameClearAfterLifeIncrease ? 1 : 0);
-    return std::to_string(std::min(lives, PlayerDataManager::MaxLIfe));
+    return std::to_string(std::min(lives, AnalyticsPlayer::MaxLIfe));
 }
 
 AppEventValue AppEventCommonParameters::AveragePricePerPurchase(float totalDollar, int count) {
@@ -101,9 +101,10 @@ int AppEventCommonParameters::SessionTimeInSeconds() {
 }
 
 int AppEventCommonParameters::LevelHighestPlayable() {
-    const PlayerDataManager* player = Player();
-    const int current = player ? player->CurrentLevelNo : 1;
-    return current == ServerDataTable::MAX_LEVEL ? current + 1 : current;
+    const AnalyticsPlayer* player = Player();
+    if (!player) return 1;
+    const int current = player->CurrentLevelNo;
+    return current == player->MAX_LEVEL ? current + 1 : current;
 }
 
 int AppEventCommonParameters::HoursSinceLastSessionEnd() {
@@ -122,7 +123,7 @@ int AppEventCommonParameters::DaysSinceLastSessionEnd() {
 }
 
 std::string AppEventCommonParameters::DateOfInstall() {
-    const PlayerDataManager* player = Player();
+    const AnalyticsPlayer* player = Player();
     const std::int64_t ticks = player ? player->installTime : 0;
     const engine::DateTime install =
         ticks > 0 ? engine::DateTime(ticks, engine::DateTimeKind::Utc) : engine::DateTime::FromUnixSeconds(0);
@@ -131,7 +132,7 @@ std::string AppEventCommonParameters::DateOfInstall() {
 
 void AppEventCommonParameters::SetParam(AppEventParams& dicParam, ParamType paramType) {
     const std::string_view key = KeyOf(paramType);
-    PlayerDataManager* player = Player();
+    const AnalyticsPlayer* player = Player();
     const AppEventTempBox& box = AppEventManager::m_TempBox;
     const int payCount = player ? player->PayCount : 0;
     switch (paramType) {
@@ -281,7 +282,7 @@ std::string AppEventCommonParameters::GetPlatformName() {
 }
 
 int AppEventCommonParameters::GetDurationAfterAccountCreated() {
-    const PlayerDataManager* player = Player();
+    const AnalyticsPlayer* player = Player();
     const std::int64_t ticks = player ? player->installTime : 0;
     if (ticks <= 0) return -1;
     const engine::DateTime install = engine::DateTime(ticks, engine::DateTimeKind::Utc).ToLocalTime();
@@ -350,9 +351,9 @@ std::string AppEventCommonParameters::GetWhereSceneType(SceneType sceneType, Ana
     return "Etc";
 }
 
-std::string AppEventCommonParameters::GetBoosterName(Booster::BoosterType boosterType) {
+std::string AppEventCommonParameters::GetBoosterName(BoosterType boosterType) {
     // The display labels, but for the moves (counted in the name) and the kinds without one.
-    using B = Booster::BoosterType;
+    using B = BoosterType;
     switch (boosterType) {
         case B::PrePlusMove:
             return "Pre Booster : Move+3";

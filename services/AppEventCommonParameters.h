@@ -12,15 +12,14 @@
 
 #include "engine/io/DateTime.h"
 #include "frame/SceneType.h"
-#include "play/Booster.h"
-#include "player/ServerItemIndex.h"
+#include "level/BoosterType.h"
+#include "level/ServerItemIndex.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppEventCommonParam.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventValue.h"
 
 class AppEventParams;
-class PlayerDataManager;
 
 class AppEventCommonParameters {
 public:
@@ -61,7 +60,7 @@ public:
 
     static std::string GetCoinCategroyString(AppEventManager::CoinCategory byWhere);
     static std::string GetWhereSceneType(SceneType sceneType, AnalyticsGameFacts::TopPopup popup);
-    static std::string GetBoosterName(Booster::BoosterType boosterType);
+    static std::string GetBoosterName(BoosterType boosterType);
     static std::string GetServerItemRewardType(ServerItemIndex itemIndex, bool forStepSpin);
     static std::string GerServerItemNameForAppEvent(ServerItemIndex itemIndex);
     static std::string GetServerItemRewardTypeSpecific(ServerItemIndex itemIndex, int rewardCount, int buffTime = 0);
@@ -69,8 +68,8 @@ public:
     static std::string GetServerItemIndexName(ServerItemIndex itemIndex);
     static const char* GetYesOrNo(bool value) { return value ? "YES" : "NO"; }
 
-    // The player's state when it exists (the analytics never make it).
-    static PlayerDataManager* Player();
+    // The player's state through the game's facts; null without a player.
+    static const AnalyticsPlayer* Player();
     // The player's coins now (0 without a player).
     static int Coins();
 

@@ -8,7 +8,6 @@
 #include "frame/BuildInfoSettings.h"
 #include "frame/PrivacyPolicyAdapter.h"
 #include "frame/QbUtils.h"
-#include "player/PlayerDataManager.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppAnalyticsSink.h"
 #include "services/AppEventCommonParameters.h"
@@ -132,7 +131,7 @@ std::string AppEventManager::GetLogTypeString(std::string_view enumString) {
     ReplaceAll(label, " y ", "-");
     ReplaceAll(label, " z ", "+");
     if (enumString == "Auto_Popup__x__Cleared_Level_") {
-        const PlayerDataManager* player = AppEventCommonParameters::Player();
+        const AnalyticsPlayer* player = AppEventCommonParameters::Player();
         label += std::to_string((player ? player->CurrentLevelNo : 1) - 1);
     }
     return label;

@@ -16,10 +16,10 @@
 #include "engine/io/DateTime.h"
 #include "frame/MonoSingleton.h"
 #include "frame/SceneType.h"
-#include "play/Booster.h"
-#include "play/GameFailResultReason.h"
-#include "player/AdRewardType.h"
-#include "player/ServerItemIndex.h"
+#include "level/BoosterType.h"
+#include "level/GameFailResultReason.h"
+#include "level/ServerItemIndex.h"
+#include "services/AdRewardType.h"
 
 class AppEventTempBox;
 class AppEventParams;
@@ -219,12 +219,11 @@ public:
     void SendAppEventTimeSpent(SceneType sceneTypeWhere, int gid);
     void SendAppEventPreBoosterUsed(int gid, int boosterTypeIndex);
     void SendAppEventPreBoosterPurchased(int gid, const std::string& boosterType);
-    void SendAppEventInGameItemUsed(int gid, int price, int prevNumOfItem, Booster::BoosterType itemType,
-                                    int givenMoveCount, int remainMoveCount,
-                                    std::span<const int> countOfEachTargetRemainCount);
-    void SendAppEventFreeInGameItemUsed(int gid, int prevNumOfItem, Booster::BoosterType itemType, int givenMoveCount,
+    void SendAppEventInGameItemUsed(int gid, int price, int prevNumOfItem, BoosterType itemType, int givenMoveCount,
+                                    int remainMoveCount, std::span<const int> countOfEachTargetRemainCount);
+    void SendAppEventFreeInGameItemUsed(int gid, int prevNumOfItem, BoosterType itemType, int givenMoveCount,
                                         int remainMoveCount, std::span<const int> countOfEachTargetRemainCount);
-    void SendAppEventMovePackPurchased(Booster::BoosterType type, int gid, int movePackPriceCoin, int continueCount,
+    void SendAppEventMovePackPurchased(BoosterType type, int gid, int movePackPriceCoin, int continueCount,
                                        int userCoinBefore, int userCoinAfter,
                                        std::span<const int> countOfEachTargetRemainCount);
     // Nothing calls these.
@@ -254,8 +253,8 @@ public:
                                 ItemEarnedBy rewardEarnedBy);
     void SendAppEventCoinConsumed(int usedCoin, int gid, int userCoinBefore, int userCoinAfter, CoinCategory byWhere,
                                   const std::string& specific_type, int iid);
-    void SendAppEventInGameItemEarned(Booster::BoosterType itemType, ItemEarnedBy earnedBy, int NumOfEarnedItem,
-                                      int price, int prevNumOfItem);
+    void SendAppEventInGameItemEarned(BoosterType itemType, ItemEarnedBy earnedBy, int NumOfEarnedItem, int price,
+                                      int prevNumOfItem);
     void SendAppEventLifeStoreAction(int gid, bool openNeedLife, int beforeLife, UserActionLifeStore userAction);
     void SendAppEventDailySpinBonusCollected(bool isAutoPopup, int spinIndex, ServerItemIndex iid, int rewardValue,
                                              bool spinByCoin);

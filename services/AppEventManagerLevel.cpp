@@ -5,7 +5,6 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/PlayerPrefs.h"
-#include "player/PlayerDataManager.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppEventCommonParameters.h"
 #include "services/AppEventManager.h"
@@ -32,7 +31,7 @@ int PlayTimeInSeconds() {
 void AddItemsUsed(AppEventParams& params) {
     static constexpr std::string_view kKeys[] = {"ITEM_TYPE_USED_1", "ITEM_TYPE_USED_2", "ITEM_TYPE_USED_3",
                                                  "ITEM_TYPE_USED_4", "ITEM_TYPE_USED_5"};
-    const std::vector<Booster::BoosterType>& used = AppEventManager::m_TempBox.listUsedBoosterOrder;
+    const std::vector<BoosterType>& used = AppEventManager::m_TempBox.listUsedBoosterOrder;
     for (std::size_t i = 0; i < std::size(kKeys); ++i)
         params.Set(kKeys[i], i < used.size() ? Common::GetBoosterName(used[i]) : std::string("NONE"));
 }
@@ -221,7 +220,7 @@ void AppEventManager::SendAppEventPreBoosterPurchased(int gid, const std::string
     SendAppEvent("PREBOOSTER_PURCHASED", std::nullopt, &params);
 }
 
-void AppEventManager::SendAppEventInGameItemUsed(int gid, int price, int prevNumOfItem, Booster::BoosterType itemType,
+void AppEventManager::SendAppEventInGameItemUsed(int gid, int price, int prevNumOfItem, BoosterType itemType,
                                                  int givenMoveCount, int remainMoveCount,
                                                  std::span<const int> countOfEachTargetRemainCount) {
     ++m_TempBox.TotalSpendInGameItemsCount;
@@ -240,7 +239,7 @@ void AppEventManager::SendAppEventInGameItemUsed(int gid, int price, int prevNum
     m_TempBox.itemTypeUsedRightBefore = itemType;
 }
 
-void AppEventManager::SendAppEventFreeInGameItemUsed(int gid, int prevNumOfItem, Booster::BoosterType itemType,
+void AppEventManager::SendAppEventFreeInGameItemUsed(int gid, int prevNumOfItem, BoosterType itemType,
                                                      int givenMoveCount, int remainMoveCount,
                                                      std::span<const int> countOfEachTargetRemainCount) {
     AppEventParams params;
@@ -254,11 +253,11 @@ void AppEventManager::SendAppEventFreeInGameItemUsed(int gid, int prevNumOfItem,
     SendAppEvent("FREE_INGAME_ITEM_USED_M", std::nullopt, &params);
 }
 
-void AppEventManager::SendAppEventMovePackPurchased(Booster::BoosterType type, int gid, int movePackPriceCoin,
-                                                    int continueCount, int userCoinBefore, int userCoinAfter,
+void AppEventManager::SendAppEventMovePackPurchased(BoosterType type, int gid, int movePackPriceCoin, int continueCount,
+                                                    int userCoinBefore, int userCoinAfter,
                                                     std::span<const int> countOfEachTargetRemainCount) {
     AppEventParams params;
-    params.Set("SPECIFIC_TYPE", std::string(type == Booster::BoosterType::Move1 ? "1 Moves for " : "5 Moves for ") +
+    params.Set("SPECIFIC_TYPE", std::string(type == BoosterType::Move1 ? "1 Moves for " : "5 Moves for ") +
                                     std::to_string(movePackPriceCoin) + " Coins");
     params.Set("PRICE_IN_COINS", movePackPriceCoin);
     params.Set("PURCHASE_COUNT_INCLUDING_THIS", continueCount + 1);
@@ -270,8 +269,8 @@ void AppEventManager::SendAppEventMovePackPurchased(Booster::BoosterType type, i
     Common::Add(params, {G::LEVEL_NUMBER, G::LEVEL_GAME_MODE}, gid);
     params.Set("LEVEL_OBJECTIVE_LEFT", GoalsLeft(countOfEachTargetRemainCount));
     int spent = 0;
-    for (Booster::BoosterType used : m_TempBox.listUsedBoosterOrder)
-        if (used != Booster::BoosterType::Move5 && used != Booster::BoosterType::Move1) ++spent;
+    for (BoosterType used : m_TempBox.listUsedBoosterOrder)
+        if (used != BoosterType::Move5 && used != BoosterType::Move1) ++spent;
     params.Set("COUNT_ALREADY_SPENT_INGAME_ITEM", spent);
     const bool gameOverShown = AnalyticsGameFacts::Get().CurrentPopup() == AnalyticsGameFacts::TopPopup::GameOver;
     if (m_TempBox.isPurchaseInGameOver) params.Set("THROUGH_WHERE", gameOverShown ? "Game Over Screen" : "Ingame Icon");

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frame/BuildInfoSettings.h"
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventParams.h"
@@ -37,7 +36,7 @@ void AddAgeGateCommon(AppEventParams& params) {
 }  // namespace
 
 void AppEventManager::SendAppEventDailyPlayerStatus() {
-    const PlayerDataManager* player = Common::Player();
+    const AnalyticsPlayer* player = Common::Player();
     const int coins = player ? player->Coin : 0;
     AppEventParams params;
     Common::Add(params, {P::PLATFORM});
@@ -61,7 +60,7 @@ void AppEventManager::SendAppEventPlayerSessionStart(int durationHour, SessionSt
     params.Set("IS_PUSH_ALLOWED", "N/A");
     params.Set("PLAYER_HOURS_SINCE_LAST_SESSION_END", durationHour);
     params.Set("SESSION_STARTED_AS", Label(sessionStartedAs));
-    const PlayerDataManager* player = Common::Player();
+    const AnalyticsPlayer* player = Common::Player();
     const int adverts = player ? player->adsCount : 0;
     params.Set("PLAYER_TOTAL_ADS_COUNT", adverts);
     params.Set("ADS_LOYALTY", AdsLoyalty(Common::GetDurationAfterAccountCreated(), adverts));

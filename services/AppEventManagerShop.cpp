@@ -7,7 +7,6 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Format.h"
 #include "engine/io/PlayerPrefs.h"
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventParams.h"
@@ -20,7 +19,7 @@ using G = AppEventCommonParam::ParamTypeIncGID;
 using Common = AppEventCommonParameters;
 
 bool FirstPurchase() {
-    const PlayerDataManager* player = Common::Player();
+    const AnalyticsPlayer* player = Common::Player();
     return !player || player->PayCount == 0;
 }
 
@@ -185,8 +184,8 @@ void AppEventManager::SendAppEventCoinConsumed(int usedCoin, int gid, int userCo
     SendAppEvent("COIN_CONSUMED_M", static_cast<float>(usedCoin), &params);
 }
 
-void AppEventManager::SendAppEventInGameItemEarned(Booster::BoosterType itemType, ItemEarnedBy earnedBy,
-                                                   int NumOfEarnedItem, int, int prevNumOfItem) {
+void AppEventManager::SendAppEventInGameItemEarned(BoosterType itemType, ItemEarnedBy earnedBy, int NumOfEarnedItem,
+                                                   int, int prevNumOfItem) {
     AppEventParams params;
     params.Set("ITEM_TYPE", Common::GetBoosterName(itemType));
     params.Set("HOW_MANY_ITEMS", NumOfEarnedItem);
@@ -213,7 +212,7 @@ void AppEventManager::SendAppEventLifeStoreAction(int gid, bool openNeedLife, in
 
 void AppEventManager::SendAppEventDailySpinBonusCollected(bool isAutoPopup, int spinIndex, ServerItemIndex iid, int,
                                                           bool spinByCoin) {
-    const PlayerDataManager* player = Common::Player();
+    const AnalyticsPlayer* player = Common::Player();
     const double hours = player ? (engine::Clock::Now() - player->lastRecvDailyBonusDateTime).TotalHours() : 0.0;
     AppEventParams params;
     params.Set("DAYS_SINCE_LAST_BONUS_COLLECTED", static_cast<int>(hours / 24.0));
@@ -306,7 +305,7 @@ void AppEventManager::SendAppEventFirstTimeNoMoreLives(int gid) {
     params.Set("COUNT_FAIL_STREAK", m_TempBox.countFailStreak);
     Common::Add(params, {P::IS_FIRST_SESSION, P::SESSION_TIME_IN_SECONDS, P::SESSION_COUNT_PLAY, P::SESSION_COUNT_CLEAR,
                          P::SESSION_COUNT_FAIL});
-    const PlayerDataManager* player = Common::Player();
+    const AnalyticsPlayer* player = Common::Player();
     SendAppEvent("FIRST_TIME_NO_MORE_LIVES_M", static_cast<float>(player ? player->CurrentLevelNo : 0), &params);
 }
 

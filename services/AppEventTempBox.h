@@ -20,11 +20,11 @@ public:
 
     // Per level.
     engine::DateTime dateTimeGameStart;
-    std::vector<Booster::BoosterType> listUsedBoosterOrder;
+    std::vector<BoosterType> listUsedBoosterOrder;
     int totalCollectCount = 0;
     int gameContinueCount = 0;
     int NumOfItemsAlreadyUsedInLevel = 0;
-    Booster::BoosterType itemTypeUsedRightBefore = Booster::BoosterType::NONE;
+    BoosterType itemTypeUsedRightBefore = BoosterType::NONE;
     // Swaps that made no line.
     int GameUnMatchedMoveBlockCount = 0;
     int UsedMoveCount = 0;
@@ -121,7 +121,7 @@ public:
         totalCollectCount = gameContinueCount = NumOfItemsAlreadyUsedInLevel = GameUnMatchedMoveBlockCount = 0;
         howManyMakeBlock2x2 = howManyMakeBlock3x3 = howManyMakeBlock4x1 = howManyMakeBlock5x1 = 0;
         UsedMoveCount = GetTokenCountInLevel = 0;
-        itemTypeUsedRightBefore = Booster::BoosterType::NONE;
+        itemTypeUsedRightBefore = BoosterType::NONE;
         CompleteToGetToken = false;
     }
     // The level's goal totals.

@@ -1,7 +1,7 @@
 #include "services/AppEventUtil.h"
 
-std::string AppEventUtil::ToNameForFBAppEvent(Booster::BoosterType type) {
-    using B = Booster::BoosterType;
+std::string AppEventUtil::ToNameForFBAppEvent(BoosterType type) {
+    using B = BoosterType;
     switch (type) {
         case B::Hammer:
             return "Hammer";
@@ -28,8 +28,8 @@ std::string AppEventUtil::ToNameForFBAppEvent(Booster::BoosterType type) {
     }
 }
 
-std::string AppEventUtil::ToName(Booster::BoosterType type) {
-    using B = Booster::BoosterType;
+std::string AppEventUtil::ToName(BoosterType type) {
+    using B = BoosterType;
     switch (type) {
         case B::Hammer:
             return "ITEM_S";

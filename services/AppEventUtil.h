@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "level/BoosterType.h"
 #include "level/CollectBlockType.h"
 #include "level/eGameMode.h"
-#include "play/Booster.h"
 #include "services/AppEventManager.h"
 
 class AppEventUtil {
@@ -29,9 +29,9 @@ public:
     static std::string ToName(eADType type) { return engine::EnumName(type); }
     static std::string ToName(eCrossOrigin type) { return engine::EnumName(type); }
     // The display label of a booster kind.
-    static std::string ToNameForFBAppEvent(Booster::BoosterType type);
+    static std::string ToNameForFBAppEvent(BoosterType type);
     // The item code of a booster kind.
-    static std::string ToName(Booster::BoosterType type);
+    static std::string ToName(BoosterType type);
     static std::string ToName(AppEventManager::CoinPurchasedProductType type);
     static std::string ToName(eGameMode type);
     // The analytics label of a goal kind.

@@ -4,7 +4,6 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Format.h"
 #include "frame/BuildInfoSettings.h"
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 
 namespace {
@@ -15,9 +14,9 @@ std::string RecordTime(const engine::DateTime& value) {
 }  // namespace
 
 FBAppEvent::FBAppEvent() {
-    const PlayerDataManager* player = AppEventCommonParameters::Player();
+    const AnalyticsPlayer* player = AppEventCommonParameters::Player();
     _params.Set("APP_VERSION", BuildInfoSettings::Instance()->BuildVersion());
-    _params.Set("DEVICE_ID", PlayerDataManager::GetDeviceID());
+    _params.Set("DEVICE_ID", AnalyticsGameFacts::Get().DeviceId());
     _params.Set("INSTALL_DATE", RecordTime(player ? player->InstallDateTime : engine::DateTime()));
     _params.Set("PLAYER_TIME_UTC", RecordTime(engine::Clock::UtcNow()));
     _params.Set("PLATFORM", GetPlatform());
@@ -30,7 +29,7 @@ const char* FBAppEvent::GetPlatform() {
 }
 
 int FBAppEvent::CurrentLevel() {
-    const PlayerDataManager* player = AppEventCommonParameters::Player();
+    const AnalyticsPlayer* player = AppEventCommonParameters::Player();
     return player ? player->CurrentLevelNo : 0;
 }
 

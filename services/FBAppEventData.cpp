@@ -1,10 +1,9 @@
 #include "services/FBAppEventData.h"
 
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 
 std::string FBAppEventData::LivesText(const char* unlimitedText) {
-    PlayerDataManager* player = AppEventCommonParameters::Player();
+    const AnalyticsPlayer* player = AppEventCommonParameters::Player();
     if (!player) return "0";
     if (player->IsInfinityLife()) return unlimitedText;
     return std::to_string(player->Life);

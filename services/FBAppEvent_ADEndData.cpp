@@ -1,6 +1,5 @@
 #include "services/FBAppEvent_ADEndData.h"
 
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
@@ -8,7 +7,7 @@
 void SendAdvertEnd(AppEventUtil::eADType type) {
     if (FBAppEvent_ADEndData* advert = AppEventDataManager::Instance()->GetData<FBAppEvent_ADEndData>()) {
         advert->SetCapture();
-        const PlayerDataManager* player = AppEventCommonParameters::Player();
+        const AnalyticsPlayer* player = AppEventCommonParameters::Player();
         advert->SetZirevu(0, player ? player->Coin : 0);
         advert->SetADType(type);
     }

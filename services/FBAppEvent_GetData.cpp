@@ -1,11 +1,10 @@
 #include "services/FBAppEvent_GetData.h"
 
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 
 void FBAppEvent_GetData::SetCaptureData() {
     LIFE = LivesText("unlimited");
-    const PlayerDataManager* player = AppEventCommonParameters::Player();
+    const AnalyticsPlayer* player = AppEventCommonParameters::Player();
     B4_ZIREVU = player ? player->Coin : 0;
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/Format.h"
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 #include "services/AppEventUtil.h"
 
@@ -13,7 +12,7 @@ void FBAppEvent_LvFinishData::SetCapture(int level) {
     LIFE = LivesText();
     startTime = engine::Clock::UtcNow();
     JEWEL_SHOP = "No";
-    const PlayerDataManager* player = AppEventCommonParameters::Player();
+    const AnalyticsPlayer* player = AppEventCommonParameters::Player();
     INITIAL_JEWEL = player ? player->Coin : 0;
     PURCHASE_MOVE = PURCHASE_MOVE_AD = MOVE_LEFT = RemainMoveCount = REWARD_BOOSTER = REWARD_INIT_MOVE = 0;
     PURCHASE_PRODUCT = PAY_PRODUCT = BOOSTER = "NULL";
@@ -43,7 +42,7 @@ std::string FBAppEvent_LvFinishData::GetUseItemList() const {
     std::string list = "[ ";
     for (std::size_t i = 0; i < lstUseItem.size(); ++i) {
         if (i) list += ", ";
-        list += AppEventUtil::ToName(static_cast<Booster::BoosterType>(lstUseItem[i]));
+        list += AppEventUtil::ToName(static_cast<BoosterType>(lstUseItem[i]));
     }
     return list + " ]";
 }

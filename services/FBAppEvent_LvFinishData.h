@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/io/DateTime.h"
-#include "play/Booster.h"
+#include "level/BoosterType.h"
 #include "services/FBAppEventData.h"
 
 class FBAppEvent_LvFinishData : public FBAppEventData {
@@ -35,7 +35,7 @@ public:
 
     // Opens the record for a level.
     void SetCapture(int level);
-    void AddUseItem(Booster::BoosterType id) { lstUseItem.push_back(static_cast<int>(id)); }
+    void AddUseItem(BoosterType id) { lstUseItem.push_back(static_cast<int>(id)); }
     // A pre-level booster applied, by its item code.
     void AddPreBoosterUsed(const std::string& value);
     // Goods bought with coins during the level: the name followed by the count.

@@ -1,10 +1,9 @@
 #include "services/FBAppEvent_PayData.h"
 
-#include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
 
 void FBAppEvent_PayData::SetData(const std::string& shopType, const std::string& price) {
-    const PlayerDataManager* player = AppEventCommonParameters::Player();
+    const AnalyticsPlayer* player = AppEventCommonParameters::Player();
     B4_ZIREVU = player ? player->Coin : 0;
     LIFE = LivesText();
     SHOP_TYPE = shopType;

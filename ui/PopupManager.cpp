@@ -15,7 +15,7 @@
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppEventManager.h"
 #include "ui/Popup.h"
-#include "ui/PopupAnalyticsGameFacts.h"
+#include "ui/GameAnalyticsFacts.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/UIManager.h"
@@ -32,7 +32,7 @@ void PopupManager::Awake() {
             m_PopupList = list->GetComponent<PopupList>();
     MonoSingleton<PopupManager>::Awake();
     // The analytics below the popups read the kind on top through these facts.
-    AnalyticsGameFacts::Install(std::make_shared<PopupAnalyticsGameFacts>());
+    AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
 }
 
 void PopupManager::Start() {

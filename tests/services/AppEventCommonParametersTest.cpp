@@ -9,11 +9,13 @@
 #include "engine/io/PlayerPrefs.h"
 #include "frame/QbUtils.h"
 #include "player/PlayerDataManager.h"
+#include "services/AnalyticsGameFacts.h"
 #include "services/AppEventCommonParameters.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventParams.h"
 #include "services/AppEventTempBox.h"
 #include "tests/support/HeadlessFixture.h"
+#include "ui/GameAnalyticsFacts.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         LoadEmptyScene();
+        AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
         AppEventManager::m_TempBox = AppEventTempBox();
         player = PlayerDataManager::Instance();
         hub = AppEventManager::Instance();

@@ -19,6 +19,7 @@
 #include "services/LogSocialAppEventSink.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/game/RecordingAnalytics.h"
+#include "ui/GameAnalyticsFacts.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         LoadEmptyScene();
+        AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
         AppEventManager::m_TempBox = Box();
         Olmo::PrivacyPolicyAdapter::Instance() = Olmo::PrivacyPolicyAdapter();
         BuildInfoSettings::Instance()->SetBuildVersion("1.2.3");

@@ -1,11 +1,13 @@
 // The label tables, the capture records and the app-analytics records built from them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/BuildInfoSettings.h"
 #include "player/PlayerDataManager.h"
+#include "services/AnalyticsGameFacts.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventUtil.h"
@@ -16,6 +18,7 @@
 #include "services/FBAppEvent_LvFinishData.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/game/RecordingAnalytics.h"
+#include "ui/GameAnalyticsFacts.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         LoadEmptyScene();
+        AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
         player = PlayerDataManager::Instance();
         keeper = AppEventDataManager::Instance();
         hub = AppEventManager::Instance();

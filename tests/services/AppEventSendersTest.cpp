@@ -9,10 +9,12 @@
 #include "engine/io/Clock.h"
 #include "engine/io/PlayerPrefs.h"
 #include "player/PlayerDataManager.h"
+#include "services/AnalyticsGameFacts.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/game/RecordingAnalytics.h"
+#include "ui/GameAnalyticsFacts.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         LoadEmptyScene();
+        AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
         AppEventManager::m_TempBox = AppEventTempBox();
         clock = std::make_shared<engine::FixedClock>(DateTime(2026, 3, 11, 10, 0, 0, engine::DateTimeKind::Utc));
         engine::Clock::SetSource(clock);
