@@ -75,6 +75,7 @@ AppAnalyticsSink& AppEventManager::AnalyticsSink() {
 }
 
 void AppEventManager::Start() {
+    timeLastStep = engine::Clock::Now();
     startTimeAfterLogin = QbUtils::ConvertToTimestamp(engine::Clock::UtcNow());
     m_TempBox.StampTimes();
     using engine::PlayerPrefs;

@@ -5,6 +5,7 @@
 // the app-analytics service (FirebaseAppEvent). Both stop while the age gate marks the player as a
 // child; the social gate also stops in the level editor and before the social network started.
 // Stopped events are dropped without a trace; the scratch record is updated all the same.
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -178,6 +179,10 @@ public:
     // Unix seconds (UTC) at which the current session began: when the hub starts, and again when
     // the social network starts or the player logs in.
     std::int64_t startTimeAfterLogin = 0;
+    // Kept for the first-launch funnel; nothing reads them.
+    engine::DateTime timeLastStep;
+    std::vector<std::string> pastStep;
+    std::map<int, int> tryCount;
 
     // The sinks of the two gates, for the whole process (the desktop's log sinks until replaced;
     // null restores them).
