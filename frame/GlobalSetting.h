@@ -17,14 +17,14 @@ public:
     static std::string GameServerURL;
     // The geo-IP service's base address, ending with a slash; empty: no country lookup.
     static std::string GeoIpURL;
+    // Scheme and host of the privacy policy and the terms of use (no slash at the end).
+    static std::string POLICY_CONTENT_HOST;
     static std::string CROSS_PROMOTION_ID;
     static std::string OneSignalAppID;
     // One "{0}" placeholder: where the click came from ("banner", "front_popup").
     static std::string CROSS_PROMOTION_URL_FORMAT;
     // Scheme and host of the app store's public pages (no slash at the end).
     static std::string STORE_URL_HOST;
-    // Scheme and host of the privacy policy and the terms of use (no slash at the end).
-    static std::string POLICY_CONTENT_HOST;
 
     // Reads the configurable values from the built-in resource "GlobalSetting" (once; later
     // calls do nothing unless forced). Missing values keep their built-in defaults.
