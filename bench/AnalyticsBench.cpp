@@ -2,11 +2,8 @@
 // its end by the autoplayer, with sinks that record every event, and with the analytics quiet (the
 // social network not started and the age gate's child flag set, so that both gates drop their
 // events at once). The instructions of the hub's senders against those of the whole play are
-// counted with callgrind:
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredPlay*' bench/match3_bench \
-//     --benchmark_filter=BM_PlayedLevelAnalytics/3/1 --benchmark_min_time=0.000001
-//   callgrind_annotate --inclusive=yes callgrind.out.* | grep -E 'MeasuredPlay|AppEventManager::(Send|Firebase)'
-// as scripts/analytics-share.sh does.
+// counted with callgrind by scripts/analytics-share.sh (callgrind collecting inside MeasuredPlay
+// only, then the inclusive counts of the hub's senders against MeasuredPlay's).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -131,7 +128,7 @@ void BM_LevelEventsAlone(benchmark::State& state) {
     for (auto _ : state) {
         hub->SendAppEventLevelStart(3, 0, 0, 0, 0, 0, false);
         hub->SendFirebaseAppEvent_LvStart(3);
-        hub->SendAppEventInGameItemUsed(3, 12, 1, Booster::BoosterType::Hammer, 25, 10, goals);
+        hub->SendAppEventInGameItemUsed(3, 12, 1, BoosterType::Hammer, 25, 10, goals);
         hub->SendAppEventLevelClear(3, 2, 12000, 4);
         hub->SendAppEventLevelClearScore(3, 2, 12000, 4);
         hub->SendAppEventShuffleOccurred(3, true, 0);

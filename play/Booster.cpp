@@ -22,20 +22,20 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizingStringManager.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
+#include "play/InGameUIBoosterUsingGuide.h"
+#include "player/BoosterPackType.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
-#include "screens/PopupBoosterPack.h"
-#include "screens/PopupInGameItemStore.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/FBAppEvent_LvFinishData.h"
-#include "ui/CPanelGameUI.h"
-#include "ui/InGameUIBoosterUsingGuide.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRequest.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -199,14 +199,14 @@ bool Booster::CheckEnableBooster(bool isTutorial) {
     }
     struct Pack {
         BoosterType booster;
-        PopupBoosterPack::BoosterPackType pack;
+        BoosterPackType pack;
         PopupType popup;
     };
     static constexpr Pack packs[] = {
-        {BoosterType::CandyPack, PopupBoosterPack::BoosterPackType::CandyPack, PopupType::PopupBoosterPackCandyPack},
-        {BoosterType::Hammer, PopupBoosterPack::BoosterPackType::Hammer, PopupType::PopupBoosterPackHammer},
-        {BoosterType::HBomb, PopupBoosterPack::BoosterPackType::HBomb, PopupType::PopupBoosterPackHBomb},
-        {BoosterType::VBomb, PopupBoosterPack::BoosterPackType::VBomb, PopupType::PopupBoosterPackVBomb}};
+        {BoosterType::CandyPack, BoosterPackType::CandyPack, PopupType::PopupBoosterPackCandyPack},
+        {BoosterType::Hammer, BoosterPackType::Hammer, PopupType::PopupBoosterPackHammer},
+        {BoosterType::HBomb, BoosterPackType::HBomb, PopupType::PopupBoosterPackHBomb},
+        {BoosterType::VBomb, BoosterPackType::VBomb, PopupType::PopupBoosterPackVBomb}};
     for (const Pack& pack : packs) {
         if (pack.booster != boosterType) continue;
         if (!PlayerDataManager::Instance()->IsBuyBoosterPack(pack.pack)) {
@@ -214,8 +214,9 @@ bool Booster::CheckEnableBooster(bool isTutorial) {
             return false;
         }
     }
-    if (auto* store = dynamic_cast<PopupInGameItemStore*>(open(PopupType::PopupInGameItemStore)))
-        store->SetPopup(boosterType, false);
+    PopupRequest store;
+    store.booster = boosterType;
+    UIManager::OpenPopup(PopupType::PopupInGameItemStore, store);
     return false;
 }
 
@@ -247,8 +248,9 @@ void Booster::CompleteUseBooster() {
     std::span<const int> goals = kNoGoals;
     if (game) goals = game->countOfEachTargetCount;
     AppEventManager* events = AppEventManager::Instance();
-    events->SendAppEventInGameItemUsed(gid, PopupInGameItemStore::Get1BoosterPrice(boosterType), owned, boosterType,
-                                       given, left, goals);
+    // The item store's price of one booster comes with the item store, above the play: none yet.
+    const int price = 0;
+    events->SendAppEventInGameItemUsed(gid, price, owned, boosterType, given, left, goals);
     if (mIsTutorial) events->SendAppEventFreeInGameItemUsed(gid, owned, boosterType, given, left, goals);
 }
 

@@ -6,9 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
+#include "play/InGameUIBoosterUsingGuide.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
 #include "services/AppEventCommonParameters.h"
@@ -18,7 +19,6 @@
 #include "services/FBAppEvent_ConsumeData.h"
 #include "services/FBAppEvent_LvFinishData.h"
 #include "services/FBAppEvent_PayData.h"
-#include "ui/InGameUIBoosterUsingGuide.h"
 #include "ui/PopupManager.h"
 
 void BoosterShuffle::Caching() {

@@ -2,7 +2,7 @@
 
 #include <sys/utsname.h>
 
-#include "frame/SceneControlManager.h"
+#include "services/GameFacts.h"
 
 namespace {
 std::shared_ptr<AnalyticsGameFacts>& Installed() {
@@ -12,7 +12,22 @@ std::shared_ptr<AnalyticsGameFacts>& Installed() {
 }  // namespace
 
 SceneType AnalyticsGameFacts::CurrentSceneType() const {
-    return SceneControlManager::HasInstance() ? SceneControlManager::Instance()->CurrentSceneType : SceneType::None;
+    return GameFacts::Current().CurrentScene();
+}
+
+AnalyticsGameFacts::TopPopup AnalyticsGameFacts::CurrentPopup() const {
+    switch (GameFacts::Current().TopPopup()) {
+        case PopupType::PopupNone:
+            return TopPopup::None;
+        case PopupType::PopupShopLife:
+            return TopPopup::LifeShop;
+        case PopupType::PopupGameClearNew:
+            return TopPopup::LevelClear;
+        case PopupType::PopupGameOver:
+            return TopPopup::GameOver;
+        default:
+            return TopPopup::Other;
+    }
 }
 
 std::string AnalyticsGameFacts::OperatingSystem() const {

@@ -1,8 +1,8 @@
 #pragma once
-// What the analytics read of the game above them: the scene shown, the popup on top (only the
-// kinds an event names), the player's state, the device. The hub sits below the player's data and
-// the popups, so a layer above them installs its own facts at start; until then the scene comes
-// from the scene switcher, no popup is open and there is no player.
+// What the analytics read of the game above them besides the game's facts (GameFacts): the
+// player's state, the session's end, the device. The hub sits below the player's data, so a layer
+// above it installs these facts at start; until then there is no player. The scene and the popup
+// on top (only the kinds an event tells apart) come from the game's facts.
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +17,7 @@ public:
 
     virtual ~AnalyticsGameFacts() = default;
     virtual SceneType CurrentSceneType() const;
-    virtual TopPopup CurrentPopup() const { return TopPopup::None; }
+    virtual TopPopup CurrentPopup() const;
     // Whether the level editor runs (its social-network events are then held back).
     virtual bool IsMapTool() const { return false; }
     // The player's state now; null without a player.

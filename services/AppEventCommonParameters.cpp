@@ -9,8 +9,8 @@
 #include "engine/io/Format.h"
 #include "engine/render/Screen.h"
 #include "frame/GlobalSetting.h"
-#include "frame/QbUtils.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "services/AppEventParams.h"
 #include "services/AppEventUtil.h"
 

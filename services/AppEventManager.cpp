@@ -7,7 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/PrivacyPolicyAdapter.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppAnalyticsSink.h"
 #include "services/AppEventCommonParameters.h"
@@ -47,9 +47,18 @@ bool IsChild() {
     return Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+// Every ordinal occurrence of from, left to right, replaced by to.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, at)) {
+        out.append(text.substr(at, found - at));
+        out.append(to);
+        at = found + from.size();
+    }
+    out.append(text.substr(at));
+    return out;
 }
 
 }  // namespace
@@ -126,11 +135,10 @@ void AppEventManager::AppsFlyerAppEvent(std::string_view eventName,
 
 std::string AppEventManager::GetLogTypeString(std::string_view enumString) {
     if (enumString == "NULL") return "N/A";
-    std::string label(enumString);
-    ReplaceAll(label, "_", " ");
-    ReplaceAll(label, " x ", ":");
-    ReplaceAll(label, " y ", "-");
-    ReplaceAll(label, " z ", "+");
+    std::string label = ReplaceAll(enumString, "_", " ");
+    label = ReplaceAll(label, " x ", ":");
+    label = ReplaceAll(label, " y ", "-");
+    label = ReplaceAll(label, " z ", "+");
     if (enumString == "Auto_Popup__x__Cleared_Level_") {
         const AnalyticsPlayer* player = AppEventCommonParameters::Player();
         label += std::to_string((player ? player->CurrentLevelNo : 1) - 1);

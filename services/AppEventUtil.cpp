@@ -1,5 +1,7 @@
 #include "services/AppEventUtil.h"
 
+#include "level/MapDataCollectBlock.h"
+
 std::string AppEventUtil::ToNameForFBAppEvent(BoosterType type) {
     using B = BoosterType;
     switch (type) {
@@ -138,22 +140,6 @@ std::string AppEventUtil::ToName(eGameMode type) {
 }
 
 std::string AppEventUtil::ToName(CollectBlockType type) {
-    switch (type) {
-        case CollectBlockType::NormalOrange:
-            return "NormalWhite";
-        case CollectBlockType::RescueGingerMan:
-            return "UnderTileGoal";
-        case CollectBlockType::RockCandy:
-            return "BreakTile";
-        case CollectBlockType::Crunky:
-            return "Box";
-        case CollectBlockType::ChocolateJail:
-            return "Chains";
-        case CollectBlockType::Jelly:
-            return "SpreadTile";
-        case CollectBlockType::DiggingCandy:
-            return "CoveredGoal";
-        default:
-            return engine::EnumName(type);
-    }
+    // The level data keeps the goal kinds' labels, since the level's game-mode text is built from them.
+    return MapDataCollectBlock::AnalyticsLabel(type);
 }

@@ -4,23 +4,6 @@
 
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
-#include "ui/PopupManager.h"
-
-AnalyticsGameFacts::TopPopup GameAnalyticsFacts::CurrentPopup() const {
-    if (!PopupManager::HasInstance()) return TopPopup::None;
-    switch (PopupManager::Instance()->CurrentPopupType) {
-        case PopupType::PopupNone:
-            return TopPopup::None;
-        case PopupType::PopupShopLife:
-            return TopPopup::LifeShop;
-        case PopupType::PopupGameClearNew:
-            return TopPopup::LevelClear;
-        case PopupType::PopupGameOver:
-            return TopPopup::GameOver;
-        default:
-            return TopPopup::Other;
-    }
-}
 
 const AnalyticsPlayer* GameAnalyticsFacts::Player() const {
     // The analytics never make the player's state; they read it while it exists.

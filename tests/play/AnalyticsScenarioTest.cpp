@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "board/Side.h"
 #include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "level/Side.h"
 #include "pieces/Chip.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"

@@ -7,7 +7,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/PlayerPrefs.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "player/PlayerDataManager.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppEventCommonParameters.h"
@@ -244,8 +244,8 @@ TEST_F(CommonParameters, LabelHelpersGiveTheirTexts) {
     EXPECT_EQ(Common::GetCoinCategroyString(C::RandomBox), "N/A");
     EXPECT_EQ(Common::GetCoinCategroyString(C::TreasureBox), "Random Box");
     EXPECT_EQ(Common::GetCoinCategroyString(static_cast<C>(99)), "N/A");
-    EXPECT_EQ(Common::GetBoosterName(Booster::BoosterType::NONE), "ETC");
-    EXPECT_EQ(Common::GetBoosterName(Booster::BoosterType::PrePlusMove), "Pre Booster : Move+3");
+    EXPECT_EQ(Common::GetBoosterName(BoosterType::NONE), "ETC");
+    EXPECT_EQ(Common::GetBoosterName(BoosterType::PrePlusMove), "Pre Booster : Move+3");
     EXPECT_EQ(Common::GetServerItemRewardType(ServerItemIndex::None, true), "Feature : Coin Spin");
     EXPECT_EQ(Common::GetServerItemRewardType(ServerItemIndex::BoosterShuffle, false), "ETC");
     EXPECT_EQ(Common::GetServerItemRewardType(ServerItemIndex::BoosterHammer, false), "BoosterHammer");

@@ -132,7 +132,7 @@ TEST_F(AppEventHub, TheChildFlagSilencesBothGatesWhileTheScratchRecordStillCount
     hub->SendAppEventCoinConsumed(30, 2, 100, 70, AppEventManager::CoinCategory::InGameItem, "Hammer", 1);
     hub->SendAppEventCoinConsumed(45, 2, 70, 25, AppEventManager::CoinCategory::Life, "Life", 2);
     const std::array<int, 2> goals{3, 4};
-    hub->SendAppEventInGameItemUsed(2, 10, 1, Booster::BoosterType::Hammer, 20, 12, goals);
+    hub->SendAppEventInGameItemUsed(2, 10, 1, BoosterType::Hammer, 20, 12, goals);
     hub->SendAppEventFirstTimeLevelFailed(2);
     hub->SendAppEventTimeSpent(SceneType::Lobby, 2);
     hub->SendFirebaseAppEvent_AppOpen();
@@ -141,7 +141,7 @@ TEST_F(AppEventHub, TheChildFlagSilencesBothGatesWhileTheScratchRecordStillCount
     EXPECT_EQ(box.TotalSpentCoin, 75);
     EXPECT_EQ(box.TotalSpendInGameItemsCount, 1);
     EXPECT_EQ(box.NumOfItemsAlreadyUsedInLevel, 1);
-    EXPECT_EQ(box.itemTypeUsedRightBefore, Booster::BoosterType::Hammer);
+    EXPECT_EQ(box.itemTypeUsedRightBefore, BoosterType::Hammer);
     EXPECT_TRUE(box.IsFirstLevelFail);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstLevelFail", 0), 1);
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-using B = Booster::BoosterType;
+using B = BoosterType;
 using testing_support::RecordedEvent;
 
 TEST(AppEventUtilTables, ValuesWithoutALabelGiveTheirNameOrNumber) {

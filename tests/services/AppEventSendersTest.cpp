@@ -18,7 +18,7 @@
 
 namespace {
 
-using B = Booster::BoosterType;
+using B = BoosterType;
 using engine::DateTime;
 using engine::TimeSpan;
 using testing_support::RecordedEvent;
