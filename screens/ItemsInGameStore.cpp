@@ -67,8 +67,9 @@ void ItemsInGameStore::OnPressBuyItem() {
     }
     const int level = MapData::main ? MapData::main->gid : -1;
     const int before = player->Coin;
-    AppEventManager::Instance()->SendAppEventCoinConsumed(level, before, before - itemPrice, "InGameItem",
-                                                          engine::EnumName(boosterType));
+    AppEventManager::Instance()->SendAppEventCoinConsumed(itemPrice, level, before, before - itemPrice,
+                                                          AppEventManager::CoinCategory::InGameItem,
+                                                          engine::EnumName(boosterType), itemCount);
     // Paid and credited at once; the throw to the booster's button only shows the items landing.
     player->DecreaseCoin(itemPrice);
     player->IncreaseBoosterData(boosterType, itemCount, AppEventManager::ItemEarnedBy::Purchased_with_Coins);

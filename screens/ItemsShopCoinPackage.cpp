@@ -8,10 +8,13 @@
 #include "engine/ui/Text.h"
 #include "level/QbUtils.h"
 #include "player/PlayerDataManager.h"
+#include "screens/ShopEvents.h"
+#include "services/AppEventTempBox.h"
 #include "ui/UIManager.h"
 
-void ItemsShopCoinPackage::SetData(const ShopCoinPackageData& data, int product,
-                                   PopupShopCoin::CoinShopType shopType) {
+void ItemsShopCoinPackage::SetData(const ShopCoinPackageData& data, int product, PopupShopCoin::CoinShopType shopType,
+                                   AppEventManager::PurchaseTypeOfPopup popupType) {
+    purchaseTypeOfPopup = popupType;
     coinPackageData = data;
     productType = product;
     coinShopType = shopType;
@@ -38,24 +41,30 @@ void ItemsShopCoinPackage::SetData(const ShopCoinPackageData& data, int product,
 void ItemsShopCoinPackage::OnPressPurchaseButton() {
     if (productType < 0) return;
     engine::Ref<ItemsShopCoinPackage> self(this);
-    ShopPurchase::Buy(
+    const bool started = ShopPurchase::Buy(
         productType,
         [self](const ShopPurchase::Receipt& receipt) {
             if (self) self->OnPurchaseSuccess(receipt);
         },
         [](bool) {});
+    if (started) ShopEvents::ButtonClicked(purchaseTypeOfPopup, 0, coinPackageData.priceDollar);
 }
 
 void ItemsShopCoinPackage::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*/) {
     PlayerDataManager* player = PlayerDataManager::Instance();
     const ShopCoinPackageData& data = coinPackageData;
     // Everything is credited and saved with the payment; the fly-ins only show it landing.
+    AppEventManager::m_TempBox.coinProductType =
+        static_cast<AppEventManager::CoinPurchasedProductType>(productType + 11);
+    const int before = player->Coin;
     UIManager::holdOnUpdateCoin = true;
     player->IncreaseCoin(data.coinValue);
     for (const RewardItemData& item : data.listRewardItemDatas)
         player->RewardServerItem(item.item_index, item.value, AppEventManager::ItemEarnedBy::Purchased_with_Coins, -1,
                                  false);
     if (data.infinityLifeValue > 0) player->IncInifityLifeTime(data.infinityLifeValue);
+    ShopEvents::Paid(AppEventManager::PurchaseTypeOfPopup::Regual_Coin_Store, before, data.coinValue, 0,
+                     data.priceDollar, 0);
     player->IncStepPackageIndex();
     PopupShopCoin::RecordPayment(coinShopType);
     UIManager* ui = UIManager::Instance();

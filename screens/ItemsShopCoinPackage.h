@@ -30,8 +30,10 @@ public:
     // The store product (an IAPManager product index).
     int productType = -1;
     PopupShopCoin::CoinShopType coinShopType = PopupShopCoin::CoinShopType::Regular;
+    AppEventManager::PurchaseTypeOfPopup purchaseTypeOfPopup = AppEventManager::PurchaseTypeOfPopup::Regual_Coin_Store;
 
-    void SetData(const ShopCoinPackageData& data, int product, PopupShopCoin::CoinShopType shopType);
+    void SetData(const ShopCoinPackageData& data, int product, PopupShopCoin::CoinShopType shopType,
+                 AppEventManager::PurchaseTypeOfPopup popupType);
     void OnPressPurchaseButton();
     // The store's outcome of this row's purchase.
     void OnPurchaseSuccess(const ShopPurchase::Receipt& receipt);

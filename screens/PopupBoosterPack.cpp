@@ -10,6 +10,8 @@
 #include "player/ServerDataTable.h"
 #include "screens/PopupInGameItemStore.h"
 #include "screens/PopupShopCoin.h"
+#include "screens/ShopEvents.h"
+#include "services/AppEventTempBox.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -35,8 +37,16 @@ bool PopupBoosterPack::KindOf(BoosterPackType type, int& product, ServerItemInde
 }
 
 void PopupBoosterPack::Start() {
-    if (!KindOf(boosterPackType, storeProductType, rewardBoosterType))
+    if (KindOf(boosterPackType, storeProductType, rewardBoosterType)) {
+        // The funnel's and the coin product's kinds run in the order of the store's products.
+        const int offset = storeProductType < 10 ? storeProductType - 6 : storeProductType - 21 + 6;
+        purchasePopupType = static_cast<AppEventManager::PurchaseTypeOfPopup>(11 + offset);
+        coinPurchaseProductType = static_cast<AppEventManager::CoinPurchasedProductType>(13 + offset);
+    } else {
         engine::Debug::LogError("Can't support item : " + engine::EnumName(boosterPackType));
+    }
+    AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::Null;
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
     if (!DontDestroy) StartPopupTween();
     UIManager* ui = UIManager::Instance();
     ui->SetCoinCurrencyMenuLayer(true);
@@ -44,11 +54,13 @@ void PopupBoosterPack::Start() {
     if (ImageRewardBoosterType) ImageRewardBoosterType->SetSprite(ui->GetServerRewardItemTypeSprite(rewardBoosterType));
     if (TextRewardBoosterCount) TextRewardBoosterCount->SetText("x" + std::to_string(rewardBoosterCount));
     if (TextRewardCoinCount) TextRewardCoinCount->SetText("x" + std::to_string(rewardCoinCount));
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelPopupShown(purchasePopupType);
 }
 
 void PopupBoosterPack::OnPressButtonBuy() {
     SoundSFX::Play(SFXIndex::ButtonClick);
     if (storeProductType < 0 || purchased) return;
+    ShopEvents::ButtonClicked(purchasePopupType, 0, priceDollar);
     engine::Ref<PopupBoosterPack> self(this);
     ShopPurchase::Buy(
         storeProductType,
@@ -62,6 +74,7 @@ void PopupBoosterPack::OnPressButtonBuy() {
 
 void PopupBoosterPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*/) {
     PlayerDataManager* player = PlayerDataManager::Instance();
+    const int before = player->Coin;
     // Granted, marked and stored before the popup goes.
     if (rewardBoosterCount > 0 && rewardBoosterType != ServerItemIndex::None)
         player->RewardServerItem(rewardBoosterType, rewardBoosterCount, AppEventManager::ItemEarnedBy::Package_Product,
@@ -70,15 +83,32 @@ void PopupBoosterPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*
         player->RewardServerItem(ServerItemIndex::Coin, rewardCoinCount, AppEventManager::ItemEarnedBy::Package_Product,
                                  -1, false);
     player->SetBuyBoosterPack(boosterPackType);
+    AppEventManager::m_TempBox.coinProductType = coinPurchaseProductType;
+    ShopEvents::Paid(purchasePopupType, before, player->Coin - before, 0, priceDollar, 0);
     PopupShopCoin::RecordPayment(PopupShopCoin::CoinShopType::Regular);
     purchased = true;
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::Purchased;
+    SendAppEventPurchaseFunnel(before, purchaseReachedStep);
     OnEventClose();
 }
 
-void PopupBoosterPack::OnPurchaseFailed(bool /*cancelled*/) {}
+void PopupBoosterPack::OnPurchaseFailed(bool cancelled) {
+    if (!cancelled) return;
+    ShopEvents::Canceled(purchasePopupType, 0, priceDollar);
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+}
+
+void PopupBoosterPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
+        purchasePopupType, step, beforeCoin, 0, priceDollar, ShopEvents::SecondsSince(PopupOpenDateTime));
+}
 
 void PopupBoosterPack::OnEventClose() {
+    if (closed_) return;
+    closed_ = true;
     Popup::OnEventClose();
+    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
+        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
     if (boosterPackType == BoosterPackType::ChristmasPack_1 || boosterPackType == BoosterPackType::ChristmasPack_2)
         return;
     if (rewardBoosterType == ServerItemIndex::None) return;

@@ -6,6 +6,7 @@
 #include "player/BoosterPackType.h"
 #include "player/ServerItemIndex.h"
 #include "screens/ShopPurchase.h"
+#include "services/AppEventManager.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -29,13 +30,21 @@ public:
     int storeProductType = -1;
     ServerItemIndex rewardBoosterType = ServerItemIndex::None;
     bool purchased = false;
+    AppEventManager::PurchaseTypeOfPopup purchasePopupType = AppEventManager::PurchaseTypeOfPopup::BoosterPackHammer;
+    AppEventManager::CoinPurchasedProductType coinPurchaseProductType =
+        AppEventManager::CoinPurchasedProductType::BoosterPackHammer;
+    AppEventManager::PurchaseReachedStep purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
 
     void Start() override;
     void OnPressButtonBuy();
     void OnEventClose() override;
     void OnPurchaseSuccess(const ShopPurchase::Receipt& receipt);
     void OnPurchaseFailed(bool cancelled);
+    void SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step);
 
     // The store product and the booster of a pack kind; false for a kind that is not sold.
     static bool KindOf(BoosterPackType type, int& product, ServerItemIndex& booster);
+
+private:
+    bool closed_ = false;
 };

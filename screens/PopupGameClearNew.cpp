@@ -79,7 +79,7 @@ void PopupGameClearNew::ShowStepSale() {
     if (!shown) return;
     const int tier = std::clamp(PlayerDataManager::Instance()->StepPackageIndex, 0, 4);
     row->SetData(shopCoinPackageData()[static_cast<std::size_t>(tier)], kStepPackageProduct + tier,
-                 PopupShopCoin::CoinShopType::StepSalePackage);
+                 PopupShopCoin::CoinShopType::StepSalePackage, AppEventManager::PurchaseTypeOfPopup::StepSalePackage);
 }
 
 const std::array<ShopCoinPackageData, 5>& PopupGameClearNew::shopCoinPackageData() {

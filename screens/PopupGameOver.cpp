@@ -101,7 +101,7 @@ void PopupGameOver::Start() {
             objBundlePack = pack;
             if (auto* row = pack->GetComponentInChildren<ItemsShopCoinPackage>())
                 row->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(), kBundleProduct,
-                             PopupShopCoin::CoinShopType::GameOver);
+                             PopupShopCoin::CoinShopType::GameOver, AppEventManager::PurchaseTypeOfPopup::GameOver);
             pack->transform()->SetLocalPosition({0, -250, 0});
             engine::TransformTweens::DOLocalMoveY(pack->transform(), 0, 0.6f)
                 ->SetEase(engine::Ease::InOutBack)

@@ -14,6 +14,8 @@
 #include "level/QbUtils.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupShopCoin.h"
+#include "screens/ShopEvents.h"
+#include "services/AppEventTempBox.h"
 #include "ui/UIManager.h"
 
 void PopupPeriodEventPack::Start() {
@@ -21,6 +23,8 @@ void PopupPeriodEventPack::Start() {
         storeProductType = 10;
     else
         engine::Debug::LogError("Can't support item : " + engine::EnumName(periodEventType));
+    AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::Null;
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
     Popup::Start();
     UIManager* ui = UIManager::Instance();
     ui->SetCoinCurrencyMenuLayer(true);
@@ -58,11 +62,15 @@ void PopupPeriodEventPack::OnPressButtonBuy() {
         [self](const ShopPurchase::Receipt& receipt) {
             if (self) self->OnPurchaseSuccess(receipt);
         },
-        [](bool) {});
+        [self](bool cancelled) {
+            if (self) self->OnPurchaseFailed(cancelled);
+        });
+    ShopEvents::ButtonClicked(kFunnelKind, 0, priceDollarForLog);
 }
 
 void PopupPeriodEventPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*/) {
     PlayerDataManager* player = PlayerDataManager::Instance();
+    const int before = player->Coin;
     for (std::size_t k = 0; k < rewardBoosterType.size() && k < rewardBoosterCount.size(); ++k)
         player->RewardServerItem(rewardBoosterType[k], rewardBoosterCount[k],
                                  AppEventManager::ItemEarnedBy::Package_Product, -1, false);
@@ -71,11 +79,28 @@ void PopupPeriodEventPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*rece
                                  -1, false);
     PeriodEventData::SetBuyPeriodEventPack(periodEventType);
     // A calendar pack counts as a payment but never arms the double-coin shop.
+    AppEventManager::m_TempBox.coinProductType = AppEventManager::CoinPurchasedProductType::PeriodEventChristmasPack;
+    ShopEvents::Paid(kFunnelKind, before, player->Coin - before, 0, priceDollarForLog, 0);
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::Purchased;
+    SendAppEventPurchaseFunnel(before, purchaseReachedStep);
     PopupShopCoin::RecordPayment(PopupShopCoin::CoinShopType::CoinSaleEvent);
     OnEventClose();
 }
 
+void PopupPeriodEventPack::OnPurchaseFailed(bool cancelled) {
+    if (!cancelled) return;
+    ShopEvents::Canceled(kFunnelKind, 0, priceDollarForLog);
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+}
+
+void PopupPeriodEventPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(kFunnelKind, step, beforeCoin, 0, priceDollarForLog,
+                                                                          ShopEvents::SecondsSince(PopupOpenDateTime));
+}
+
 void PopupPeriodEventPack::OnEventClose() {
     Popup::OnEventClose();
+    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
+        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
     PeriodEventData::OnEventClosePeriodEventPopup();
 }

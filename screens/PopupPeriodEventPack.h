@@ -8,6 +8,7 @@
 #include "player/PeriodEventData.h"
 #include "player/ServerItemIndex.h"
 #include "screens/ShopPurchase.h"
+#include "services/AppEventManager.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -37,6 +38,10 @@ public:
     void OnPressButtonBuy();
     void OnEventClose() override;
     void OnPurchaseSuccess(const ShopPurchase::Receipt& receipt);
+    void OnPurchaseFailed(bool cancelled);
+    void SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step);
+    AppEventManager::PurchaseReachedStep purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
+    static constexpr AppEventManager::PurchaseTypeOfPopup kFunnelKind = AppEventManager::PurchaseTypeOfPopup::PeriodEventChristmasPack;
     // The countdown's text: whole seconds to the event's end, at least 0.
     std::string RemainTimeText() const;
 };

@@ -22,6 +22,8 @@
 #include "player/ServerDataTable.h"
 #include "screens/ItemsShopCoinPackage.h"
 #include "screens/PopupRewardItems.h"
+#include "screens/ShopEvents.h"
+#include "services/AppEventTempBox.h"
 #include "services/AppEventCommonParameters.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -61,6 +63,12 @@ bool IsSellable(const PacketDataSpecCoin& row) {
     return false;
 }
 
+// The coin table's dollar price of a row, 0 for a row it lacks.
+float RowPrice(int lid) {
+    const PacketDataSpecCoin* row = ServerDataTable::Instance()->FindCoin(lid);
+    return row ? row->price : 0;
+}
+
 }  // namespace
 
 const std::array<ShopCoinPackageData, PopupShopCoin::PACKAGE_ITEM_LENGTH>& PopupShopCoin::shopCoinPackageData() {
@@ -82,6 +90,9 @@ void PopupShopCoin::Start() {
     PlayerDataManager* player = PlayerDataManager::Instance();
     coinShopType = player->EnabledDoubleShopCoin ? CoinShopType::DoubleCoin : CoinShopType::Regular;
     const bool doubled = coinShopType == CoinShopType::DoubleCoin;
+    purchaseTypeOfPopup = doubled ? AppEventManager::PurchaseTypeOfPopup::Double_Coin_Store
+                                  : AppEventManager::PurchaseTypeOfPopup::Regual_Coin_Store;
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
     if (GoodsContents[0]) GoodsContents[0]->SetActive(!doubled);
     if (GoodsContents[1]) GoodsContents[1]->SetActive(doubled);
     if (IconDouble) IconDouble->SetActive(doubled);
@@ -89,6 +100,7 @@ void PopupShopCoin::Start() {
         CurrentScrollRect->SetContent(CurrentContent()->GetComponent<engine::RectTransform>());
     FillCoinRows();
     FillBundles();
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelPopupShown(purchaseTypeOfPopup);
     UIManager::Instance()->SetCoinCurrencyMenuLayer(true);
     if (ObjDailyFreeCoin) ObjDailyFreeCoin->SetActive(false);
     if (ObjDailyFreeCoinDouble) ObjDailyFreeCoinDouble->SetActive(false);
@@ -147,7 +159,7 @@ void PopupShopCoin::FillBundles() {
         if (!row) continue;
         ShopCoinPackageData data = shopCoinPackageData()[static_cast<std::size_t>(i)];
         data.name = Localized("SHOP_BUNDLE_NAME_" + std::to_string(i + 1), data.name);
-        row->SetData(data, 11 + i, coinShopType);
+        row->SetData(data, 11 + i, coinShopType, purchaseTypeOfPopup);
     }
 }
 
@@ -167,6 +179,7 @@ void PopupShopCoin::OnPressPurchaseButton(int orderIndex) {
     if (!started) return;
     buyingItemIndex = lid;
     buyingItemListIndex = orderIndex;
+    ShopEvents::ButtonClicked(purchaseTypeOfPopup, buyingItemIndex, RowPrice(buyingItemIndex));
 }
 
 void PopupShopCoin::OnCoinPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*/) {
@@ -175,10 +188,16 @@ void PopupShopCoin::OnCoinPurchaseSuccess(const ShopPurchase::Receipt& /*receipt
     if (!row) return;
     const bool doubled = coinShopType == CoinShopType::DoubleCoin;
     const int gain = doubled ? 2 * row->coin : row->coin;
+    AppEventManager::m_TempBox.coinProductType = doubled ? AppEventManager::CoinPurchasedProductType::Double_Coin_Pack
+                                                         : AppEventManager::CoinPurchasedProductType::Regular_Coin_Pack;
+    const int before = player->Coin;
     // Credited and saved with the payment; the fly-in below only shows it landing.
     UIManager::holdOnUpdateCoin = true;
     player->IncreaseCoin(gain);
+    ShopEvents::Paid(purchaseTypeOfPopup, before, gain, buyingItemListIndex + 1, row->price, buyingItemIndex);
     RecordPayment(coinShopType);
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::Purchased;
+    SendAppEventPurchaseFunnel(before, purchaseReachedStep);
     const std::size_t position = static_cast<std::size_t>(buyingItemListIndex);
     const auto& rows = doubled ? listDoubleItem : listItem;
     engine::Transform* from = position < rows.size() && rows[position] ? rows[position]->transform() : transform();
@@ -192,7 +211,17 @@ void PopupShopCoin::OnCoinPurchaseSuccess(const ShopPurchase::Receipt& /*receipt
         gain);
 }
 
-void PopupShopCoin::OnCoinPurchaseFailed(bool /*cancelled*/) { buyingItemIndex = -1; }
+void PopupShopCoin::OnCoinPurchaseFailed(bool cancelled) {
+    if (!cancelled) return;
+    ShopEvents::Canceled(purchaseTypeOfPopup, buyingItemIndex, RowPrice(buyingItemIndex));
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+}
+
+void PopupShopCoin::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
+        purchaseTypeOfPopup, step, beforeCoin, buyingItemListIndex, RowPrice(buyingItemIndex),
+        ShopEvents::SecondsSince(PopupOpenDateTime));
+}
 
 void PopupShopCoin::RecordPayment(CoinShopType mode) {
     PlayerDataManager* player = PlayerDataManager::Instance();
@@ -239,6 +268,9 @@ void PopupShopCoin::OnPressDailyFreeCoin() {
 void PopupShopCoin::OnDailyFreeCoinWatched(bool success) {
     UIManager::Instance()->HideLoading();
     if (!success) return;
+    AppEventManager::Instance()->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::DailyFreeCoin,
+                                                              AdRewardType::Coin, DAILY_FREE_COIN_COUNT,
+                                                              ServerItemIndex::None);
     PlayerDataManager::Instance()->RewardServerItem(ServerItemIndex::Coin, DAILY_FREE_COIN_COUNT,
                                                     AppEventManager::ItemEarnedBy::Free_Coin, -1, true);
     PlayerPrefs::SetString(kLastDailyFreeCoin, engine::Clock::Now().ToIsoString());
@@ -263,5 +295,7 @@ void PopupShopCoin::OnEventClose() {
     else if (inGame)
         ui->HideCoinCurrentMenuLayer();
     if (popups->IsOpendPopupObject(PopupType::PopupShopLife)) ui->SetCoinCurrencyMenuLayer(true);
+    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
+        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
     PeriodEventData::CheckAndOpenPopup();
 }

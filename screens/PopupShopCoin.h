@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "screens/ShopCoinPackageData.h"
 #include "screens/ShopPurchase.h"
+#include "services/AppEventManager.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     // The coin-table ids of the shown rows, by position.
     std::vector<int> listCoinItemIndex;
     CoinShopType coinShopType = CoinShopType::Regular;
+    AppEventManager::PurchaseTypeOfPopup purchaseTypeOfPopup = AppEventManager::PurchaseTypeOfPopup::Regual_Coin_Store;
+    AppEventManager::PurchaseReachedStep purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
     int buyingItemIndex = -1;
     int buyingItemListIndex = -1;
 
@@ -53,6 +56,7 @@ public:
     void OnPressPurchaseButton(int orderIndex);
     void OnPressDailyFreeCoin();
     void OnEventClose() override;
+    void SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step);
 
     // The store's outcome of the coin row being bought.
     void OnCoinPurchaseSuccess(const ShopPurchase::Receipt& receipt);

@@ -44,7 +44,9 @@ void PopupShopLife::OnEventButtonBuyLife() {
     }
     if (player->Life > 4) return;
     const int before = player->Coin;
-    AppEventManager::Instance()->SendAppEventCoinConsumed(-1, before, before - coinForBuyLife, "Life", "Life");
+    AppEventManager::Instance()->SendAppEventCoinConsumed(coinForBuyLife, -1, before, before - coinForBuyLife,
+                                                          AppEventManager::CoinCategory::Life, "Life",
+                                                          PlayerDataManager::MaxLIfe - player->Life);
     userAction = UserActionLifeStore::LifePurchase;
     player->DecreaseCoin(coinForBuyLife);
     player->SetMaxLife();
@@ -61,6 +63,8 @@ void PopupShopLife::OnEventButtonAdsForLife() {
 void PopupShopLife::OnAdsForLifeWatched(bool success) {
     UIManager::Instance()->HideLoading();
     if (!success) return;
+    AppEventManager::Instance()->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::Life_Store,
+                                                              AdRewardType::Life, 1, ServerItemIndex::None);
     PlayerDataManager* player = PlayerDataManager::Instance();
     player->SetLifeAdsShowTime();
     player->IncreaseLife();
@@ -82,5 +86,6 @@ void PopupShopLife::OnEventClose() {
     if (closed_) return;
     closed_ = true;
     if (!SceneControlManager::IsCurrentSceneType(SceneType::Lobby)) UIManager::Instance()->HideCoinCurrentMenuLayer();
+    AppEventManager::Instance()->SendAppEventLifeStoreAction(gid, needLife, beforeLife, userAction);
     Popup::OnEventClose();
 }

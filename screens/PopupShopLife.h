@@ -2,6 +2,7 @@
 // The life shop: every life back for 15 coins, or one life for a rewarded advert when none is
 // left and the last such advert is 300 s old. Opened only by the UI manager's life-shop opener.
 #include "engine/core/Object.h"
+#include "services/AppEventManager.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class Text;
 
 class PopupShopLife : public Popup {
 public:
-    ENGINE_NESTED_ENUM(UserActionLifeStore, int, LifePurchase = 0, LifeAD = 1, ClosePopup = 2)
+    using UserActionLifeStore = AppEventManager::UserActionLifeStore;
 
     static constexpr int coinForBuyLife = 15;
 

@@ -10,6 +10,8 @@
 #include "frame/SoundSFX.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupShopCoin.h"
+#include "screens/ShopEvents.h"
+#include "services/AppEventTempBox.h"
 #include "ui/UIManager.h"
 
 float PopupStarterPack::GetPriceDollar() {
@@ -25,6 +27,8 @@ void PopupStarterPack::Start() {
         ImageBackBlocking->SetColor(engine::Color(0, 0, 0, 0));
         engine::UiTweens::DOFade(ImageBackBlocking.get(), 0.5f, 0.5f);
     }
+    AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::Null;
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
     Popup::Start();
     UIManager::Instance()->SetCoinCurrencyMenuLayer(true);
     if (textOldPrice) textOldPrice->SetText(ShopPurchase::PriceText(kOldPriceProduct));
@@ -41,20 +45,41 @@ void PopupStarterPack::OnPressButtonBuy() {
         [self](const ShopPurchase::Receipt& receipt) {
             if (self) self->OnPurchaseSuccess(receipt);
         },
-        [](bool) {});
+        [self](bool cancelled) {
+            if (self) self->OnPurchaseFailed(cancelled);
+        });
+    ShopEvents::ButtonClicked(kFunnelKind, 0, GetPriceDollar());
 }
 
 void PopupStarterPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*/) {
     PlayerDataManager* player = PlayerDataManager::Instance();
+    const int before = player->Coin;
     for (std::size_t i = 0; i < rewardType.size(); ++i)
         player->RewardServerItem(rewardType[i], rewardCount[i], AppEventManager::ItemEarnedBy::Package_Product, -1,
                                  false);
+    AppEventManager::m_TempBox.coinProductType = AppEventManager::CoinPurchasedProductType::Starter_Pack_1;
+    ShopEvents::Paid(kFunnelKind, before, player->Coin - before, 0, GetPriceDollar(), 0);
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::Purchased;
+    SendAppEventPurchaseFunnel(before, purchaseReachedStep);
     PopupShopCoin::RecordPayment(PopupShopCoin::CoinShopType::Regular);
     OnEventClose();
 }
 
+void PopupStarterPack::OnPurchaseFailed(bool cancelled) {
+    if (!cancelled) return;
+    ShopEvents::Canceled(kFunnelKind, 0, GetPriceDollar());
+    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+}
+
+void PopupStarterPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(kFunnelKind, step, beforeCoin, 0, GetPriceDollar(),
+                                                                          ShopEvents::SecondsSince(PopupOpenDateTime));
+}
+
 void PopupStarterPack::OnEventClose() {
     Popup::OnEventClose();
+    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
+        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
     UIManager::Instance()->SetCoinCurrencyMenuLayer(false);
     if (ActionCloseEvent) {
         auto action = std::move(ActionCloseEvent);

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "player/ServerItemIndex.h"
 #include "screens/ShopPurchase.h"
+#include "services/AppEventManager.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ public:
     void OnPressButtonBuy();
     void OnEventClose() override;
     void OnPurchaseSuccess(const ShopPurchase::Receipt& receipt);
+    void OnPurchaseFailed(bool cancelled);
+    void SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step);
+    AppEventManager::PurchaseReachedStep purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
+    static constexpr AppEventManager::PurchaseTypeOfPopup kFunnelKind = AppEventManager::PurchaseTypeOfPopup::Starter_Pack_Popup;
     // The product's dollar price for the analytics: the store table's cents read as a decimal.
     static float GetPriceDollar();
 };
