@@ -98,7 +98,7 @@ engine::Routine LobbySupportRewards::ProcessRewards(std::vector<PackageDataUserC
             NetRequestUserCSReward::RequestRewarded(reward.nid);
             continue;
         }
-        // The reward popup comes with the screens; without it nothing is shown, credited or told.
+        // Without the reward popup nothing is shown, credited or told.
         if (!HasRewardPopup()) co_return;
         while (PopupManager::Instance()->CurrentPopupType != PopupType::PopupNone) co_await engine::NextFrame{};
         Popup* popup = PopupManager::Instance()->Open(PopupType::PopupRewardItems, true);

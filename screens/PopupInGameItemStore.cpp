@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
+#include "player/InGameStoreOffers.h"
 #include "screens/ItemsInGameStore.h"
 #include "ui/UIManager.h"
 
@@ -12,46 +13,16 @@ namespace {
 using Offer = PacketDataSpecItemData;
 }
 
-const std::vector<Offer>& PopupInGameItemStore::listHammerStore() {
-    static const std::vector<Offer> offers = {{7, 1, 12, 0, 2}, {11, 3, 35, 16, 0}, {12, 6, 70, 27, 1}, {13, 10, 116, 30, 0}};
-    return offers;
-}
-
-const std::vector<Offer>& PopupInGameItemStore::listCandyPackStore() {
-    static const std::vector<Offer> offers = {{8, 1, 39, 0, 2}, {15, 3, 113, 16, 0}, {16, 6, 220, 27, 0}, {17, 10, 360, 30, 1}};
-    return offers;
-}
-
-const std::vector<Offer>& PopupInGameItemStore::listHBombStore() {
-    static const std::vector<Offer> offers = {{25, 1, 19, 0, 0}, {26, 3, 55, 16, 0}, {27, 6, 108, 27, 0}, {28, 10, 176, 30, 0}};
-    return offers;
-}
-
-const std::vector<Offer>& PopupInGameItemStore::listVBombStore() {
-    static const std::vector<Offer> offers = {{29, 1, 19, 0, 0}, {30, 3, 55, 16, 0}, {31, 6, 108, 27, 0}, {32, 10, 176, 30, 0}};
-    return offers;
-}
+const std::vector<Offer>& PopupInGameItemStore::listHammerStore() { return InGameStoreOffers::Hammer(); }
+const std::vector<Offer>& PopupInGameItemStore::listCandyPackStore() { return InGameStoreOffers::CandyPack(); }
+const std::vector<Offer>& PopupInGameItemStore::listHBombStore() { return InGameStoreOffers::HBomb(); }
+const std::vector<Offer>& PopupInGameItemStore::listVBombStore() { return InGameStoreOffers::VBomb(); }
 
 const std::vector<Offer>& PopupInGameItemStore::OffersOf(Booster::BoosterType type) {
-    static const std::vector<Offer> none;
-    switch (type) {
-        case Booster::BoosterType::Hammer:
-            return listHammerStore();
-        case Booster::BoosterType::CandyPack:
-            return listCandyPackStore();
-        case Booster::BoosterType::HBomb:
-            return listHBombStore();
-        case Booster::BoosterType::VBomb:
-            return listVBombStore();
-        default:
-            return none;
-    }
+    return InGameStoreOffers::Of(type);
 }
 
-int PopupInGameItemStore::Get1BoosterPrice(Booster::BoosterType type) {
-    const auto& offers = OffersOf(type);
-    return offers.empty() ? 0 : offers.front().normal_price;
-}
+int PopupInGameItemStore::Get1BoosterPrice(Booster::BoosterType type) { return InGameStoreOffers::PriceOfOne(type); }
 
 void PopupInGameItemStore::SetPopup(Booster::BoosterType type, bool isTutorial) {
     boosterType = type;

@@ -309,6 +309,7 @@ TEST_F(Shops, TheStarterPackGrantsItsThreeRewardsAndArmsTheDoubleShop) {
 
 TEST_F(Shops, TheRewardPopupDoublesOnceForAWatchedAdvertAndClaimGivesNothingMore) {
     auto* reward = Open<PopupRewardItems>(PopupType::PopupRewardItems);
+    ASSERT_TRUE(reward);
     reward->SetData(ServerItemIndex::Coin, 3, true);
     EXPECT_TRUE(reward->ObjButtonRewardVideoAD->activeSelf());
     reward->RecevieRewardWatchAD(false);
