@@ -8,6 +8,7 @@
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -133,6 +134,8 @@ GameObject* GameOverBundle(Transform* parent) {
                   kBrown));
     GameObject* row = CoinPackageRow(card, "Pack");
     Place(row->GetComponent<RectTransform>(), {0.5f, 0}, {0, 100}, {600, 176});
+    // A landscape window has no room below the popup's body: the card would cover its buttons.
+    if (Screen::height() < Screen::width()) card->gameObject()->SetActive(false);
     return root->gameObject();
 }
 
