@@ -197,8 +197,8 @@ GameObject* ShopContent(Transform* viewport, PopupShopCoin* popup, bool doubled)
     auto& rows = doubled ? popup->listDoubleItem : popup->listItem;
     for (int i = 0; i < 5; ++i)
         rows.emplace_back(CoinRow(content, popup, i, doubled, -(120 + kCoinRowHeight * i) - 52));
-    Bold(KeyLabel(Box("BundlesCaption", content, {0.5f, 1}, {0, packsTop + 24}, {560, 48}), "SHOP_BUNDLES",
-                  "Bundles", 34, kBrown));
+    Bold(KeyLabel(Box("BundlesCaption", content, {0.5f, 1}, {0, packsTop + 24}, {560, 48}), "SHOP_BUNDLES", "Bundles",
+                  34, kBrown));
     for (int i = 0; i < 5; ++i) {
         GameObject* pack = CoinPackageRow(content, "Pack_" + std::to_string(i));
         Place(pack->GetComponent<RectTransform>(), {0.5f, 1}, {0, packsTop - kPackHeight * i - 92}, {600, 176});
@@ -241,7 +241,8 @@ GameObject* ShopLife(Transform* parent) {
     popup->txtNowLife = Bold(Label(Box("Lives", window, {0.5f, 1}, {0, -196}, {120, 80}), "0", 60, Color::white()));
     KeyLabel(Box("NextCaption", window, {0.5f, 1}, {-70, -326}, {260, 44}), "POPUP_SHOP_LIFE_NEXT", "Next life in", 30,
              kInk);
-    popup->txtLifeChargeTime = Bold(Label(Box("ChargeTime", window, {0.5f, 1}, {120, -326}, {140, 44}), "", 32, kBrown));
+    popup->txtLifeChargeTime =
+        Bold(Label(Box("ChargeTime", window, {0.5f, 1}, {120, -326}, {140, 44}), "", 32, kBrown));
     Ref<PopupShopLife> self(popup);
     GameObject* buy = ButtonAt("ButtonBuyLife", window, "button_green", "", {0.5f, 0}, {0, 230}, {420, 110}, [self] {
         if (self) self->OnEventButtonBuyLife();
@@ -252,9 +253,10 @@ GameObject* ShopLife(Transform* parent) {
     ImageAt("Coin", buy->transform(), "icon_coin", {0.5f, 0.5f}, {104, 0}, {46, 46});
     popup->txtCoinBuyLife =
         Bold(Label(Box("Cost", buy->transform(), {0.5f, 0.5f}, {160, 0}, {70, 56}), "15", 36, Color::white()));
-    GameObject* advert = ButtonAt("ButtonAdsForLife", window, "button_blue", "", {0.5f, 0}, {0, 100}, {420, 110}, [self] {
-        if (self) self->OnEventButtonAdsForLife();
-    });
+    GameObject* advert =
+        ButtonAt("ButtonAdsForLife", window, "button_blue", "", {0.5f, 0}, {0, 100}, {420, 110}, [self] {
+            if (self) self->OnEventButtonAdsForLife();
+        });
     popup->goAdsForLife = advert;
     Bold(KeyLabel(Box("Text", advert->transform(), {0.5f, 0.5f}, {-40, 0}, {260, 60}), "POPUP_SHOP_LIFE_FREE",
                   "Free life", 36, Color::white()));
@@ -312,7 +314,8 @@ GameObject* BoosterPack(Transform* parent, const PackLook& look) {
         ImageAt("Gift", card, "shop_gift", {0.5f, 0.5f}, {-120, 10}, {170, 170});
     }
     ImageAt("Coins", card, "shop_coin_stack", {0.5f, 0.5f}, {120, 20}, {160, 140});
-    popup->TextRewardCoinCount = Bold(Label(Box("CoinCount", card, {0.5f, 0.5f}, {120, -96}, {170, 56}), "", 44, kBrown));
+    popup->TextRewardCoinCount =
+        Bold(Label(Box("CoinCount", card, {0.5f, 0.5f}, {120, -96}, {170, 56}), "", 44, kBrown));
     Ref<PopupBoosterPack> self(popup);
     popup->textRatedPrice = PriceButton(window, "ButtonBuy", "button_green", {0.5f, 0}, {0, 100}, {340, 116}, [self] {
         if (self) self->OnPressButtonBuy();
@@ -340,12 +343,12 @@ GameObject* ItemRow(Transform* parent) {
     Stretch(plain);
     plain->SetAsFirstSibling();
     SlicedImage(plain->gameObject(), "shop_row");
-    const std::array<const char*, 8> icons = {"icon_hammer",    "icon_candy_pack", "icon_shuffle",   "icon_hbomb",
-                                              "icon_vbomb",     "icon_plus_move",  "icon_line_pair", "icon_bomb_pair"};
+    const std::array<const char*, 8> icons = {"icon_hammer", "icon_candy_pack", "icon_shuffle",   "icon_hbomb",
+                                              "icon_vbomb",  "icon_plus_move",  "icon_line_pair", "icon_bomb_pair"};
     for (std::size_t i = 0; i < icons.size(); ++i)
-        row->ObjsBoosterIcon[i] = ImageAt(std::string("Booster") + std::to_string(i), root, icons[i], {0, 0.5f},
-                                          {76, 0}, {100, 100})
-                                      ->gameObject();
+        row->ObjsBoosterIcon[i] =
+            ImageAt(std::string("Booster") + std::to_string(i), root, icons[i], {0, 0.5f}, {76, 0}, {100, 100})
+                ->gameObject();
     Bold(Label(Box("X", root, {0, 0.5f}, {160, -4}, {30, 50}), "x", 34, kInk));
     row->TextCount = Bold(Label(Box("Count", root, {0, 0.5f}, {200, -2}, {70, 60}), "", 44, kBrown));
     const std::array<std::pair<const char*, const char*>, 2> marks = {
@@ -365,7 +368,8 @@ GameObject* ItemRow(Transform* parent) {
     });
     row->ButtonBuy = buy->GetComponent<engine::Button>();
     ImageAt("Coin", buy->transform(), "icon_coin", {0.5f, 0.5f}, {-44, 2}, {44, 44});
-    row->TextCost = Bold(Label(Box("Cost", buy->transform(), {0.5f, 0.5f}, {22, 2}, {100, 56}), "", 38, Color::white()));
+    row->TextCost =
+        Bold(Label(Box("Cost", buy->transform(), {0.5f, 0.5f}, {22, 2}, {100, 56}), "", 38, Color::white()));
     return root->gameObject();
 }
 
@@ -485,9 +489,10 @@ GameObject* RewardItems(Transform* parent) {
         if (self) self->OnPressClaim();
     });
     Bold(KeyLabel(claim->transform(), "POPUP_REWARD_CLAIM", "Claim", 38, Color::white()));
-    GameObject* twice = ButtonAt("ButtonRewardVideoAD", window, "button_blue", "", {0.5f, 0}, {130, 90}, {230, 100}, [self] {
-        if (self) self->OnPressDoubleRewardForWatchAD();
-    });
+    GameObject* twice =
+        ButtonAt("ButtonRewardVideoAD", window, "button_blue", "", {0.5f, 0}, {130, 90}, {230, 100}, [self] {
+            if (self) self->OnPressDoubleRewardForWatchAD();
+        });
     Bold(KeyLabel(Box("Text", twice->transform(), {0.5f, 0.5f}, {-30, 0}, {140, 60}), "POPUP_REWARD_DOUBLE", "x2", 38,
                   Color::white()));
     Bold(Label(Box("Tag", twice->transform(), {0.5f, 0.5f}, {60, 0}, {70, 56}), "AD", 30, kGold));

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "play/CPanelGameUI.h"
 #include "level/MapData.h"
+#include "play/CPanelGameUI.h"
 #include "player/PlayerDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"

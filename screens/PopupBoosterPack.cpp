@@ -113,9 +113,8 @@ void PopupBoosterPack::OnEventClose() {
         return;
     if (rewardBoosterType == ServerItemIndex::None) return;
     UIManager::Instance()->SetCoinCurrencyMenuLayer(false);
-    auto* store = dynamic_cast<PopupInGameItemStore*>(
-        PopupManager::Instance()->Open(PopupType::PopupInGameItemStore, true, {}, {}, {}, false, false, false, false,
-                                       true));
+    auto* store = dynamic_cast<PopupInGameItemStore*>(PopupManager::Instance()->Open(
+        PopupType::PopupInGameItemStore, true, {}, {}, {}, false, false, false, false, true));
     if (store)
         store->SetPopup(ServerDataTable::GetBoosterTypeFromServerItemIndex(static_cast<int>(rewardBoosterType)), false);
 }

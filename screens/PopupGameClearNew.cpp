@@ -12,8 +12,8 @@
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
 #include "screens/ItemsShopCoinPackage.h"
-#include "screens/ShopPurchase.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
+#include "screens/ShopPurchase.h"
 #include "ui/UIManager.h"
 
 void PopupGameClearNew::Receive(const PopupRequest& request) {

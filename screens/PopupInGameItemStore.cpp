@@ -13,16 +13,26 @@ namespace {
 using Offer = PacketDataSpecItemData;
 }
 
-const std::vector<Offer>& PopupInGameItemStore::listHammerStore() { return InGameStoreOffers::Hammer(); }
-const std::vector<Offer>& PopupInGameItemStore::listCandyPackStore() { return InGameStoreOffers::CandyPack(); }
-const std::vector<Offer>& PopupInGameItemStore::listHBombStore() { return InGameStoreOffers::HBomb(); }
-const std::vector<Offer>& PopupInGameItemStore::listVBombStore() { return InGameStoreOffers::VBomb(); }
+const std::vector<Offer>& PopupInGameItemStore::listHammerStore() {
+    return InGameStoreOffers::Hammer();
+}
+const std::vector<Offer>& PopupInGameItemStore::listCandyPackStore() {
+    return InGameStoreOffers::CandyPack();
+}
+const std::vector<Offer>& PopupInGameItemStore::listHBombStore() {
+    return InGameStoreOffers::HBomb();
+}
+const std::vector<Offer>& PopupInGameItemStore::listVBombStore() {
+    return InGameStoreOffers::VBomb();
+}
 
 const std::vector<Offer>& PopupInGameItemStore::OffersOf(Booster::BoosterType type) {
     return InGameStoreOffers::Of(type);
 }
 
-int PopupInGameItemStore::Get1BoosterPrice(Booster::BoosterType type) { return InGameStoreOffers::PriceOfOne(type); }
+int PopupInGameItemStore::Get1BoosterPrice(Booster::BoosterType type) {
+    return InGameStoreOffers::PriceOfOne(type);
+}
 
 void PopupInGameItemStore::SetPopup(Booster::BoosterType type, bool isTutorial) {
     boosterType = type;
@@ -68,7 +78,8 @@ void PopupInGameItemStore::SetPopup(Booster::BoosterType type, bool isTutorial) 
                 place->SetAnchors(from->anchorMin(), from->anchorMax());
                 place->SetPivot(from->pivot());
                 place->SetSizeDelta(from->sizeDelta());
-                place->SetAnchoredPosition(from->anchoredPosition() - engine::Vector2{0, rowSpacing * static_cast<float>(i)});
+                place->SetAnchoredPosition(from->anchoredPosition() -
+                                           engine::Vector2{0, rowSpacing * static_cast<float>(i)});
             }
         }
         auto* item = row->GetComponent<ItemsInGameStore>();

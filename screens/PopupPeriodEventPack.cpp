@@ -1,7 +1,8 @@
 #include "screens/PopupPeriodEventPack.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Debug.h"
 #include "engine/core/EnumNames.h"
@@ -94,8 +95,8 @@ void PopupPeriodEventPack::OnPurchaseFailed(bool cancelled) {
 }
 
 void PopupPeriodEventPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
-    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(kFunnelKind, step, beforeCoin, 0, priceDollarForLog,
-                                                                          ShopEvents::SecondsSince(PopupOpenDateTime));
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
+        kFunnelKind, step, beforeCoin, 0, priceDollarForLog, ShopEvents::SecondsSince(PopupOpenDateTime));
 }
 
 void PopupPeriodEventPack::OnEventClose() {

@@ -41,7 +41,8 @@ public:
     void OnPurchaseFailed(bool cancelled);
     void SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step);
     AppEventManager::PurchaseReachedStep purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
-    static constexpr AppEventManager::PurchaseTypeOfPopup kFunnelKind = AppEventManager::PurchaseTypeOfPopup::PeriodEventChristmasPack;
+    static constexpr AppEventManager::PurchaseTypeOfPopup kFunnelKind =
+        AppEventManager::PurchaseTypeOfPopup::PeriodEventChristmasPack;
     // The countdown's text: whole seconds to the event's end, at least 0.
     std::string RemainTimeText() const;
 };

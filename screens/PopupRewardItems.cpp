@@ -108,8 +108,7 @@ void PopupRewardItems::SetData(int item_index, int value, int /*buffTimeSec*/) {
             break;
     }
     if (counted) TextRewardValue[0]->SetText("x " + std::to_string(value));
-    if (engine::Transform* parent = TextRewardValue[0]->transform()->parent())
-        parent->gameObject()->SetActive(counted);
+    if (engine::Transform* parent = TextRewardValue[0]->transform()->parent()) parent->gameObject()->SetActive(counted);
 }
 
 void PopupRewardItems::OnEventClose() {
@@ -129,8 +128,7 @@ void PopupRewardItems::RecevieRewardWatchAD(bool success) {
     if (!success) return;
     const RewardItemData reward = recvedRewardItemData;
     if (reward.item_index != ServerItemIndex::None)
-        PlayerDataManager::Instance()->RewardServerItem(reward.item_index, reward.value,
-                                                        AppEventManager::ItemEarnedBy::Daily_Bonus_Double_Watch_AD, -1,
-                                                        false);
+        PlayerDataManager::Instance()->RewardServerItem(
+            reward.item_index, reward.value, AppEventManager::ItemEarnedBy::Daily_Bonus_Double_Watch_AD, -1, false);
     Popup::OnEventClose();
 }

@@ -25,8 +25,7 @@ public:
     engine::Ref<engine::Text> TextUserCSRewardMessage;
     std::vector<engine::Ref<engine::Text>> TextRewardValue;
     std::array<int, 3> RewardCount{};
-    std::array<ServerItemIndex, 3> rewardItemIndex{ServerItemIndex::None, ServerItemIndex::None,
-                                                   ServerItemIndex::None};
+    std::array<ServerItemIndex, 3> rewardItemIndex{ServerItemIndex::None, ServerItemIndex::None, ServerItemIndex::None};
     // The reward the doubling repeats: the last item set.
     RewardItemData recvedRewardItemData;
 

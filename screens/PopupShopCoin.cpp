@@ -1,5 +1,7 @@
 #include "screens/PopupShopCoin.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include <fmt/format.h>
 #include "frame/LocalizingStringManager.h"
 #include "frame/SceneControlManager.h"
 #include "player/AdNetworkManager.h"
@@ -23,8 +24,8 @@
 #include "screens/ItemsShopCoinPackage.h"
 #include "screens/PopupRewardItems.h"
 #include "screens/ShopEvents.h"
-#include "services/AppEventTempBox.h"
 #include "services/AppEventCommonParameters.h"
+#include "services/AppEventTempBox.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -39,7 +40,9 @@ std::vector<RewardItemData> Boosters(int candyPack, int vBomb, int hBomb, int ha
             {ServerItemIndex::BoosterHammer, hammer}};
 }
 
-RewardItemData Unlimited(int seconds) { return {ServerItemIndex::InfinityLife, seconds}; }
+RewardItemData Unlimited(int seconds) {
+    return {ServerItemIndex::InfinityLife, seconds};
+}
 
 engine::Text* TextAt(engine::GameObject* row, const char* path) {
     engine::Transform* t = row->transform()->Find(path);
@@ -53,13 +56,15 @@ std::string Localized(const std::string& key, const std::string& fallback) {
 }
 
 // The decimal text of a dollar price: "0.99", "1.5", "20".
-std::string DollarText(float price) { return fmt::format("{}", price); }
+std::string DollarText(float price) {
+    return fmt::format("{}", price);
+}
 
 // A coin row the shop can sell: its coins and its price read as amounts a purchase can carry.
 bool IsSellable(const PacketDataSpecCoin& row) {
     if (row.coin >= 0 && row.price >= 0 && std::isfinite(row.price)) return true;
-    engine::Debug::LogWarning(fmt::format("coin shop row skipped : lid {0} coin {1} price {2}", row.lid, row.coin,
-                                          DollarText(row.price)));
+    engine::Debug::LogWarning(
+        fmt::format("coin shop row skipped : lid {0} coin {1} price {2}", row.lid, row.coin, DollarText(row.price)));
     return false;
 }
 
@@ -241,8 +246,8 @@ void PopupShopCoin::OpenDoubleShopCoinAfterPurchased() {
     PopupManager* popups = PopupManager::Instance();
     popups->Close(this);
     UIManager* ui = UIManager::Instance();
-    popups->Open(PopupType::PopupShopCoin, true, [ui] { ui->OffPopupShopCoin(); }, {}, {}, false, false, false, false,
-                 true);
+    popups->Open(
+        PopupType::PopupShopCoin, true, [ui] { ui->OffPopupShopCoin(); }, {}, {}, false, false, false, false, true);
 }
 
 bool PopupShopCoin::IsDailyFreeCoinDue() {
@@ -268,9 +273,8 @@ void PopupShopCoin::OnPressDailyFreeCoin() {
 void PopupShopCoin::OnDailyFreeCoinWatched(bool success) {
     UIManager::Instance()->HideLoading();
     if (!success) return;
-    AppEventManager::Instance()->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::DailyFreeCoin,
-                                                              AdRewardType::Coin, DAILY_FREE_COIN_COUNT,
-                                                              ServerItemIndex::None);
+    AppEventManager::Instance()->SendAppEventAdCompleteSimple(
+        AppEventManager::AdAccessedBy::DailyFreeCoin, AdRewardType::Coin, DAILY_FREE_COIN_COUNT, ServerItemIndex::None);
     PlayerDataManager::Instance()->RewardServerItem(ServerItemIndex::Coin, DAILY_FREE_COIN_COUNT,
                                                     AppEventManager::ItemEarnedBy::Free_Coin, -1, true);
     PlayerPrefs::SetString(kLastDailyFreeCoin, engine::Clock::Now().ToIsoString());

@@ -72,8 +72,8 @@ void PopupStarterPack::OnPurchaseFailed(bool cancelled) {
 }
 
 void PopupStarterPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
-    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(kFunnelKind, step, beforeCoin, 0, GetPriceDollar(),
-                                                                          ShopEvents::SecondsSince(PopupOpenDateTime));
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
+        kFunnelKind, step, beforeCoin, 0, GetPriceDollar(), ShopEvents::SecondsSince(PopupOpenDateTime));
 }
 
 void PopupStarterPack::OnEventClose() {

@@ -35,7 +35,8 @@ public:
     void OnPurchaseFailed(bool cancelled);
     void SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step);
     AppEventManager::PurchaseReachedStep purchaseReachedStep = AppEventManager::PurchaseReachedStep::PopupOpened;
-    static constexpr AppEventManager::PurchaseTypeOfPopup kFunnelKind = AppEventManager::PurchaseTypeOfPopup::Starter_Pack_Popup;
+    static constexpr AppEventManager::PurchaseTypeOfPopup kFunnelKind =
+        AppEventManager::PurchaseTypeOfPopup::Starter_Pack_Popup;
     // The product's dollar price for the analytics: the store table's cents read as a decimal.
     static float GetPriceDollar();
 };

@@ -15,7 +15,9 @@ int ShopEvents::SecondsSince(const engine::DateTime& opened) {
     return static_cast<int>((engine::Clock::Now() - opened).TotalSeconds());
 }
 
-int ShopEvents::FunnelSeconds() { return SecondsSince(AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime); }
+int ShopEvents::FunnelSeconds() {
+    return SecondsSince(AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime);
+}
 
 void ShopEvents::ButtonClicked(PopupKind kind, int position, float price) {
     AppEventManager::Instance()->SendAppEventPurchaseFunnelButtonClicked(kind, position, price, FunnelSeconds());

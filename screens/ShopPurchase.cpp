@@ -4,15 +4,25 @@
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
-bool ShopPurchase::IsStoreReady() { return false; }
+bool ShopPurchase::IsStoreReady() {
+    return false;
+}
 
-std::string ShopPurchase::PriceText(int /*product*/) { return {}; }
+std::string ShopPurchase::PriceText(int /*product*/) {
+    return {};
+}
 
-bool ShopPurchase::IsAvailable(int /*product*/) { return false; }
+bool ShopPurchase::IsAvailable(int /*product*/) {
+    return false;
+}
 
-std::string ShopPurchase::PriceCents(int /*product*/) { return {}; }
+std::string ShopPurchase::PriceCents(int /*product*/) {
+    return {};
+}
 
-bool ShopPurchase::Buy(int /*product*/, Success /*success*/, Failure /*failure*/) { return false; }
+bool ShopPurchase::Buy(int /*product*/, Success /*success*/, Failure /*failure*/) {
+    return false;
+}
 
 void ShopPurchase::Failed(bool cancelled, const Failure& failure) {
     if (UIManager::HasInstance()) UIManager::Instance()->HideLoading();

@@ -138,12 +138,13 @@ TEST_F(Shops, ACancelOpensNothingAFailureOpensTheNoticeAndNeitherGrants) {
 
 TEST_F(Shops, CoinRowsSkipHiddenAndUnsellableRowsAndShowAtMostFive) {
     ServerDataTable::Instance()->LoadTableSpecCoin({Row(1, 100, 0.99f), Row(2, 200, 1.99f, 0), Row(3, -5, 1.99f),
-                                                     Row(4, 300, -1.0f), Row(5, 400, 2.99f), Row(6, 1, 1), Row(7, 2, 1),
-                                                     Row(8, 3, 1), Row(9, 4, 1)});
+                                                    Row(4, 300, -1.0f), Row(5, 400, 2.99f), Row(6, 1, 1), Row(7, 2, 1),
+                                                    Row(8, 3, 1), Row(9, 4, 1)});
     auto* shop = Open<PopupShopCoin>(PopupType::PopupShopCoin);
     EXPECT_EQ(shop->listCoinItemIndex, (std::vector<int>{1, 5, 6, 7, 8}));
     // The second kept row is the second store product's, with the table's price until the store is up.
-    auto* price = shop->listItem[1]->transform()->Find("Button_Buy")->gameObject()->GetComponentInChildren<engine::Text>();
+    auto* price =
+        shop->listItem[1]->transform()->Find("Button_Buy")->gameObject()->GetComponentInChildren<engine::Text>();
     EXPECT_EQ(price->text(), "USD 2.99");
 }
 
@@ -155,8 +156,8 @@ TEST_F(Shops, TheFreeCoinsComeOnceADayAndAnOddStoredTimeWaitsForTheNextDay) {
     };
     const std::string yesterday = now.AddDays(-1).ToIsoString(), legacy = now.AddDays(-2).ToString();
     const std::string future = now.AddDays(3).ToIsoString(), today = now.ToIsoString();
-    const Case cases[] = {{nullptr, true},         {yesterday.c_str(), true}, {legacy.c_str(), true},
-                          {today.c_str(), false},  {future.c_str(), false},   {"not a date", false}};
+    const Case cases[] = {{nullptr, true},        {yesterday.c_str(), true}, {legacy.c_str(), true},
+                          {today.c_str(), false}, {future.c_str(), false},   {"not a date", false}};
     for (const Case& c : cases) {
         if (c.stored)
             PlayerPrefs::SetString(PopupShopCoin::kLastDailyFreeCoin, c.stored);
