@@ -65,21 +65,7 @@ void LobbySupportRewards::OnSupportRewards(engine::Component* lobby, const ResPa
 
 bool LobbySupportRewards::IsValidReward(const PackageDataUserCSRewardData& reward) {
     if (reward.item_count < 1 || reward.item_count > MaxRewardCount) return false;
-    switch (static_cast<ServerItemIndex>(reward.item_idx)) {
-        case ServerItemIndex::Coin:
-        case ServerItemIndex::BoosterHammer:
-        case ServerItemIndex::BoosterCandyPack:
-        case ServerItemIndex::BoosterShuffle:
-        case ServerItemIndex::BoosterHBomb:
-        case ServerItemIndex::BoosterVBomb:
-        case ServerItemIndex::PreBoosterPlusMove:
-        case ServerItemIndex::PreBoosterHBomb:
-        case ServerItemIndex::PreBoosterSimpleBomb:
-        case ServerItemIndex::InfinityLife:
-            return true;
-        default:
-            return false;
-    }
+    return PopupRewardItems::IsKnownItem(reward.item_idx);
 }
 
 bool LobbySupportRewards::IsCredited(int nid) {

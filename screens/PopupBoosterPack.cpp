@@ -93,22 +93,18 @@ void PopupBoosterPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*
 }
 
 void PopupBoosterPack::OnPurchaseFailed(bool cancelled) {
-    if (!cancelled) return;
-    ShopEvents::Canceled(purchasePopupType, 0, priceDollar);
-    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+    if (cancelled) ShopEvents::Canceled(purchasePopupType, 0, priceDollar, purchaseReachedStep);
 }
 
 void PopupBoosterPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
-    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
-        purchasePopupType, step, beforeCoin, 0, priceDollar, ShopEvents::SecondsSince(PopupOpenDateTime));
+    ShopEvents::Conversion(purchasePopupType, step, beforeCoin, 0, priceDollar, PopupOpenDateTime);
 }
 
 void PopupBoosterPack::OnEventClose() {
     if (closed_) return;
     closed_ = true;
     Popup::OnEventClose();
-    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
-        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
+    ShopEvents::Closed(purchasePopupType, purchaseReachedStep, 0, priceDollar, PopupOpenDateTime);
     if (boosterPackType == BoosterPackType::ChristmasPack_1 || boosterPackType == BoosterPackType::ChristmasPack_2)
         return;
     if (rewardBoosterType == ServerItemIndex::None) return;

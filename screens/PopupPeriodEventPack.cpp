@@ -89,19 +89,15 @@ void PopupPeriodEventPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*rece
 }
 
 void PopupPeriodEventPack::OnPurchaseFailed(bool cancelled) {
-    if (!cancelled) return;
-    ShopEvents::Canceled(kFunnelKind, 0, priceDollarForLog);
-    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+    if (cancelled) ShopEvents::Canceled(kFunnelKind, 0, priceDollarForLog, purchaseReachedStep);
 }
 
 void PopupPeriodEventPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
-    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
-        kFunnelKind, step, beforeCoin, 0, priceDollarForLog, ShopEvents::SecondsSince(PopupOpenDateTime));
+    ShopEvents::Conversion(kFunnelKind, step, beforeCoin, 0, priceDollarForLog, PopupOpenDateTime);
 }
 
 void PopupPeriodEventPack::OnEventClose() {
     Popup::OnEventClose();
-    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
-        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
+    ShopEvents::Closed(kFunnelKind, purchaseReachedStep, 0, priceDollarForLog, PopupOpenDateTime);
     PeriodEventData::OnEventClosePeriodEventPopup();
 }

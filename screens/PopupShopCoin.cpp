@@ -217,15 +217,13 @@ void PopupShopCoin::OnCoinPurchaseSuccess(const ShopPurchase::Receipt& /*receipt
 }
 
 void PopupShopCoin::OnCoinPurchaseFailed(bool cancelled) {
-    if (!cancelled) return;
-    ShopEvents::Canceled(purchaseTypeOfPopup, buyingItemIndex, RowPrice(buyingItemIndex));
-    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+    if (cancelled)
+        ShopEvents::Canceled(purchaseTypeOfPopup, buyingItemIndex, RowPrice(buyingItemIndex), purchaseReachedStep);
 }
 
 void PopupShopCoin::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
-    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
-        purchaseTypeOfPopup, step, beforeCoin, buyingItemListIndex, RowPrice(buyingItemIndex),
-        ShopEvents::SecondsSince(PopupOpenDateTime));
+    ShopEvents::Conversion(purchaseTypeOfPopup, step, beforeCoin, buyingItemListIndex, RowPrice(buyingItemIndex),
+                           PopupOpenDateTime);
 }
 
 void PopupShopCoin::RecordPayment(CoinShopType mode) {
@@ -299,7 +297,7 @@ void PopupShopCoin::OnEventClose() {
     else if (inGame)
         ui->HideCoinCurrentMenuLayer();
     if (popups->IsOpendPopupObject(PopupType::PopupShopLife)) ui->SetCoinCurrencyMenuLayer(true);
-    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
-        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
+    ShopEvents::Closed(purchaseTypeOfPopup, purchaseReachedStep, buyingItemListIndex, RowPrice(buyingItemIndex),
+                       PopupOpenDateTime);
     PeriodEventData::CheckAndOpenPopup();
 }

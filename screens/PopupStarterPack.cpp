@@ -66,20 +66,16 @@ void PopupStarterPack::OnPurchaseSuccess(const ShopPurchase::Receipt& /*receipt*
 }
 
 void PopupStarterPack::OnPurchaseFailed(bool cancelled) {
-    if (!cancelled) return;
-    ShopEvents::Canceled(kFunnelKind, 0, GetPriceDollar());
-    purchaseReachedStep = AppEventManager::PurchaseReachedStep::ClickedPurchaseButton;
+    if (cancelled) ShopEvents::Canceled(kFunnelKind, 0, GetPriceDollar(), purchaseReachedStep);
 }
 
 void PopupStarterPack::SendAppEventPurchaseFunnel(int beforeCoin, AppEventManager::PurchaseReachedStep step) {
-    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(
-        kFunnelKind, step, beforeCoin, 0, GetPriceDollar(), ShopEvents::SecondsSince(PopupOpenDateTime));
+    ShopEvents::Conversion(kFunnelKind, step, beforeCoin, 0, GetPriceDollar(), PopupOpenDateTime);
 }
 
 void PopupStarterPack::OnEventClose() {
     Popup::OnEventClose();
-    if (purchaseReachedStep != AppEventManager::PurchaseReachedStep::Purchased)
-        SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->Coin, purchaseReachedStep);
+    ShopEvents::Closed(kFunnelKind, purchaseReachedStep, 0, GetPriceDollar(), PopupOpenDateTime);
     UIManager::Instance()->SetCoinCurrencyMenuLayer(false);
     if (ActionCloseEvent) {
         auto action = std::move(ActionCloseEvent);

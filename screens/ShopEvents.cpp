@@ -23,8 +23,19 @@ void ShopEvents::ButtonClicked(PopupKind kind, int position, float price) {
     AppEventManager::Instance()->SendAppEventPurchaseFunnelButtonClicked(kind, position, price, FunnelSeconds());
 }
 
-void ShopEvents::Canceled(PopupKind kind, int position, float price) {
+void ShopEvents::Canceled(PopupKind kind, int position, float price, Step& step) {
     AppEventManager::Instance()->SendAppEventPurchaseFunnelCanceled(kind, position, price, FunnelSeconds());
+    step = Step::ClickedPurchaseButton;
+}
+
+void ShopEvents::Conversion(PopupKind kind, Step step, int before, int position, float price,
+                            const engine::DateTime& opened) {
+    AppEventManager::Instance()->SendAppEventPurchaseFunnelConversionRate(kind, step, before, position, price,
+                                                                          SecondsSince(opened));
+}
+
+void ShopEvents::Closed(PopupKind kind, Step step, int position, float price, const engine::DateTime& opened) {
+    if (step != Step::Purchased) Conversion(kind, step, PlayerDataManager::Instance()->Coin, position, price, opened);
 }
 
 void ShopEvents::Paid(PopupKind kind, int before, int gain, int position, float price, int iid) {

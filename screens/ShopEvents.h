@@ -16,7 +16,13 @@ public:
     // Whole seconds since a popup opened.
     static int SecondsSince(const engine::DateTime& opened);
     static void ButtonClicked(PopupKind kind, int position, float price);
-    static void Canceled(PopupKind kind, int position, float price);
+    // A cancelled purchase: its event, and the funnel's step goes back to the button's.
+    static void Canceled(PopupKind kind, int position, float price, Step& step);
+    // The funnel's conversion event of a popup opened at that time.
+    static void Conversion(PopupKind kind, Step step, int before, int position, float price,
+                           const engine::DateTime& opened);
+    // A popup closed: the conversion event with the coins now, unless its purchase sent it.
+    static void Closed(PopupKind kind, Step step, int position, float price, const engine::DateTime& opened);
     // A real-money purchase paid: the coin, purchase, earned, first-purchase (before the payment is
     // counted) and confirmed events, in that order.
     static void Paid(PopupKind kind, int before, int gain, int position, float price, int iid);
