@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
@@ -8,6 +9,7 @@
 #include "engine/core/EngineLocal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyOrder.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
@@ -168,44 +170,198 @@ bool RenderSystem::renderedThisFrame() const {
 void RenderSystem::OnRenderPhase() {
     if (surfaces_) surfaces_->LayOut();
     if (window_ || renderEveryFrame_) RenderFrame();
-    if (window_) window_->Present(target_);
-}
-
-std::size_t RenderSystem::DrawCachedLayer(const std::vector<Renderer*>& leading, DrawContext& ctx, Color clear,
-                                          const PixelRect& viewport) {
-    CameraCacheKey camera{ctx.worldToPixel, clear, width_, height_};
-    // The leading renderers that can be cached, and of those the ones unchanged since last frame.
-    std::vector<RenderCacheKey> keys;
-    for (const Renderer* renderer : leading) {
-        RenderCacheKey key;
-        if (!renderer->CacheKey(key)) break;
-        keys.push_back(key);
-    }
-    std::size_t still = 0;
-    if (camera == lastCamera_)
-        while (still < keys.size() && still < lastKeys_.size() && keys[still] == lastKeys_[still]) ++still;
-    lastKeys_ = keys;
-    lastCamera_ = camera;
-    target_.SetClip(viewport);
-    if (still > 0 && still == cachedKeys_.size() && camera == cachedCamera_ &&
-        std::equal(cachedKeys_.begin(), cachedKeys_.end(), keys.begin())) {
-        target_.RestoreColor(cachedLayer_);
-        return still;
-    }
-    target_.Clear(clear, viewport);
-    for (std::size_t i = 0; i < still; ++i) {
-        target_.SetClip(viewport);
-        leading[i]->Render(ctx);
-    }
-    cachedKeys_.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(still));
-    cachedCamera_ = camera;
-    if (still > 0) cachedLayer_ = target_.colorBuffer();
-    return still;
+    if (window_) window_->Present(target_, changed_);
 }
 
 void RenderSystem::RenderFrame() {
+    changed_.clear();
+    const bool resized = target_.width() != width_ || target_.height() != height_;
+    if (drawnWhole_ && !resized && SceneChanges::drawing() == drawnAt_) {
+        renderedFrame_ = Time::frameCount();
+        return;
+    }
     target_.Resize(width_, height_);
-    target_.ClearStencil();
+    Record(target_);
+    drawnAt_ = SceneChanges::drawing();
+    if (!drawnWhole_ || resized) {
+        DiffWithLastFrame();
+        changed_.assign(1, target_.bounds());
+        drawnWhole_ = true;
+    } else {
+        DiffWithLastFrame();
+    }
+    for (const PixelRect& area : changed_) {
+        target_.ClearStencil(area);
+        target_.Replay(area);
+    }
+    renderedFrame_ = Time::frameCount();
+}
+
+SoftwareRenderer RenderSystem::RenderAfresh() {
+    SoftwareRenderer fresh;
+    fresh.Resize(width_, height_);
+    Record(fresh);
+    fresh.Replay(fresh.bounds());
+    return fresh;
+}
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
+    return (h ^ word) * 0x100000001b3ull;
+}
+
+template <class T>
+std::uint64_t MixBytes(std::uint64_t h, const T& value) {
+    static_assert(sizeof(T) % 4 == 0);
+    std::uint32_t words[sizeof(T) / 4];
+    std::memcpy(words, &value, sizeof(T));
+    for (std::uint32_t w : words) h = Mix(h, w);
+    return h;
+}
+
+std::uint64_t HashCommand(std::uint64_t h, const DrawCommand& c, const RenderVertex* vertices) {
+    h = MixBytes(h, c.clip);
+    h = MixBytes(h, c.bounds);
+    if (c.count == 0) return Mix(h, c.clearPixel);
+    h = Mix(h, reinterpret_cast<std::uintptr_t>(c.state.texture));
+    h = Mix(h, c.textureVersion);
+    h = Mix(h, static_cast<std::uint64_t>(c.state.filter));
+    h = MixBytes(h, c.state.sampleClamp);
+    h = Mix(h, static_cast<std::uint64_t>(c.state.stencil) | std::uint64_t{c.state.stencilRef} << 8 |
+                   std::uint64_t{c.state.colorWrite} << 16);
+    for (std::uint32_t i = c.first; i < c.first + c.count; ++i) h = MixBytes(h, vertices[i]);
+    return h;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+std::int64_t Area(const PixelRect& r) {
+    return r.empty() ? 0 : std::int64_t{r.x1 - r.x0} * (r.y1 - r.y0);
+}
+
+struct ItemKey {
+    const void* owner;
+    std::uint32_t occurrence;
+    bool operator==(const ItemKey&) const = default;
+};
+struct ItemKeyHash {
+    std::size_t operator()(const ItemKey& k) const {
+        return std::hash<const void*>()(k.owner) ^ (std::size_t{k.occurrence} * 0x9e3779b97f4a7c15ull);
+    }
+};
+
+}  // namespace
+
+void RenderSystem::AddChanged(PixelRect area) {
+    area = area.Intersect(target_.bounds());
+    if (area.empty()) return;
+    // Overlapping areas are merged, so that no pixel is drawn twice.
+    for (std::size_t i = 0; i < changed_.size();) {
+        const PixelRect& other = changed_[i];
+        if (area.x0 <= other.x1 && other.x0 <= area.x1 && area.y0 <= other.y1 && other.y0 <= area.y1) {
+            area = Union(area, other);
+            changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    changed_.push_back(area);
+    // A few areas at most: the two whose union grows least are merged.
+    constexpr std::size_t kMostAreas = 8;
+    while (changed_.size() > kMostAreas) {
+        std::size_t bestA = 0, bestB = 1;
+        std::int64_t best = -1;
+        for (std::size_t a = 0; a < changed_.size(); ++a)
+            for (std::size_t b = a + 1; b < changed_.size(); ++b) {
+                const std::int64_t growth =
+                    Area(Union(changed_[a], changed_[b])) - Area(changed_[a]) - Area(changed_[b]);
+                if (best < 0 || growth < best) {
+                    best = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        const PixelRect merged = Union(changed_[bestA], changed_[bestB]);
+        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(bestB));
+        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(bestA));
+        AddChanged(merged);
+    }
+}
+
+void RenderSystem::DiffWithLastFrame() {
+    // The runs of commands by owner.
+    items_.clear();
+    const std::vector<DrawCommand>& commands = target_.commands();
+    const RenderVertex* vertices = target_.recordedVertices().data();
+    std::unordered_map<const void*, std::uint32_t> runs;
+    for (std::size_t i = 0; i < commands.size();) {
+        DrawnItem item;
+        item.owner = commands[i].owner;
+        item.occurrence = runs[item.owner]++;
+        item.hash = 0xcbf29ce484222325ull;
+        item.bounds = commands[i].bounds;
+        for (; i < commands.size() && commands[i].owner == item.owner; ++i) {
+            item.hash = HashCommand(item.hash, commands[i], vertices);
+            item.bounds = Union(item.bounds, commands[i].bounds);
+        }
+        items_.push_back(item);
+    }
+
+    const auto same = [](const DrawnItem& a, const DrawnItem& b) { return a.hash == b.hash && a.bounds == b.bounds; };
+    const bool sameRuns = items_.size() == drawn_.size() &&
+                          std::equal(items_.begin(), items_.end(), drawn_.begin(), [](const auto& a, const auto& b) {
+                              return a.owner == b.owner && a.occurrence == b.occurrence;
+                          });
+    if (sameRuns) {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (!same(items_[i], drawn_[i])) {
+                AddChanged(drawn_[i].bounds);
+                AddChanged(items_[i].bounds);
+            }
+    } else {
+        // A run that appeared, vanished or changed marks where it was and is; one drawn before a
+        // run it used to follow marks where it is, which is where the two may overlap.
+        std::unordered_map<ItemKey, std::size_t, ItemKeyHash> before;
+        before.reserve(drawn_.size());
+        for (std::size_t i = 0; i < drawn_.size(); ++i)
+            before.emplace(ItemKey{drawn_[i].owner, drawn_[i].occurrence}, i);
+        std::vector<bool> kept(drawn_.size(), false);
+        std::size_t latest = 0;
+        bool any = false;
+        for (const DrawnItem& item : items_) {
+            const auto it = before.find(ItemKey{item.owner, item.occurrence});
+            if (it == before.end()) {
+                AddChanged(item.bounds);
+                continue;
+            }
+            const DrawnItem& old = drawn_[it->second];
+            kept[it->second] = true;
+            if (!same(item, old)) {
+                AddChanged(old.bounds);
+                AddChanged(item.bounds);
+            } else if (any && it->second < latest) {
+                AddChanged(item.bounds);
+            }
+            latest = std::max(latest, it->second);
+            any = true;
+        }
+        for (std::size_t i = 0; i < drawn_.size(); ++i)
+            if (!kept[i]) AddChanged(drawn_[i].bounds);
+    }
+    // Most of the screen: drawn whole.
+    std::int64_t total = 0;
+    for (const PixelRect& r : changed_) total += Area(r);
+    if (total * 10 > Area(target_.bounds()) * 7) changed_.assign(1, target_.bounds());
+    std::swap(drawn_, items_);
+}
+
+void RenderSystem::Record(SoftwareRenderer& into) {
+    into.Resize(width_, height_);
+    into.BeginRecording();
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     // What no camera clears shows black, not the last frame.
@@ -214,11 +370,13 @@ void RenderSystem::RenderFrame() {
         return c->clearFlags() == CameraClearFlags::SolidColor && v.x0 <= 0 && v.y0 <= 0 && v.x1 >= width_ &&
                v.y1 >= height_;
     });
-    if (!covered) target_.Clear(Color::black());
+    if (!covered) {
+        into.SetOwner(this);
+        into.Clear(Color::black());
+    }
 
     std::vector<DrawSurfaceProvider::Placed> placed;
-    for (std::size_t c = 0; c < cameras.size(); ++c) {
-        Camera* camera = cameras[c];
+    for (Camera* camera : cameras) {
         const PixelRect viewport = ToPixels(camera->pixelRect(), height_);
         const bool clears =
             camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox;
@@ -231,35 +389,24 @@ void RenderSystem::RenderFrame() {
             surfaces_->CollectForCamera(*camera, placed);
             for (const DrawSurfaceProvider::Placed& p : placed) list.AddSurface(p.surface, p.distance);
         }
-        const std::vector<SortItem*>& sorted = list.Sorted();
         DrawContext ctx;
-        ctx.target = &target_;
+        ctx.target = &into;
         ctx.camera = camera;
         ctx.worldToPixel = camera->worldToPixelMatrix();
-
-        // The first camera, clearing the whole frame, starts from the cached layer of its leading
-        // renderers when they are the ones that were still since the last frame.
-        std::size_t start = 0;
-        const bool cacheable =
-            c == 0 && clears && viewport.x0 <= 0 && viewport.y0 <= 0 && viewport.x1 >= width_ && viewport.y1 >= height_;
-        if (cacheable) {
-            std::vector<Renderer*> leading;
-            for (const SortItem* item : sorted) {
-                if (!item->renderer || !item->members.empty()) break;
-                leading.push_back(item->renderer);
-            }
-            start = DrawCachedLayer(leading, ctx, camera->backgroundColor().WithAlpha(1), viewport);
-        } else {
-            target_.SetClip(viewport);
-            if (clears) target_.Clear(camera->backgroundColor().WithAlpha(1), viewport);
+        into.SetClip(viewport);
+        if (clears) {
+            into.SetOwner(camera);
+            into.Clear(camera->backgroundColor().WithAlpha(1), viewport);
         }
-        for (std::size_t i = start; i < sorted.size(); ++i) {
-            SortItem* item = sorted[i];
-            target_.SetClip(viewport);
-            if (item->renderer)
+        for (SortItem* item : list.Sorted()) {
+            into.SetClip(viewport);
+            if (item->renderer) {
+                into.SetOwner(item->renderer);
                 item->renderer->Render(ctx);
-            else
+            } else {
+                into.SetOwner(item->surface);
                 item->surface->Render(ctx);
+            }
         }
     }
 
@@ -269,15 +416,17 @@ void RenderSystem::RenderFrame() {
     if (surfaces_) surfaces_->CollectOverlays(overlaySurfaces);
     for (DrawSurface* s : overlaySurfaces) overlays.AddSurface(s, 0);
     DrawContext overlay;
-    overlay.target = &target_;
+    overlay.target = &into;
     overlay.worldToPixel.d = -1;
     overlay.worldToPixel.ty = float(height_);
     for (SortItem* item : overlays.Sorted()) {
-        target_.SetClip(target_.bounds());
+        into.SetClip(into.bounds());
+        into.SetOwner(item->surface);
         item->surface->Render(overlay);
     }
-    target_.SetClip(target_.bounds());
-    renderedFrame_ = Time::frameCount();
+    into.SetClip(into.bounds());
+    into.SetOwner(nullptr);
+    into.EndRecording();
 }
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 // frames are rasterised only when asked (a screenshot, RenderFrame, or SetRenderEveryFrame),
 // through the very same path.
 //
+// A frame is drawn only where it changed: the frame's draws are recorded, each renderer's and
+// UI graphic's run of draws is compared with the last frame's (its pixels' inputs and place,
+// its order among the others), and only the areas of the runs that differ are rasterised
+// again (and presented). A frame in which nothing drawable changed is not even recorded.
+//
 // Not headless, it opens the window and pumps its events in the Input phase.
 #include <cstdint>
 #include <memory>
@@ -14,7 +19,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
@@ -59,26 +63,29 @@ public:
     // The UI layer lists its canvases through this (set when its first canvas is enabled).
     void SetSurfaceProvider(DrawSurfaceProvider* provider) { surfaces_ = provider; }
 
+    // The parts of the framebuffer the last RenderFrame changed (what a window presents).
+    const std::vector<PixelRect>& changedAreas() const { return changed_; }
+    // The current state of the world drawn whole into a fresh framebuffer, leaving this
+    // system's own framebuffer and what it knows of the last frame as they were.
+    SoftwareRenderer RenderAfresh();
+    // The next RenderFrame draws the whole screen.
+    void InvalidateAll() { drawnWhole_ = false; }
+
 private:
-    // What the first camera's drawing depends on besides its renderers.
-    struct CameraCacheKey {
-        Affine2D worldToPixel;
-        Color clear;
-        int width = 0;
-        int height = 0;
-        bool operator==(const CameraCacheKey& o) const {
-            const Affine2D& a = worldToPixel;
-            const Affine2D& b = o.worldToPixel;
-            return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty &&
-                   a.zScale == b.zScale && a.tz == b.tz && clear == o.clear && width == o.width && height == o.height;
-        }
+    // One owner's run of commands in a recording, with what decides its pixels.
+    struct DrawnItem {
+        const void* owner = nullptr;
+        std::uint32_t occurrence = 0;  // its runs before this one in the frame
+        std::uint64_t hash = 0;
+        PixelRect bounds;
     };
 
     void OnRenderPhase();
-    // Clears the first camera's view and draws its leading still renderers, from the cached
-    // layer when it holds them; gives how many of sorted it drew.
-    std::size_t DrawCachedLayer(const std::vector<Renderer*>& leading, DrawContext& ctx, Color clear,
-                                const PixelRect& viewport);
+    // Records the draws and clears of the frame into the renderer (sized to the screen).
+    void Record(SoftwareRenderer& into);
+    // The recording's runs, and the areas that differ from the last frame's.
+    void DiffWithLastFrame();
+    void AddChanged(PixelRect area);
 
     SoftwareRenderer target_;
     std::unique_ptr<Window> window_;
@@ -88,13 +95,12 @@ private:
     Rect safeArea_;
     bool renderEveryFrame_ = false;
     std::int64_t renderedFrame_ = -1;
-    // The render cache: the keys of last frame's leading renderers, and the layer of the ones
-    // that were still then (the frame after its clear and their drawing).
-    std::vector<RenderCacheKey> lastKeys_;
-    CameraCacheKey lastCamera_;
-    std::vector<RenderCacheKey> cachedKeys_;
-    CameraCacheKey cachedCamera_;
-    std::vector<std::uint32_t> cachedLayer_;
+    // What the framebuffer shows: the scene's drawing counter it was drawn at, and its runs.
+    bool drawnWhole_ = false;
+    std::uint64_t drawnAt_ = 0;
+    std::vector<DrawnItem> drawn_;
+    std::vector<DrawnItem> items_;
+    std::vector<PixelRect> changed_;
 };
 
 }  // namespace engine

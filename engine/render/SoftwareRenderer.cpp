@@ -281,6 +281,15 @@ void SoftwareRenderer::Clear(Color color, const PixelRect& area) {
     const PixelRect r = area.Intersect(bounds());
     if (r.empty()) return;
     const std::uint32_t p = PackPremultiplied(color);
+    if (recording_) {
+        DrawCommand c;
+        c.owner = owner_;
+        c.bounds = r;
+        c.clip = r;
+        c.clearPixel = p;
+        commands_.push_back(c);
+        return;
+    }
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = &color_[static_cast<std::size_t>(y) * width_];
         std::fill(row + r.x0, row + r.x1, p);
@@ -291,15 +300,92 @@ void SoftwareRenderer::ClearStencil() {
     std::fill(stencil_.begin(), stencil_.end(), 0);
 }
 
+void SoftwareRenderer::ClearStencil(const PixelRect& area) {
+    const PixelRect r = area.Intersect(bounds());
+    for (int y = r.y0; y < r.y1; ++y) {
+        std::uint8_t* row = &stencil_[static_cast<std::size_t>(y) * width_];
+        std::fill(row + r.x0, row + r.x1, std::uint8_t{0});
+    }
+}
+
+void SoftwareRenderer::BeginRecording() {
+    recording_ = true;
+    owner_ = nullptr;
+    commands_.clear();
+    recorded_.clear();
+}
+
+void SoftwareRenderer::Record(const RenderVertex* vertices, std::size_t count, const DrawState& state) {
+    count -= count % 3;
+    if (count == 0 || clip_.empty()) return;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (std::size_t i = 0; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].x);
+        y0 = std::min(y0, vertices[i].y);
+        x1 = std::max(x1, vertices[i].x);
+        y1 = std::max(y1, vertices[i].y);
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return;  // NaN: draws nothing
+    // Pixel centres inside [x0, x1] lie in these whole pixels.
+    auto floorInt = [](float v) { return static_cast<int>(std::floor(Mathf::Clamp(v, -1e8f, 1e8f))); };
+    auto ceilInt = [](float v) { return static_cast<int>(std::ceil(Mathf::Clamp(v, -1e8f, 1e8f))); };
+    const PixelRect box = PixelRect{floorInt(x0), floorInt(y0), ceilInt(x1), ceilInt(y1)}.Intersect(clip_);
+    if (box.empty()) return;
+    DrawCommand c;
+    c.owner = owner_;
+    c.bounds = box;
+    c.clip = clip_;
+    c.state = state;
+    c.textureVersion = state.texture ? state.texture->version() : 0;
+    c.first = static_cast<std::uint32_t>(recorded_.size());
+    c.count = static_cast<std::uint32_t>(count);
+    recorded_.insert(recorded_.end(), vertices, vertices + count);
+    commands_.push_back(c);
+}
+
+void SoftwareRenderer::Replay(const PixelRect& area) {
+    Replay(*this, area);
+}
+
+void SoftwareRenderer::Replay(const SoftwareRenderer& recording, const PixelRect& area) {
+    const PixelRect saved = clip_;
+    const PixelRect within = area.Intersect(bounds());
+    const RenderVertex* v = recording.recorded_.data();
+    for (const DrawCommand& c : recording.commands_) {
+        const PixelRect r = c.bounds.Intersect(within);
+        if (r.empty()) continue;
+        if (c.count == 0) {
+            for (int y = r.y0; y < r.y1; ++y) {
+                std::uint32_t* row = &color_[static_cast<std::size_t>(y) * width_];
+                std::fill(row + r.x0, row + r.x1, c.clearPixel);
+            }
+            continue;
+        }
+        clip_ = c.clip.Intersect(within);
+        for (std::uint32_t i = c.first; i + 2 < c.first + c.count; i += 3)
+            RasterTriangle(v[i], v[i + 1], v[i + 2], c.state);
+    }
+    clip_ = saved;
+}
+
 void SoftwareRenderer::SetClip(const PixelRect& clip) {
     clip_ = clip.Intersect(bounds());
 }
 
 void SoftwareRenderer::DrawTriangles(const RenderVertex* vertices, std::size_t count, const DrawState& state) {
+    if (recording_) {
+        Record(vertices, count, state);
+        return;
+    }
     for (std::size_t i = 0; i + 2 < count; i += 3) RasterTriangle(vertices[i], vertices[i + 1], vertices[i + 2], state);
 }
 
 void SoftwareRenderer::DrawQuad(const RenderVertex (&quad)[4], const DrawState& state) {
+    if (recording_) {
+        const RenderVertex triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+        Record(triangles, 6, state);
+        return;
+    }
     RasterTriangle(quad[0], quad[1], quad[2], state);
     RasterTriangle(quad[0], quad[2], quad[3], state);
 }
@@ -320,7 +406,12 @@ void SoftwareRenderer::FillConvexPolygon(const Vector2* points, std::size_t coun
         RenderVertex a{points[0].x, points[0].y, 0, 0, color};
         RenderVertex b{points[i].x, points[i].y, 0, 0, color};
         RenderVertex c{points[i + 1].x, points[i + 1].y, 0, 0, color};
-        RasterTriangle(a, b, c, state);
+        if (recording_) {
+            const RenderVertex triangle[3] = {a, b, c};
+            Record(triangle, 3, state);
+        } else {
+            RasterTriangle(a, b, c, state);
+        }
     }
 }
 

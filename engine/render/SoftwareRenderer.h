@@ -43,6 +43,19 @@ struct DrawState {
     bool colorWrite = true;
 };
 
+// One draw or clear kept by a recording: what it draws with, the clip it had, the pixels it
+// may touch, and the owner (the renderer or UI graphic) that was drawing.
+struct DrawCommand {
+    const void* owner = nullptr;
+    PixelRect bounds;  // within clip
+    PixelRect clip;
+    DrawState state;
+    std::uint64_t textureVersion = 0;
+    std::uint32_t first = 0;  // the vertices, three per triangle; none for a clear
+    std::uint32_t count = 0;
+    std::uint32_t clearPixel = 0;  // premultiplied, for a clear
+};
+
 class SoftwareRenderer {
 public:
     SoftwareRenderer() = default;
@@ -55,6 +68,7 @@ public:
     void Clear(Color color);
     void Clear(Color color, const PixelRect& area);
     void ClearStencil();
+    void ClearStencil(const PixelRect& area);
 
     // Every draw is limited to the clip rectangle (the whole framebuffer after Resize).
     void SetClip(const PixelRect& clip);
@@ -84,7 +98,22 @@ public:
         if (pixels.size() == color_.size()) color_ = pixels;
     }
 
+    // While recording, clears and draws are kept as commands (with the clip and owner of the
+    // moment) instead of being rasterised; Replay rasterises, in order, the ones that touch an
+    // area, each within its own clip and the area. A recording lasts until the next begins.
+    void BeginRecording();
+    void EndRecording() { recording_ = false; }
+    bool recording() const { return recording_; }
+    // The object whose drawing follows (commands are told apart by it).
+    void SetOwner(const void* owner) { owner_ = owner; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<RenderVertex>& recordedVertices() const { return recorded_; }
+    void Replay(const PixelRect& area);
+    // Replays another renderer's recording (of the same size) into this one.
+    void Replay(const SoftwareRenderer& recording, const PixelRect& area);
+
 private:
+    void Record(const RenderVertex* vertices, std::size_t count, const DrawState& state);
     void RasterTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const DrawState& state);
 
     int width_ = 0;
@@ -92,6 +121,10 @@ private:
     PixelRect clip_;
     std::vector<std::uint32_t> color_;
     std::vector<std::uint8_t> stencil_;
+    bool recording_ = false;
+    const void* owner_ = nullptr;
+    std::vector<DrawCommand> commands_;
+    std::vector<RenderVertex> recorded_;
 };
 
 }  // namespace engine

@@ -107,9 +107,11 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
     if (maskGraphic) {
         base.stencil = StencilMode::Increment;
         base.colorWrite = parts.mask->showMaskGraphic();
+        ctx.target->SetOwner(maskGraphic);
         maskGraphic->Render(ctx, alpha, base);
         ctx.stencilRef = static_cast<std::uint8_t>(ctx.stencilRef + 1);
     } else if (parts.graphic && alpha > 0) {
+        ctx.target->SetOwner(parts.graphic);
         parts.graphic->Render(ctx, alpha, base);
     }
 
@@ -130,6 +132,7 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
         base.stencil = StencilMode::Decrement;
         base.stencilRef = ctx.stencilRef;
         base.colorWrite = false;
+        ctx.target->SetOwner(maskGraphic);
         maskGraphic->Render(ctx, alpha, base);
     }
 }
@@ -157,6 +160,7 @@ std::string Canvas::sortingLayerName() const {
 
 void Canvas::SetSortingLayerName(const std::string& name) {
     sortingLayerID_ = SortingLayer::IDForSetting(name);
+    SceneChanges::MarkDrawing();
 }
 
 float Canvas::scaleFactor() const {
