@@ -73,6 +73,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
         Debug::LogError("The window could not be opened: " + why);
         return nullptr;
     }
+    // The window's surface as X11 (or the platform) gives it, not through a GL renderer: the
+    // frame is drawn in memory already, and only its changed parts are sent.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);

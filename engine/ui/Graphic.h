@@ -24,7 +24,10 @@ public:
         SceneChanges::MarkDrawing();
     }
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    void SetRaycastTarget(bool value) {
+        raycastTarget_ = value;
+        SceneChanges::MarkDrawing();
+    }
 
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) this object.
