@@ -183,18 +183,36 @@ void RenderSystem::RenderFrame() {
     target_.Resize(width_, height_);
     Record(target_);
     drawnAt_ = SceneChanges::drawing();
-    if (!drawnWhole_ || resized) {
-        DiffWithLastFrame();
-        changed_.assign(1, target_.bounds());
-        drawnWhole_ = true;
-    } else {
-        DiffWithLastFrame();
-    }
+    const std::size_t still = DiffWithLastFrame(!drawnWhole_ || resized);
+    drawnWhole_ = true;
+    const std::size_t fromLayer = UpdateLayer(still);
+    const std::size_t first = fromLayer > 0 ? drawn_[fromLayer - 1].endCommand : 0;
     for (const PixelRect& area : changed_) {
         target_.ClearStencil(area);
-        target_.Replay(area);
+        if (fromLayer > 0) target_.CopyColor(layer_, area);
+        target_.Replay(target_, area, first);
     }
     renderedFrame_ = Time::frameCount();
+}
+
+std::size_t RenderSystem::UpdateLayer(std::size_t still) {
+    // The leading runs the layer holds must be this frame's, unchanged.
+    std::size_t held = layerItems_.size();
+    if (held > drawn_.size() || layer_.width() != width_ || layer_.height() != height_ ||
+        !std::equal(layerItems_.begin(), layerItems_.end(), drawn_.begin(), SameItem))
+        held = 0;
+    // A new layer is taken once the still leading runs stayed the same for two frames.
+    if (still != held && still == lastStill_ && still > 0) {
+        layer_.Resize(width_, height_);
+        layer_.ClearStencil(layer_.bounds());
+        layer_.Replay(target_, layer_.bounds(), 0, drawn_[still - 1].endCommand);
+        layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(still));
+        held = still;
+    } else if (held == 0) {
+        layerItems_.clear();
+    }
+    lastStill_ = still;
+    return held;
 }
 
 SoftwareRenderer RenderSystem::RenderAfresh() {
@@ -238,9 +256,13 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-std::int64_t Area(const PixelRect& r) {
-    return r.empty() ? 0 : std::int64_t{r.x1 - r.x0} * (r.y1 - r.y0);
+}  // namespace
+
+bool RenderSystem::SameItem(const DrawnItem& a, const DrawnItem& b) {
+    return a.owner == b.owner && a.occurrence == b.occurrence && a.hash == b.hash && a.bounds == b.bounds;
 }
+
+namespace {
 
 struct ItemKey {
     const void* owner;
@@ -255,44 +277,59 @@ struct ItemKeyHash {
 
 }  // namespace
 
-void RenderSystem::AddChanged(PixelRect area) {
-    area = area.Intersect(target_.bounds());
-    if (area.empty()) return;
-    // Overlapping areas are merged, so that no pixel is drawn twice.
-    for (std::size_t i = 0; i < changed_.size();) {
-        const PixelRect& other = changed_[i];
-        if (area.x0 <= other.x1 && other.x0 <= area.x1 && area.y0 <= other.y1 && other.y0 <= area.y1) {
-            area = Union(area, other);
-            changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
+void RenderSystem::AddChanged(const PixelRect& area) {
+    const PixelRect r = area.Intersect(target_.bounds());
+    if (r.empty()) return;
+    for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
+        for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx)
+            tiles_[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
+}
+
+void RenderSystem::CollectChangedAreas() {
+    changed_.clear();
+    const PixelRect screen = target_.bounds();
+    std::size_t marked = 0;
+    for (std::uint8_t t : tiles_) marked += t;
+    if (marked * 10 > tiles_.size() * 7) {
+        // Most of the screen: drawn whole.
+        changed_.push_back(screen);
+        return;
     }
-    changed_.push_back(area);
-    // A few areas at most: the two whose union grows least are merged.
-    constexpr std::size_t kMostAreas = 8;
-    while (changed_.size() > kMostAreas) {
-        std::size_t bestA = 0, bestB = 1;
-        std::int64_t best = -1;
-        for (std::size_t a = 0; a < changed_.size(); ++a)
-            for (std::size_t b = a + 1; b < changed_.size(); ++b) {
-                const std::int64_t growth =
-                    Area(Union(changed_[a], changed_[b])) - Area(changed_[a]) - Area(changed_[b]);
-                if (best < 0 || growth < best) {
-                    best = growth;
-                    bestA = a;
-                    bestB = b;
-                }
+    // Runs of marked tiles along each row of tiles; a run under one of the same columns in the
+    // row above lengthens that area.
+    std::vector<std::size_t> open;  // areas that end at the row above
+    for (int ty = 0; ty < tilesY_; ++ty) {
+        std::vector<std::size_t> next;
+        for (int tx = 0; tx < tilesX_;) {
+            if (!tiles_[static_cast<std::size_t>(ty) * tilesX_ + tx]) {
+                ++tx;
+                continue;
             }
-        const PixelRect merged = Union(changed_[bestA], changed_[bestB]);
-        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(bestB));
-        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(bestA));
-        AddChanged(merged);
+            int end = tx;
+            while (end < tilesX_ && tiles_[static_cast<std::size_t>(ty) * tilesX_ + end]) ++end;
+            const PixelRect run = PixelRect{tx * kTile, ty * kTile, end * kTile, (ty + 1) * kTile}.Intersect(screen);
+            bool extended = false;
+            for (std::size_t i : open)
+                if (changed_[i].x0 == run.x0 && changed_[i].x1 == run.x1) {
+                    changed_[i].y1 = run.y1;
+                    next.push_back(i);
+                    extended = true;
+                    break;
+                }
+            if (!extended) {
+                next.push_back(changed_.size());
+                changed_.push_back(run);
+            }
+            tx = end;
+        }
+        open.swap(next);
     }
 }
 
-void RenderSystem::DiffWithLastFrame() {
+std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
+    tilesX_ = (target_.width() + kTile - 1) / kTile;
+    tilesY_ = (target_.height() + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
     // The runs of commands by owner.
     items_.clear();
     const std::vector<DrawCommand>& commands = target_.commands();
@@ -307,11 +344,19 @@ void RenderSystem::DiffWithLastFrame() {
         for (; i < commands.size() && commands[i].owner == item.owner; ++i) {
             item.hash = HashCommand(item.hash, commands[i], vertices);
             item.bounds = Union(item.bounds, commands[i].bounds);
+            // A layer keeps colours only: a run that touches the stencil cannot be in one.
+            item.plain = item.plain && commands[i].state.stencil == StencilMode::Off && commands[i].state.colorWrite;
         }
+        item.endCommand = static_cast<std::uint32_t>(i);
         items_.push_back(item);
     }
 
     const auto same = [](const DrawnItem& a, const DrawnItem& b) { return a.hash == b.hash && a.bounds == b.bounds; };
+    // The leading runs drawn as in the last frame.
+    std::size_t still = 0;
+    while (still < items_.size() && still < drawn_.size() && items_[still].plain &&
+           SameItem(items_[still], drawn_[still]))
+        ++still;
     const bool sameRuns = items_.size() == drawn_.size() &&
                           std::equal(items_.begin(), items_.end(), drawn_.begin(), [](const auto& a, const auto& b) {
                               return a.owner == b.owner && a.occurrence == b.occurrence;
@@ -352,11 +397,10 @@ void RenderSystem::DiffWithLastFrame() {
         for (std::size_t i = 0; i < drawn_.size(); ++i)
             if (!kept[i]) AddChanged(drawn_[i].bounds);
     }
-    // Most of the screen: drawn whole.
-    std::int64_t total = 0;
-    for (const PixelRect& r : changed_) total += Area(r);
-    if (total * 10 > Area(target_.bounds()) * 7) changed_.assign(1, target_.bounds());
+    if (whole) std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{1});
+    CollectChangedAreas();
     std::swap(drawn_, items_);
+    return still;
 }
 
 void RenderSystem::Record(SoftwareRenderer& into) {

@@ -78,14 +78,25 @@ private:
         std::uint32_t occurrence = 0;  // its runs before this one in the frame
         std::uint64_t hash = 0;
         PixelRect bounds;
+        std::uint32_t endCommand = 0;  // one past its last command
+        bool plain = true;             // colours only, no stencil
     };
+    static bool SameItem(const DrawnItem& a, const DrawnItem& b);
+    // Changed areas are kept as the tiles of this many pixels they touch.
+    static constexpr int kTile = 16;
 
     void OnRenderPhase();
     // Records the draws and clears of the frame into the renderer (sized to the screen).
     void Record(SoftwareRenderer& into);
-    // The recording's runs, and the areas that differ from the last frame's.
-    void DiffWithLastFrame();
-    void AddChanged(PixelRect area);
+    // The recording's runs, and the areas that differ from the last frame's (all of the screen
+    // when whole); gives how many leading runs were drawn as in the last frame.
+    std::size_t DiffWithLastFrame(bool whole);
+    void AddChanged(const PixelRect& area);
+    // The marked tiles as few rectangles that do not overlap.
+    void CollectChangedAreas();
+    // Takes a new layer of the still leading runs when they settled; gives how many leading runs
+    // of this frame the layer holds (none: it cannot be used).
+    std::size_t UpdateLayer(std::size_t still);
 
     SoftwareRenderer target_;
     std::unique_ptr<Window> window_;
@@ -101,6 +112,14 @@ private:
     std::vector<DrawnItem> drawn_;
     std::vector<DrawnItem> items_;
     std::vector<PixelRect> changed_;
+    std::vector<std::uint8_t> tiles_;
+    int tilesX_ = 0;
+    int tilesY_ = 0;
+    // The frame after its leading still runs (the clear, the background, the board's tiles), and
+    // those runs: a changed area starts as a copy of it and draws on from there.
+    SoftwareRenderer layer_;
+    std::vector<DrawnItem> layerItems_;
+    std::size_t lastStill_ = 0;
 };
 
 }  // namespace engine

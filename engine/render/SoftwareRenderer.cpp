@@ -343,15 +343,25 @@ void SoftwareRenderer::Record(const RenderVertex* vertices, std::size_t count, c
     commands_.push_back(c);
 }
 
-void SoftwareRenderer::Replay(const PixelRect& area) {
-    Replay(*this, area);
+void SoftwareRenderer::CopyColor(const SoftwareRenderer& from, const PixelRect& area) {
+    if (from.width_ != width_ || from.height_ != height_) return;
+    const PixelRect r = area.Intersect(bounds());
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * width_;
+        std::copy(from.color_.begin() + static_cast<std::ptrdiff_t>(row + r.x0),
+                  from.color_.begin() + static_cast<std::ptrdiff_t>(row + r.x1),
+                  color_.begin() + static_cast<std::ptrdiff_t>(row + r.x0));
+    }
 }
 
-void SoftwareRenderer::Replay(const SoftwareRenderer& recording, const PixelRect& area) {
+void SoftwareRenderer::Replay(const SoftwareRenderer& recording, const PixelRect& area, std::size_t first,
+                              std::size_t last) {
     const PixelRect saved = clip_;
     const PixelRect within = area.Intersect(bounds());
     const RenderVertex* v = recording.recorded_.data();
-    for (const DrawCommand& c : recording.commands_) {
+    last = std::min(last, recording.commands_.size());
+    for (std::size_t k = first; k < last; ++k) {
+        const DrawCommand& c = recording.commands_[k];
         const PixelRect r = c.bounds.Intersect(within);
         if (r.empty()) continue;
         if (c.count == 0) {

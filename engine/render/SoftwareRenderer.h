@@ -108,9 +108,12 @@ public:
     void SetOwner(const void* owner) { owner_ = owner; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<RenderVertex>& recordedVertices() const { return recorded_; }
-    void Replay(const PixelRect& area);
-    // Replays another renderer's recording (of the same size) into this one.
-    void Replay(const SoftwareRenderer& recording, const PixelRect& area);
+    void Replay(const PixelRect& area) { Replay(*this, area); }
+    // Replays commands [first, last) of a renderer's recording (of the same size) into this one.
+    void Replay(const SoftwareRenderer& recording, const PixelRect& area, std::size_t first = 0,
+                std::size_t last = static_cast<std::size_t>(-1));
+    // Copies the colours of an area from a renderer of the same size.
+    void CopyColor(const SoftwareRenderer& from, const PixelRect& area);
 
 private:
     void Record(const RenderVertex* vertices, std::size_t count, const DrawState& state);

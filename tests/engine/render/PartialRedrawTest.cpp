@@ -182,14 +182,15 @@ TEST_F(PartialRedrawTest, StillFramesDrawNothingAndSteppedChangesDrawOnlyWhereTh
     EXPECT_TRUE(rs.changedAreas().empty());
     EXPECT_TRUE(rs.renderedThisFrame()) << "a still frame still counts as drawn";
 
-    // A sprite sliding across another over frames: only the pixels around it are drawn again.
+    // A sprite sliding across another over frames: only the pixels around it are drawn again
+    // (the changed areas are kept in tiles of 16 pixels, which may add up to 32 in each direction).
     for (int frame = 0; frame < 12; ++frame) {
         pieces[0]->transform()->Translate({7.3f, 1.1f, 0});
         Step();
         ASSERT_EQ(rs.changedAreas().size(), 1u);
         const PixelRect& area = rs.changedAreas().front();
-        EXPECT_LE(area.x1 - area.x0, 80 + 9) << "the sprite's width and its step";
-        EXPECT_LE(area.y1 - area.y0, 80 + 3);
+        EXPECT_LE(area.x1 - area.x0, 80 + 9 + 32) << "the sprite's width and its step";
+        EXPECT_LE(area.y1 - area.y0, 80 + 3 + 32);
         ExpectFrameAsDrawnAfresh("frame " + std::to_string(frame) + " of the slide");
     }
     // Changes far apart draw apart.
@@ -197,6 +198,6 @@ TEST_F(PartialRedrawTest, StillFramesDrawNothingAndSteppedChangesDrawOnlyWhereTh
     panel->SetColor(Color::blue());
     Step();
     EXPECT_EQ(rs.changedAreas().size(), 2u);
-    EXPECT_LT(AreaOf(rs.changedAreas()), 80 * 80 + 200 * 120 + 1000);
+    EXPECT_LT(AreaOf(rs.changedAreas()), (80 + 32) * (80 + 32) + (200 + 32) * (120 + 32));
     ExpectFrameAsDrawnAfresh("two changes far apart");
 }
