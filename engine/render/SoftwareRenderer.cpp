@@ -174,6 +174,106 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
 }
 
 #if defined(__SSE2__)
+// The tint and the blend of one texel already sampled (in 16-bit lanes) over the pixel.
+struct FlatBlend {
+    __m128i zero = _mm_setzero_si128();
+    __m128i tint;
+    __m128i c128 = _mm_set1_epi16(128);
+    __m128i c255 = _mm_set1_epi16(255);
+    bool white;
+
+    explicit FlatBlend(const SpanSetup& s)
+        : tint(_mm_set_epi16(0, 0, 0, 0, short(s.flatTint[3]), short(s.flatTint[2]), short(s.flatTint[1]),
+                             short(s.flatTint[0]))),
+          white(s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256) {}
+
+    ENGINE_PIXEL_INLINE __m128i Tinted(__m128i src) const {
+        return white ? src : _mm_srli_epi16(_mm_mullo_epi16(src, tint), 8);
+    }
+    // Blends a tinted texel over the pixel; false when it is transparent (the pixel stays).
+    ENGINE_PIXEL_INLINE void Over(__m128i src, std::uint32_t& pixel) const {
+        const int alpha = _mm_extract_epi16(src, 3);
+        if (alpha == 0) return;
+        if (alpha < 255) {
+            // dst * (255 - alpha) / 255, rounded, plus src.
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(pixel)), zero);
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, _mm_set1_epi16(short(alpha)))), c128);
+            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            src = _mm_add_epi16(src, t);
+        }
+        pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
+    }
+    ENGINE_PIXEL_INLINE __m128i Unpack(std::uint32_t texel) const {
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(texel)), zero);
+    }
+};
+
+// The four texels around a sample blended by its weights: rows by wy, then columns by wx.
+ENGINE_PIXEL_INLINE __m128i BilinearTexel(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, int wx,
+                                          __m128i topWeight, __m128i bottomWeight, __m128i zero) {
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
+    const __m128i column =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, topWeight), _mm_mullo_epi16(bottom, bottomWeight)), 8);
+    const short l = short(256 - wx), r = short(wx);
+    __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
+    mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
+    return _mm_srli_epi16(mixed, 8);
+}
+
+// Whether the span shortcuts are taken (they draw the same pixels as the general path).
+bool g_spanShortcuts = true;
+
+// A span that stays on one pair of texel rows (an axis-aligned sprite): the rows and their
+// weight are fixed. On whole texels (an unscaled or integer-minified sprite placed on the pixel
+// grid) each pixel is one texel; on a single texel (a solid colour) it is the same texel.
+template <StencilMode Stencil>
+void FillSpanBilinearRow(const SpanSetup& s, const Sampler& sampler, std::int32_t fu, std::int32_t fv,
+                         std::int32_t dfu) {
+    const FlatBlend blend(s);
+    const int iy = fv >> 16;
+    const int ya = std::clamp(iy, sampler.y0, sampler.y1), yb = std::clamp(iy + 1, sampler.y0, sampler.y1);
+    const std::uint32_t* ra = sampler.texels + static_cast<std::size_t>(ya) * sampler.width;
+    const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
+    const int wy = (fv >> 8) & 255;
+    const __m128i topWeight = _mm_set1_epi16(short(256 - wy)), bottomWeight = _mm_set1_epi16(short(wy));
+    if (sampler.x0 == sampler.x1 && ya == yb) {
+        // Every sample blends copies of one texel, which gives that texel.
+        const std::uint32_t texel = ra[sampler.x0];
+        if (texel == 0) return;
+        const __m128i src = blend.Tinted(blend.Unpack(texel));
+        for (int x = s.x0; x < s.x1; ++x) {
+            if constexpr (Stencil == StencilMode::Test) {
+                if (s.stencilRow[x] != s.ref) continue;
+            }
+            blend.Over(src, s.row[x]);
+        }
+        return;
+    }
+    const bool onTexels = wy == 0 && (dfu & 0xFFFF) == 0 && ((fu >> 8) & 255) == 0;
+    for (int x = s.x0; x < s.x1; ++x, fu += dfu) {
+        if constexpr (Stencil == StencilMode::Test) {
+            if (s.stencilRow[x] != s.ref) continue;
+        }
+        const int ix = fu >> 16;
+        const int xa = std::clamp(ix, sampler.x0, sampler.x1);
+        if (onTexels) {
+            // Both weights are zero: the sample is its first texel.
+            const std::uint32_t a = ra[xa];
+            if (a == 0) continue;
+            blend.Over(blend.Tinted(blend.Unpack(a)), s.row[x]);
+            continue;
+        }
+        const int xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
+        const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
+        if ((a | b | c | d) == 0) continue;  // transparent around a shape
+        blend.Over(blend.Tinted(BilinearTexel(a, b, c, d, (fu >> 8) & 255, topWeight, bottomWeight, blend.zero)),
+                   s.row[x]);
+    }
+}
+
 // The common case, sprites and images: bilinear texels times one tint, blended over. Channels
 // go through 16-bit lanes, four at a time.
 template <StencilMode Stencil>
@@ -182,12 +282,11 @@ void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
     std::int32_t fv = Sampler::Fixed(s.v * sampler.height - 0.5f);
     const std::int32_t dfu = Sampler::Fixed(s.du * sampler.width);
     const std::int32_t dfv = Sampler::Fixed(s.dv * sampler.height);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, short(s.flatTint[3]), short(s.flatTint[2]), short(s.flatTint[1]),
-                                       short(s.flatTint[0]));
-    const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
-    const __m128i c128 = _mm_set1_epi16(128);
-    const __m128i c255 = _mm_set1_epi16(255);
+    if (dfv == 0 && g_spanShortcuts) {
+        FillSpanBilinearRow<Stencil>(s, sampler, fu, fv, dfu);
+        return;
+    }
+    const FlatBlend blend(s);
     for (int x = s.x0; x < s.x1; ++x, fu += dfu, fv += dfv) {
         if constexpr (Stencil == StencilMode::Test) {
             if (s.stencilRow[x] != s.ref) continue;
@@ -199,33 +298,22 @@ void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
         const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
         const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
         if ((a | b | c | d) == 0) continue;  // transparent around a shape
-        const int wx = (fu >> 8) & 255, wy = (fv >> 8) & 255;
-        // Rows blended by wy, then the left and right texels by wx.
-        const __m128i top =
-            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
-        const __m128i bottom =
-            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
-        const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - wy))),
-                                                            _mm_mullo_epi16(bottom, _mm_set1_epi16(short(wy)))),
-                                              8);
-        const short l = short(256 - wx), r = short(wx);
-        __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
-        mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
-        __m128i src = _mm_srli_epi16(mixed, 8);
-        if (!white) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint), 8);
-        const int alpha = _mm_extract_epi16(src, 3);
-        if (alpha == 0) continue;
-        if (alpha < 255) {
-            // dst * (255 - alpha) / 255, rounded, plus src.
-            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(s.row[x])), zero);
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, _mm_set1_epi16(short(alpha)))), c128);
-            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-            src = _mm_add_epi16(src, t);
-        }
-        s.row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
+        const int wy = (fv >> 8) & 255;
+        const __m128i src = BilinearTexel(a, b, c, d, (fu >> 8) & 255, _mm_set1_epi16(short(256 - wy)),
+                                          _mm_set1_epi16(short(wy)), blend.zero);
+        blend.Over(blend.Tinted(src), s.row[x]);
     }
 }
 #endif
+
+// An untextured span of one colour: an opaque one is a fill.
+void FillSpanSolid(SpanSetup s, const Sampler&) {
+    if ((s.flatColor >> 24) == 255 && g_spanShortcuts) {
+        std::fill(s.row + s.x0, s.row + s.x1, s.flatColor);
+        return;
+    }
+    for (int x = s.x0; x < s.x1; ++x) s.row[x] = BlendOver(s.flatColor, s.row[x]);
+}
 
 using SpanFn = void (*)(SpanSetup, const Sampler&);
 
@@ -248,6 +336,7 @@ SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
     if (textured && bilinear && !gouraud && mode == StencilMode::Off) return &FillSpanBilinearFlat<StencilMode::Off>;
     if (textured && bilinear && !gouraud && mode == StencilMode::Test) return &FillSpanBilinearFlat<StencilMode::Test>;
 #endif
+    if (!textured && !gouraud && mode == StencilMode::Off) return &FillSpanSolid;
     if (textured) {
         if (bilinear) return gouraud ? PickStencil<true, true, true>(mode) : PickStencil<true, true, false>(mode);
         return gouraud ? PickStencil<true, false, true>(mode) : PickStencil<true, false, false>(mode);
@@ -256,6 +345,10 @@ SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
 }
 
 }  // namespace
+
+void SoftwareRenderer::SetSpanShortcuts(bool on) {
+    g_spanShortcuts = on;
+}
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};

@@ -87,6 +87,10 @@ public:
     // A convex polygon, points in order around its edge.
     void FillConvexPolygon(const Vector2* points, std::size_t count, Color color);
 
+    // The shortcuts of the common spans (axis-aligned sprites, whole texels, solid colours) are
+    // taken unless switched off; they draw exactly what the general path draws.
+    static void SetSpanShortcuts(bool on);
+
     // The pixel as a straight-alpha colour; clear outside the framebuffer.
     Color GetPixel(int x, int y) const;
     // Premultiplied pixels, top row first.

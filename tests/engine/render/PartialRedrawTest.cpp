@@ -168,7 +168,9 @@ TEST_F(PartialRedrawTest, EveryKindOfChangeDrawsTheFrameAFreshDrawingGives) {
     for (const Change& change : changes) {
         change.apply();
         ExpectFrameAsDrawnAfresh(change.what);
-        if (change.local) EXPECT_LT(AreaOf(rs.changedAreas()) * 5, screen) << change.what << " drew too much";
+        if (change.local) {
+            EXPECT_LT(AreaOf(rs.changedAreas()) * 5, screen) << change.what << " drew too much";
+        }
         EXPECT_GT(AreaOf(rs.changedAreas()), 0) << change.what << " drew nothing";
         rs.RenderFrame();
         EXPECT_TRUE(rs.changedAreas().empty()) << "after " << change.what << ", a frame with no change drew";
