@@ -196,23 +196,27 @@ void RenderSystem::RenderFrame() {
 }
 
 std::size_t RenderSystem::UpdateLayer(std::size_t still) {
-    // The leading runs the layer holds must be this frame's, unchanged.
-    std::size_t held = layerItems_.size();
-    if (held > drawn_.size() || layer_.width() != width_ || layer_.height() != height_ ||
-        !std::equal(layerItems_.begin(), layerItems_.end(), drawn_.begin(), SameItem))
-        held = 0;
-    // A new layer is taken once the still leading runs stayed the same for two frames.
-    if (still != held && still == lastStill_ && still > 0) {
+    if (layer_.width() != width_ || layer_.height() != height_) {
         layer_.Resize(width_, height_);
-        layer_.ClearStencil(layer_.bounds());
-        layer_.Replay(target_, layer_.bounds(), 0, drawn_[still - 1].endCommand);
-        layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(still));
-        held = still;
-    } else if (held == 0) {
         layerItems_.clear();
     }
-    lastStill_ = still;
-    return held;
+    // The leading runs of the layer that are still this frame's.
+    std::size_t held = 0;
+    while (held < layerItems_.size() && held < drawn_.size() && SameItem(layerItems_[held], drawn_[held])) ++held;
+    const std::size_t keep = std::min(held, still);
+    const auto end = [this](std::size_t items) { return items > 0 ? drawn_[items - 1].endCommand : 0; };
+    if (keep < layerItems_.size()) {
+        // Where the runs past those were, the layer is drawn again without them.
+        layerTiles_.assign(tiles_.size(), 0);
+        for (std::size_t i = keep; i < layerItems_.size(); ++i) MarkTiles(layerTiles_, layerItems_[i].bounds);
+        std::vector<PixelRect> areas;
+        CollectAreas(layerTiles_, areas);
+        for (const PixelRect& area : areas) layer_.Replay(target_, area, 0, end(keep));
+    }
+    // The runs that joined the still ones are drawn onto it.
+    if (still > keep) layer_.Replay(target_, layer_.bounds(), end(keep), end(still));
+    layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(still));
+    return still;
 }
 
 SoftwareRenderer RenderSystem::RenderAfresh() {
@@ -262,37 +266,28 @@ bool RenderSystem::SameItem(const DrawnItem& a, const DrawnItem& b) {
     return a.owner == b.owner && a.occurrence == b.occurrence && a.hash == b.hash && a.bounds == b.bounds;
 }
 
-namespace {
-
-struct ItemKey {
-    const void* owner;
-    std::uint32_t occurrence;
-    bool operator==(const ItemKey&) const = default;
-};
-struct ItemKeyHash {
-    std::size_t operator()(const ItemKey& k) const {
-        return std::hash<const void*>()(k.owner) ^ (std::size_t{k.occurrence} * 0x9e3779b97f4a7c15ull);
-    }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 void RenderSystem::AddChanged(const PixelRect& area) {
+    MarkTiles(tiles_, area);
+}
+
+void RenderSystem::MarkTiles(std::vector<std::uint8_t>& tiles, const PixelRect& area) const {
     const PixelRect r = area.Intersect(target_.bounds());
     if (r.empty()) return;
     for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
         for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx)
-            tiles_[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
+            tiles[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
 }
 
-void RenderSystem::CollectChangedAreas() {
-    changed_.clear();
+void RenderSystem::CollectAreas(const std::vector<std::uint8_t>& tiles, std::vector<PixelRect>& areas) const {
+    areas.clear();
     const PixelRect screen = target_.bounds();
     std::size_t marked = 0;
-    for (std::uint8_t t : tiles_) marked += t;
-    if (marked * 10 > tiles_.size() * 7) {
+    for (std::uint8_t t : tiles) marked += t;
+    if (marked * 10 > tiles.size() * 7) {
         // Most of the screen: drawn whole.
-        changed_.push_back(screen);
+        areas.push_back(screen);
         return;
     }
     // Runs of marked tiles along each row of tiles; a run under one of the same columns in the
@@ -301,24 +296,24 @@ void RenderSystem::CollectChangedAreas() {
     for (int ty = 0; ty < tilesY_; ++ty) {
         std::vector<std::size_t> next;
         for (int tx = 0; tx < tilesX_;) {
-            if (!tiles_[static_cast<std::size_t>(ty) * tilesX_ + tx]) {
+            if (!tiles[static_cast<std::size_t>(ty) * tilesX_ + tx]) {
                 ++tx;
                 continue;
             }
             int end = tx;
-            while (end < tilesX_ && tiles_[static_cast<std::size_t>(ty) * tilesX_ + end]) ++end;
+            while (end < tilesX_ && tiles[static_cast<std::size_t>(ty) * tilesX_ + end]) ++end;
             const PixelRect run = PixelRect{tx * kTile, ty * kTile, end * kTile, (ty + 1) * kTile}.Intersect(screen);
             bool extended = false;
             for (std::size_t i : open)
-                if (changed_[i].x0 == run.x0 && changed_[i].x1 == run.x1) {
-                    changed_[i].y1 = run.y1;
+                if (areas[i].x0 == run.x0 && areas[i].x1 == run.x1) {
+                    areas[i].y1 = run.y1;
                     next.push_back(i);
                     extended = true;
                     break;
                 }
             if (!extended) {
-                next.push_back(changed_.size());
-                changed_.push_back(run);
+                next.push_back(areas.size());
+                areas.push_back(run);
             }
             tx = end;
         }
@@ -352,11 +347,6 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
     }
 
     const auto same = [](const DrawnItem& a, const DrawnItem& b) { return a.hash == b.hash && a.bounds == b.bounds; };
-    // The leading runs drawn as in the last frame.
-    std::size_t still = 0;
-    while (still < items_.size() && still < drawn_.size() && items_[still].plain &&
-           SameItem(items_[still], drawn_[still]))
-        ++still;
     const bool sameRuns = items_.size() == drawn_.size() &&
                           std::equal(items_.begin(), items_.end(), drawn_.begin(), [](const auto& a, const auto& b) {
                               return a.owner == b.owner && a.occurrence == b.occurrence;
@@ -366,6 +356,7 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             if (!same(items_[i], drawn_[i])) {
                 AddChanged(drawn_[i].bounds);
                 AddChanged(items_[i].bounds);
+                moved_.insert(ItemKey{items_[i].owner, items_[i].occurrence});
             }
     } else {
         // A run that appeared, vanished or changed marks where it was and is; one drawn before a
@@ -388,8 +379,10 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             if (!same(item, old)) {
                 AddChanged(old.bounds);
                 AddChanged(item.bounds);
+                moved_.insert(it->first);
             } else if (any && it->second < latest) {
                 AddChanged(item.bounds);
+                moved_.insert(it->first);
             }
             latest = std::max(latest, it->second);
             any = true;
@@ -398,7 +391,14 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             if (!kept[i]) AddChanged(drawn_[i].bounds);
     }
     if (whole) std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{1});
-    CollectChangedAreas();
+    CollectAreas(tiles_, changed_);
+    // The leading runs drawn as in the last frame that never changed (the clear, the background):
+    // what a layer may keep.
+    std::size_t still = 0;
+    while (still < items_.size() && still < drawn_.size() && items_[still].plain &&
+           SameItem(items_[still], drawn_[still]) &&
+           !moved_.contains(ItemKey{items_[still].owner, items_[still].occurrence}))
+        ++still;
     std::swap(drawn_, items_);
     return still;
 }

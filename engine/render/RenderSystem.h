@@ -14,7 +14,9 @@
 //
 // Not headless, it opens the window and pumps its events in the Input phase.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -82,6 +84,16 @@ private:
         bool plain = true;             // colours only, no stencil
     };
     static bool SameItem(const DrawnItem& a, const DrawnItem& b);
+    struct ItemKey {
+        const void* owner;
+        std::uint32_t occurrence;
+        bool operator==(const ItemKey&) const = default;
+    };
+    struct ItemKeyHash {
+        std::size_t operator()(const ItemKey& k) const {
+            return std::hash<const void*>()(k.owner) ^ (std::size_t{k.occurrence} * 0x9e3779b97f4a7c15ull);
+        }
+    };
     // Changed areas are kept as the tiles of this many pixels they touch.
     static constexpr int kTile = 16;
 
@@ -92,10 +104,11 @@ private:
     // when whole); gives how many leading runs were drawn as in the last frame.
     std::size_t DiffWithLastFrame(bool whole);
     void AddChanged(const PixelRect& area);
+    void MarkTiles(std::vector<std::uint8_t>& tiles, const PixelRect& area) const;
     // The marked tiles as few rectangles that do not overlap.
-    void CollectChangedAreas();
-    // Takes a new layer of the still leading runs when they settled; gives how many leading runs
-    // of this frame the layer holds (none: it cannot be used).
+    void CollectAreas(const std::vector<std::uint8_t>& tiles, std::vector<PixelRect>& areas) const;
+    // Brings the layer to the frame's still leading runs (drawing only where runs left or joined
+    // it); gives how many leading runs of this frame it holds.
     std::size_t UpdateLayer(std::size_t still);
 
     SoftwareRenderer target_;
@@ -115,11 +128,13 @@ private:
     std::vector<std::uint8_t> tiles_;
     int tilesX_ = 0;
     int tilesY_ = 0;
-    // The frame after its leading still runs (the clear, the background, the board's tiles), and
-    // those runs: a changed area starts as a copy of it and draws on from there.
+    // The frame after its leading runs that never changed (the clear, the background, the board's
+    // tiles), and those runs: a changed area starts as a copy of it and draws on from there.
     SoftwareRenderer layer_;
     std::vector<DrawnItem> layerItems_;
-    std::size_t lastStill_ = 0;
+    std::vector<std::uint8_t> layerTiles_;
+    // The runs that changed at some frame: they stay out of the layer.
+    std::unordered_set<ItemKey, ItemKeyHash> moved_;
 };
 
 }  // namespace engine
