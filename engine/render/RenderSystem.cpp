@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
@@ -83,8 +84,12 @@ public:
 
 private:
     SortItem* NewItem(Transform* t, int layerValue, int order) {
-        storage_.push_back(std::make_unique<SortItem>());
-        SortItem* item = storage_.back().get();
+        // The items (and their paths' memory) are kept for the next list; one list lives at a time.
+        if (used_ == Storage().size()) Storage().emplace_back();
+        SortItem* item = &Storage()[used_++];
+        item->renderer = nullptr;
+        item->surface = nullptr;
+        item->members.clear();
         item->layerValue = layerValue;
         item->order = order;
         item->distance = t->position().z - cameraZ_;
@@ -109,8 +114,13 @@ private:
         list->push_back(item);
     }
 
+    static std::deque<SortItem>& Storage() {
+        thread_local std::deque<SortItem> items;
+        return items;
+    }
+
     float cameraZ_;
-    std::vector<std::unique_ptr<SortItem>> storage_;
+    std::size_t used_ = 0;
     std::vector<SortItem*> roots_;
     std::unordered_map<SortingGroup*, SortItem*> groups_;
 };
@@ -329,11 +339,9 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
     items_.clear();
     const std::vector<DrawCommand>& commands = target_.commands();
     const RenderVertex* vertices = target_.recordedVertices().data();
-    std::unordered_map<const void*, std::uint32_t> runs;
     for (std::size_t i = 0; i < commands.size();) {
         DrawnItem item;
         item.owner = commands[i].owner;
-        item.occurrence = runs[item.owner]++;
         item.hash = 0xcbf29ce484222325ull;
         item.bounds = commands[i].bounds;
         for (; i < commands.size() && commands[i].owner == item.owner; ++i) {
@@ -345,6 +353,18 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
         item.endCommand = static_cast<std::uint32_t>(i);
         items_.push_back(item);
     }
+    // An owner's runs are told apart by their count in the frame (most owners have one).
+    byOwner_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) byOwner_.push_back({ItemKey{items_[i].owner, 0}, i});
+    std::sort(byOwner_.begin(), byOwner_.end(), [](const auto& a, const auto& b) {
+        return a.first.owner != b.first.owner ? std::less<const void*>()(a.first.owner, b.first.owner)
+                                              : a.second < b.second;
+    });
+    for (std::size_t k = 1; k < byOwner_.size(); ++k)
+        if (byOwner_[k].first.owner == byOwner_[k - 1].first.owner) {
+            items_[byOwner_[k].second].occurrence = items_[byOwner_[k - 1].second].occurrence + 1;
+            byOwner_[k].first.occurrence = items_[byOwner_[k].second].occurrence;
+        }
 
     const auto same = [](const DrawnItem& a, const DrawnItem& b) { return a.hash == b.hash && a.bounds == b.bounds; };
     const bool sameRuns = items_.size() == drawn_.size() &&
@@ -361,34 +381,39 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
     } else {
         // A run that appeared, vanished or changed marks where it was and is; one drawn before a
         // run it used to follow marks where it is, which is where the two may overlap.
-        std::unordered_map<ItemKey, std::size_t, ItemKeyHash> before;
-        before.reserve(drawn_.size());
-        for (std::size_t i = 0; i < drawn_.size(); ++i)
-            before.emplace(ItemKey{drawn_[i].owner, drawn_[i].occurrence}, i);
-        std::vector<bool> kept(drawn_.size(), false);
+        const auto find = [this](const ItemKey& key) -> std::size_t {
+            const auto it = std::lower_bound(
+                drawnByOwner_.begin(), drawnByOwner_.end(), key, [](const auto& entry, const ItemKey& k) {
+                    return entry.first.owner != k.owner ? std::less<const void*>()(entry.first.owner, k.owner)
+                                                        : entry.first.occurrence < k.occurrence;
+                });
+            return it != drawnByOwner_.end() && it->first == key ? it->second : drawn_.size();
+        };
+        kept_.assign(drawn_.size(), false);
         std::size_t latest = 0;
         bool any = false;
         for (const DrawnItem& item : items_) {
-            const auto it = before.find(ItemKey{item.owner, item.occurrence});
-            if (it == before.end()) {
+            const ItemKey key{item.owner, item.occurrence};
+            const std::size_t at = find(key);
+            if (at == drawn_.size()) {
                 AddChanged(item.bounds);
                 continue;
             }
-            const DrawnItem& old = drawn_[it->second];
-            kept[it->second] = true;
+            const DrawnItem& old = drawn_[at];
+            kept_[at] = true;
             if (!same(item, old)) {
                 AddChanged(old.bounds);
                 AddChanged(item.bounds);
-                moved_.insert(it->first);
-            } else if (any && it->second < latest) {
+                moved_.insert(key);
+            } else if (any && at < latest) {
                 AddChanged(item.bounds);
-                moved_.insert(it->first);
+                moved_.insert(key);
             }
-            latest = std::max(latest, it->second);
+            latest = std::max(latest, at);
             any = true;
         }
         for (std::size_t i = 0; i < drawn_.size(); ++i)
-            if (!kept[i]) AddChanged(drawn_[i].bounds);
+            if (!kept_[i]) AddChanged(drawn_[i].bounds);
     }
     if (whole) std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{1});
     CollectAreas(tiles_, changed_);
@@ -400,6 +425,7 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
            !moved_.contains(ItemKey{items_[still].owner, items_[still].occurrence}))
         ++still;
     std::swap(drawn_, items_);
+    std::swap(drawnByOwner_, byOwner_);
     return still;
 }
 

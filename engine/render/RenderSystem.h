@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -124,6 +125,10 @@ private:
     std::uint64_t drawnAt_ = 0;
     std::vector<DrawnItem> drawn_;
     std::vector<DrawnItem> items_;
+    // The runs by owner and count, as (key, place in the frame), of this frame and the last.
+    std::vector<std::pair<ItemKey, std::size_t>> byOwner_;
+    std::vector<std::pair<ItemKey, std::size_t>> drawnByOwner_;
+    std::vector<bool> kept_;
     std::vector<PixelRect> changed_;
     std::vector<std::uint8_t> tiles_;
     int tilesX_ = 0;
