@@ -331,7 +331,13 @@ void RenderSystem::CollectAreas(const std::vector<std::uint8_t>& tiles, std::vec
     }
 }
 
+bool RenderSystem::SettledAt(const ItemKey& key, std::uint64_t frame) const {
+    const auto it = moved_.find(key);
+    return it == moved_.end() || frame - it->second >= kSettled;
+}
+
 std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
+    const auto frame = static_cast<std::uint64_t>(Time::frameCount());
     tilesX_ = (target_.width() + kTile - 1) / kTile;
     tilesY_ = (target_.height() + kTile - 1) / kTile;
     tiles_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
@@ -376,7 +382,7 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             if (!same(items_[i], drawn_[i])) {
                 AddChanged(drawn_[i].bounds);
                 AddChanged(items_[i].bounds);
-                moved_.insert(ItemKey{items_[i].owner, items_[i].occurrence});
+                moved_[ItemKey{items_[i].owner, items_[i].occurrence}] = frame;
             }
     } else {
         // A run that appeared, vanished or changed marks where it was and is; one drawn before a
@@ -404,10 +410,10 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             if (!same(item, old)) {
                 AddChanged(old.bounds);
                 AddChanged(item.bounds);
-                moved_.insert(key);
+                moved_[key] = frame;
             } else if (any && at < latest) {
                 AddChanged(item.bounds);
-                moved_.insert(key);
+                moved_[key] = frame;
             }
             latest = std::max(latest, at);
             any = true;
@@ -417,13 +423,15 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
     }
     if (whole) std::fill(tiles_.begin(), tiles_.end(), std::uint8_t{1});
     CollectAreas(tiles_, changed_);
-    // The leading runs drawn as in the last frame that never changed (the clear, the background):
-    // what a layer may keep.
+    // The leading runs drawn as in the last frame that have not changed for a while (the clear,
+    // the background, the board's tiles): what a layer may keep.
     std::size_t still = 0;
     while (still < items_.size() && still < drawn_.size() && items_[still].plain &&
            SameItem(items_[still], drawn_[still]) &&
-           !moved_.contains(ItemKey{items_[still].owner, items_[still].occurrence}))
+           SettledAt(ItemKey{items_[still].owner, items_[still].occurrence}, frame))
         ++still;
+    // Runs long settled are forgotten once the list grows (their objects may be long gone).
+    if (moved_.size() > 4096) std::erase_if(moved_, [frame](const auto& m) { return frame - m.second >= kSettled; });
     std::swap(drawn_, items_);
     std::swap(drawnByOwner_, byOwner_);
     return still;

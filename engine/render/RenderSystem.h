@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -133,13 +133,16 @@ private:
     std::vector<std::uint8_t> tiles_;
     int tilesX_ = 0;
     int tilesY_ = 0;
-    // The frame after its leading runs that never changed (the clear, the background, the board's
+    // The frame after its leading runs that settled (the clear, the background, the board's
     // tiles), and those runs: a changed area starts as a copy of it and draws on from there.
     SoftwareRenderer layer_;
     std::vector<DrawnItem> layerItems_;
     std::vector<std::uint8_t> layerTiles_;
-    // The runs that changed at some frame: they stay out of the layer.
-    std::unordered_set<ItemKey, ItemKeyHash> moved_;
+    // The runs that changed, with the frame they last changed in; one joins the layer once it has
+    // not changed for kSettled frames.
+    static constexpr std::uint64_t kSettled = 90;
+    bool SettledAt(const ItemKey& key, std::uint64_t frame) const;
+    std::unordered_map<ItemKey, std::uint64_t, ItemKeyHash> moved_;
 };
 
 }  // namespace engine

@@ -111,8 +111,22 @@ struct SpanSetup {
     std::uint32_t flatTint[4];
     std::uint32_t flatColor;  // untextured, uniform colour: the premultiplied pixel
     std::uint8_t ref;
+    // Pixels between where the span starts on its triangle and its first drawn pixel (cut off by
+    // the clip): the attributes are stepped over them, so that a pixel's value never depends on
+    // the clip it is drawn in.
+    int skip;
     bool colorWrite;
 };
+
+// A fixed-point coordinate stepped n times, as the span loops step it.
+std::int32_t Advance(std::int32_t value, std::int32_t step, int n) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                     static_cast<std::uint32_t>(step) * static_cast<std::uint32_t>(n));
+}
+
+// Colours are stepped one pixel at a time; past this many skipped pixels (geometry far off the
+// screen) they are moved in one step.
+constexpr int kMostSkippedSteps = 4096;
 
 template <bool Textured, bool BilinearFilter, bool Gouraud, StencilMode Stencil>
 void FillSpan(SpanSetup s, const Sampler& sampler) {
@@ -125,7 +139,19 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
         dfu = Sampler::Fixed(s.du * sampler.width);
         dfv = Sampler::Fixed(s.dv * sampler.height);
     }
+    if constexpr (Textured) {
+        fu = Advance(fu, dfu, s.skip);
+        fv = Advance(fv, dfv, s.skip);
+    }
     float c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
+    if constexpr (Gouraud) {
+        if (s.skip > kMostSkippedSteps) {
+            c0 += s.dc[0] * float(s.skip), c1 += s.dc[1] * float(s.skip);
+            c2 += s.dc[2] * float(s.skip), c3 += s.dc[3] * float(s.skip);
+        } else {
+            for (int i = 0; i < s.skip; ++i) c0 += s.dc[0], c1 += s.dc[1], c2 += s.dc[2], c3 += s.dc[3];
+        }
+    }
     const bool flatWhite =
         !Gouraud && s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
     for (int x = s.x0; x < s.x1; ++x) {
@@ -278,10 +304,10 @@ void FillSpanBilinearRow(const SpanSetup& s, const Sampler& sampler, std::int32_
 // go through 16-bit lanes, four at a time.
 template <StencilMode Stencil>
 void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
-    std::int32_t fu = Sampler::Fixed(s.u * sampler.width - 0.5f);
-    std::int32_t fv = Sampler::Fixed(s.v * sampler.height - 0.5f);
     const std::int32_t dfu = Sampler::Fixed(s.du * sampler.width);
     const std::int32_t dfv = Sampler::Fixed(s.dv * sampler.height);
+    std::int32_t fu = Advance(Sampler::Fixed(s.u * sampler.width - 0.5f), dfu, s.skip);
+    std::int32_t fv = Advance(Sampler::Fixed(s.v * sampler.height - 0.5f), dfv, s.skip);
     if (dfv == 0 && g_spanShortcuts) {
         FillSpanBilinearRow<Stencil>(s, sampler, fu, fv, dfu);
         return;
@@ -593,16 +619,19 @@ void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex
             xr = std::max(xr, x);
         }
         if (!(xl < xr)) continue;
+        // Where the span starts on the triangle, whatever the clip.
+        const int start = static_cast<int>(std::ceil(std::clamp(xl, -1e6f, 1e6f) - 0.5f));
         xl = std::clamp(xl, lo, hi);
         xr = std::clamp(xr, lo, hi);
         const int x0 = std::max(clip_.x0, static_cast<int>(std::ceil(xl - 0.5f)));
         const int x1 = std::min(clip_.x1, static_cast<int>(std::ceil(xr - 0.5f)));
         if (x0 >= x1) continue;
-        const float ox = x0 + 0.5f - v0.x, oy = py - v0.y;
+        const float ox = float(start) + 0.5f - v0.x, oy = py - v0.y;
         s.row = &color_[static_cast<std::size_t>(row) * width_];
         s.stencilRow = &stencil_[static_cast<std::size_t>(row) * width_];
         s.x0 = x0;
         s.x1 = x1;
+        s.skip = x0 - start;
         s.u = pu.base + pu.dx * ox + pu.dy * oy;
         s.v = pv.base + pv.dx * ox + pv.dy * oy;
         for (int k = 0; k < 4; ++k) s.c[k] = pc[k].base + pc[k].dx * ox + pc[k].dy * oy;

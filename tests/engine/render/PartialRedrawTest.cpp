@@ -202,4 +202,19 @@ TEST_F(PartialRedrawTest, StillFramesDrawNothingAndSteppedChangesDrawOnlyWhereTh
     EXPECT_EQ(rs.changedAreas().size(), 2u);
     EXPECT_LT(AreaOf(rs.changedAreas()), (80 + 32) * (80 + 32) + (200 + 32) * (120 + 32));
     ExpectFrameAsDrawnAfresh("two changes far apart");
+
+    // Drawing that has settled is kept under the changing parts; when it changes at last, it is
+    // drawn again where it was.
+    for (int frame = 0; frame < 120; ++frame) {
+        pieces[3]->transform()->Translate({frame % 2 ? 1.5f : -1.5f, 0, 0});
+        Step();
+    }
+    ExpectFrameAsDrawnAfresh("the last sprite jiggling over settled ones");
+    pieces[1]->SetColor(Color(0.2f, 1, 0.4f, 0.7f));
+    pieces[3]->transform()->Translate({-60, -10, 0});  // over the settled ones
+    Step();
+    ExpectFrameAsDrawnAfresh("a settled sprite tinted");
+    camera->SetBackgroundColor(Color(0.5f, 0.1f, 0.1f));
+    Step();
+    ExpectFrameAsDrawnAfresh("the settled background changed");
 }
