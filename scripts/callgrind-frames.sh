@@ -124,6 +124,7 @@ measure "render, busy board" '^BM_PlaySceneRender/1/' MeasuredRender
 # presenting, the sound mixed), and prints the mean and maximum per frame. SDL draws in software
 # (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION), so that no drawing escapes to another process.
 window_mean=0
+window_median=0
 measure_window() {
   local label="$1" filter="$2"
   rm -f "$out"/win.out*
@@ -135,12 +136,17 @@ measure_window() {
     cat "$out/win.log" >&2
     exit 1
   fi
-  # The numbered parts are the measured frames; the unnumbered file is the run's end.
-  local n mean max
+  # The numbered parts are the measured frames; the unnumbered file is the run's end. The median
+  # shows the common frame, which animations that come at their own time do not move.
+  local n mean max median
   read -r n mean max <<<"$(find "$out" -name 'win.out.*' -print0 | part_stats "$label")"
   [ -n "$n" ] || exit 1
+  median="$(find "$out" -name 'win.out.*' -print0 | xargs -0 awk '/^(summary|totals):/ { print $2; nextfile }' |
+    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')"
   window_mean="$mean"
-  printf '%-24s mean %11d  max %11d instructions (%d frames, every thread)\n' "$label" "$mean" "$max" "$n"
+  window_median="$median"
+  printf '%-24s mean %11d  max %11d  median %9d instructions (%d frames, every thread)\n' "$label" "$mean" "$max" \
+    "$median" "$n"
 }
 
 if [ "$window" = 1 ]; then
@@ -160,11 +166,13 @@ if [ "$window" = 1 ]; then
   # lobby, the frames of level 3's autoplay (swaps, falls and cascades), and the still board with
   # the pointer resting over it (and what the resting pointer adds).
   measure_window "window, still board" '^BM_WindowGameFrame/scene:0/'
-  still="$window_mean"
+  still_mean="$window_mean"
+  still_median="$window_median"
   measure_window "window, idle lobby" '^BM_WindowGameFrame/scene:1/'
   measure_window "window, autoplay" '^BM_WindowGameFrame/scene:2/'
   measure_window "window, pointer on board" '^BM_WindowGameFrame/scene:3/'
-  printf '%-24s %+d instructions a frame\n' "window, pointer adds" "$((window_mean - still))"
+  printf '%-24s %+d instructions a frame (median; %+d in the mean)\n' "window, pointer adds" \
+    "$((window_median - still_median))" "$((window_mean - still_mean))"
   # The game as it ships, at the rate it asks for (30 frames a second on a waiting board).
   wframes=300
   start="$(date +%s.%N)"
