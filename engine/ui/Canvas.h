@@ -56,8 +56,9 @@ public:
     void SetSortingLayerName(const std::string& name);
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) {
+        if (overrideSorting_ == value) return;
         overrideSorting_ = value;
-        SceneChanges::MarkDrawing();
+        SceneChanges::MarkStructure(transform());
     }
     // Canvas units to pixels (set by a CanvasScaler on a root canvas).
     float scaleFactor() const;

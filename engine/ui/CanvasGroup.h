@@ -23,8 +23,9 @@ public:
     void SetInteractable(bool value);
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool value) {
+        if (blocksRaycasts_ == value) return;
         blocksRaycasts_ = value;
-        SceneChanges::MarkDrawing();
+        SceneChanges::MarkStructure(transform());
     }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value);

@@ -24,9 +24,11 @@ public:
         SceneChanges::MarkDrawing();
     }
     bool raycastTarget() const { return raycastTarget_; }
+    // Which elements take hits is part of the UI tree's shape (the hit tests list them).
     void SetRaycastTarget(bool value) {
+        if (raycastTarget_ == value) return;
         raycastTarget_ = value;
-        SceneChanges::MarkDrawing();
+        SceneChanges::MarkStructure(transform());
     }
 
     RectTransform* rectTransform() const;
