@@ -123,12 +123,14 @@ measure "render, busy board" '^BM_PlaySceneRender/1/' MeasuredRender
 # each one, so that a frame's count holds what every thread did since the frame before: drawing,
 # presenting, the sound mixed), and prints the mean and maximum per frame. SDL draws in software
 # (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION), so that no drawing escapes to another process.
+# Two seconds of frames at the board's rate: the still board's hint comes after seven seconds.
+window_frames="${MATCH3_WINDOW_FRAMES:-60}"
 window_mean=0
 window_median=0
 measure_window() {
   local label="$1" filter="$2"
   rm -f "$out"/win.out*
-  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 MATCH3_BENCH_FRAMES="$frames" \
+  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 MATCH3_BENCH_FRAMES="$window_frames" \
     valgrind --tool=callgrind --callgrind-out-file="$out/win.out" --dump-instr=no --dump-line=no \
     "$bench" --benchmark_filter="$filter" >"$out/win.log" 2>&1 ||
     { cat "$out/win.log" >&2; exit 1; }

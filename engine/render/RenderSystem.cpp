@@ -332,8 +332,16 @@ void RenderSystem::CollectAreas(const std::vector<std::uint8_t>& tiles, std::vec
 }
 
 bool RenderSystem::SettledAt(const ItemKey& key, std::uint64_t frame) const {
-    const auto it = moved_.find(key);
-    return it == moved_.end() || frame - it->second >= kSettled;
+    const auto it = history_.find(key);
+    return it == history_.end() || (!it->second.restless && frame - it->second.changed >= kSettled);
+}
+
+void RenderSystem::NoteChange(const ItemKey& key, std::uint64_t frame) {
+    RunHistory& h = history_[key];
+    // Changes while it settles in after it appeared are its start (fading or dropping in);
+    // one after that shows it moves in play, and it stays out of the layer.
+    if (frame - h.appeared > kSettled) h.restless = true;
+    h.changed = frame;
 }
 
 std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
@@ -382,7 +390,7 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             if (!same(items_[i], drawn_[i])) {
                 AddChanged(drawn_[i].bounds);
                 AddChanged(items_[i].bounds);
-                moved_[ItemKey{items_[i].owner, items_[i].occurrence}] = frame;
+                NoteChange(ItemKey{items_[i].owner, items_[i].occurrence}, frame);
             }
     } else {
         // A run that appeared, vanished or changed marks where it was and is; one drawn before a
@@ -403,6 +411,7 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             const std::size_t at = find(key);
             if (at == drawn_.size()) {
                 AddChanged(item.bounds);
+                if (auto [it, added] = history_.try_emplace(key); added) it->second = {frame, frame, false};
                 continue;
             }
             const DrawnItem& old = drawn_[at];
@@ -410,10 +419,10 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             if (!same(item, old)) {
                 AddChanged(old.bounds);
                 AddChanged(item.bounds);
-                moved_[key] = frame;
+                NoteChange(key, frame);
             } else if (any && at < latest) {
                 AddChanged(item.bounds);
-                moved_[key] = frame;
+                NoteChange(key, frame);
             }
             latest = std::max(latest, at);
             any = true;
@@ -431,7 +440,9 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
            SettledAt(ItemKey{items_[still].owner, items_[still].occurrence}, frame))
         ++still;
     // Runs long settled are forgotten once the list grows (their objects may be long gone).
-    if (moved_.size() > 4096) std::erase_if(moved_, [frame](const auto& m) { return frame - m.second >= kSettled; });
+    if (history_.size() > 8192)
+        std::erase_if(history_,
+                      [frame](const auto& h) { return !h.second.restless && frame - h.second.changed >= kSettled; });
     std::swap(drawn_, items_);
     std::swap(drawnByOwner_, byOwner_);
     return still;

@@ -138,11 +138,19 @@ private:
     SoftwareRenderer layer_;
     std::vector<DrawnItem> layerItems_;
     std::vector<std::uint8_t> layerTiles_;
-    // The runs that changed, with the frame they last changed in; one joins the layer once it has
-    // not changed for kSettled frames.
+    // What the runs did: the frame each appeared in and last changed in, and whether it changed
+    // after settling in. A run joins the layer once unchanged for kSettled frames, unless it
+    // changed after its start: runs that move in play (pieces) would leave the layer again, and
+    // leaving costs drawing the layer again where the runs after them are.
+    struct RunHistory {
+        std::uint64_t appeared = 0;
+        std::uint64_t changed = 0;
+        bool restless = false;
+    };
     static constexpr std::uint64_t kSettled = 90;
     bool SettledAt(const ItemKey& key, std::uint64_t frame) const;
-    std::unordered_map<ItemKey, std::uint64_t, ItemKeyHash> moved_;
+    void NoteChange(const ItemKey& key, std::uint64_t frame);
+    std::unordered_map<ItemKey, RunHistory, ItemKeyHash> history_;
 };
 
 }  // namespace engine
