@@ -199,34 +199,54 @@ void RenderSystem::RenderFrame() {
     const std::size_t first = fromLayer > 0 ? drawn_[fromLayer - 1].endCommand : 0;
     for (const PixelRect& area : changed_) {
         target_.ClearStencil(area);
-        if (fromLayer > 0) target_.CopyColor(layer_, area);
+        if (fromLayer > 0) {
+            RepairLayer(area, first);
+            target_.CopyColor(layer_, area);
+        }
         target_.Replay(target_, area, first);
     }
     renderedFrame_ = Time::frameCount();
 }
 
 std::size_t RenderSystem::UpdateLayer(std::size_t still) {
-    if (layer_.width() != width_ || layer_.height() != height_) {
+    if (layer_.width() != width_ || layer_.height() != height_ || stale_.size() != tiles_.size()) {
         layer_.Resize(width_, height_);
         layerItems_.clear();
+        stale_.assign(tiles_.size(), 0);
     }
     // The leading runs of the layer that are still this frame's.
     std::size_t held = 0;
     while (held < layerItems_.size() && held < drawn_.size() && SameItem(layerItems_[held], drawn_[held])) ++held;
     const std::size_t keep = std::min(held, still);
-    const auto end = [this](std::size_t items) { return items > 0 ? drawn_[items - 1].endCommand : 0; };
-    if (keep < layerItems_.size()) {
-        // Where the runs past those were, the layer is drawn again without them.
-        layerTiles_.assign(tiles_.size(), 0);
-        for (std::size_t i = keep; i < layerItems_.size(); ++i) MarkTiles(layerTiles_, layerItems_[i].bounds);
-        std::vector<PixelRect> areas;
-        CollectAreas(layerTiles_, areas);
-        for (const PixelRect& area : areas) layer_.Replay(target_, area, 0, end(keep));
-    }
+    // Where the runs past those were, the layer is stale: it is drawn again there when a changed
+    // area needs it (which costs no more than drawing that area without a layer).
+    for (std::size_t i = keep; i < layerItems_.size(); ++i) MarkTiles(stale_, layerItems_[i].bounds);
     // The runs that joined the still ones are drawn onto it.
+    const auto end = [this](std::size_t items) { return items > 0 ? drawn_[items - 1].endCommand : 0; };
     if (still > keep) layer_.Replay(target_, layer_.bounds(), end(keep), end(still));
     layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(still));
     return still;
+}
+
+void RenderSystem::RepairLayer(const PixelRect& area, std::size_t first) {
+    const PixelRect r = area.Intersect(target_.bounds());
+    if (r.empty()) return;
+    bool any = false;
+    layerTiles_.assign(stale_.size(), 0);
+    for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
+        for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) {
+            std::uint8_t& tile = stale_[static_cast<std::size_t>(ty) * tilesX_ + tx];
+            // A tile only partly inside the area stays stale outside it: it is drawn whole.
+            if (tile) {
+                layerTiles_[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
+                tile = 0;
+                any = true;
+            }
+        }
+    if (!any) return;
+    std::vector<PixelRect> areas;
+    CollectAreas(layerTiles_, areas);
+    for (const PixelRect& a : areas) layer_.Replay(target_, a, 0, first);
 }
 
 SoftwareRenderer RenderSystem::RenderAfresh() {

@@ -111,6 +111,8 @@ private:
     // Brings the layer to the frame's still leading runs (drawing only where runs left or joined
     // it); gives how many leading runs of this frame it holds.
     std::size_t UpdateLayer(std::size_t still);
+    // Draws the layer's stale tiles that touch the area again, from its runs (commands [0, first)).
+    void RepairLayer(const PixelRect& area, std::size_t first);
 
     SoftwareRenderer target_;
     std::unique_ptr<Window> window_;
@@ -138,6 +140,8 @@ private:
     SoftwareRenderer layer_;
     std::vector<DrawnItem> layerItems_;
     std::vector<std::uint8_t> layerTiles_;
+    // The tiles where the layer does not hold its runs (runs that left it were there).
+    std::vector<std::uint8_t> stale_;
     // What the runs did: the frame each appeared in and last changed in, and whether it changed
     // after settling in. A run joins the layer once unchanged for kSettled frames, unless it
     // changed after its start: runs that move in play (pieces) would leave the layer again, and
