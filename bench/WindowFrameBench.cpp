@@ -22,7 +22,9 @@
 #include "content/art/ContentArt.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLobby.h"
@@ -137,6 +139,9 @@ void BM_WindowGameFrame(benchmark::State& state) {
             still = render.changedAreas().empty() ? still + 1 : 0;
         }
     }
+    // A measured frame moves the game on by one frame's time at most, as on a machine that holds
+    // the rate: slowed down (by valgrind), a frame would otherwise hold many frames of motion.
+    engine::Time::SetMaximumDeltaTime(1.0f / float(engine::Application::targetFrameRate()));
 #ifdef CALLGRIND_ZERO_STATS
     if (RUNNING_ON_VALGRIND) CALLGRIND_ZERO_STATS;
 #endif
