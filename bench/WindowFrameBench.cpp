@@ -129,9 +129,10 @@ void BM_WindowGameFrame(benchmark::State& state) {
     if (scene == Scene::Autoplay) player = std::make_unique<AutoPlayer>();
     if (scene == Scene::PointerOverBoard) engine::ScriptedInput::PointerMove({270, 480});
     // Whatever the start left running settles first (fades, the pieces' start animations): the
-    // frames go on until ten in a row drew nothing. The board's hint comes after 7 s of waiting,
-    // so the measured frames of a still board are its first seconds.
-    if (scene != Scene::Autoplay) {
+    // frames go on until ten in a row drew nothing, as a player looks at the board before a swap.
+    // The board's hint comes after 7 s of waiting, so the measured frames of a still board are
+    // its first seconds.
+    {
         engine::RenderSystem& render = engine::RenderSystem::Get();
         int still = 0;
         for (int i = 0; i < 900 && still < 10; ++i) {

@@ -71,8 +71,6 @@ public:
     // The current state of the world drawn whole into a fresh framebuffer, leaving this
     // system's own framebuffer and what it knows of the last frame as they were.
     SoftwareRenderer RenderAfresh();
-    // The next RenderFrame draws the whole screen.
-    void InvalidateAll() { drawnWhole_ = false; }
 
 private:
     // One owner's run of commands in a recording, with what decides its pixels.
@@ -143,7 +141,7 @@ private:
     // The tiles where the layer does not hold its runs (runs that left it were there).
     std::vector<std::uint8_t> stale_;
     // What the runs did: the frame each appeared in and last changed in, and whether it changed
-    // after settling in. A run joins the layer once unchanged for kSettled frames, unless it
+    // after settling in. A run joins the layer once unchanged for kSettled frames (1.5 s at 30), unless it
     // changed after its start: runs that move in play (pieces) would leave the layer again, and
     // leaving costs drawing the layer again where the runs after them are.
     struct RunHistory {
@@ -151,7 +149,7 @@ private:
         std::uint64_t changed = 0;
         bool restless = false;
     };
-    static constexpr std::uint64_t kSettled = 90;
+    static constexpr std::uint64_t kSettled = 45;
     bool SettledAt(const ItemKey& key, std::uint64_t frame) const;
     void NoteChange(const ItemKey& key, std::uint64_t frame);
     std::unordered_map<ItemKey, RunHistory, ItemKeyHash> history_;
