@@ -221,11 +221,17 @@ std::size_t RenderSystem::UpdateLayer(std::size_t still) {
     // Where the runs past those were, the layer is stale: it is drawn again there when a changed
     // area needs it (which costs no more than drawing that area without a layer).
     for (std::size_t i = keep; i < layerItems_.size(); ++i) MarkTiles(stale_, layerItems_[i].bounds);
-    // The runs that joined the still ones are drawn onto it.
+    // The runs that joined the still ones are drawn onto it, a few pixels' worth a frame, so that
+    // a board settling at once does not make one long frame.
     const auto end = [this](std::size_t items) { return items > 0 ? drawn_[items - 1].endCommand : 0; };
-    if (still > keep) layer_.Replay(target_, layer_.bounds(), end(keep), end(still));
-    layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(still));
-    return still;
+    std::size_t grown = keep;
+    for (std::int64_t area = 0; grown < still && (grown == keep || area < kGrowthPerFrame); ++grown) {
+        const PixelRect& b = drawn_[grown].bounds;
+        area += std::int64_t{b.x1 - b.x0} * (b.y1 - b.y0);
+    }
+    if (grown > keep) layer_.Replay(target_, layer_.bounds(), end(keep), end(grown));
+    layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(grown));
+    return grown;
 }
 
 void RenderSystem::RepairLayer(const PixelRect& area, std::size_t first) {

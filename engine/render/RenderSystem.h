@@ -150,6 +150,8 @@ private:
         bool restless = false;
     };
     static constexpr std::uint64_t kSettled = 45;
+    // The pixels of runs that join the layer in one frame (past the first run).
+    static constexpr std::int64_t kGrowthPerFrame = 64 * 1024;
     bool SettledAt(const ItemKey& key, std::uint64_t frame) const;
     void NoteChange(const ItemKey& key, std::uint64_t frame);
     std::unordered_map<ItemKey, RunHistory, ItemKeyHash> history_;
