@@ -26,14 +26,13 @@
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
 #include "engine/render/RenderSystem.h"
+#include "frame/PopupType.h"
 #include "frame/SceneControlManager.h"
-#include "frame/SceneLobby.h"
 #include "level/MapData.h"
 #include "play/AutoPlayer.h"
 #include "player/ServerDataTable.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupType.h"
 
 namespace {
 
