@@ -7,7 +7,7 @@
 #   matches, falls, cascades), every frame of an autoplay of every shipped level (the levels
 #   shared out among runs side by side, one per processor), board builds of 5 × 5 and 9 × 9 (and
 #   per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a still and of a busy
-#   board.
+#   board; the level editor's full grid rebuild, one cell edit and an idle frame.
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
 # is not set): the instructions of every thread per frame of a still board, the idle lobby, an
 # autoplay and a pointer resting on the board, the frames per second the game holds, and the window
@@ -117,6 +117,9 @@ measure "board build, level 20" '^BM_ShippedBoardBuild/20/' MeasuredBuild
 measure "hint frame 9x9" '^BM_HintFrame(/|$)' MeasuredHint
 measure "render, still board" '^BM_PlaySceneRender/0/' MeasuredRender
 measure "render, busy board" '^BM_PlaySceneRender/1/' MeasuredRender
+measure "editor rebuild, level 21" '^BM_EditorRebuild/21' MeasuredEditorRebuild
+measure "editor cell edit" '^BM_EditorCellEdit' MeasuredEditorEdit
+measure "editor idle frame" '^BM_EditorIdleFrame' MeasuredEditorFrame
 
 # measure_window LABEL FILTER: runs the window benchmarks matching FILTER under callgrind, counting
 # every thread (the benchmark zeroes the counts before its measured frames and writes them out after
