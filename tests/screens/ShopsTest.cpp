@@ -286,6 +286,19 @@ TEST_F(Shops, ABoughtPackIsMarkedArmsTheDoubleShopAndAChristmasPackGrantsOnlyCoi
 }
 
 TEST_F(Shops, APackKindThatIsNotSoldSellsAndOpensNothing) {
+    // A pack popup whose template names a kind the store does not sell.
+    auto* pack = dynamic_cast<PopupBoosterPack*>(PopupManager::Instance()->Open(PopupType::PopupBoosterPackHammer));
+    ASSERT_TRUE(pack);
+    pack->boosterPackType = BoosterPackType::Coin9Pack;
+    StepFor(0.6f);
+    EXPECT_EQ(log->Count("Can't support item : Coin9Pack", engine::LogType::Error), 1);
+    EXPECT_EQ(pack->storeProductType, -1);
+    pack->OnPressButtonBuy();
+    pack->OnEventClose();
+    StepFor(0.3f);
+    EXPECT_EQ(TopPopup(), PopupType::PopupNone);
+    EXPECT_EQ(player()->PayCount, 0);
+
     int product = 0;
     ServerItemIndex booster = ServerItemIndex::Coin;
     EXPECT_FALSE(PopupBoosterPack::KindOf(BoosterPackType::Coin9Pack, product, booster));
