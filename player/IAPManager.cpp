@@ -108,8 +108,11 @@ bool IAPManager::AvailableToPurchaseProduct(int storeIdIndex) const {
 
 std::string IAPManager::GetPrettyLocalizedPriceString(const std::string& localizedPriceString) {
     const std::string& s = localizedPriceString;
-    if (s.size() < 2 || IsDigit(s[0]) || !IsDigit(s[1])) return s;
-    return s.substr(0, 1) + " " + s.substr(1);
+    // The first character may take several bytes (the won and euro signs do).
+    std::size_t first = 1;
+    while (first < s.size() && (static_cast<unsigned char>(s[first]) & 0xC0) == 0x80) ++first;
+    if (s.empty() || first >= s.size() || IsDigit(s[0]) || !IsDigit(s[first])) return s;
+    return s.substr(0, first) + " " + s.substr(first);
 }
 
 bool IAPManager::BuyProduct(int storeIdIndex, PurchaseSuccess success, PurchaseFail fail) {

@@ -10,8 +10,8 @@
 
 #include "engine/core/Object.h"
 #include "player/adverts/IAdvertSdk.h"
+#include "player/adverts/TestAdvertCard.h"
 
-class TestAdvertCard;
 namespace engine {
 class GameObject;
 }

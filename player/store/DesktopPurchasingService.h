@@ -1,7 +1,10 @@
 #pragma once
 // The purchasing service of a machine that is not a phone: there is no store. It never
-// initialises on its own; asked to, it answers that purchasing is unavailable, so a wait for
-// the store ends at once.
+// initialises on its own; asked to, it answers on the next frame that purchasing is
+// unavailable, so a wait for the store ends at once.
+#include <memory>
+
+#include "engine/core/Object.h"
 #include "player/store/IPurchasingService.h"
 
 class DesktopPurchasingService : public IPurchasingService {
@@ -16,4 +19,5 @@ public:
 
 private:
     std::vector<StoreProduct> products_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
