@@ -51,7 +51,7 @@ std::string Field(const httplib::Request& req, const std::string& name) {
 }  // namespace
 
 struct LocalGameServer::Records {
-    json versions, notices, country, coin, option, levels, boards;
+    json versions, notices, country, coin, option, levels, boards, storePage;
     json savedUserData = nullptr;
 };
 
@@ -97,6 +97,7 @@ bool LocalGameServer::Start(int port) {
     json extra;
     if (!ReadJson(rec + "/TableVersion.json", records->versions) ||
         !ReadJson(rec + "/UserNotice.json", records->notices) || !ReadJson(rec + "/Country.json", records->country) ||
+        !ReadJson(rec + "/StorePage.json", records->storePage) ||
         !ReadJson(rec + "/ExtraLevels.json", extra) || !ReadJson(tab + "/CoinShop.json", records->coin) ||
         !ReadJson(tab + "/Option.json", records->option) || !ReadJson(tab + "/LevelData.json", records->levels) ||
         !ReadJson(tab + "/MapData.json", records->boards))
@@ -213,6 +214,23 @@ void LocalGameServer::Route() {
         Log("GET /json/ fields=" + engine::PrintableText(req.get_param_value("fields")) +
             (req.has_param("key") ? " key=***" : ""));
         res.set_content(r.country.dump(), "application/json");
+    });
+    // An app's public store page, with its version where the store writes it; an app the record
+    // does not list has no page.
+    server_->Get("/store/apps/details", [this, &r](const httplib::Request& req, httplib::Response& res) {
+        const std::string id = req.get_param_value("id");
+        Log("GET /store/apps/details id=" + engine::PrintableText(id));
+        const json& apps = r.storePage["apps"];
+        if (!apps.is_object() || !apps.contains(id) || !apps[id].is_string()) {
+            res.status = 404;
+            res.set_content("<html><body>Not found</body></html>", "text/html");
+            return;
+        }
+        res.set_content("<html><body><h1>" + engine::PrintableText(id) +
+                            "</h1><div class=\"row\"><div>Current Version</div><span class=\"v\"><div><span "
+                            "class=\"t\">" +
+                            apps[id].get<std::string>() + "</span></div></span></div></body></html>",
+                        "text/html");
     });
     // The reachability probe: any answer will do.
     server_->Get("/", [this](const httplib::Request&, httplib::Response& res) {

@@ -2,7 +2,8 @@
 // A game server for development and tests, on 127.0.0.1 only: answers every game command and the
 // geo-IP lookup "/json/" from recorded records — the table versions, the built-in tables (with
 // extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
-// and a country — and logs each request. The progress copy saved with "canvas/save" is kept in memory
+// and a country — serves the store pages of the recorded apps ("/store/apps/details?id=", for
+// the store version check) and logs each request. The progress copy saved with "canvas/save" is kept in memory
 // and answered by "canvas/load". A body nested deeper than 256 levels is refused (400) before it
 // is parsed, a connection that sends no request is closed after 1 s, there are workers enough for
 // 64 such connections and more, and logged fields have their control characters escaped.
