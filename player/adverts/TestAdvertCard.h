@@ -9,8 +9,9 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 class TestAdvertCard : public engine::Component {
 public:
@@ -29,6 +30,7 @@ public:
     void FinishCountdown();
     // The close button: takes the card away and tells the service.
     void Close();
+    engine::GameObject* closeButton() const { return closeButton_.get(); }
 
 private:
     void ShowRemaining();
@@ -41,4 +43,5 @@ private:
     std::function<void()> onReward_;
     std::function<void()> onClose_;
     engine::Ref<engine::Text> countdown_;
+    engine::Ref<engine::GameObject> closeButton_;
 };
