@@ -89,6 +89,17 @@ TEST_F(CommandLine, WellFormedValuesStartTheGameQuietly) {
     EXPECT_EQ(verbose.output.find("error: "), std::string::npos) << verbose.output;
 }
 
+TEST_F(CommandLine, TheTestStoreAndTheTestAdvertsAreUsedOnlyWhenAskedFor) {
+    const auto test = Run({"--headless", "--frames", "400", "--store", "test", "--ads", "test", "--verbose"});
+    EXPECT_EQ(test.exitCode, 0) << test.output;
+    EXPECT_NE(test.output.find("Available items: 24"), std::string::npos) << test.output;
+    EXPECT_NE(test.output.find("Rewarded ad loaded"), std::string::npos) << test.output;
+    const auto plain = Run({"--headless", "--frames", "400", "--verbose"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_EQ(plain.output.find("Available items"), std::string::npos) << plain.output;
+    EXPECT_EQ(plain.output.find("Rewarded ad loaded"), std::string::npos) << plain.output;
+}
+
 TEST_F(CommandLine, WithoutADisplayTheGameSaysHowToRunAndStops) {
     ProcessOptions noDisplay;
     noDisplay.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
