@@ -64,10 +64,11 @@ struct Options {
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-                 "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--store desktop|test] [--ads none|test] "
-                 "[--verbose]\n");
+    std::fprintf(
+        stderr,
+        "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
+        "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--store desktop|test] [--ads none|test] "
+        "[--verbose]\n");
 }
 
 // The whole text as a number from low to high, or nothing.
@@ -247,7 +248,8 @@ int main(int argc, char** argv) {
     GlobalSetting::Load();
     if (!options.server.empty()) GlobalSetting::GameServerURL = options.server;
     if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
-    if (options.store == "test") IAPManager::SetServiceFactory([] { return std::make_unique<TestPurchasingService>(); });
+    if (options.store == "test")
+        IAPManager::SetServiceFactory([] { return std::make_unique<TestPurchasingService>(); });
     if (options.ads == "test") AdNetworkManager::SetAdvertSdkFactory([] { return std::make_unique<TestAdvertSdk>(); });
 
     // The first scene opens by default and the start-up runs from there; "--scene Game" (or a

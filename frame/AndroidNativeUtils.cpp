@@ -19,8 +19,8 @@ engine::Ref<engine::GameObject>& ShownToast() {
 void AndroidNativeUtils::ShowToast(const std::string& message) {
     if (engine::GameObject* old = ShownToast().get()) engine::Object::Destroy(old);
     engine::RectTransform* root = ScreenOverlay::Canvas("Toast", kToastOrder);
-    engine::RectTransform* strip = ScreenOverlay::Panel("Notice", root, {0.1f, 0.12f}, {0.9f, 0.12f},
-                                                        engine::Color(0.1f, 0.1f, 0.1f, 0.85f));
+    engine::RectTransform* strip =
+        ScreenOverlay::Panel("Notice", root, {0.1f, 0.12f}, {0.9f, 0.12f}, engine::Color(0.1f, 0.1f, 0.1f, 0.85f));
     strip->SetSizeDelta({0, 90});
     ScreenOverlay::Label(strip, message, 30, engine::Color::white());
     engine::Object::Destroy(root->gameObject(), TOAST_SECONDS);

@@ -130,7 +130,8 @@ void AdNetworkManager::Handle(AdNetworkState state) {
                 AdjustManager::Instance()->AppEventLog(AdjustLogType::InterstitialAdsImpression);
             }
             break;
-        case AdNetworkState::None: break;
+        case AdNetworkState::None:
+            break;
     }
 }
 

@@ -24,8 +24,8 @@ const std::array<std::string, IAPManager::PRODUCT_COUNT> IAPManager::productIds 
     "step_package_5_vxm",    "christmas_pack_1_vxm",  "christmas_pack_2_vxm",  "episode_pack_vxm"};
 
 const std::array<std::string, IAPManager::PRODUCT_COUNT> IAPManager::priceDollar = {
-    "599", "1299", "1899", "2599", "4999", "299",  "1199", "499",  "699",  "699",  "999",  "999",
-    "1999", "4999", "6999", "9999", "499", "999", "1299", "1999", "2999", "1999", "2999", "1299"};
+    "599",  "1299", "1899", "2599", "4999", "299", "1199", "499",  "699",  "699",  "999",  "999",
+    "1999", "4999", "6999", "9999", "499",  "999", "1299", "1999", "2999", "1999", "2999", "1299"};
 
 namespace {
 IAPManager::ServiceFactory& Factory() {
@@ -184,7 +184,9 @@ void IAPManager::OnInitializeFailed(InitializationFailureReason reason, const st
     IsStoreInitialized = false;
     IsStoreInitFailed = true;
     switch (reason) {
-        case InitializationFailureReason::PurchasingUnavailable: Debug::Log("Billing disabled!"); break;
+        case InitializationFailureReason::PurchasingUnavailable:
+            Debug::Log("Billing disabled!");
+            break;
         case InitializationFailureReason::NoProductsAvailable:
             Debug::Log("No products available for purchase!");
             break;

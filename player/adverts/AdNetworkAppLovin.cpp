@@ -201,4 +201,3 @@ AdNetworkState AdNetworkAppLovin::UpdateCheckState() {
     }
     return AdNetworkState::None;
 }
-

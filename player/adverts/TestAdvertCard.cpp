@@ -38,8 +38,8 @@ TestAdvertCard* TestAdvertCard::Open(bool rewarded, std::function<void()> onRewa
     card->countdown_ =
         ScreenOverlay::Label(ScreenOverlay::Panel("Countdown", frame, {0.05f, 0.26f}, {0.95f, 0.4f}, Color(0, 0, 0, 0)),
                              "", 40, Color(0.7f, 0.25f, 0.1f, 1));
-    RectTransform* close =
-        ScreenOverlay::Panel("ButtonCloseAdvert", frame, {0.3f, 0.06f}, {0.7f, 0.19f}, Color(0.2f, 0.55f, 0.3f, 1), true);
+    RectTransform* close = ScreenOverlay::Panel("ButtonCloseAdvert", frame, {0.3f, 0.06f}, {0.7f, 0.19f},
+                                                Color(0.2f, 0.55f, 0.3f, 1), true);
     ScreenOverlay::Label(close, "Close", 40, Color::white())->SetFontStyle(FontStyle::Bold);
     card->closeButton_ = close->gameObject();
     Ref<TestAdvertCard> self(card);

@@ -15,9 +15,8 @@ class Component;
 }
 
 ENGINE_ENUM(InitializationFailureReason, int, PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2)
-ENGINE_ENUM(PurchaseFailureReason, int, PurchasingUnavailable = 0, ExistingPurchasePending = 1,
-            ProductUnavailable = 2, SignatureInvalid = 3, UserCancelled = 4, PaymentDeclined = 5,
-            DuplicateTransaction = 6, Unknown = 7)
+ENGINE_ENUM(PurchaseFailureReason, int, PurchasingUnavailable = 0, ExistingPurchasePending = 1, ProductUnavailable = 2,
+            SignatureInvalid = 3, UserCancelled = 4, PaymentDeclined = 5, DuplicateTransaction = 6, Unknown = 7)
 // Complete: the purchase is consumed and never delivered again. Pending: it is delivered again
 // (at the next initialisation) until the game confirms it.
 ENGINE_ENUM(PurchaseProcessingResult, int, Complete = 0, Pending = 1)

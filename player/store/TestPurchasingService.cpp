@@ -66,8 +66,8 @@ StoreProduct Unlisted(const std::string& productId) {
 }  // namespace
 
 const StoreProduct* TestPurchasingService::Find(const std::string& productId) const {
-    const auto it = std::find_if(products_.begin(), products_.end(),
-                                 [&](const StoreProduct& p) { return p.id == productId; });
+    const auto it =
+        std::find_if(products_.begin(), products_.end(), [&](const StoreProduct& p) { return p.id == productId; });
     return it == products_.end() ? nullptr : &*it;
 }
 
@@ -98,10 +98,18 @@ void TestPurchasingService::InitiatePurchase(const std::string& productId) {
             return;
         }
         switch (outcome) {
-            case Outcome::Success: Deliver(PurchaseOf(product)); break;
-            case Outcome::UserCancelled: listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled); break;
-            case Outcome::Failure: listener_->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined); break;
-            case Outcome::Deferred: listener_->OnDeferred(product); break;
+            case Outcome::Success:
+                Deliver(PurchaseOf(product));
+                break;
+            case Outcome::UserCancelled:
+                listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+                break;
+            case Outcome::Failure:
+                listener_->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
+                break;
+            case Outcome::Deferred:
+                listener_->OnDeferred(product);
+                break;
         }
     });
 }

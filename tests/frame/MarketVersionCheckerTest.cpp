@@ -40,12 +40,18 @@ TEST_F(VersionCheck, TheFirstThreeNumbersCompareAsIntegersAndOnlyAnOlderBuildOpe
         const char* store;
         State state;
     } cases[] = {
-        {"1.2.10", "1.2.9", State::None},          {"1.2.3", "1.3.0", State::OldVersion},
-        {"1.2.3", "2.0.0", State::OldVersion},     {"1.9.9", "1.10.0", State::OldVersion},
-        {"1.2", "1.2.0", State::None},             {"1.2.0", "1.2", State::None},
-        {"1.0.0", "1.0.0", State::EqualMarketVersion}, {"1.0.0", "1.0.0.7", State::EqualMarketVersion},
-        {"2.0.0", "1.9.9", State::None},           {"1.0.0", "1.x.1", State::None},
-        {"1.0.0", "1.0.", State::None},            {"1.0.0", "", State::None},
+        {"1.2.10", "1.2.9", State::None},
+        {"1.2.3", "1.3.0", State::OldVersion},
+        {"1.2.3", "2.0.0", State::OldVersion},
+        {"1.9.9", "1.10.0", State::OldVersion},
+        {"1.2", "1.2.0", State::None},
+        {"1.2.0", "1.2", State::None},
+        {"1.0.0", "1.0.0", State::EqualMarketVersion},
+        {"1.0.0", "1.0.0.7", State::EqualMarketVersion},
+        {"2.0.0", "1.9.9", State::None},
+        {"1.0.0", "1.x.1", State::None},
+        {"1.0.0", "1.0.", State::None},
+        {"1.0.0", "", State::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.build) + " against " + c.store);

@@ -97,10 +97,9 @@ bool LocalGameServer::Start(int port) {
     json extra;
     if (!ReadJson(rec + "/TableVersion.json", records->versions) ||
         !ReadJson(rec + "/UserNotice.json", records->notices) || !ReadJson(rec + "/Country.json", records->country) ||
-        !ReadJson(rec + "/StorePage.json", records->storePage) ||
-        !ReadJson(rec + "/ExtraLevels.json", extra) || !ReadJson(tab + "/CoinShop.json", records->coin) ||
-        !ReadJson(tab + "/Option.json", records->option) || !ReadJson(tab + "/LevelData.json", records->levels) ||
-        !ReadJson(tab + "/MapData.json", records->boards))
+        !ReadJson(rec + "/StorePage.json", records->storePage) || !ReadJson(rec + "/ExtraLevels.json", extra) ||
+        !ReadJson(tab + "/CoinShop.json", records->coin) || !ReadJson(tab + "/Option.json", records->option) ||
+        !ReadJson(tab + "/LevelData.json", records->levels) || !ReadJson(tab + "/MapData.json", records->boards))
         return false;
 
     // The higher level count, with the levels above the built-in ones copied from them in turn.

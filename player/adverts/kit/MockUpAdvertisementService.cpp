@@ -21,12 +21,18 @@ void MockUpAdvertisementService::Register(int adEventId, Pellora::Ads::AdType ad
     if (adsTable_.contains(adEventId)) return;
     std::unique_ptr<IAdvertisement> advert;
     switch (adsType) {
-        case AdType::Interstitial: advert = std::make_unique<MockUpInterstitialAdvertisement>(); break;
-        case AdType::Reward: advert = std::make_unique<MockUpRewardAdvertisement>(); break;
-        case AdType::Banner: advert = std::make_unique<MockUpBannerAdvertisement>(); break;
+        case AdType::Interstitial:
+            advert = std::make_unique<MockUpInterstitialAdvertisement>();
+            break;
+        case AdType::Reward:
+            advert = std::make_unique<MockUpRewardAdvertisement>();
+            break;
+        case AdType::Banner:
+            advert = std::make_unique<MockUpBannerAdvertisement>();
+            break;
         default:
-            engine::Debug::LogError(engine::Format("There is no type for {0}!\nadUnit : {1}", engine::EnumName(adsType),
-                                                   adUnit));
+            engine::Debug::LogError(
+                engine::Format("There is no type for {0}!\nadUnit : {1}", engine::EnumName(adsType), adUnit));
             break;
     }
     if (advert) advert->Initialize(adsType, adUnit);

@@ -22,9 +22,14 @@ TEST(StorePrices, APriceGainsABlankOnlyAfterALeadingSignFollowedByADigit) {
         const char* shown;
         const char* pretty;
     } cases[] = {
-        {"$1.99", "$ 1.99"},       {"\u20a91,200", "\u20a9 1,200"}, {"1,99\u20ac", "1,99\u20ac"},
-        {"US$1.99", "US$1.99"},    {"$", "$"},                      {"\u20ac", "\u20ac"},
-        {"", ""},                  {"$ 1.99", "$ 1.99"},
+        {"$1.99", "$ 1.99"},
+        {"\u20a91,200", "\u20a9 1,200"},
+        {"1,99\u20ac", "1,99\u20ac"},
+        {"US$1.99", "US$1.99"},
+        {"$", "$"},
+        {"\u20ac", "\u20ac"},
+        {"", ""},
+        {"$ 1.99", "$ 1.99"},
     };
     for (const auto& c : cases) EXPECT_EQ(IAPManager::GetPrettyLocalizedPriceString(c.shown), c.pretty) << c.shown;
 }
