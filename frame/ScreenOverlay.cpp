@@ -29,7 +29,7 @@ RectTransform* ScreenOverlay::Panel(const std::string& name, RectTransform* pare
     return rt;
 }
 
-Text* ScreenOverlay::Label(RectTransform* parent, const std::string& text, int size, Color color) {
+Text* ScreenOverlay::Label(Transform* parent, const std::string& text, int size, Color color) {
     auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Label", parent)->transform());
     rt->SetAnchors(Vector2::zero(), Vector2::one());
     rt->SetSizeDelta(Vector2::zero());

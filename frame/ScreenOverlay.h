@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 class ScreenOverlay {
@@ -22,6 +23,6 @@ public:
     static engine::RectTransform* Panel(const std::string& name, engine::RectTransform* parent,
                                         engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Color color,
                                         bool blocking = false);
-    // A centred label filling the parent.
-    static engine::Text* Label(engine::RectTransform* parent, const std::string& text, int size, engine::Color color);
+    // A centred label filling the parent, not a raycast target.
+    static engine::Text* Label(engine::Transform* parent, const std::string& text, int size, engine::Color color);
 };

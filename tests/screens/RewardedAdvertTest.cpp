@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
-#include "engine/ui/RectTransform.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/GameMain.h"
@@ -63,20 +61,6 @@ protected:
         EXPECT_NE(popup, nullptr);
         return popup;
     }
-    // A press and release at the middle of a UI object.
-    void Press(engine::GameObject* object) {
-        auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
-        ASSERT_NE(rt, nullptr);
-        engine::Vector3 corners[4];
-        rt->GetWorldCorners(corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::ScriptedInput::PointerMove(at);
-        engine::ScriptedInput::Wait(1);
-        engine::ScriptedInput::Click(at);
-        RunUntil([] { return engine::ScriptedInput::idle(); }, 100);
-        Step(1);
-    }
-
     TestAdvertSdk* sdk_ = nullptr;
 };
 
@@ -85,7 +69,7 @@ TEST_F(GameOverAdvert, TheAdvertWatchedToItsEndGivesThreeMovesAndPlayGoesOn) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->ObjButtonAD->activeSelf());
     const int moves = game().MoveCount();
-    Press(popup->ObjButtonAD.get());
+    PressCentreOf(popup->ObjButtonAD.get());
     ASSERT_NE(sdk_->card(), nullptr);
     EXPECT_TRUE(UIManager::Instance()->IsModalLoading);
     StepFor(1.0f);
@@ -94,7 +78,7 @@ TEST_F(GameOverAdvert, TheAdvertWatchedToItsEndGivesThreeMovesAndPlayGoesOn) {
 
     StepFor(TestAdvertCard::COUNTDOWN_SECONDS);
     ASSERT_TRUE(sdk_->card()->rewardEarned());
-    Press(sdk_->card()->closeButton());
+    PressCentreOf(sdk_->card()->closeButton());
     EXPECT_EQ(sdk_->card(), nullptr);
     EXPECT_FALSE(UIManager::Instance()->IsModalLoading);
     ASSERT_TRUE(RunUntil([&] { return !game().isGameResult; }, 600));
@@ -108,10 +92,10 @@ TEST_F(GameOverAdvert, AnAdvertClosedBeforeItsEndGivesNothingAndLeavesThePopupUs
     PopupGameOver* popup = LoseWithTheAdvertOffered();
     ASSERT_NE(popup, nullptr);
     const int moves = game().MoveCount();
-    Press(popup->ObjButtonAD.get());
+    PressCentreOf(popup->ObjButtonAD.get());
     ASSERT_NE(sdk_->card(), nullptr);
     StepFor(2.0f);
-    Press(sdk_->card()->closeButton());
+    PressCentreOf(sdk_->card()->closeButton());
     StepFor(0.5f);
     EXPECT_EQ(sdk_->card(), nullptr);
     EXPECT_FALSE(UIManager::Instance()->IsModalLoading);
