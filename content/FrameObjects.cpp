@@ -22,12 +22,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
-#include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "player/AdNetworkManager.h"
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
-#include "screens/BannerManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/PopupManager.h"
@@ -306,7 +304,6 @@ void BuildFrameObjects() {
     managers->AddComponent<PlayerDataManager>();
     managers->AddComponent<IAPManager>();
     managers->AddComponent<AdNetworkManager>();
-    MarketVersionChecker::SetUpdateBannerOpener([] { BannerManager::Instance()->Open(BannerType::BannerUpdate); });
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);

@@ -40,6 +40,10 @@ void MarketVersionChecker::SetUpdateBannerOpener(std::function<void()> open) {
     BannerOpener() = std::move(open);
 }
 
+const std::function<void()>& MarketVersionChecker::UpdateBannerOpener() {
+    return BannerOpener();
+}
+
 void MarketVersionChecker::Initialize() {
     if (SceneControlManager::IsCurrentSceneType(SceneType::MapTool)) return;
     appBundleId = BuildInfoSettings::Instance()->PackageName();

@@ -24,6 +24,7 @@ public:
 
     // How the update banner is opened; the screens install it at start.
     static void SetUpdateBannerOpener(std::function<void()> open);
+    static const std::function<void()>& UpdateBannerOpener();
 
     std::string storeVersion;
     bool storeVersionReady = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -20,11 +21,12 @@ class VersionCheck : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        installed_ = MarketVersionChecker::UpdateBannerOpener();
         MarketVersionChecker::SetUpdateBannerOpener([this] { ++banners_; });
         checker_ = engine::GameObject::Create("MarketVersionChecker")->AddComponent<MarketVersionChecker>();
     }
     void TearDown() override {
-        MarketVersionChecker::SetUpdateBannerOpener({});
+        MarketVersionChecker::SetUpdateBannerOpener(installed_);
         GlobalSetting::MARKET_PAGE_URL.clear();
         BuildInfoSettings::Unload();
         HeadlessFixture::TearDown();
@@ -32,6 +34,7 @@ protected:
 
     MarketVersionChecker* checker_ = nullptr;
     int banners_ = 0;
+    std::function<void()> installed_;
 };
 
 TEST_F(VersionCheck, TheFirstThreeNumbersCompareAsIntegersAndOnlyAnOlderBuildOpensTheBanner) {
