@@ -6,7 +6,8 @@
 #include "engine/io/WebRequest.h"
 #include "frame/GlobalSetting.h"
 
-namespace {
+// The request's and the answer's records.
+namespace tracking_consent {
 struct PacketParam {
     int game_index = 0;
     std::string game_version;
@@ -21,6 +22,11 @@ struct NetworkResult {
 ENGINE_JSON_RECORD(PacketParam, game_index, game_version)
 ENGINE_JSON_RECORD(NetworkResultData, ATT_ENABLE)
 ENGINE_JSON_RECORD(NetworkResult, return_code, return_data)
+}  // namespace tracking_consent
+
+namespace {
+using tracking_consent::NetworkResult;
+using tracking_consent::PacketParam;
 
 engine::Routine Request(std::string url, std::string packet, std::function<void(bool)> callback) {
     auto request = engine::WebRequest::Post(std::move(url), {{"packet_param", std::move(packet)}});
