@@ -1,13 +1,17 @@
 #include "content/GameWiring.h"
 
+#include <memory>
+
 #include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/CPanelGameUI.h"
 #include "player/PlayerDataManager.h"
 #include "screens/BannerManager.h"
+#include "services/AnalyticsGameFacts.h"
 #include "services/AppEventManager.h"
 #include "services/GameFacts.h"
+#include "ui/GameAnalyticsFacts.h"
 #include "ui/PopupManager.h"
 
 namespace content {
@@ -35,6 +39,7 @@ void WireGameLayers() {
 
     static const LiveGameFacts facts;
     GameFacts::Install(&facts);
+    AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
     SceneControlManager::EventSceneChange += [](SceneType from, SceneType to) {
         if (AppEventManager* events = AppEventManager::Instance()) events->FirebaseSceneChangeEvent(from, to);
     };

@@ -8,6 +8,7 @@
 #include "player/adverts/AdNetworkAppLovin.h"
 #include "player/adverts/NoAdvertSdk.h"
 #include "services/AdjustManager.h"
+#include "services/FBAppEvent_ADEndData.h"
 
 using engine::Debug;
 
@@ -127,6 +128,7 @@ void AdNetworkManager::Handle(AdNetworkState state) {
             if (const auto accessedBy = interstitialAccessedBy_) {
                 interstitialAccessedBy_.reset();
                 AppEventManager::Instance()->SendAppEventShowIntetstitialAD(*accessedBy);
+                SendAdvertEnd(AppEventUtil::eADType::INTERSTITIAL);
                 AdjustManager::Instance()->AppEventLog(AdjustLogType::InterstitialAdsImpression);
             }
             break;

@@ -10,7 +10,10 @@
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "player/adverts/TestAdvertSdk.h"
+#include "services/AnalyticsGameFacts.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/game/RecordingAnalytics.h"
+#include "ui/GameAnalyticsFacts.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -64,6 +67,26 @@ TEST_F(Adverts, AtTheDefaultTwoTheFirstClearShowsNoInterstitialAndTheSecondDoes)
     EXPECT_EQ(facade_->GameClearedCountForAD, 0);
     ASSERT_NE(sdk_->card(), nullptr);
     EXPECT_FALSE(sdk_->card()->rewarded());
+}
+
+TEST_F(Adverts, AnInterstitialIsReportedOnlyOnceTheNetworkSaysItShowed) {
+    AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
+    testing_support::RecordingAnalytics sinks;
+    Start();
+    // None loaded: the pacing counts it, the network only asks for one, nothing is reported.
+    EXPECT_TRUE(facade_->ShowInterstitialAdOrRewardAd(By::Game_Exit, true));
+    Step(3);
+    EXPECT_EQ(sinks.Count("INTERSTITIAL_AD_WATCHING_M"), 0);
+    EXPECT_EQ(sinks.Count("VX_AD_END"), 0);
+    sdk_->FinishLoad(Kind::Interstitial);
+    EXPECT_TRUE(facade_->ShowInterstitialAdOrRewardAd(By::Game_Exit, true));
+    ASSERT_NE(sdk_->card(), nullptr);
+    Step(2);
+    EXPECT_EQ(sinks.Count("INTERSTITIAL_AD_WATCHING_M"), 1);
+    EXPECT_EQ(sinks.Count("VX_AD_END"), 1);
+    sdk_->card()->Close();
+    Step(3);
+    EXPECT_EQ(sinks.Count("INTERSTITIAL_AD_WATCHING_M"), 1);
 }
 
 TEST_F(Adverts, TheClockMakesOneDueAfterThreeMinutesAPurchaseRestartsItAndAForcedOneIsAlwaysDue) {
