@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/FrameObjects.h"
-#include "content/NeutralPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "content/art/GoalIconArt.h"
@@ -25,7 +24,6 @@
 #include "screens/PopupBonusLevelClearReward.h"
 #include "screens/PopupClearNewAnimationEvent_Episode.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
-#include "screens/PopupComingSoon.h"
 #include "screens/PopupGameClearNew.h"
 #include "screens/PopupGameOver.h"
 #include "ui/ResourceSprites.h"
@@ -343,10 +341,6 @@ void RegisterResultPopupTemplates() {
     RegisterDefaultPopupTemplate(PopupType::PopupGameClearNew, "PopupGameClearNew");
     TemplateRegistry::Register("PopupBonusLevelClearReward", BonusReward);
     RegisterDefaultPopupTemplate(PopupType::PopupBonusLevelClearReward, "PopupBonusLevelClearReward");
-    TemplateRegistry::Register("PopupComingSoon", [](Transform* p) {
-        return StandIn<PopupComingSoon>(p, "PopupComingSoon", "POPUP_REWARD_AD_TITLE", "Rewarded advert");
-    });
-    RegisterDefaultPopupTemplate(PopupType::PopupComingSoon, "PopupComingSoon");
 }
 
 }  // namespace content

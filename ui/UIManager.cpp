@@ -231,7 +231,7 @@ engine::Routine UIManager::WaitStoreThenOpenShopCoin() {
     ShowLoading();
     co_await engine::NextFrame{};
     IAPManager* store = IAPManager::Instance();
-    if (!store->Initializing) store->InitializePurchasing();
+    if (!store->Initializing) store->Initialize();
     float waited = 0;
     while (store->Initializing && waited < kStoreWaitSeconds) {
         co_await engine::NextFrame{};
