@@ -99,6 +99,8 @@ void PopupGameOver::Start() {
     if (!PrefabBundlePack.empty() && transform()->parent())
         if (engine::GameObject* pack = engine::TemplateRegistry::Instantiate(PrefabBundlePack, transform()->parent())) {
             objBundlePack = pack;
+            // Beside the popup and beneath it: while the popup slides in, its buttons stay on top.
+            pack->transform()->SetSiblingIndex(transform()->GetSiblingIndex());
             if (auto* row = pack->GetComponentInChildren<ItemsShopCoinPackage>())
                 row->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(), kBundleProduct,
                              PopupShopCoin::CoinShopType::GameOver, AppEventManager::PurchaseTypeOfPopup::GameOver);
