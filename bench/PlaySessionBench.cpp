@@ -142,6 +142,52 @@ void BM_IdleBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleBoardFrame)->Arg(1)->Arg(3)->Arg(kFrameLevel)->Apply(FixedFrameCount);
 
+// The levels of a run over every shipped level: with MATCH3_BENCH_SHARD set to "i/n", every n-th
+// level from the i-th (counting from 0), so that n runs side by side share them out.
+std::vector<int> ShippedLevelsOfThisShard() {
+    BenchGame tables;
+    int shard = 0, shards = 1;
+    if (const char* text = std::getenv("MATCH3_BENCH_SHARD"))
+        if (std::sscanf(text, "%d/%d", &shard, &shards) != 2 || shards < 1) shard = 0, shards = 1;
+    std::vector<int> levels;
+    int index = 0;
+    for (const auto& [gid, record] : MapData::dicServerGameData)
+        if (index++ % shards == shard) levels.push_back(gid);
+    return levels;
+}
+
+// Idle frames of every shipped level, as BM_IdleBoardFrame times them (MATCH3_BENCH_FRAMES of
+// each, 20 unless set). Under callgrind each frame's counts are written out under "level N", so
+// that the script reports each level's idle frame.
+void BM_IdleFrameEveryLevel(benchmark::State& state) {
+    const std::vector<int> levels = ShippedLevelsOfThisShard();
+    int frames = 20;
+    if (const char* text = std::getenv("MATCH3_BENCH_FRAMES"); text && std::atoi(text) > 0) frames = std::atoi(text);
+    for (auto _ : state) {
+        for (const int gid : levels) {
+            BenchGame game;
+            if (!game.StartLevel(gid)) {
+                state.SkipWithError(kNotStarted);
+                return;
+            }
+            game.engine().RunFrames(30);
+            const std::string label = "level " + std::to_string(gid);
+            for (int i = 0; i < frames; ++i) {
+                MeasuredFrame(game.engine());
+#ifdef CALLGRIND_DUMP_STATS_AT
+                if (RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT(label.c_str());
+#endif
+            }
+            if (!GameMain::CanIWait()) {
+                state.SkipWithError(("a level did not stay idle: " + label).c_str());
+                return;
+            }
+        }
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+}
+BENCHMARK(BM_IdleFrameEveryLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The first frames of a level, from the moment the board waits for a swap: the pieces' start
 // animations and the first check for a possible move.
 void BM_LevelStartFrame(benchmark::State& state) {
@@ -191,13 +237,7 @@ void BM_AutoplayFrames(benchmark::State& state) {
     if (state.range(0) > 0) {
         levels.push_back(static_cast<int>(state.range(0)));
     } else {
-        BenchGame tables;
-        int shard = 0, shards = 1;
-        if (const char* text = std::getenv("MATCH3_BENCH_SHARD"))
-            if (std::sscanf(text, "%d/%d", &shard, &shards) != 2 || shards < 1) shard = 0, shards = 1;
-        int index = 0;
-        for (const auto& [gid, record] : MapData::dicServerGameData)
-            if (index++ % shards == shard) levels.push_back(gid);
+        levels = ShippedLevelsOfThisShard();
     }
     std::int64_t frames = 0;
     for (auto _ : state) {
