@@ -320,8 +320,8 @@ void Slot::FillMilkTile() {
     ShowMilkLayer(true);
 }
 
-void Slot::FillMilk() {
-    if (IsFilledSweet) return;
+bool Slot::FillMilk() {
+    if (IsFilledSweet) return false;
     std::vector<float> straight, diagonal;
     BoardManager* board = BoardManager::main.get();
     MapBoardData* model = Model();
@@ -370,6 +370,7 @@ void Slot::FillMilk() {
     }
     StartRoutine(FillMilkRoutine());
     StartRoutine(MarkFillBegun());
+    return true;
 }
 
 engine::Routine Slot::FillMilkRoutine() {

@@ -135,7 +135,8 @@ public:
 
     // Milk.
     void FillMilkTile();
-    void FillMilk();
+    // Begins the milk's fill of the cell; false (doing nothing) once it is filled.
+    bool FillMilk();
     bool IsEnableContinuousDiagonalFill() const { return fillMilkFrameCount > 0; }
     void InvokeBubbleEffectDespawn();
 

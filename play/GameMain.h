@@ -357,9 +357,23 @@ public:
     bool RemainCheckGumtrail();
     // Spreads milk one cell where a neighbour is filled; true when no cell is left to fill.
     bool CheckRemainSlotHaveToFillMilk();
+    // One pass of the road routine: the search from the entry gate (and from every filled cell it
+    // did not visit) while the road is not joined, then the milk's spread. Skipped while the board
+    // reads exactly as at the last pass that changed nothing: the pass could only do nothing again.
+    void CheckRoadOnce();
     // Frees the figure under (x, y) once none of its cells is covered any more.
     void CheckRescueGingerMan(int x, int y);
     engine::Routine AnimateRescueGingerManObject(engine::Ref<engine::GameObject> objBear, RescueGingerManSize size);
+
+private:
+    // What a road pass reads of the board and of the session, one word a cell and a few more.
+    std::vector<std::uint64_t> RoadReads() const;
+    // The reads of the last road pass that changed nothing; empty after one that changed something.
+    std::vector<std::uint64_t> stillRoadReads_;
+    // Fills begun and friends freed by the road passes.
+    int roadChanges_ = 0;
+
+public:
 
     // ---- goals and their flights (GameMainGoals.cpp) -------------------------------------------------
 
