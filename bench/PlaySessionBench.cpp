@@ -46,12 +46,13 @@ struct BenchGame : content::HeadlessGame {
     BenchGame() : content::HeadlessGame(kSeed) {}
 
     bool LoadBoardScenes(std::shared_ptr<MapData> level) {
+        // The level is current before its play scene loads, as the game has it.
+        MapData::main = std::move(level);
         engine::SceneRegistry::LoadScene("GamePool");
         engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
         engine().Step();
         engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
         engine().Step();
-        MapData::main = std::move(level);
         return BoardManager::main.get() != nullptr;
     }
 };

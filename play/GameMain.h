@@ -3,6 +3,7 @@
 // running animation, match, roll, fall, milk fill and flying move effect raises one of the
 // counters below while it runs, and every waiting step polls a predicate built from them.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -366,10 +367,19 @@ public:
     engine::Routine AnimateRescueGingerManObject(engine::Ref<engine::GameObject> objBear, RescueGingerManSize size);
 
 private:
-    // What a road pass reads of the board and of the session, one word a cell and a few more.
-    std::vector<std::uint64_t> RoadReads() const;
-    // The reads of the last road pass that changed nothing; empty after one that changed something.
-    std::vector<std::uint64_t> stillRoadReads_;
+    // What a road pass reads: the cells' version (Slot::RoadVersion) and the session's and
+    // board's values it reads besides.
+    struct RoadReads {
+        std::uint64_t cells = 0;
+        const void* board = nullptr;
+        const void* model = nullptr;
+        int gateEnterX = 0, gateEnterY = 0, gateExitX = 0, gateExitY = 0, friendsLeft = 0;
+        bool playing = false, connected = false, reachedExit = false;
+        bool operator==(const RoadReads&) const = default;
+    };
+    RoadReads ReadRoad() const;
+    // The reads of the last road pass, when it changed nothing.
+    std::optional<RoadReads> stillRoad_;
     // Fills begun and friends freed by the road passes.
     int roadChanges_ = 0;
 

@@ -1,9 +1,6 @@
 // The play controller's checks of what covers the cells: the road search that runs the milk from
 // the entry gate toward the exit gate and frees friends on the way, the milk spreading, and the
 // release of buried figures once nothing covers them.
-#include <cstdint>
-#include <vector>
-
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "engine/animation/Animator.h"
@@ -113,59 +110,30 @@ bool GameMain::CheckRemainSlotHaveToFillMilk() {
     return true;
 }
 
-namespace {
-// What a road pass reads of a cell, in one word: whether it is there and takes milk, its fill
-// state, whether a friend or a connection piece on it is still to be freed, whether it is the
-// exit, and for each of its eight links whether it is there and the linked cell's fill state.
-std::uint64_t RoadCellReads(const Slot* slot, const MapBoardData* model) {
-    if (!slot) return 0;
-    std::uint64_t word = 1;
-    auto bit = [&word](int at, bool on) {
-        if (on) word |= std::uint64_t{1} << at;
-    };
-    bit(1, TakesMilk(slot));
-    bit(2, slot->IsFilledSweet);
-    bit(3, slot->isFillSweet);
-    bit(4, slot->IsEnableContinuousDiagonalFill());
-    if (const BlockInterface* block = slot->GetBlock()) {
-        if (dynamic_cast<const RescueFriend*>(block) || dynamic_cast<const ConnectionObj*>(block))
-            bit(5, !block->destroying);
-    }
-    bit(6, model && model->IsExitPosition(slot->x, slot->y));
-    int at = 8;
-    for (Side side : QbUtils::allSides) {
-        const Slot* near = slot->Item(side);
-        bit(at, near != nullptr);
-        bit(at + 1, near && near->IsFilledSweet);
-        bit(at + 2, near && near->isFillSweet);
-        at += 3;
-    }
-    return word;
-}
-}  // namespace
-
-std::vector<std::uint64_t> GameMain::RoadReads() const {
+GameMain::RoadReads GameMain::ReadRoad() const {
     const BoardManager* board = BoardManager::main.get();
     const MapBoardData* model = board ? board->boardData : nullptr;
-    std::vector<std::uint64_t> reads;
-    reads.reserve(MapData::MaxWidth * MapData::MaxHeight + 3);
-    reads.push_back((isPlaying ? 1u : 0u) | (isConnectedGumtrail ? 2u : 0u) | (isConnectedOnlyGumtrail ? 4u : 0u) |
-                    (board ? 8u : 0u) | (model ? 16u : 0u));
-    if (model)
-        for (int v : {model->gateEnterX, model->gateEnterY})
-            reads.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
-    reads.push_back(static_cast<std::uint64_t>(board ? static_cast<std::uint32_t>(board->remainRescueFriendInBoard) : 0u));
-    if (board)
-        for (int x = 0; x < MapData::MaxWidth; ++x)
-            for (int y = 0; y < MapData::MaxHeight; ++y) reads.push_back(RoadCellReads(board->GetSlot(x, y), model));
+    RoadReads reads;
+    reads.cells = Slot::RoadVersion();
+    reads.board = board;
+    reads.model = model;
+    if (model) {
+        reads.gateEnterX = model->gateEnterX;
+        reads.gateEnterY = model->gateEnterY;
+        reads.gateExitX = model->gateExitX;
+        reads.gateExitY = model->gateExitY;
+    }
+    reads.friendsLeft = board ? board->remainRescueFriendInBoard : 0;
+    reads.playing = isPlaying;
+    reads.connected = isConnectedGumtrail;
+    reads.reachedExit = isConnectedOnlyGumtrail;
     return reads;
 }
 
 void GameMain::CheckRoadOnce() {
-    std::vector<std::uint64_t> reads = RoadReads();
-    if (!stillRoadReads_.empty() && reads == stillRoadReads_) return;
+    const RoadReads reads = ReadRoad();
+    if (stillRoad_ && *stillRoad_ == reads) return;
     const int changes = roadChanges_;
-    const bool connected = isConnectedGumtrail, reachedExit = isConnectedOnlyGumtrail;
     if (!isConnectedGumtrail) {
         const BoardManager* board = BoardManager::main.get();
         const MapBoardData* model = board ? board->boardData : nullptr;
@@ -173,12 +141,10 @@ void GameMain::CheckRoadOnce() {
             isConnectedGumtrail = true;
     }
     CheckRemainSlotHaveToFillMilk();
-    const bool changedNothing =
-        roadChanges_ == changes && connected == isConnectedGumtrail && reachedExit == isConnectedOnlyGumtrail;
-    if (changedNothing)
-        stillRoadReads_ = std::move(reads);
+    if (roadChanges_ == changes && ReadRoad() == reads)
+        stillRoad_ = reads;
     else
-        stillRoadReads_.clear();
+        stillRoad_.reset();
 }
 
 void GameMain::CheckRescueGingerMan(int x, int y) {
