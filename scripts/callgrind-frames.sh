@@ -154,6 +154,12 @@ measure_start() {
   total="$(awk '/^(summary|totals):/ { print $2; exit }' "$out/first.out")"
   printf '%-24s %11d instructions (the whole process: start, one frame, exit)\n' "start to the first frame" "$total"
   measure "frames of a real start" '^BM_StartToLevelFrames' MeasuredFrame
+  # The parts are numbered in frame order: the first is the first frame.
+  local first n mean max
+  first="$(awk '/^(summary|totals):/ { print $2; exit }' "$out/run.out.1")"
+  read -r n mean max <<<"$(find "$out" -name 'run.out.*' ! -name 'run.out.1' -print0 | part_stats "a real start")"
+  printf '%-24s %11d instructions; the largest after it %d (mean %d, %d frames)\n' "real start, first frame" \
+    "$first" "$max" "$mean" "$n"
 }
 
 # measure_memory: the peak resident memory of a start and a played level 1, headless (and with
