@@ -384,7 +384,6 @@ private:
     int roadChanges_ = 0;
 
 public:
-
     // ---- goals and their flights (GameMainGoals.cpp) -------------------------------------------------
 
     // Goal and obstacle state.

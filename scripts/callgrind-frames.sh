@@ -7,7 +7,9 @@
 #   matches, falls, cascades), every frame of an autoplay of every shipped level (the levels
 #   shared out among runs side by side, one per processor), board builds of 5 × 5 and 9 × 9 (and
 #   per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a still and of a busy
-#   board.
+#   board; the idle lobby and the idle frame of every shipped level (one line a level); the start:
+#   the whole process to its first frame, and every frame of a real start (first scene to level 1's
+#   first swap: the first frame and the largest after it); the peak memory of a played level.
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
 # is not set) and reports the frames per second it holds, and the window frame benchmark's rate.
 # Slow (valgrind); not part of CI.

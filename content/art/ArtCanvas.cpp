@@ -43,12 +43,12 @@ void Rasterise(engine::Texture& texture, const std::function<void(cairo_t*)>& dr
 std::shared_ptr<engine::Sprite> LaterSprite(int width, int height, std::function<void(cairo_t*)> draw,
                                             const std::string& name, float pixelsPerUnit, engine::Vector2 pivot,
                                             engine::SpriteBorder border) {
-    auto texture = engine::Texture::CreateDrawnLater(
-        width, height, engine::TextureFormat::RGBA32,
-        [draw = std::move(draw)](engine::Texture& t) { Rasterise(t, draw); });
+    auto texture =
+        engine::Texture::CreateDrawnLater(width, height, engine::TextureFormat::RGBA32,
+                                          [draw = std::move(draw)](engine::Texture& t) { Rasterise(t, draw); });
     texture->SetName(name);
-    auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), pivot,
-                                         pixelsPerUnit, border);
+    auto sprite =
+        engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), pivot, pixelsPerUnit, border);
     sprite->SetName(name);
     return sprite;
 }

@@ -188,27 +188,26 @@ AudioClipPtr AudioSynth::MakeMusic(const std::string& name) {
     std::copy(std::begin(MAJOR_DEGREES), std::end(MAJOR_DEGREES), degrees.begin());
     if (dice.Unit() < 0.5f) std::swap(degrees[1], degrees[2]);
     const float brightness = dice.Range(0.1f, 0.6f);
-    Plan plan{16 * beat, [=](std::vector<float>& out) mutable {
-                  for (int bar = 0; bar < 4; ++bar) {
-                      const float chordRoot = Semitones(root, degrees[bar]);
-                      // vi and ii-like degrees get a minor third.
-                      const float third = (degrees[bar] == 9 || degrees[bar] == 2) ? 3.0f : 4.0f;
-                      const float chord[3] = {0, third, 7};
-                      for (int b = 0; b < 4; ++b) {
-                          const float at = (bar * 4 + b) * beat;
-                          AddTone(out, at, beat * 0.9f, chordRoot / 2, 0.8f, 0.3f);
-                          for (int half = 0; half < 2; ++half) {
-                              const float note = chord[(b * 2 + half) % 3] + 12;
-                              AddTone(out, at + half * beat / 2, beat * 0.45f, Semitones(chordRoot, note), 0.35f,
-                                      brightness);
-                          }
-                          const std::size_t tick = static_cast<std::size_t>((at + beat / 2) * RATE);
-                          for (std::size_t i = 0; i < static_cast<std::size_t>(0.02f * RATE) && tick + i < out.size();
-                               ++i)
-                              out[tick + i] += 0.08f * dice.Noise() * (1 - static_cast<float>(i) / (0.02f * RATE));
-                      }
-                  }
-              }};
+    Plan plan{
+        16 * beat, [=](std::vector<float>& out) mutable {
+            for (int bar = 0; bar < 4; ++bar) {
+                const float chordRoot = Semitones(root, degrees[bar]);
+                // vi and ii-like degrees get a minor third.
+                const float third = (degrees[bar] == 9 || degrees[bar] == 2) ? 3.0f : 4.0f;
+                const float chord[3] = {0, third, 7};
+                for (int b = 0; b < 4; ++b) {
+                    const float at = (bar * 4 + b) * beat;
+                    AddTone(out, at, beat * 0.9f, chordRoot / 2, 0.8f, 0.3f);
+                    for (int half = 0; half < 2; ++half) {
+                        const float note = chord[(b * 2 + half) % 3] + 12;
+                        AddTone(out, at + half * beat / 2, beat * 0.45f, Semitones(chordRoot, note), 0.35f, brightness);
+                    }
+                    const std::size_t tick = static_cast<std::size_t>((at + beat / 2) * RATE);
+                    for (std::size_t i = 0; i < static_cast<std::size_t>(0.02f * RATE) && tick + i < out.size(); ++i)
+                        out[tick + i] += 0.08f * dice.Noise() * (1 - static_cast<float>(i) / (0.02f * RATE));
+                }
+            }
+        }};
     return Planned(name, std::move(plan), 0.5f);
 }
 

@@ -244,9 +244,7 @@ TEST(ClipMakerTest, MakesClipsOffTheMainThread) {
         maker.Make(clips.front());  // made already: nothing to do
     }
     const AudioClipPtr late = AudioSynth::MakeMusic("late");
-    {
-        ClipMaker maker;
-    }
+    { ClipMaker maker; }
     EXPECT_FALSE(late->ready());
     EXPECT_EQ(late->samples().size(), late->sampleCount());
 }
