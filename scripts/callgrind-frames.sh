@@ -80,27 +80,35 @@ measure() {
   fi
 }
 
-# measure_shards LABEL FILTER FUNCTION: as measure, for the autoplay of every shipped level, with
-# the levels shared out among runs side by side (MATCH3_BENCH_SHARD), one per processor.
-measure_shards() {
-  local label="$1" filter="$2" function="$3"
+# run_shards NAME FILTER FUNCTION: runs the benchmarks matching FILTER under callgrind, counting
+# inside FUNCTION, with the shipped levels shared out among runs side by side (MATCH3_BENCH_SHARD),
+# one per processor; their outputs are $out/NAME<i>.out*.
+run_shards() {
+  local name="$1" filter="$2" function="$3"
   local shards
   shards="$(nproc)"
-  rm -f "$out"/shard*
+  rm -f "$out/$name"*
   local pids=() i
   for ((i = 0; i < shards; i++)); do
-    MATCH3_BENCH_SHARD="$i/$shards" valgrind --tool=callgrind --callgrind-out-file="$out/shard$i.out" \
+    MATCH3_BENCH_SHARD="$i/$shards" valgrind --tool=callgrind --callgrind-out-file="$out/$name$i.out" \
       --toggle-collect="*${function}*" --dump-instr=no --dump-line=no \
-      "$bench" --benchmark_filter="$filter" >"$out/shard$i.log" 2>&1 &
+      "$bench" --benchmark_filter="$filter" >"$out/$name$i.log" 2>&1 &
     pids+=("$!")
   done
   for ((i = 0; i < shards; i++)); do
-    wait "${pids[$i]}" || { cat "$out/shard$i.log" >&2; exit 1; }
-    if ! grep -q "^BM_" "$out/shard$i.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/shard$i.log"; then
-      cat "$out/shard$i.log" >&2
+    wait "${pids[$i]}" || { cat "$out/$name$i.log" >&2; exit 1; }
+    if ! grep -q "^BM_" "$out/$name$i.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/$name$i.log"; then
+      cat "$out/$name$i.log" >&2
       exit 1
     fi
   done
+}
+
+# measure_shards LABEL FILTER FUNCTION: as measure, for the autoplay of every shipped level, with
+# the levels shared out among runs side by side (run_shards).
+measure_shards() {
+  local label="$1" filter="$2" function="$3"
+  run_shards shard "$filter" "$function"
   local n mean max
   read -r n mean max <<<"$(find "$out" -name 'shard*.out.*' -print0 | part_stats "$label")"
   [ -n "$n" ] || exit 1
@@ -112,23 +120,7 @@ measure_shards() {
 # level, then the level whose frames cost most.
 measure_levels() {
   local label="$1" filter="$2" function="$3"
-  local shards
-  shards="$(nproc)"
-  rm -f "$out"/levels*
-  local pids=() i
-  for ((i = 0; i < shards; i++)); do
-    MATCH3_BENCH_SHARD="$i/$shards" MATCH3_BENCH_FRAMES="$level_frames" valgrind --tool=callgrind \
-      --callgrind-out-file="$out/levels$i.out" --toggle-collect="*${function}*" --dump-instr=no --dump-line=no \
-      "$bench" --benchmark_filter="$filter" >"$out/levels$i.log" 2>&1 &
-    pids+=("$!")
-  done
-  for ((i = 0; i < shards; i++)); do
-    wait "${pids[$i]}" || { cat "$out/levels$i.log" >&2; exit 1; }
-    if ! grep -q "^BM_" "$out/levels$i.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/levels$i.log"; then
-      cat "$out/levels$i.log" >&2
-      exit 1
-    fi
-  done
+  MATCH3_BENCH_FRAMES="$level_frames" run_shards levels "$filter" "$function"
   find "$out" -name 'levels*.out.*' -print0 | xargs -0 awk '
     /^desc: Trigger: Client Request: level / { level = $NF }
     /^(summary|totals):/ { if (level != "") { n[level]++; s[level] += $2; if ($2 > m[level]) m[level] = $2 } level = ""; nextfile }

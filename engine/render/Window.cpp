@@ -74,6 +74,11 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
         Debug::LogError("The window could not be opened: " + why);
         return nullptr;
     }
+    // Every frame is rasterised on the CPU; the window only shows it. SDL's own software renderer
+    // over the window's plain framebuffer does that without loading a GL driver (with its
+    // compiler, tens of megabytes), unless the environment asks for another renderer.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
