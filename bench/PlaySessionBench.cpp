@@ -19,6 +19,7 @@
 #endif
 
 #include "board/BoardManager.h"
+#include "board/Slot.h"
 #include "content/GameScene.h"
 #include "content/HeadlessGame.h"
 #include "content/PlaySceneStart.h"
@@ -158,8 +159,9 @@ std::vector<int> ShippedLevelsOfThisShard() {
 }
 
 // Idle frames of every shipped level, as BM_IdleBoardFrame times them (MATCH3_BENCH_FRAMES of
-// each, 20 unless set). Under callgrind each frame's counts are written out under "level N", so
-// that the script reports each level's idle frame.
+// each, 20 unless set), once the milk of a road level has stopped running through its road (it
+// runs on for some seconds after the first swap could be made). Under callgrind each frame's
+// counts are written out under "level N", so that the script reports each level's idle frame.
 void BM_IdleFrameEveryLevel(benchmark::State& state) {
     const std::vector<int> levels = ShippedLevelsOfThisShard();
     int frames = 20;
@@ -172,6 +174,12 @@ void BM_IdleFrameEveryLevel(benchmark::State& state) {
                 return;
             }
             game.engine().RunFrames(30);
+            // Still: no cell's milk changed for a third of a second (a cell fills in a quarter).
+            for (int still = 0, i = 0; still < 10 && i < 1800; ++i) {
+                const std::uint64_t cells = Slot::RoadVersion();
+                game.engine().Step();
+                still = Slot::RoadVersion() == cells ? still + 1 : 0;
+            }
             const std::string label = "level " + std::to_string(gid);
             for (int i = 0; i < frames; ++i) {
                 MeasuredFrame(game.engine());
