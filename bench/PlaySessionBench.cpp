@@ -30,9 +30,9 @@
 #include "engine/render/RenderSystem.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/PacketGameMapData.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"
-#include "player/PacketGameMapData.h"
 #include "player/ServerDataTable.h"
 
 namespace {

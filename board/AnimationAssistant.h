@@ -4,11 +4,11 @@
 // reshuffle, shakes a piece that cannot be swapped, and runs the teleport of a piece.
 #include <utility>
 
-#include "board/Side.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "level/Side.h"
 
 class Chip;
 class Slot;

@@ -15,12 +15,12 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "pieces/BlockInterface.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 
 namespace {
 int SlotKey(int x, int y) {

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "board/BoardOutlineType.h"
-#include "board/BoardPosition.h"
-#include "board/Side.h"
 #include "board/SlotStore.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,10 +17,12 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 #include "level/BoardGrid.h"
+#include "level/BoardPosition.h"
+#include "level/IBlockType.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
-#include "pieces/IBlockType.h"
-#include "pieces/Powerup.h"
+#include "level/Powerup.h"
+#include "level/Side.h"
 #include "play/ScoreType.h"
 
 namespace engine {

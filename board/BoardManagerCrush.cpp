@@ -1,9 +1,9 @@
 // The board owner's crush of cells and blocks, and the score of a crushed piece.
 #include "board/BoardManager.h"
 #include "board/Slot.h"
-#include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "pieces/BlockInterface.h"
 #include "pieces/Chip.h"
 #include "pieces/ScoreEffect.h"

@@ -13,8 +13,8 @@
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 
 namespace {
 constexpr int kLast = MapData::MaxWidth - 1;

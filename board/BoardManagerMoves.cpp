@@ -12,9 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Format.h"
 #include "engine/tween/TransformTweens.h"
-#include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 
 namespace {
 int SlotKey(int x, int y) {

@@ -13,11 +13,11 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 
 void BoardManager::PrepareNextBoards() {
     const MapData* level = MapData::main.get();

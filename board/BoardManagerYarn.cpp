@@ -7,8 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Format.h"
-#include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
+#include "level/QbUtils.h"
 #include "pieces/Ribbon.h"
 #include "pieces/Yarn.h"
 

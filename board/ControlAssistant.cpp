@@ -13,7 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "pieces/BlockInterface.h"
 #include "pieces/BombMixEffect.h"
 #include "pieces/CandyChip.h"

@@ -5,10 +5,10 @@
 // second tap on a straight neighbour within a second counts as a drag toward it.
 #include <functional>
 
-#include "board/Side.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "level/Side.h"
 // The hit kept across frames needs the complete collider.
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 
 namespace {
 // Rows by drop direction Down, Right, Left, Up; columns down, up, left, right, down-left, down-right.

@@ -1,9 +1,9 @@
 #pragma once
 // The sides a cell's drop direction turns into: where its piece falls to (down), where it is fed
 // from (up), its left and right, and the two lower diagonals. Any other direction value gives Null.
-#include "board/DropDirection.h"
-#include "board/Side.h"
 #include "engine/core/Math.h"
+#include "level/DropDirection.h"
+#include "level/Side.h"
 
 class DropFrame {
 public:

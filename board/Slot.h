@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/DropDirection.h"
-#include "board/Side.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "level/DropDirection.h"
+#include "level/Side.h"
 
 namespace engine {
 class SpriteRenderer;

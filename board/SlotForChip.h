@@ -4,9 +4,9 @@
 // The match scan counts runs of the piece's colour along the row and the column.
 #include <optional>
 
-#include "board/Side.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "level/Side.h"
 #include "play/GameMain.h"
 
 class Chip;

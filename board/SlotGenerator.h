@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "pieces/ChipType.h"
+#include "level/ChipType.h"
 
 class Chip;
 class Slot;

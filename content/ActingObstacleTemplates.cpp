@@ -129,7 +129,7 @@ void RegisterCrows() {
     // Hit: feathers burst off and a flash.
     for (auto [name, tint] : {std::pair{"Eff_Crow_attack", Color::FromBytes(0x37, 0x47, 0x4F)},
                               std::pair{"Eff_MC_attack", Color::FromBytes(0x7E, 0x57, 0xC2)}})
-        TemplateRegistry::Register(name, [name, tint](Transform* parent) {
+        TemplateRegistry::Register(name, [name = name, tint = tint](Transform* parent) {
             auto* root = GameObject::Create(name, parent);
             auto* flash = GameObject::Create("Flash", root->transform());
             EffectSprite(flash, "ring", kEffectOrder);

@@ -4,7 +4,7 @@
 // overlay effects, the UI manager, the player's state, the string manager and the UI event system.
 #include <string>
 
-#include "ui/PopupType.h"
+#include "frame/PopupType.h"
 
 namespace content {
 

@@ -23,13 +23,13 @@
 #include "engine/ui/Text.h"
 #include "frame/LocalizingText.h"
 #include "play/ButtonBooster.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
+#include "play/InGameUIBoosterUsingGuide.h"
+#include "play/InGameUICollectBlock.h"
+#include "play/InGameUIOrientationPortrait.h"
 #include "play/PreBooster.h"
-#include "ui/CPanelGameUI.h"
 #include "ui/Gradient.h"
-#include "ui/InGameUIBoosterUsingGuide.h"
-#include "ui/InGameUICollectBlock.h"
-#include "ui/InGameUIOrientationPortrait.h"
 #include "ui/UIManager.h"
 
 namespace content {

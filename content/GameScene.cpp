@@ -13,6 +13,7 @@
 #include "content/EffectParts.h"
 #include "content/GameHud.h"
 #include "content/GamePoolScene.h"
+#include "content/GameWiring.h"
 #include "content/ObstacleTemplates.h"
 #include "content/RoadTemplates.h"
 #include "content/art/ContentArt.h"
@@ -28,15 +29,15 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenPosition.h"
-#include "frame/SceneGame.h"
 #include "pieces/AnimationBringdownEntry.h"
 #include "pieces/AnimationBringdownExit.h"
 #include "pieces/AnimationController.h"
 #include "pieces/Lightning.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "play/RotationCheckGameCamera.h"
 #include "play/ScoreManager.h"
-#include "ui/CPanelGameUI.h"
+#include "screens/SceneGame.h"
 
 namespace content {
 namespace {
@@ -212,6 +213,7 @@ void BuildGameScene() {
 }  // namespace
 
 void RegisterGameScenes() {
+    WireGameLayers();
     LayerMask::SetLayerName(kEffectCameraLayer, "GameEffect");
     LayerMask::SetLayerName(kUiLayer, "UIInGame");
     SortingLayer::Add(kEffectSortingLayer);

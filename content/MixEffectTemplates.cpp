@@ -222,7 +222,7 @@ void RegisterMixEffectTemplates() {
                                                             {"RainbowHBombMixEffect", Powerup::ColorHBomb},
                                                             {"RainbowVBombMixEffect", Powerup::ColorVBomb}};
     for (const auto& [name, power] : rainbowBombs)
-        RegisterPieceTemplate(name, [name, power](Transform* p) {
+        RegisterPieceTemplate(name, [name = name, power = power](Transform* p) {
             auto* effect = MixEffect<RainbowBombMixEffect>(p, name);
             effect->targetBomb = power;
             return effect->gameObject();

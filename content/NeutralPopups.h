@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "ui/PopupType.h"
+#include "frame/PopupType.h"
 
 class Popup;
 

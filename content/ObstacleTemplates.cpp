@@ -347,7 +347,7 @@ void RegisterEffects() {
                                                        {"Eff_Pocket_goalin_right", {30, 0, 0}},
                                                        {"Eff_Pocket_goalin_left", {-30, 0, 0}}};
     for (const auto& [name, side] : goalIns)
-        RegisterEffectTemplate(name, [side](Transform* parent) {
+        RegisterEffectTemplate(name, [side = side](Transform* parent) {
             auto* root = GameObject::Create("PocketGoalIn", parent);
             auto* glow = GameObject::Create("Glow", root->transform());
             glow->transform()->SetLocalPosition(side);

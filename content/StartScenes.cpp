@@ -5,6 +5,7 @@
 
 #include "content/EpisodeTemplates.h"
 #include "content/FrameObjects.h"
+#include "content/GameWiring.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/audio/SoundManager.h"
@@ -17,11 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "frame/SceneFirstLoad.h"
-#include "frame/SceneLobby.h"
-#include "frame/SceneTitle.h"
 #include "frame/SplashScreen.h"
 #include "screens/PlayScrollSound.h"
+#include "screens/SceneFirstLoad.h"
+#include "screens/SceneLobby.h"
+#include "screens/SceneTitle.h"
 #include "ui/LevelGridItem.h"
 #include "ui/LevelGridView.h"
 #include "ui/UIModuleButton.h"
@@ -189,6 +190,7 @@ void BuildLobby() {
 }  // namespace
 
 void RegisterStartScenes() {
+    WireGameLayers();
     TemplateRegistry::Register("LevelGridItem", BuildLevelCell);
     RegisterEpisodeTemplates();
     SceneRegistry::Register("FirstLoad", [](Scene&) { BuildFirstLoad(); });

@@ -1,12 +1,13 @@
 #pragma once
-// The editor's mode menu. Its panel comes with the level editor; the level data uses only the
-// number of obstacle kinds a RescueVS opponent throws.
+// The editor's mode menu. Its panel comes with the level editor; it offers as many obstacle kinds
+// for a RescueVS opponent to throw as a level holds.
+#include "level/MapData.h"
 
 namespace oxbrite::gt::maptool {
 
 class MapToolMainMenuMode {
 public:
-    static constexpr int MaxBossThrowBlockCount = 6;
+    static constexpr int MaxBossThrowBlockCount = MapData::MaxBossThrowBlockCount;
 };
 
 }  // namespace oxbrite::gt::maptool

@@ -1,13 +1,13 @@
 #pragma once
-// The editor's moving-group menu. Its panel comes with the level editor; the level data uses
-// only its direction values.
-#include "engine/core/EnumNames.h"
+// The editor's moving-group menu. Its panel comes with the level editor; its directions are the
+// board records' moving directions.
+#include "level/MovingDirection.h"
 
 namespace oxbrite::gt::maptool {
 
 class MapToolMainMenuSlotSubMenuMoving {
 public:
-    ENGINE_NESTED_ENUM(MovingDirection, int, None = -1, Right = 0, Up = 1, Left = 2, Down = 3)
+    using MovingDirection = ::MovingDirection;
 };
 
 }  // namespace oxbrite::gt::maptool

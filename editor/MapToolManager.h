@@ -1,6 +1,6 @@
 #pragma once
-// The level editor's manager. It comes with the level editor; the level data only resets it when a
-// level's boards are missing and reopens levels through its top bar.
+// The level editor's manager. It comes with the level editor; the level data and the play scene
+// reach it through LevelEditing (level/LevelEditing.h), which it installs while its scene is open.
 #include "editor/MapToolTopMenu.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -7,10 +7,8 @@
 #include "engine/core/Timing.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "frame/PopupService.h"
 #include "frame/SceneClass.h"
-#include "services/AppEventManager.h"
-#include "ui/PopupManager.h"
-#include "ui/UISceneLoading.h"
 
 using engine::Color;
 using engine::Routine;
@@ -73,17 +71,17 @@ void SceneControlManager::DestroyOrPark(SceneClass* scene, SceneType type) {
 Routine SceneControlManager::ChangeRoutine(SceneType newSceneType, SceneChangeEffect sceneChangeEffect, Color fadeColor,
                                            bool insideReload) {
     IsLoadingScene = true;
-    AppEventManager::Instance()->FirebaseSceneChangeEvent(CurrentSceneType, newSceneType);
+    EventSceneChange.Invoke(CurrentSceneType, newSceneType);
 
     // Leaving the first scene takes the short road: no popups closed, no curtain, no hide start.
     if (CurrentSceneType != SceneType::FirstLoad) {
-        PopupManager::Instance()->CloseAllPopup();
+        if (PopupService* popups = PopupService::Installed()) popups->CloseAll();
         const float sq = fadeColor.r * fadeColor.r + fadeColor.g * fadeColor.g + fadeColor.b * fadeColor.b +
                          fadeColor.a * fadeColor.a;
         if (sq < 1e-10f) fadeColor.a = 1;  // the all-zero colour means opaque black
         if (sceneChangeEffect != SceneChangeEffect::None && sceneChangeLoading) {
             co_await sceneChangeLoading->FadeIn(newSceneType, sceneChangeEffect, nullptr, fadeColor);
-            co_await WaitCurtain(static_cast<int>(UISceneLoading::FadeState::FadeIn));
+            co_await WaitCurtain(static_cast<int>(SceneCurtain::FadeState::FadeIn));
         }
         if (OldScene) OldScene->OnSceneHideStart();
     }
@@ -136,7 +134,7 @@ Routine SceneControlManager::ChangeRoutine(SceneType newSceneType, SceneChangeEf
 
     if (sceneChangeEffect != SceneChangeEffect::None && sceneChangeLoading) {
         sceneChangeLoading->FadeOut(nullptr);
-        co_await WaitCurtain(static_cast<int>(UISceneLoading::FadeState::FadeOut));
+        co_await WaitCurtain(static_cast<int>(SceneCurtain::FadeState::FadeOut));
     }
 
     // A reload keeps input off and the flag set until its own curtain is gone.
@@ -149,10 +147,10 @@ Routine SceneControlManager::ChangeRoutine(SceneType newSceneType, SceneChangeEf
 Routine SceneControlManager::ReloadGameSceneRoutine() {
     IsLoadingScene = true;
     DisableInput();
-    PopupManager::Instance()->CloseAllPopup();
+    if (PopupService* popups = PopupService::Installed()) popups->CloseAll();
     if (sceneChangeLoading) {
         co_await sceneChangeLoading->FadeIn(SceneType::Game, SceneChangeEffect::Color, nullptr, Color(0, 0, 0, 1));
-        co_await WaitCurtain(static_cast<int>(UISceneLoading::FadeState::FadeIn));
+        co_await WaitCurtain(static_cast<int>(SceneCurtain::FadeState::FadeIn));
     }
     RemoveCurrentScene();
     OldScene = CurrentScene;
@@ -160,7 +158,7 @@ Routine SceneControlManager::ReloadGameSceneRoutine() {
     co_await ChangeRoutine(SceneType::Game, SceneChangeEffect::None, Color(0, 0, 0, 0), true);
     if (sceneChangeLoading) {
         sceneChangeLoading->FadeOut(nullptr);
-        co_await WaitCurtain(static_cast<int>(UISceneLoading::FadeState::FadeOut));
+        co_await WaitCurtain(static_cast<int>(SceneCurtain::FadeState::FadeOut));
     }
     EnableInput();
     IsLoadingScene = false;

@@ -2,17 +2,18 @@
 // The scene switcher: moves from one scene root to another behind the curtain.
 #include <map>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "frame/MonoSingleton.h"
 #include "frame/SceneClass.h"
+#include "frame/SceneCurtain.h"
 #include "frame/SceneType.h"
 
 namespace engine {
 class EventSystem;
 }
-class UISceneLoading;
 
 class SceneControlManager : public MonoSingleton<SceneControlManager> {
 public:
@@ -25,7 +26,9 @@ public:
     engine::Ref<SceneClass> OldScene;
     SceneType OldSceneType = SceneType::None;
     // The curtain, set in scene data.
-    engine::Ref<UISceneLoading> sceneChangeLoading;
+    engine::Ref<SceneCurtain> sceneChangeLoading;
+    // A change from the first type to the second begins; the analytics hear of it.
+    static inline engine::Event<SceneType, SceneType> EventSceneChange;
 
     // Starts a change to another scene type and returns at once. The current type is refused
     // with a warning. A change already running is not refused: callers that must not overlap

@@ -1,6 +1,6 @@
 #pragma once
 // The first episode in which each obstacle kind may be used: every kind is allowed everywhere.
-#include "pieces/IBlockType.h"
+#include "level/IBlockType.h"
 
 class EnableEpisodeBlockType {
 public:

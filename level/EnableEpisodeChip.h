@@ -1,6 +1,6 @@
 #pragma once
 // The first episode in which each piece kind may be used.
-#include "pieces/ChipType.h"
+#include "level/ChipType.h"
 
 class EnableEpisodeChip {
 public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "board/BoardManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "level/MapData.h"
@@ -99,7 +98,7 @@ int MapBoardData::GetRandomBringDown() {
     return list[engine::Random::Range(0, static_cast<int>(list.size()))];
 }
 
-void MapBoardData::AddChipTypeInRandomList() {
+void MapBoardData::AddChipTypeInRandomList(std::map<BoardPosition, MapDataGeneratorSpecialDrop>* specialDrops) {
     if (dropRandomChipColor.empty()) BuildRandomChipList();
     std::vector<int> missing;
     for (int c = 0; c < kColorCount; ++c)
@@ -110,10 +109,9 @@ void MapBoardData::AddChipTypeInRandomList() {
         dropRandomChipColor.insert(dropRandomChipColor.end(), 20, added);
     }
 
-    BoardManager* board = BoardManager::main.get();
-    if (!board || board->dicGeneratorSpecialDrop.empty()) return;
+    if (!specialDrops || specialDrops->empty()) return;
     std::array<bool, kColorCount + 1> used{};
-    for (const auto& [position, list] : board->dicGeneratorSpecialDrop)
+    for (const auto& [position, list] : *specialDrops)
         for (const auto& row : list.dropBlocks)
             if (row.prob > 0 && row.chipColor >= 1 && row.chipColor <= kColorCount) used[row.chipColor] = true;
     std::vector<int> unused;
@@ -123,7 +121,7 @@ void MapBoardData::AddChipTypeInRandomList() {
     const int colour = unused[engine::Random::Range(0, static_cast<int>(unused.size()))];
     // The plain row of that colour (row colour - 1) has no weight yet, so taking it keeps totalProb
     // the sum of the rows; the row numbered by the colour itself may be one the list draws from.
-    for (auto& [position, list] : board->dicGeneratorSpecialDrop) {
+    for (auto& [position, list] : *specialDrops) {
         list.totalProb += 30;
         list.dropBlocks[colour - 1] = MapDataDropProbBlock(ChipType::SimpleChip, colour, 30);
     }

@@ -11,25 +11,25 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardPosition.h"
-#include "board/DropDirection.h"
-#include "editor/MapToolMainMenuSlotSubMenuMoving.h"
 #include "level/BoardGrid.h"
+#include "level/BoardPosition.h"
+#include "level/ChipType.h"
+#include "level/DropDirection.h"
 #include "level/GoalTarget.h"
+#include "level/IBlockType.h"
 #include "level/MapDataGeneratorDrop.h"
 #include "level/MapDataGeneratorSpecialDrop.h"
 #include "level/MapDataMovingSlot.h"
 #include "level/MapDataRotationSlot.h"
+#include "level/MovingDirection.h"
+#include "level/Powerup.h"
 #include "level/RescueGingerManSize.h"
-#include "pieces/ChipType.h"
-#include "pieces/IBlockType.h"
-#include "pieces/Powerup.h"
 
 class PacketGameMapData;
 
 class MapBoardData {
 public:
-    using MovingDirection = oxbrite::gt::maptool::MapToolMainMenuSlotSubMenuMoving::MovingDirection;
+    using MovingDirection = ::MovingDirection;
 
     MapBoardData();
     // Reads a board record (MapBoardDataReader.cpp).
@@ -55,7 +55,9 @@ public:
     int GetRandomChip();
     int GetRandomChipExceptOneColor(int colour);
     static int GetRandomBringDown();
-    void AddChipTypeInRandomList();
+    // Adds a colour missing from the random list; with the special drops of the board being played,
+    // also a colour none of them drops to every one of them.
+    void AddChipTypeInRandomList(std::map<BoardPosition, MapDataGeneratorSpecialDrop>* specialDrops = nullptr);
 
     // Play start.
     void InitForGamePlay();

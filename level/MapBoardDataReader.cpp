@@ -5,15 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "editor/MapToolGeneratorSpecialMenu.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Format.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/PacketGameMapData.h"
 #include "level/RecordText.h"
-#include "player/PacketGameMapData.h"
-
-using oxbrite::gt::maptool::MapToolGeneratorSpecialMenu;
+#include "level/SpecialDropCodes.h"
 
 namespace {
 constexpr int kCellCount = kBoardSize * kBoardSize;
@@ -355,7 +353,7 @@ void MapBoardData::ReadSpecialDropList(std::string_view item) {
     for (std::string_view entry : RecordText::Split(item.substr(equals + 1), ':')) {
         const std::size_t dash = entry.find('-');
         const std::string_view code = entry.substr(0, dash);
-        const int row = MapToolGeneratorSpecialMenu::GetGeneratorSpecialBlockIndex(code);
+        const int row = SpecialDropCodes::IndexOf(code);
         if (row < 0) continue;
         // A weight below 0 counts as none, as the writer, which leaves such rows out, would have it.
         const int prob = dash == std::string_view::npos ? 0 : std::max(RecordText::ParseInt(entry.substr(dash + 1)), 0);

@@ -4,8 +4,8 @@
 #include "engine/io/Format.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/PacketGameMapData.h"
 #include "level/RecordText.h"
-#include "player/PacketGameMapData.h"
 
 namespace {
 std::string TwoDigits(int value) {

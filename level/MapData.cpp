@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "editor/MapToolManager.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Format.h"
+#include "frame/PopupService.h"
 #include "frame/SceneControlManager.h"
+#include "level/LevelEditing.h"
 #include "level/RecordText.h"
-#include "player/ResPacketLoadGameData.h"
-#include "player/ResPacketLoadMapData.h"
-#include "services/AppEventUtil.h"
-#include "ui/PopupManager.h"
-
-using oxbrite::gt::maptool::MapToolManager;
 
 namespace {
 
@@ -71,10 +66,9 @@ MapData::MapData(int levelGid) : MapData() {
 
     const auto boards = dicArrayServerMapData.find(gid);
     if (boards == dicArrayServerMapData.end() && SceneControlManager::IsCurrentSceneType(SceneType::MapTool)) {
-        if (PopupManager* popups = PopupManager::Instance())
-            popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "Sorry, Map board data is lost", nullptr,
-                                    nullptr, nullptr, true, false, true);
-        if (MapToolManager* tool = MapToolManager::Instance()) tool->MapDataReset();
+        if (PopupService* popups = PopupService::Installed())
+            popups->OpenMessage(PopupType::PopupCommonAlarm, "Error", "Sorry, Map board data is lost");
+        if (LevelEditing* editor = LevelEditing::Installed()) editor->BoardsMissing();
         engine::Debug::LogError("Map board data is lost. contact tool developer.");
         return;
     }
@@ -145,7 +139,8 @@ std::string MapData::GetGameMode(int level) {
     for (std::string_view item : RecordText::Split(found->second.collect_data, ',')) {
         const auto parts = RecordText::Split(item, ':');
         if (parts.size() != 2) continue;
-        labels.push_back(AppEventUtil::ToName(MapDataCollectBlock::GetCollectBlockTypeFromString(parts[0])));
+        labels.push_back(
+            MapDataCollectBlock::AnalyticsLabel(MapDataCollectBlock::GetCollectBlockTypeFromString(parts[0])));
     }
     return "[" + RecordText::Join(labels, ", ") + "]";
 }
@@ -249,19 +244,19 @@ int MapData::HeldLevelCount() {
     return held;
 }
 
-void MapData::UpdateServerGameData(int levelGid, const ResPacketLoadGameData& answer) {
+void MapData::UpdateServerGameData(int levelGid, const std::vector<PacketGameLevelData>& records) {
     const auto found = dicServerGameData.find(levelGid);
-    if (found == dicServerGameData.end() || answer.game.empty()) return;
-    found->second = answer.game.front();
+    if (found == dicServerGameData.end() || records.empty()) return;
+    found->second = records.front();
 }
 
-void MapData::UpdateServerMapData(int levelGid, const ResPacketLoadMapData& answer) {
+void MapData::UpdateServerMapData(int levelGid, const std::vector<PacketGameMapData>& records) {
     // Sized by the level's own board count: a reload that answers fewer boards than the level has
     // must not drop the boards numbered past the answer's count.
     const auto level = dicServerGameData.find(levelGid);
     if (level == dicServerGameData.end()) return;
     std::vector<std::optional<PacketGameMapData>> boards(ValidMapCount(levelGid, level->second.map_count));
-    for (const auto& record : answer.map) {
+    for (const auto& record : records) {
         const int slot = record.mid - 1;
         if (slot >= 0 && slot < static_cast<int>(boards.size())) boards[slot] = record;
     }
@@ -311,8 +306,7 @@ void MapData::CopyAndPasteGameData(int toGid, int fromGid) {
     dicArrayServerMapData[toGid] = std::move(clones);
 
     if (main) {
-        if (MapToolManager* tool = MapToolManager::Instance(); tool && tool->topMenu)
-            tool->topMenu->ChangeLevel(main->gid);
+        if (LevelEditing* editor = LevelEditing::Installed()) editor->ReopenLevel(main->gid);
         main->receivedServerMapCount = ownRecord.map_count;
         for (int i = std::max(ownRecord.map_count, 0); i < fromMapCount && i < main->SubMapCount(); ++i)
             main->listBoardData[i].isNewMap = true;

@@ -12,22 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "board/DropDirection.h"
-#include "editor/MapToolMainMenuMode.h"
+#include "level/ChipType.h"
 #include "level/CollectBlockType.h"
+#include "level/DropDirection.h"
 #include "level/GoalTarget.h"
+#include "level/IBlockType.h"
 #include "level/MapBoardData.h"
 #include "level/MapDataCollectBlock.h"
+#include "level/PacketGameLevelData.h"
+#include "level/PacketGameMapData.h"
+#include "level/Powerup.h"
 #include "level/eGameMode.h"
 #include "level/int2.h"
-#include "pieces/ChipType.h"
-#include "pieces/IBlockType.h"
-#include "pieces/Powerup.h"
-#include "player/PacketGameLevelData.h"
-#include "player/PacketGameMapData.h"
-
-class ResPacketLoadGameData;
-class ResPacketLoadMapData;
 
 class MapData {
 public:
@@ -40,7 +36,8 @@ public:
     static constexpr int MaxDropList = MapDataGeneratorDrop::MaxDropList;
     static constexpr int MaxDropProbList = MapDataGeneratorSpecialDrop::MaxDropProbList;
     static constexpr int MaxKindOfBringDown = 3;
-    static constexpr int MaxBossThrowBlockCount = oxbrite::gt::maptool::MapToolMainMenuMode::MaxBossThrowBlockCount;
+    // The obstacle kinds a RescueVS opponent throws.
+    static constexpr int MaxBossThrowBlockCount = 6;
     // A level may have at most this many boards; a record asking for more (or for none) gets none.
     static constexpr int MaxSubMapCount = 99;
     // The limits a level record's move count and each of its goal counts keep to.
@@ -93,8 +90,8 @@ public:
     static int HeldLevelCount();
     static void ReceiveServerGameData(const std::vector<PacketGameLevelData>& records);
     static void ReceiveServerMapData(const std::vector<PacketGameMapData>& records);
-    static void UpdateServerGameData(int levelGid, const ResPacketLoadGameData& answer);
-    static void UpdateServerMapData(int levelGid, const ResPacketLoadMapData& answer);
+    static void UpdateServerGameData(int levelGid, const std::vector<PacketGameLevelData>& records);
+    static void UpdateServerMapData(int levelGid, const std::vector<PacketGameMapData>& records);
     // Reads the locally stored level table into the level table; the game tables install it, and
     // board records that arrive before any level record use it.
     static void SetLocalLevelTableLoader(std::function<bool()> loader);

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/EnumNames.h"
+
 namespace {
 
 struct GoalCode {
@@ -72,4 +74,25 @@ CollectBlockType MapDataCollectBlock::GetCollectBlockTypeFromString(std::string_
 std::string MapDataCollectBlock::GetJsonFormat() const {
     if (blockType.empty() || count == 0) return {};
     return blockType + ":" + std::to_string(count);
+}
+
+std::string MapDataCollectBlock::AnalyticsLabel(CollectBlockType type) {
+    switch (type) {
+        case CollectBlockType::NormalOrange:
+            return "NormalWhite";
+        case CollectBlockType::RescueGingerMan:
+            return "UnderTileGoal";
+        case CollectBlockType::RockCandy:
+            return "BreakTile";
+        case CollectBlockType::Crunky:
+            return "Box";
+        case CollectBlockType::ChocolateJail:
+            return "Chains";
+        case CollectBlockType::Jelly:
+            return "SpreadTile";
+        case CollectBlockType::DiggingCandy:
+            return "CoveredGoal";
+        default:
+            return engine::EnumName(type);
+    }
 }

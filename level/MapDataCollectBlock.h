@@ -13,6 +13,8 @@ public:
     // Codes compare exactly; an unknown or empty code is Null.
     static CollectBlockType GetCollectBlockTypeFromString(std::string_view code);
     CollectBlockType GetCollectBlockType() const { return GetCollectBlockTypeFromString(blockType); }
+    // The analytics label of a goal kind; kinds without a label of their own give their value's name.
+    static std::string AnalyticsLabel(CollectBlockType type);
 
     // "code:count"; empty for a free slot or a count of 0.
     std::string GetJsonFormat() const;

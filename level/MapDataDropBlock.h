@@ -1,6 +1,6 @@
 #pragma once
 // One entry of a generator's drop list: a piece kind and a colour (0 = a random colour, 1-6 a colour).
-#include "pieces/ChipType.h"
+#include "level/ChipType.h"
 
 class MapDataDropBlock {
 public:

@@ -5,7 +5,7 @@
 #include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "pieces/AnimationGingermanUnderTile.h"
 #include "pieces/ChocolateJail.h"
 #include "pieces/Crow.h"

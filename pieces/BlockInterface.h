@@ -6,8 +6,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/pool/IPoolable.h"
+#include "level/IBlockType.h"
 #include "pieces/AnimationObject.h"
-#include "pieces/IBlockType.h"
 
 enum class SpawnStringEffectType : int;
 

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/Side.h"
 #include "board/SpawnStringBlockType.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Object.h"
+#include "level/Side.h"
 #include "pieces/BombPair.h"
 #include "pieces/Chip.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "pieces/ChipType.h"
+#include "level/ChipType.h"
 
 class BombPair {
 public:

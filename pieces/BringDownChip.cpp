@@ -8,9 +8,9 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 
 void BringDownChip::Awake() {
     Chip::Awake();

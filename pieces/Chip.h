@@ -5,13 +5,13 @@
 // destroyed, and is crushed through DestroyChip.
 #include <array>
 
-#include "board/Side.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/pool/IPoolable.h"
+#include "level/ChipType.h"
+#include "level/Side.h"
 #include "pieces/AnimationObject.h"
-#include "pieces/ChipType.h"
 #include "pieces/SwapDiagonalType.h"
 #include "play/ScoreType.h"
 

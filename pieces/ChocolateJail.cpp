@@ -3,8 +3,8 @@
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
 #include "engine/core/GameObject.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
 
 void ChocolateJail::Initialize() {

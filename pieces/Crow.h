@@ -2,11 +2,11 @@
 // The crow: hopping to another cell after each turn; hits take it off the board.
 #include <vector>
 
-#include "board/Side.h"
 #include "board/SpawnStringGamePlayingType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "level/CollectBlockType.h"
+#include "level/Side.h"
 #include "pieces/BlockInterface.h"
 
 class Chip;

@@ -17,8 +17,8 @@
 #include "level/CollectBlockType.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 
 namespace {
 int Kind(const Dig& dig) {

@@ -1,8 +1,8 @@
 #pragma once
 // A digging block: earth of one to three levels, some holding a candy, a treasure or a surprise.
-#include "board/Side.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "level/Side.h"
 #include "pieces/BlockInterface.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "board/Side.h"
 #include "engine/core/Object.h"
+#include "level/Side.h"
 #include "pieces/BombMixEffect.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "engine/core/GameObject.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
 
 void LineBomb::ShowCreateEffect() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the two line bombs share: blasting their line cell by cell, outward both ways, 0.04 s a
 // step. The horizontal one runs along its row, the vertical one along its column.
-#include "board/Side.h"
+#include "level/Side.h"
 #include "pieces/Chip.h"
 
 class LineBomb : public Chip {

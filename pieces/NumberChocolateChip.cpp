@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
 
 void NumberChocolateChip::Awake() {

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 
 namespace {
 void DespawnLater(engine::SpawnPool* pool, engine::GameObject* obj, float seconds) {

@@ -6,8 +6,8 @@
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
 #include "frame/SoundSFX.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
 
 namespace {
 // An effect of the "GameEffect" pool at position, scale 1, handed back after lifetime seconds.

@@ -2,9 +2,9 @@
 // The pocket: swallows the rolling candies that reach it; nothing else touches it.
 #include <optional>
 
-#include "board/Side.h"
 #include "board/SpawnStringEffectType.h"
 #include "engine/core/Routine.h"
+#include "level/Side.h"
 #include "pieces/BlockInterface.h"
 
 class Pocket : public BlockInterface {

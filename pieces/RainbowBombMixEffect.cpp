@@ -5,8 +5,8 @@
 #include "board/SlotForChip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 #include "pieces/BlockInterface.h"
 #include "play/GameMain.h"
 

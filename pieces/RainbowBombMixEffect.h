@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "pieces/Powerup.h"
+#include "level/Powerup.h"
 #include "pieces/RainbowUseMixEffect.h"
 
 class RainbowBombMixEffect : public RainbowUseMixEffect {

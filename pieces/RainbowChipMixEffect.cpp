@@ -13,8 +13,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
 
 void RainbowChipMixEffect::StartMixEffect() {

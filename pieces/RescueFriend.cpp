@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
 
 void RescueFriend::Initialize() {

@@ -6,8 +6,8 @@
 #include "board/SpawnStringEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 
 namespace {
 using K = SpawnStringEffectType;

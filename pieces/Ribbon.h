@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "board/Side.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "level/Side.h"
 #include "pieces/BlockInterface.h"
 
 class Ribbon : public BlockInterface {

@@ -8,8 +8,8 @@
 #include "board/SpawnStringEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 
 void SimpleBomb::Awake() {
     Chip::Awake();

@@ -1,6 +1,6 @@
 #pragma once
 // The bomb: blasts the 13 cells within two steps of its cell.
-#include "board/Side.h"
+#include "level/Side.h"
 #include "pieces/Chip.h"
 
 class SimpleBomb : public Chip {

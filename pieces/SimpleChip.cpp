@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
 
 void SimpleChip::Awake() {

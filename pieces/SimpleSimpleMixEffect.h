@@ -1,7 +1,7 @@
 #pragma once
 // Two bombs: 0.45 s after the mix every cell of the 5 by 5 square round the effect's cell is
 // crushed in one frame.
-#include "board/Side.h"
+#include "level/Side.h"
 #include "pieces/BombMixEffect.h"
 
 class SimpleSimpleMixEffect : public BombMixEffect {

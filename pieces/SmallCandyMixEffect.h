@@ -5,8 +5,8 @@
 // bomb roll the same way and release that effect where they stop (SmallCandyAfterMixEffect).
 #include <vector>
 
-#include "board/Side.h"
 #include "engine/core/Object.h"
+#include "level/Side.h"
 #include "pieces/BombMixEffect.h"
 
 namespace engine {

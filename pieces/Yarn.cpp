@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 
 namespace {
 constexpr float kUnravelStep = 0.1f;

@@ -2,9 +2,9 @@
 // A piece of a yarn path: its buttons take hits; a path without buttons unravels and goes.
 #include <map>
 
-#include "board/Side.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "level/Side.h"
 #include "pieces/BlockInterface.h"
 
 class Yarn : public BlockInterface {

@@ -20,16 +20,16 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizingStringManager.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
+#include "play/InGameUIBoosterUsingGuide.h"
+#include "player/BoosterPackType.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
-#include "screens/PopupBoosterPack.h"
-#include "screens/PopupInGameItemStore.h"
-#include "ui/CPanelGameUI.h"
-#include "ui/InGameUIBoosterUsingGuide.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRequest.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -193,14 +193,14 @@ bool Booster::CheckEnableBooster(bool isTutorial) {
     }
     struct Pack {
         BoosterType booster;
-        PopupBoosterPack::BoosterPackType pack;
+        BoosterPackType pack;
         PopupType popup;
     };
     static constexpr Pack packs[] = {
-        {BoosterType::CandyPack, PopupBoosterPack::BoosterPackType::CandyPack, PopupType::PopupBoosterPackCandyPack},
-        {BoosterType::Hammer, PopupBoosterPack::BoosterPackType::Hammer, PopupType::PopupBoosterPackHammer},
-        {BoosterType::HBomb, PopupBoosterPack::BoosterPackType::HBomb, PopupType::PopupBoosterPackHBomb},
-        {BoosterType::VBomb, PopupBoosterPack::BoosterPackType::VBomb, PopupType::PopupBoosterPackVBomb}};
+        {BoosterType::CandyPack, BoosterPackType::CandyPack, PopupType::PopupBoosterPackCandyPack},
+        {BoosterType::Hammer, BoosterPackType::Hammer, PopupType::PopupBoosterPackHammer},
+        {BoosterType::HBomb, BoosterPackType::HBomb, PopupType::PopupBoosterPackHBomb},
+        {BoosterType::VBomb, BoosterPackType::VBomb, PopupType::PopupBoosterPackVBomb}};
     for (const Pack& pack : packs) {
         if (pack.booster != boosterType) continue;
         if (!PlayerDataManager::Instance()->IsBuyBoosterPack(pack.pack)) {
@@ -208,8 +208,9 @@ bool Booster::CheckEnableBooster(bool isTutorial) {
             return false;
         }
     }
-    if (auto* store = dynamic_cast<PopupInGameItemStore*>(open(PopupType::PopupInGameItemStore)))
-        store->SetPopup(boosterType, false);
+    PopupRequest store;
+    store.booster = boosterType;
+    UIManager::OpenPopup(PopupType::PopupInGameItemStore, store);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "frame/SFXIndex.h"
+#include "level/BoosterType.h"
 
 namespace engine {
 class GameObject;
@@ -24,8 +25,7 @@ class Slot;
 
 class Booster : public engine::Component {
 public:
-    ENGINE_NESTED_ENUM(BoosterType, int, Hammer = 0, CandyPack = 1, Shuffle = 2, HBomb = 3, VBomb = 4, PrePlusMove = 5,
-                       PreHBomb = 6, PreSimpleBomb = 7, Max = 8, Move5 = 9, Move1 = 10, NONE = 11)
+    using BoosterType = ::BoosterType;
 
     engine::Ref<engine::Image> bgImage;
     BoosterType boosterType = BoosterType::Hammer;

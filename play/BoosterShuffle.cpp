@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "frame/QbUtils.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 #include "play/GameMain.h"
+#include "play/InGameUIBoosterUsingGuide.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
-#include "ui/InGameUIBoosterUsingGuide.h"
 #include "ui/PopupManager.h"
 
 void BoosterShuffle::Caching() {

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoardPosition.h"
 #include "board/SpawnStringEffectType.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Component.h"
@@ -20,11 +19,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
+#include "frame/PopupType.h"
+#include "level/BoardPosition.h"
 #include "level/CollectBlockType.h"
 #include "level/GoalTarget.h"
 #include "level/RescueGingerManSize.h"
 #include "play/GameFailResultReason.h"
-#include "ui/PopupType.h"
 
 namespace engine {
 class Camera;
@@ -175,6 +175,10 @@ public:
     static void Reset();
     static void ResetBoard();
 
+    // The player watched a rewarded advert for extra moves in the level-start flow (the goal
+    // message sets it); the first board then gets them.
+    static inline bool movesByAdvert = false;
+
     // Publishes the controller and looks up the sorting layers.
     void Awake() override;
     // Clears the two sound marks.
@@ -182,6 +186,7 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::EventToken backToken_ = 0;
     int comboCount_ = 0;
     VSTurn currentTurn_ = VSTurn::Player;
 

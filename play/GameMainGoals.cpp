@@ -11,13 +11,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "frame/GamePools.h"
-#include "frame/QbUtils.h"
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
+#include "level/QbUtils.h"
 #include "pieces/NumberChocolateBlock.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "play/ScoreManager.h"
-#include "ui/CPanelGameUI.h"
 
 // ---- goal counting -------------------------------------------------------------------------
 

@@ -15,10 +15,10 @@
 #include "play/GameMain.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
-#include "screens/PopupGameQuit.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRequest.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -105,11 +105,12 @@ void GameMain::OnPressButtonExit() {
     SoundSFX::Play(SFXIndex::ButtonClick);
     UIManager::holdOnUpdateLife = false;
     engine::Ref<GameMain> self = this;
-    Popup* popup = PopupManager::Instance()->Open(PopupType::PopupGameQuit, true, {}, [self] {
+    PopupRequest quit;
+    quit.onOK = [self] {
         if (BoardManager* board = BoardManager::main.get()) board->RemoveTutorialOutlineEffect();
         if (GameMain* game = self.get()) game->ProcessGameQuit(false);
-    });
-    if (auto* quit = dynamic_cast<PopupGameQuit*>(popup)) quit->CheckLife();
+    };
+    UIManager::OpenPopup(PopupType::PopupGameQuit, quit);
 }
 
 void GameMain::OnEventGameRetry() {

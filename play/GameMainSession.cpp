@@ -12,30 +12,29 @@
 #include "engine/io/Application.h"
 #include "engine/tween/TransformTweens.h"
 #include "frame/GlobalSetting.h"
-#include "frame/QbUtils.h"
 #include "frame/SFXIndex.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/MapDataCollectBlock.h"
+#include "level/QbUtils.h"
 #include "pieces/AnimationController.h"
 #include "pieces/BlockInterface.h"
 #include "pieces/Chip.h"
 #include "play/BoosterMagicHammer.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "player/AdNetworkManager.h"
 #include "player/NetRequestLevelClearRateLog.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
-#include "screens/PopupGameMessageStart.h"
-#include "screens/PopupLiteTutorial.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "services/AppEventUtil.h"
-#include "ui/CPanelGameUI.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRequest.h"
 #include "ui/UIManager.h"
 
 // ---- level start -----------------------------------------------------------------------------
@@ -209,17 +208,18 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
     }
     StartRoutine(FirstDyanmicBoard(delay));
     if (level)
-        if (const int tutorial = ServerDataTable::Instance()->GetTutorialIndex(level->gid); tutorial != -1)
-            if (auto* popup =
-                    dynamic_cast<PopupLiteTutorial*>(PopupManager::Instance()->Open(PopupType::PopupLiteTutorial)))
-                popup->SetData(tutorial);
+        if (const int tutorial = ServerDataTable::Instance()->GetTutorialIndex(level->gid); tutorial != -1) {
+            PopupRequest card;
+            card.tutorial = tutorial;
+            UIManager::OpenPopup(PopupType::PopupLiteTutorial, card);
+        }
 }
 
 engine::Routine GameMain::FirstDyanmicBoard(float delayTime) {
     isFirstBoardSetting = true;
     co_await engine::NextFrame{};
     co_await WaitDynamicBoard(true, delayTime);
-    if (PopupGameMessageStart::GetMoveCountByAD) co_await PlayWithBuffItems(12, 3);
+    if (movesByAdvert) co_await PlayWithBuffItems(12, 3);
 
     PlayerDataManager* player = PlayerDataManager::Instance();
     const MapData* level = MapData::main.get();

@@ -10,8 +10,9 @@
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
-#include "ui/CPanelGameUI.h"
+#include "ui/UIManager.h"
 
 namespace {
 const GameMain* Main() {
@@ -26,11 +27,17 @@ bool Settled(const GameMain& g) {
 
 void GameMain::Awake() {
     main = this;
+    // The back key leaves the level, unless its bonus time or its end has begun.
+    backToken_ = UIManager::EventBackInGame.Subscribe([self = engine::Ref<GameMain>(this)] {
+        GameMain* game = self.get();
+        if (game && game == main.get() && !game->isBonusTime && !game->outOfGame) game->OnPressButtonExit();
+    });
     DefaultSortingLayerID = engine::SortingLayer::NameToID("Default");
     GameEffectSortingLayerID = engine::SortingLayer::NameToID("GameEffect");
 }
 
 void GameMain::OnDestroy() {
+    UIManager::EventBackInGame.Unsubscribe(backToken_);
     if (main.get() == this) main.reset();
 }
 

@@ -14,20 +14,20 @@
 #include "engine/render/Camera.h"
 #include "frame/GamePools.h"
 #include "frame/GlobalSetting.h"
-#include "frame/QbUtils.h"
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "pieces/CandyFactory.h"
 #include "pieces/Chip.h"
 #include "pieces/Crow.h"
 #include "pieces/GreenSlimeParent.h"
 #include "pieces/PastryBag.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
-#include "ui/CPanelGameUI.h"
 
 // ---- turn cycle ----------------------------------------------------------------------------
 

@@ -6,7 +6,6 @@
 #include "board/BoardManager.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
-#include "editor/MapToolManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
@@ -16,29 +15,29 @@
 #include "frame/BuildInfoSettings.h"
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizingStringManager.h"
-#include "frame/QbUtils.h"
 #include "frame/SFXIndex.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
 #include "frame/StringUtil.h"
+#include "level/LevelEditing.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "pieces/Chip.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
+#include "play/InGameUIOrientationPortrait.h"
 #include "play/ScoreManager.h"
 #include "player/AdNetworkManager.h"
 #include "player/NetRequestLevelClearRateLog.h"
 #include "player/PlayerDataManager.h"
 #include "player/SeasonSpinEventData.h"
 #include "player/ServerDataTable.h"
-#include "screens/PopupGameClearNew.h"
-#include "screens/PopupGameStart.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
-#include "ui/CPanelGameUI.h"
-#include "ui/InGameUIOrientationPortrait.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupRequest.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -120,7 +119,7 @@ engine::Routine GameMain::ProcessSweetFestival() {
             loopSound = SoundSFX::Play(SFXIndex::SweetFestivalLoop, true);
         }
         BoardManager* board = BoardManager::main.get();
-        if (board && board->boardData) board->boardData->AddChipTypeInRandomList();
+        if (board && board->boardData) board->boardData->AddChipTypeInRandomList(&board->dicGeneratorSpecialDrop);
 
         while (isBonusTime) {
             while (!CanIWait()) co_await engine::NextFrame{};
@@ -240,18 +239,20 @@ void GameMain::OpenClearPopup() {
 
 void GameMain::OnEventCloseBonusLevelClearReward() {
     AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::GameStart_Automatic_Popup;
-    PopupGameClearNew::accessedBy = AppEventManager::AdAccessedBy::GameStart_Automatic_Popup;
     engine::Ref<GameMain> self = this;
-    auto* popup = dynamic_cast<PopupGameClearNew*>(PopupManager::Instance()->Open(
-        PopupType::PopupGameClearNew, false,
-        [self] {
-            if (GameMain* game = self.get()) game->OnEventWinPopupClose();
-        },
-        [self] {
-            if (GameMain* game = self.get()) game->OnEventWinPopupNext();
-        }));
+    PopupRequest clear;
+    clear.enableBackCloseButton = false;
+    clear.onClose = [self] {
+        if (GameMain* game = self.get()) game->OnEventWinPopupClose();
+    };
+    clear.onOK = [self] {
+        if (GameMain* game = self.get()) game->OnEventWinPopupNext();
+    };
     const MapData* level = MapData::main.get();
-    if (popup) popup->SetPopupLevelSuccess(score, level ? level->gid : 0, ReportedStars(StarPoint));
+    clear.level = level ? level->gid : 0;
+    clear.score = score;
+    clear.stars = ReportedStars(StarPoint);
+    UIManager::OpenPopup(PopupType::PopupGameClearNew, clear);
 }
 
 void GameMain::OnEventWinPopupNext() {
@@ -286,10 +287,12 @@ void GameMain::OnEventWinPopupNext() {
 void GameMain::PlayNextLevel() {
     MapData::main = std::make_shared<MapData>(PlayerDataManager::Instance()->CurrentLevelNo);
     engine::Ref<GameMain> self = this;
-    auto* popup = dynamic_cast<PopupGameStart*>(PopupManager::Instance()->Open(PopupType::PopupGameStart, true, [self] {
+    PopupRequest start;
+    start.onClose = [self] {
         if (GameMain* game = self.get()) game->OnEventWinPopupClose();
-    }));
-    if (popup) popup->SetPopupLevelStart(MapData::main->gid);
+    };
+    start.level = MapData::main->gid;
+    UIManager::OpenPopup(PopupType::PopupGameStart, start);
 }
 
 void GameMain::OnEventWinPopupClose() {
@@ -315,5 +318,5 @@ void GameMain::BackToMapTool() {
         return;
     }
     switcher->LoadScene(SceneType::MapTool, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));
-    if (auto* editorManager = oxbrite::gt::maptool::MapToolManager::Instance()) editorManager->EndTestGamePlay();
+    if (LevelEditing* editor = LevelEditing::Installed()) editor->TestPlayEnded();
 }

@@ -1,10 +1,11 @@
 #include "player/AdNetworkManager.h"
 
-#include "ui/PopupManager.h"
+#include "frame/PopupService.h"
 
 void AdNetworkManager::ShowRewardAVIAd(std::function<void(bool)> onResult) {
     auto fail = [onResult] {
         if (onResult) onResult(false);
     };
-    if (!PopupManager::Instance()->Open(PopupType::PopupComingSoon, true, fail, {}, {}, false, false, true)) fail();
+    PopupService* popups = PopupService::Installed();
+    if (!popups || !popups->OpenNotice(PopupType::PopupComingSoon, fail)) fail();
 }

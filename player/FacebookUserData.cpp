@@ -5,7 +5,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/Json.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "player/PlayerDataManager.h"
 #include "player/ReqPacketSaveUserData.h"
 #include "player/ServerDataTable.h"

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "engine/io/Json.h"
+#include "level/PacketGameLevelData.h"
+#include "level/PacketGameMapData.h"
 #include "player/PacketDataBase.h"
 #include "player/PacketDataLanguage.h"
 #include "player/PacketDataLanguageData.h"
 #include "player/PacketDataOption.h"
 #include "player/PacketDataSpecCoin.h"
 #include "player/PacketDataTableVersion.h"
-#include "player/PacketGameLevelData.h"
-#include "player/PacketGameMapData.h"
 #include "player/ResPacketCheckTableVersion.h"
 #include "player/ResPacketLoadGameData.h"
 #include "player/ResPacketLoadGameTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The daily-bonus numbers of the option table and the draw of one daily reward from them.
-#include "screens/RewardItemData.h"
+#include "player/RewardItemData.h"
 
 class LiteDailyBonusTable {
 public:

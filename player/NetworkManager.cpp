@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "frame/GlobalSetting.h"
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "player/IRVManager.h"
 #include "player/WebCommandBase.h"
 

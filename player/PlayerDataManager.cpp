@@ -15,19 +15,18 @@
 #include "engine/io/WebRequest.h"
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizingStringManager.h"
-#include "frame/QbUtils.h"
 #include "frame/RandomStringGenerator.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "player/AdNetworkManager.h"
+#include "player/CounterHolds.h"
 #include "player/GeoIpSettings.h"
 #include "player/LocationData.h"
 #include "player/NetPacketJson.h"
 #include "player/SeasonSpinEventData.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventDataManager.h"
-#include "ui/CPanelGameUI.h"
-#include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
 
@@ -94,7 +93,7 @@ void ReadLevelArray(const char* key, std::map<int, int>& into) {
     for (std::size_t i = 0; i < values->size(); ++i) into[static_cast<int>(i)] = (*values)[i];
 }
 
-bool IsBooster(Booster::BoosterType type) {
+bool IsBooster(BoosterType type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < PlayerDataManager::BoosterKinds;
 }
@@ -447,15 +446,14 @@ std::string PlayerDataManager::GetInfinityLifeTime() const {
 
 // ---- boosters ------------------------------------------------------------------------------
 
-void PlayerDataManager::UpdateBoosterData(Booster::BoosterType boosterType, int count) {
+void PlayerDataManager::UpdateBoosterData(BoosterType boosterType, int count) {
     if (!IsBooster(boosterType)) return;
     BoosterCount[static_cast<std::size_t>(boosterType)] = std::max(count, 0);
     SaveBoosterData();
-    if (SceneControlManager::IsCurrentSceneType(SceneType::Game))
-        if (CPanelGameUI* panel = CPanelGameUI::Instance()) panel->UpdateTextBoosterCount();
+    if (SceneControlManager::IsCurrentSceneType(SceneType::Game)) EventBoosterCountsChanged.Invoke();
 }
 
-void PlayerDataManager::IncreaseBoosterData(Booster::BoosterType boosterType, int incValue,
+void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue,
                                             AppEventManager::ItemEarnedBy earnedBy) {
     if (!IsBooster(boosterType)) return;
     const int old = BoosterCount[static_cast<std::size_t>(boosterType)];
@@ -465,7 +463,7 @@ void PlayerDataManager::IncreaseBoosterData(Booster::BoosterType boosterType, in
 
 void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incValue,
                                             AppEventManager::ItemEarnedBy earnedBy) {
-    const Booster::BoosterType type = ServerDataTable::GetBoosterTypeFromServerItemIndex(static_cast<int>(itemIndex));
+    const BoosterType type = ServerDataTable::GetBoosterTypeFromServerItemIndex(static_cast<int>(itemIndex));
     if (IsBooster(type)) IncreaseBoosterData(type, incValue, earnedBy);
 }
 
@@ -475,18 +473,18 @@ void PlayerDataManager::SaveBoosterData() {
     PlayerPrefs::Save();
 }
 
-int PlayerDataManager::GetPreBoosterIndex(Booster::BoosterType boosterType) {
+int PlayerDataManager::GetPreBoosterIndex(BoosterType boosterType) {
     switch (boosterType) {
-        case Booster::BoosterType::PreHBomb:
+        case BoosterType::PreHBomb:
             return 1;
-        case Booster::BoosterType::PreSimpleBomb:
+        case BoosterType::PreSimpleBomb:
             return 2;
         default:
             return 0;
     }
 }
 
-int PlayerDataManager::GetBoosterUiIndexesFromBoosterType(Booster::BoosterType boosterType, bool needException) const {
+int PlayerDataManager::GetBoosterUiIndexesFromBoosterType(BoosterType boosterType, bool needException) const {
     const auto found = std::find(enableBoosterIndexes.begin(), enableBoosterIndexes.end(), boosterType);
     if (found != enableBoosterIndexes.end()) return static_cast<int>(found - enableBoosterIndexes.begin());
     if (!needException) return -1;
@@ -496,7 +494,7 @@ int PlayerDataManager::GetBoosterUiIndexesFromBoosterType(Booster::BoosterType b
 
 void PlayerDataManager::CheatGetMoreBooster() {
     for (int& count : BoosterCount) ++count;
-    if (CPanelGameUI* panel = CPanelGameUI::Instance()) panel->UpdateTextBoosterCount();
+    EventBoosterCountsChanged.Invoke();
 }
 
 // ---- progress ------------------------------------------------------------------------------
@@ -575,13 +573,13 @@ void PlayerDataManager::IncStepPackageIndex() {
     PlayerPrefs::SetInt(kStepPackage, StepPackageIndex);
 }
 
-void PlayerDataManager::SetBuyBoosterPack(PopupBoosterPack::BoosterPackType packType) {
+void PlayerDataManager::SetBuyBoosterPack(BoosterPackType packType) {
     const std::string key = kBuyBoosterPack + engine::EnumName(packType);
     dicSyncToServerEtc[key] = 1;
     PlayerPrefs::SetInt(key, 1);
 }
 
-bool PlayerDataManager::IsBuyBoosterPack(PopupBoosterPack::BoosterPackType packType) const {
+bool PlayerDataManager::IsBuyBoosterPack(BoosterPackType packType) const {
     return PlayerPrefs::GetInt(kBuyBoosterPack + engine::EnumName(packType), 0) != 0;
 }
 
@@ -621,7 +619,7 @@ void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, A
             AppEventManager::Instance()->SendFirebaseAppEvent_Get();
             const int before = Coin;
             IncreaseCoin(count);
-            UIManager::holdOnUpdateCoin = holdOnUpdateCoin;
+            CounterHolds::coin = holdOnUpdateCoin;
             AppEventManager::Instance()->SendAppEventCoinEarned(gid, before, count, Coin, earnedBy);
             return;
         }

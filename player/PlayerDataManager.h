@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/io/DateTime.h"
 #include "frame/MonoSingleton.h"
-#include "play/Booster.h"
+#include "level/BoosterType.h"
+#include "player/BoosterPackType.h"
 #include "player/ServerItemIndex.h"
-#include "screens/PopupBoosterPack.h"
 #include "services/AppEventManager.h"
 
 class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
@@ -42,13 +43,12 @@ public:
     engine::DateTime LifeInfinityStartDateTime;
     engine::DateTime LifeLastAdsShowTime = engine::DateTime::MinValue;
 
-    // Boosters by Booster::BoosterType 0 to 7.
+    // Boosters by BoosterType 0 to 7.
     std::array<int, BoosterKinds> BoosterCount{1, 1, 1, 1, 1, 1, 1, 1};
-    std::vector<Booster::BoosterType> enableBoosterIndexes{Booster::BoosterType::Hammer,
-                                                           Booster::BoosterType::CandyPack, Booster::BoosterType::HBomb,
-                                                           Booster::BoosterType::VBomb, Booster::BoosterType::Shuffle};
-    std::vector<Booster::BoosterType> enablePreBoosterIndexes{
-        Booster::BoosterType::PrePlusMove, Booster::BoosterType::PreHBomb, Booster::BoosterType::PreSimpleBomb};
+    std::vector<BoosterType> enableBoosterIndexes{BoosterType::Hammer, BoosterType::CandyPack, BoosterType::HBomb,
+                                                  BoosterType::VBomb, BoosterType::Shuffle};
+    std::vector<BoosterType> enablePreBoosterIndexes{BoosterType::PrePlusMove, BoosterType::PreHBomb,
+                                                     BoosterType::PreSimpleBomb};
     // Per pre-booster slot: chosen in the level-start popup; armed for the coming level start.
     std::array<bool, PreBoosterSlots> markPreBooster{};
     std::array<bool, PreBoosterSlots> runPreBooster{};
@@ -95,6 +95,8 @@ public:
     static inline std::string AdsID;
     static inline bool IsSetAdsID = false;
     static inline bool AdsTrackingEnabled = false;
+    // The booster counts changed in the play scene; the in-game panel shows them anew.
+    static inline engine::Event<> EventBoosterCountsChanged;
 
     PlayerDataManager();
 
@@ -131,12 +133,12 @@ public:
     std::string GetInfinityLifeTime() const;
 
     // Boosters.
-    void UpdateBoosterData(Booster::BoosterType boosterType, int count);
-    void IncreaseBoosterData(Booster::BoosterType boosterType, int incValue, AppEventManager::ItemEarnedBy earnedBy);
+    void UpdateBoosterData(BoosterType boosterType, int count);
+    void IncreaseBoosterData(BoosterType boosterType, int incValue, AppEventManager::ItemEarnedBy earnedBy);
     void IncreaseBoosterData(ServerItemIndex itemIndex, int incValue, AppEventManager::ItemEarnedBy earnedBy);
     void SaveBoosterData();
-    static int GetPreBoosterIndex(Booster::BoosterType boosterType);
-    int GetBoosterUiIndexesFromBoosterType(Booster::BoosterType boosterType, bool needException) const;
+    static int GetPreBoosterIndex(BoosterType boosterType);
+    int GetBoosterUiIndexesFromBoosterType(BoosterType boosterType, bool needException) const;
     void CheatGetMoreBooster();
 
     // Progress.
@@ -154,9 +156,9 @@ public:
     void SavePayInfo();
     bool IsPayUser() const { return PayCount > 0; }
     void IncStepPackageIndex();
-    void SetBuyBoosterPack(PopupBoosterPack::BoosterPackType packType);
+    void SetBuyBoosterPack(BoosterPackType packType);
     // Whether the one-time pack was bought ("BuyBoosterV2" and the pack's name stored not 0).
-    bool IsBuyBoosterPack(PopupBoosterPack::BoosterPackType packType) const;
+    bool IsBuyBoosterPack(BoosterPackType packType) const;
     void LoadOneSignalPayTag() {}
     void SetIsNewMember(bool isNewMember) { IsNewMember = isNewMember; }
 

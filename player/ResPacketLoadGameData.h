@@ -2,7 +2,7 @@
 // The editor's answer with level records; the local level file may hold the same wrapped form.
 #include <vector>
 
-#include "player/PacketGameLevelData.h"
+#include "level/PacketGameLevelData.h"
 #include "player/ResPacketBase.h"
 
 class ResPacketLoadGameData : public ResPacketBase {

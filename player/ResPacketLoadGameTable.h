@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "level/PacketGameLevelData.h"
+#include "level/PacketGameMapData.h"
 #include "player/PacketDataOption.h"
 #include "player/PacketDataSpecCoin.h"
-#include "player/PacketGameLevelData.h"
-#include "player/PacketGameMapData.h"
 #include "player/ResPacketBase.h"
 
 class ResPacketLoadGameTable : public ResPacketBase {

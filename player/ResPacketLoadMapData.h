@@ -2,7 +2,7 @@
 // The editor's answer with board records; the local board file may hold the same wrapped form.
 #include <vector>
 
-#include "player/PacketGameMapData.h"
+#include "level/PacketGameMapData.h"
 #include "player/ResPacketBase.h"
 
 class ResPacketLoadMapData : public ResPacketBase {

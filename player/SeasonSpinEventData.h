@@ -3,7 +3,7 @@
 // from 27 November to 4 December, Christmas from 21 to 29 December, of the current local year.
 #include "engine/core/EnumNames.h"
 #include "engine/io/DateTime.h"
-#include "ui/PopupType.h"
+#include "frame/PopupType.h"
 
 ENGINE_ENUM(SeasonSpinEvent, int, None = 0, BlackFriday = 1, Christmas = 2, Max = 3)
 

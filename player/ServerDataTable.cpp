@@ -323,8 +323,8 @@ bool ServerDataTable::IsEnableLocalPush(int index) {
            listEnabledLocalPushIndex->end();
 }
 
-Booster::BoosterType ServerDataTable::GetBoosterTypeFromServerItemIndex(int itemIndex) {
-    using Type = Booster::BoosterType;
+BoosterType ServerDataTable::GetBoosterTypeFromServerItemIndex(int itemIndex) {
+    using Type = BoosterType;
     switch (static_cast<ServerItemIndex>(itemIndex)) {
         case ServerItemIndex::BoosterHammer:
             return Type::Hammer;

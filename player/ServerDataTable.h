@@ -13,13 +13,13 @@
 
 #include "engine/io/SystemLanguage.h"
 #include "frame/MonoSingleton.h"
-#include "play/Booster.h"
+#include "level/BoosterType.h"
+#include "level/PacketGameLevelData.h"
+#include "level/PacketGameMapData.h"
 #include "player/LiteDailyBonusTable.h"
 #include "player/PacketDataLanguageData.h"
 #include "player/PacketDataOption.h"
 #include "player/PacketDataSpecCoin.h"
-#include "player/PacketGameLevelData.h"
-#include "player/PacketGameMapData.h"
 #include "player/ResPacketLoadGameTable.h"
 
 class ServerDataTable : public MonoSingleton<ServerDataTable> {
@@ -69,7 +69,7 @@ public:
     int GetTutorialIndex(int level) const;
     bool IsEnableLocalPush(int index);
 
-    static Booster::BoosterType GetBoosterTypeFromServerItemIndex(int itemIndex);
+    static BoosterType GetBoosterTypeFromServerItemIndex(int itemIndex);
 
     // Server texts; nothing fills this table in the game yet, so every lookup misses.
     void LoadLangTable(const std::vector<PacketDataLanguageData>& rows);

@@ -5,7 +5,7 @@
 
 namespace engine {
 class ScrollRect;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace engine
 
 class PlayScrollSound : public engine::Component {

@@ -3,13 +3,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/QbUtils.h"
 #include "frame/StringUtil.h"
 #include "level/MapData.h"
+#include "level/QbUtils.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
 #include "ui/UIManager.h"
+
+void PopupGameClearNew::Receive(const PopupRequest& request) {
+    accessedBy = AppEventManager::m_TempBox.adAccessedBy;
+    SetPopupLevelSuccess(request.score, request.level, request.stars);
+}
 
 void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount) {
     if (_starAnimator) _starAnimator->SetTrigger(StringUtil::Format("star_{0}", {starCount}));

@@ -28,6 +28,8 @@ public:
     engine::SoundHandle GameClearLoopSound;
 
     void SetPopupLevelSuccess(int score, int level, int starCount);
+    // The level's score and stars, and the way the advert was reached from the analytics' record.
+    void Receive(const PopupRequest& request) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,7 @@
 // adds 3 moves to the first board for a rewarded advert.
 #include <string>
 
+#include "play/GameMain.h"
 #include "screens/PopupGameMessage.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Transform;
 class PopupGameMessageStart : public PopupGameMessage {
 public:
     // The player watched a rewarded advert for extra moves in the level-start flow.
-    static inline bool GetMoveCountByAD = false;
+    static inline bool& GetMoveCountByAD = GameMain::movesByAdvert;
     // Template name of one goal widget.
     std::string PrefabCollect;
     engine::Ref<engine::Transform> TargetList;

@@ -25,5 +25,6 @@ public:
     void SetQuitButton();
     // The life notice shows when no unlimited-life window was ever recorded.
     void CheckLife();
+    void Receive(const PopupRequest& /*request*/) override { CheckLife(); }
     void OnPressButtonRetry();
 };

@@ -21,6 +21,7 @@ public:
     AdCompletedStepReached adCompletedStepReachedForGuestAds = AdCompletedStepReached::None;
 
     void SetPopupLevelStart(int level);
+    void Receive(const PopupRequest& request) override { SetPopupLevelStart(request.level); }
     void OnEnable() override;
     // The play button; forceStart is not used. A level without a record is refused with the error
     // "PopupGameStart : no level " and the number, and no life is taken.

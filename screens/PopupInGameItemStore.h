@@ -10,6 +10,7 @@ public:
 
     // The booster the store offers.
     void SetPopup(Booster::BoosterType type, bool /*isTutorial*/) { boosterType = type; }
+    void Receive(const PopupRequest& request) override { SetPopup(request.booster, false); }
     // The coin price of one booster of a kind; the store's table comes with the shops.
     static int Get1BoosterPrice(Booster::BoosterType) { return 0; }
 };

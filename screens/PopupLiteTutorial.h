@@ -18,4 +18,5 @@ public:
 
     // Shows that tutorial's picture group (when it has one) and its texts.
     void SetData(int tutorialIndex);
+    void Receive(const PopupRequest& request) override { SetData(request.tutorial); }
 };

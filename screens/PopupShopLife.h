@@ -7,6 +7,7 @@ class PopupShopLife : public Popup {
 public:
     // The level the lives are wanted for (-1: none) and whether one is needed to play it.
     void SetPopupData(int gid, bool needLife);
+    void Receive(const PopupRequest& request) override { SetPopupData(request.level, request.needLife); }
 
     int levelId = -1;
     bool needLife = false;

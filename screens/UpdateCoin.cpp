@@ -1,6 +1,6 @@
 #include "screens/UpdateCoin.h"
 
-#include "frame/QbUtils.h"
+#include "level/QbUtils.h"
 #include "player/PlayerDataManager.h"
 #include "ui/UIManager.h"
 

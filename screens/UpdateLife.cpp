@@ -1,8 +1,8 @@
 #include "screens/UpdateLife.h"
 
 #include "engine/core/GameObject.h"
-#include "frame/QbUtils.h"
 #include "frame/SceneControlManager.h"
+#include "level/QbUtils.h"
 #include "player/PlayerDataManager.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"

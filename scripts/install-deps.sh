@@ -15,9 +15,10 @@ run_packages=(
   nlohmann-json3-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev
   libcpp-httplib-dev ca-certificates
 )
-# The test and benchmark libraries, clang for the fuzz targets, valgrind for the frame-cost script.
+# The test and benchmark libraries, clang for the sanitizer build and the fuzz targets, clang-format
+# for the format check, valgrind for the frame-cost script.
 test_packages=(
-  git clang libclang-rt-14-dev
+  git clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
 )
 

@@ -20,7 +20,7 @@ void AppEventManager::SendAppEventMovePackPurchased(int, int, int, int, int, con
 void AppEventManager::SendAppEventCoinConsumed(int, int, int, const std::string&, const std::string&) {}
 void AppEventManager::SendAppEventRandomBoxResult(int, int, bool, int, int, int) {}
 
-void AppEventManager::SendAppEventInGameItemEarned(Booster::BoosterType, ItemEarnedBy, int, int, int) {}
+void AppEventManager::SendAppEventInGameItemEarned(BoosterType, ItemEarnedBy, int, int, int) {}
 void AppEventManager::SendAppEventCoinEarned(int, int, int, int, ItemEarnedBy) {}
 void AppEventManager::SendFirebaseAppEvent_Get() {}
 

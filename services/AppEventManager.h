@@ -6,7 +6,7 @@
 
 #include "frame/MonoSingleton.h"
 #include "frame/SceneType.h"
-#include "play/Booster.h"
+#include "level/BoosterType.h"
 
 class AppEventTempBox;
 
@@ -76,8 +76,8 @@ public:
                                      int value);
 
     // The player's gains.
-    void SendAppEventInGameItemEarned(Booster::BoosterType itemType, ItemEarnedBy earnedBy, int NumOfEarnedItem,
-                                      int price, int prevNumOfItem);
+    void SendAppEventInGameItemEarned(BoosterType itemType, ItemEarnedBy earnedBy, int NumOfEarnedItem, int price,
+                                      int prevNumOfItem);
     void SendAppEventCoinEarned(int gid, int userCoinBefore, int getCoin, int userCoinAfter,
                                 ItemEarnedBy rewardEarnedBy);
     void SendFirebaseAppEvent_Get();

@@ -11,11 +11,11 @@ public:
     // Per level.
     // Set at every level start (the record is made before any clock source is chosen).
     engine::DateTime dateTimeGameStart;
-    std::vector<Booster::BoosterType> listUsedBoosterOrder;
+    std::vector<BoosterType> listUsedBoosterOrder;
     int totalCollectCount = 0;
     int gameContinueCount = 0;
     int NumOfItemsAlreadyUsedInLevel = 0;
-    Booster::BoosterType itemTypeUsedRightBefore = Booster::BoosterType::NONE;
+    BoosterType itemTypeUsedRightBefore = BoosterType::NONE;
     // Swaps that made no line.
     int GameUnMatchedMoveBlockCount = 0;
     int UsedMoveCount = 0;
@@ -53,7 +53,7 @@ public:
         totalCollectCount = gameContinueCount = NumOfItemsAlreadyUsedInLevel = GameUnMatchedMoveBlockCount = 0;
         howManyMakeBlock2x2 = howManyMakeBlock3x3 = howManyMakeBlock4x1 = howManyMakeBlock5x1 = 0;
         UsedMoveCount = GetTokenCountInLevel = 0;
-        itemTypeUsedRightBefore = Booster::BoosterType::NONE;
+        itemTypeUsedRightBefore = BoosterType::NONE;
         CompleteToGetToken = false;
     }
     // The level's goal totals.

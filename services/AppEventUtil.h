@@ -1,39 +1,21 @@
 #pragma once
 // The analytics label tables. The rest of the tables come with the analytics; the goal-kind labels
-// are here already because the level's game-mode text is built from them, the booster item codes
-// because the level start records the pre-level boosters by them.
+// are the goal kinds' own (the level's game-mode text is built from them), the booster item codes
+// are here already because the level start records the pre-level boosters by them.
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "level/BoosterType.h"
 #include "level/CollectBlockType.h"
-#include "play/Booster.h"
+#include "level/MapDataCollectBlock.h"
 
 class AppEventUtil {
 public:
     // The analytics label of a goal kind; kinds without a label of their own give their value's name.
-    static std::string ToName(CollectBlockType type) {
-        switch (type) {
-            case CollectBlockType::NormalOrange:
-                return "NormalWhite";
-            case CollectBlockType::RescueGingerMan:
-                return "UnderTileGoal";
-            case CollectBlockType::RockCandy:
-                return "BreakTile";
-            case CollectBlockType::Crunky:
-                return "Box";
-            case CollectBlockType::ChocolateJail:
-                return "Chains";
-            case CollectBlockType::Jelly:
-                return "SpreadTile";
-            case CollectBlockType::DiggingCandy:
-                return "CoveredGoal";
-            default:
-                return engine::EnumName(type);
-        }
-    }
+    static std::string ToName(CollectBlockType type) { return MapDataCollectBlock::AnalyticsLabel(type); }
     // The item code of a booster kind.
-    static std::string ToName(Booster::BoosterType type) {
-        using B = Booster::BoosterType;
+    static std::string ToName(BoosterType type) {
+        using B = BoosterType;
         switch (type) {
             case B::Hammer:
                 return "ITEM_S";

@@ -6,13 +6,12 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "frame/UIFadeState.h"
 
 namespace engine {
 class CanvasGroup;
 class GameObject;
 }  // namespace engine
-
-enum class UIFadeState { None = 0, FadeIn = 1, FadeOut = 2 };
 
 class FadeLayer {
 public:

@@ -5,8 +5,8 @@
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
 #include "player/PlayerDataManager.h"
-#include "screens/PopupGameStart.h"
-#include "ui/PopupManager.h"
+#include "ui/PopupRequest.h"
+#include "ui/UIManager.h"
 
 namespace Olmo::UIModule {
 
@@ -27,9 +27,10 @@ void LevelGridView::OnSelectEvent(ScrollItem* value) {
     if (level > PlayerDataManager::Instance()->CurrentLevelNo) return;
     SoundSFX::Play(SFXIndex::ButtonClick);
     MapData::main = std::make_shared<MapData>(level);
-    Popup* popup =
-        PopupManager::Instance()->Open(PopupType::PopupGameStart, false, {}, {}, {}, false, false, false, false, true);
-    if (auto* start = dynamic_cast<PopupGameStart*>(popup)) start->SetPopupLevelStart(level);
+    PopupRequest start;
+    start.enableBackCloseButton = false;
+    start.level = level;
+    UIManager::OpenPopup(PopupType::PopupGameStart, start);
 }
 
 }  // namespace Olmo::UIModule

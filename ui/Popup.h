@@ -10,7 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/io/DateTime.h"
-#include "ui/PopupType.h"
+#include "frame/PopupType.h"
+#include "ui/PopupRequest.h"
 
 namespace engine {
 class GameObject;
@@ -69,6 +70,8 @@ public:
     void OnEnable() override;
     virtual void Open(PopupType popupType, PopupCallback actionEvent, PopupCallback actionNegativeEvent,
                       PopupCallback actionCloseEvent, bool holdEventOK, bool holdEventNegative);
+    // What the popup shows, when it is opened by kind through the UI manager; the base shows nothing.
+    virtual void Receive(const PopupRequest& /*request*/) {}
     virtual void SoundPlayShow();
     virtual void SoundPlayHide() {}
     virtual void OnEventOK();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "ui/PopupType.h"
+#include "frame/PopupType.h"
 
 class PopupList : public engine::Component {
 public:

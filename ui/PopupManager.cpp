@@ -10,11 +10,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
 #include "player/PlayerDataManager.h"
-#include "screens/PopupSeasonSpinEventBase.h"
 #include "services/AppEventManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
+#include "ui/PopupSeasonSpinEventBase.h"
 #include "ui/UIManager.h"
 #include "ui/UITweenList.h"
 
@@ -28,6 +28,19 @@ void PopupManager::Awake() {
         if (engine::GameObject* list = engine::TemplateRegistry::Instantiate(PrefabPopupList, transform()))
             m_PopupList = list->GetComponent<PopupList>();
     MonoSingleton<PopupManager>::Awake();
+    PopupService::Install(this);
+}
+
+void PopupManager::OnDestroy() {
+    PopupService::Remove(this);
+}
+
+bool PopupManager::OpenNotice(PopupType type, std::function<void()> onClose) {
+    return Open(type, true, std::move(onClose), {}, {}, false, false, true) != nullptr;
+}
+
+void PopupManager::OpenMessage(PopupType type, const std::string& title, const std::string& message) {
+    OpenCommonPopup(type, title, message);
 }
 
 void PopupManager::Start() {

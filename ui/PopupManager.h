@@ -7,7 +7,8 @@
 
 #include "engine/core/Object.h"
 #include "frame/MonoSingleton.h"
-#include "ui/PopupType.h"
+#include "frame/PopupService.h"
+#include "frame/PopupType.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +21,7 @@ class Popup;
 class PopupCommon;
 class PopupList;
 
-class PopupManager : public MonoSingleton<PopupManager> {
+class PopupManager : public MonoSingleton<PopupManager>, public PopupService {
 public:
     bool IsActive = false;
     std::string PrefabCombinationBG;
@@ -36,8 +37,14 @@ public:
     std::vector<engine::Ref<Popup>> listOpenedPopupObject;
     engine::Ref<engine::CanvasScaler> popupCanvasScaler;
 
+    // The latest popup manager is the popup service of the layers below the UI while it lives.
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+    void CloseAll() override { CloseAllPopup(); }
+    bool OpenNotice(PopupType type, std::function<void()> onClose) override;
+    void OpenMessage(PopupType type, const std::string& title, const std::string& message) override;
 
     // Opens the popup of that kind on top of the stack; the same kind already on top is
     // returned as it is (the new callbacks and options are dropped).

@@ -13,14 +13,12 @@
 #include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
-#include "play/GameMain.h"
-#include "player/GameDataLoadManager.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
-#include "screens/PopupShopLife.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
+#include "ui/GameDataLoadManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/UIModalLoading.h"
@@ -66,8 +64,7 @@ void UIManager::OnBackKey() {
         popups->Open(PopupType::PopupAppQuitCrossPromotion, true);
         AppEventManager::Instance()->SendFirebaseAppEvent_Cross();
     } else if (switcher->CurrentSceneType == SceneType::Game) {
-        GameMain* game = GameMain::main.get();
-        if (game && !game->isBonusTime && !game->outOfGame) game->OnPressButtonExit();
+        EventBackInGame.Invoke();
     }
 }
 
@@ -170,8 +167,23 @@ void UIManager::OnPopupShopLife(int gid, bool needLife, Callback closeEvent) {
         popups->CurrentPopupType == PopupType::PopupNone || popups->CurrentPopupType == PopupType::PopupGameQuit;
     if (!free || !PlayerDataManager::Instance()->AbleLifeShop()) return;
     SoundSFX::Play(SFXIndex::ButtonClick);
-    if (auto* shop = dynamic_cast<PopupShopLife*>(popups->Open(PopupType::PopupShopLife, true, std::move(closeEvent))))
-        shop->SetPopupData(gid, needLife);
+    PopupRequest request;
+    request.onClose = std::move(closeEvent);
+    request.level = gid;
+    request.needLife = needLife;
+    OpenPopup(PopupType::PopupShopLife, request);
+}
+
+Popup* UIManager::OpenPopup(PopupType type) {
+    return OpenPopup(type, PopupRequest{});
+}
+
+Popup* UIManager::OpenPopup(PopupType type, const PopupRequest& request) {
+    Popup* popup = PopupManager::Instance()->Open(type, request.enableBackCloseButton, request.onClose, request.onOK,
+                                                  request.onNegative, false, false, request.enableOverlapPopup,
+                                                  request.disableBackKey, request.enableBlocking);
+    if (popup) popup->Receive(request);
+    return popup;
 }
 
 void UIManager::OnPopupShopCoin(engine::Button* addButton) {

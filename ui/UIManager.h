@@ -13,6 +13,8 @@
 #include "engine/core/Routine.h"
 #include "engine/io/DateTime.h"
 #include "frame/MonoSingleton.h"
+#include "frame/PopupType.h"
+#include "player/CounterHolds.h"
 #include "player/ServerItemIndex.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ class Sprite;
 class Transform;
 }  // namespace engine
 class MarketVersionChecker;
+class Popup;
+struct PopupRequest;
 class UIModalLoading;
 
 class UIManager : public MonoSingleton<UIManager> {
@@ -62,11 +66,13 @@ public:
     std::shared_ptr<engine::Sprite> spriteBGMaskPortrait;
     engine::Ref<MarketVersionChecker> VersionChecker;
     engine::Event<> EventCancelBooster;
+    // The back key was pressed in the play scene with no popup open; the play controller leaves.
+    static inline engine::Event<> EventBackInGame;
 
     // The app store's public page of an app (the host is a setting); "{0}" is the package name.
     static std::string STOREURL_FORMAT();
-    static inline bool holdOnUpdateCoin = false;
-    static inline bool holdOnUpdateLife = false;
+    static inline bool& holdOnUpdateCoin = CounterHolds::coin;
+    static inline bool& holdOnUpdateLife = CounterHolds::life;
     static inline bool remoteNotificationOpened = false;
 
     // Counter-layer depths of the two positions.
@@ -97,6 +103,10 @@ public:
     // Opens the life shop when no popup (or only the quit popup) is open and lives may be bought;
     // closeEvent becomes the shop's close callback.
     void OnPopupShopLife(int gid, bool needLife, Callback closeEvent = {});
+    // Opens the popup of that kind as the request says and hands it the request's contents; null
+    // when it could not be opened.
+    static Popup* OpenPopup(PopupType type, const PopupRequest& request);
+    static Popup* OpenPopup(PopupType type);
     void OnPopupShopCoin(engine::Button* addButton);
     void OffPopupShopCoin();
     void LifeBuyCloseEventAfterShopCoinButtonPress();

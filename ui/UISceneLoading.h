@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "frame/SceneCurtain.h"
 #include "frame/SceneType.h"
 #include "ui/FadeLayer.h"
 
@@ -16,10 +17,8 @@ class CanvasGroup;
 class Image;
 }  // namespace engine
 
-class UISceneLoading : public engine::Component {
+class UISceneLoading : public SceneCurtain {
 public:
-    using FadeState = UIFadeState;
-
     static inline float FadeOutDefaultTimes = 0.8f;
     float FadeInDefaultTimes = 0.6f;
     SceneChangeEffect currentChangeEffect = SceneChangeEffect::None;
@@ -28,14 +27,13 @@ public:
     // One panel per SceneChangeEffect value.
     std::vector<engine::Ref<engine::CanvasGroup>> PanelsGroupChangeEffect;
     engine::Ref<engine::Camera> currentCamera, OverlayCameraBlank;
-    FadeState CurFadeState = FadeState::None;
 
     void Awake() override;
     void Update() override;
     // Sets the curtain up and ends at once; the fade runs in the per-frame step.
     engine::Routine FadeIn(SceneType newSceneType, SceneChangeEffect effect, std::function<void()> onEventFadeInEnd,
-                           engine::Color fadeColor);
-    void FadeOut(std::function<void()> onEventFadeOutEnd);
+                           engine::Color fadeColor) override;
+    void FadeOut(std::function<void()> onEventFadeOutEnd) override;
     float fadeDeltaTime() const { return fade_.fadeDeltaTime; }
 
 private:

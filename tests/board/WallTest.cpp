@@ -10,8 +10,8 @@
 #include "board/Slot.h"
 #include "board/Wall.h"
 #include "engine/core/GameObject.h"
-#include "frame/QbUtils.h"
 #include "level/MapBoardData.h"
+#include "level/QbUtils.h"
 #include "tests/support/game/BoardFixture.h"
 
 namespace {

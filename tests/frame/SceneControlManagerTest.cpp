@@ -94,7 +94,7 @@ TEST_F(SceneControlManagerTest, FirstSceneTakesTheShortRoad) {
     switcher->LoadScene(SceneType::Title, SceneChangeEffect::Color, Color(0, 0, 0, 0));
     EXPECT_EQ(engine::EventSystem::current(), nullptr);  // input off at once
     Step();
-    UISceneLoading* curtain = switcher->sceneChangeLoading.get();
+    auto* curtain = static_cast<UISceneLoading*>(switcher->sceneChangeLoading.get());
     EXPECT_EQ(curtain->CurFadeState, UISceneLoading::FadeState::None);  // no curtain
     EXPECT_FALSE(curtain->PanelsGroupChangeEffect[0]->gameObject()->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return !switcher->IsLoadingScene; }));
@@ -130,7 +130,7 @@ TEST_F(SceneControlManagerTest, CurtainFadesThroughOpaqueBlackAroundTheChange) {
     engine::RenderSystem::Get();
     switcher->LoadScene(SceneType::Lobby, SceneChangeEffect::Color, Color(0, 0, 0, 0));
     Step(19);  // 0.3 s into the 0.6 s fade-in
-    UISceneLoading* curtain = switcher->sceneChangeLoading.get();
+    auto* curtain = static_cast<UISceneLoading*>(switcher->sceneChangeLoading.get());
     EXPECT_EQ(curtain->CurFadeState, UISceneLoading::FadeState::FadeIn);
     engine::RenderSystem::Get().RenderFrame();
     const Color mid = engine::RenderSystem::Get().framebuffer().GetPixel(270, 480);

@@ -11,8 +11,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "level/MapData.h"
-#include "player/PacketGameLevelData.h"
-#include "player/PacketGameMapData.h"
+#include "level/PacketGameLevelData.h"
+#include "level/PacketGameMapData.h"
 
 namespace level_test {
 

@@ -175,21 +175,21 @@ TEST_F(LevelModel, TheEditorsReloadReplacesALevelsRecords) {
     ResPacketLoadGameData levels;
     levels.game.push_back(LevelRecord(3, 3));
     levels.game[0].move_count = 7;
-    MapData::UpdateServerGameData(3, levels);
+    MapData::UpdateServerGameData(3, levels.game);
     EXPECT_EQ(MapData(3).moveCount, 7);
-    MapData::UpdateServerGameData(4, levels);
+    MapData::UpdateServerGameData(4, levels.game);
     EXPECT_FALSE(MapData::dicServerGameData.contains(4));
 
     // Two boards answered for boards 2 and 3 of a three-board level: both are kept.
     ResPacketLoadMapData boards;
     boards.map = {BoardRecord(3, 2, BoardText()), BoardRecord(3, 3, BoardText({{{0, 0}, "N1"}}))};
-    MapData::UpdateServerMapData(3, boards);
+    MapData::UpdateServerMapData(3, boards.map);
     const auto& slots = MapData::dicArrayServerMapData.at(3);
     ASSERT_EQ(slots.size(), 3u);
     EXPECT_FALSE(slots[0].has_value());
     EXPECT_TRUE(slots[1].has_value() && slots[2].has_value());
     // A level the table does not hold is left alone.
-    MapData::UpdateServerMapData(8, boards);
+    MapData::UpdateServerMapData(8, boards.map);
     EXPECT_FALSE(MapData::dicArrayServerMapData.contains(8));
 }
 

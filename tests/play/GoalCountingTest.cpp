@@ -9,9 +9,9 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/tween/Tweens.h"
 #include "frame/GamePools.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "tests/support/game/BoardFixture.h"
-#include "ui/CPanelGameUI.h"
 
 namespace {
 using testing_support::BoardRecord;

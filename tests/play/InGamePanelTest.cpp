@@ -17,12 +17,12 @@
 #include "frame/GamePools.h"
 #include "frame/SceneControlManager.h"
 #include "pieces/Chip.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
+#include "play/InGameUICollectBlock.h"
+#include "play/InGameUIOrientationPortrait.h"
 #include "tests/support/game/SessionFixture.h"
-#include "ui/CPanelGameUI.h"
 #include "ui/Gradient.h"
-#include "ui/InGameUICollectBlock.h"
-#include "ui/InGameUIOrientationPortrait.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "pieces/Chip.h"
+#include "play/Booster.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
 #include "tests/support/game/SessionFixture.h"

@@ -9,11 +9,11 @@
 #include "engine/render/Screenshot.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupBonusLevelClearReward.h"
 #include "tests/support/game/SessionFixture.h"
-#include "ui/CPanelGameUI.h"
 #include "ui/PopupManager.h"
 
 namespace {

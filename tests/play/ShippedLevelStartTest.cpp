@@ -16,13 +16,13 @@
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "play/AutoPlayer.h"
+#include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
+#include "play/InGameUICollectBlock.h"
+#include "play/InGameUIOrientationPortrait.h"
 #include "player/ServerDataTable.h"
 #include "screens/PopupLiteTutorial.h"
 #include "tests/support/game/SessionFixture.h"
-#include "ui/CPanelGameUI.h"
-#include "ui/InGameUICollectBlock.h"
-#include "ui/InGameUIOrientationPortrait.h"
 #include "ui/PopupManager.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "level/MapData.h"
-#include "player/GameDataLoadManager.h"
 #include "player/NetRequestLevelClearRateLog.h"
 #include "player/NetRequestLoadUserData.h"
 #include "player/NetRequestResume.h"
@@ -27,6 +26,7 @@
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/net/LoopbackGameServer.h"
 #include "tools/gameserver/LocalGameServer.h"
+#include "ui/GameDataLoadManager.h"
 
 namespace {
 class AgainstLocalServer : public testing_support::HeadlessFixture {

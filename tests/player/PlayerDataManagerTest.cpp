@@ -9,7 +9,9 @@
 #include "engine/io/Clock.h"
 #include "engine/io/PlayerPrefs.h"
 #include "frame/LocalizingStringManager.h"
+#include "play/Booster.h"
 #include "player/PlayerDataManager.h"
+#include "screens/PopupBoosterPack.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "level/MapData.h"
+#include "play/Booster.h"
 #include "player/GameTableJson.h"
 #include "player/LocalDataManager.h"
 #include "player/ServerDataTable.h"

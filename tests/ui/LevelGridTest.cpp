@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "frame/SFXIndex.h"
-#include "frame/SceneLobby.h"
 #include "frame/SoundSFX.h"
 #include "level/MapData.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "screens/PopupGameStart.h"
+#include "screens/SceneLobby.h"
 #include "tests/support/game/LobbyFixture.h"
 #include "ui/LevelGridItem.h"
 #include "ui/PopupManager.h"

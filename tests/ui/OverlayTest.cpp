@@ -43,7 +43,7 @@ TEST_F(OverlayTest, LoadingOverlayFadesInAndOutWithItsDefaultTimes) {
 }
 
 TEST_F(OverlayTest, CurtainFadeInDuringAFadeOutRestartsFromClear) {
-    UISceneLoading* curtain = SceneControlManager::Instance()->sceneChangeLoading.get();
+    auto* curtain = static_cast<UISceneLoading*>(SceneControlManager::Instance()->sceneChangeLoading.get());
     SceneControlManager::Instance()->StartRoutine(
         curtain->FadeIn(SceneType::Lobby, SceneChangeEffect::Color, nullptr, engine::Color::black()));
     StepSeconds(0.625f);
@@ -58,7 +58,7 @@ TEST_F(OverlayTest, CurtainFadeInDuringAFadeOutRestartsFromClear) {
 }
 
 TEST_F(OverlayTest, CurtainFadeOutWithoutAPanelEndsAtOnce) {
-    UISceneLoading* curtain = SceneControlManager::Instance()->sceneChangeLoading.get();
+    auto* curtain = static_cast<UISceneLoading*>(SceneControlManager::Instance()->sceneChangeLoading.get());
     bool called = false;
     curtain->FadeOut([&] { called = true; });
     EXPECT_EQ(curtain->CurFadeState, UISceneLoading::FadeState::None);
@@ -68,7 +68,7 @@ TEST_F(OverlayTest, CurtainFadeOutWithoutAPanelEndsAtOnce) {
 
 // Whoever the completion callback calls already sees the fade as ended.
 TEST_F(OverlayTest, AFinishedFadeReadsNoneInItsCompletionCallback) {
-    UISceneLoading* curtain = SceneControlManager::Instance()->sceneChangeLoading.get();
+    auto* curtain = static_cast<UISceneLoading*>(SceneControlManager::Instance()->sceneChangeLoading.get());
     UIModalLoading* loading = UIManager::Instance()->modalLoading.get();
     std::vector<UIFadeState> seen;
     auto curtainSeen = [&] { seen.push_back(curtain->CurFadeState); };

@@ -13,6 +13,7 @@
 #include "screens/UpdateCoin.h"
 #include "tests/support/game/LobbyFixture.h"
 #include "tests/support/net/LoopbackGameServer.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 

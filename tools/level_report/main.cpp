@@ -15,6 +15,7 @@
 #include "level/MapData.h"
 #include "tools/level_report/LevelPlay.h"
 #include "tools/level_report/LevelReport.h"
+#include "tools/level_report/PlayDigest.h"
 #include "tools/level_report/WorkerPool.h"
 
 namespace {
@@ -32,7 +33,9 @@ constexpr Player kPlayers[] = {{"best", AutoPlayer::Choice::BestMove}, {"plain",
 void Usage() {
     std::fprintf(stderr,
                  "usage: level_report [--seeds N] [--jobs N] [LEVEL...]\n"
-                 "       level_report --play LEVEL SEED best|plain   (one play; its result line on stdout)\n");
+                 "       level_report --digest [--jobs N] [LEVEL...]   (a frame-by-frame digest per level and seed)\n"
+                 "       level_report --play LEVEL SEED best|plain   (one play; its result line on stdout)\n"
+                 "       level_report --digest-play LEVEL SEED   (one play's digest on stdout)\n");
 }
 
 // One play, as a worker runs it.
@@ -48,7 +51,17 @@ int PlayOne(int gid, std::uint32_t seed, std::string_view player) {
     return 2;
 }
 
+// The seeds of the digests: few, as every frame of every play is hashed.
+constexpr int kDigestSeeds = 3;
+
+int DigestOne(int gid, std::uint32_t seed) {
+    engine::Debug::SetEchoEnabled(false);
+    std::printf("%s\n", PlayDigest::Text(PlayDigest::OfShipped(gid, seed, LevelPlay::kMaxFrames)).c_str());
+    return 0;
+}
+
 struct Options {
+    bool digest = false;
     int seeds = kDefaultSeeds;
     int jobs = 0;
     std::vector<int> levels;
@@ -57,7 +70,9 @@ struct Options {
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--seeds" || arg == "--jobs") && i + 1 < argc) {
+        if (arg == "--digest" && i == 1) {
+            o.digest = true;
+        } else if ((arg == "--seeds" || arg == "--jobs") && i + 1 < argc) {
             (arg == "--seeds" ? o.seeds : o.jobs) = std::atoi(argv[++i]);
         } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
             o.levels.push_back(std::atoi(arg.c_str()));
@@ -73,6 +88,8 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     if (argc == 5 && std::string_view(argv[1]) == "--play")
         return PlayOne(std::atoi(argv[2]), static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)), argv[4]);
+    if (argc == 4 && std::string_view(argv[1]) == "--digest-play")
+        return DigestOne(std::atoi(argv[2]), static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)));
     Options options;
     if (!Parse(argc, argv, options)) {
         Usage();
@@ -99,14 +116,33 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (options.digest) {
+        std::vector<std::vector<std::string>> jobs;
+        for (const LevelReport::Level& level : levels)
+            for (int s = 0; s < kDigestSeeds; ++s)
+                jobs.push_back({"--digest-play", std::to_string(level.number), std::to_string(LevelPlay::Seed(s))});
+        const std::vector<WorkerPool::Outcome> outcomes = WorkerPool::Run(ec ? argv[0] : self, jobs, options.jobs);
+        bool failed = false;
+        for (std::size_t job = 0; job < jobs.size(); ++job) {
+            std::string digest = outcomes[job].ok ? outcomes[job].output : std::string();
+            while (!digest.empty() && (digest.back() == '\n' || digest.back() == '\r')) digest.pop_back();
+            if (digest.empty()) {
+                digest = "failed";
+                failed = true;
+            }
+            std::printf("%s %s %s\n", jobs[job][1].c_str(), jobs[job][2].c_str(), digest.c_str());
+        }
+        return failed ? 2 : 0;
+    }
+
     std::vector<std::vector<std::string>> jobs;
     for (const LevelReport::Level& level : levels)
         for (const Player& player : kPlayers)
             for (int s = 0; s < options.seeds; ++s)
                 jobs.push_back(
                     {"--play", std::to_string(level.number), std::to_string(LevelPlay::Seed(s)), player.name});
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::vector<WorkerPool::Outcome> outcomes = WorkerPool::Run(ec ? argv[0] : self, jobs, options.jobs);
 
     LevelReport report;

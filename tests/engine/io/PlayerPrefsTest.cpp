@@ -198,8 +198,8 @@ TEST_F(PlayerPrefsTest, AStoreOfAnotherShapeIsMovedAsideAndStartsEmpty) {
     const char* shapes[] = {
         "CREATE TABLE prefs (name TEXT PRIMARY KEY, setting TEXT); INSERT INTO prefs VALUES ('coins', '5')",
         "CREATE TABLE prefs (key TEXT, type INTEGER, value); INSERT INTO prefs VALUES ('coins', 1, 5)",
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value, note); INSERT INTO prefs VALUES "
-        "('coins', 1, 5, '')",
+        ("CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value, note); INSERT INTO prefs VALUES "
+         "('coins', 1, 5, '')"),
         "CREATE VIEW prefs AS SELECT 'coins' AS key, 1 AS type, 5 AS value",
     };
     for (const char* shape : shapes) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "board/Side.h"
 #include "engine/core/Math.h"
 #include "frame/SFXIndex.h"
 #include "level/GoalTarget.h"
-#include "player/PacketGameMapData.h"
+#include "level/PacketGameMapData.h"
+#include "level/Side.h"
 #include "tests/support/HeadlessFixture.h"
 
 class BoardManager;

@@ -4,9 +4,9 @@
 // as the game starts. Presses go through scripted input at the centre of a UI object.
 #include <string>
 
+#include "frame/PopupType.h"
 #include "frame/SceneType.h"
 #include "tests/support/HeadlessFixture.h"
-#include "ui/PopupType.h"
 
 namespace engine {
 class GameObject;
