@@ -96,7 +96,10 @@ TEST_F(AnimatorTest, AClipPlayedToItsEndSleepsHoldingItsLastPose) {
     controller->AddParameter("again", AnimatorControllerParameterType::Trigger);
     controller->AddTransition("Dead", "Click").If("again");
     auto late = MoveClip("late", 0.25f, 30, false);
-    late->AddEvent({0.5f, "OnHalf"});
+    AnimationEvent half;
+    half.time = 0.5f;
+    half.functionName = "OnHalf";
+    late->AddEvent(half);
     controller->AddState("Late", late);
     auto waits = MoveClip("waits", 0.25f, 20, false);
     controller->AddState("Waits", waits);
