@@ -12,6 +12,7 @@ StoreMarket GlobalSetting::storeMarket = StoreMarket::GooglePlay;
 // Empty until configured: with no game server the game sends nothing and runs on its built-in tables.
 std::string GlobalSetting::GameServerURL;
 std::string GlobalSetting::GeoIpURL;
+std::string GlobalSetting::MapToolURL;
 std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
 std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
@@ -22,13 +23,14 @@ std::string GlobalSetting::STORE_URL_HOST = "https://127.0.0.1:8443";
 struct GlobalSettingRecord {
     std::string GameServerURL;
     std::string GeoIpURL;
+    std::string MapToolURL;
     std::string CROSS_PROMOTION_ID;
     std::string OneSignalAppID;
     std::string CROSS_PROMOTION_URL_FORMAT;
     std::string STORE_URL_HOST;
     int storeMarket = -1;
 };
-ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, CROSS_PROMOTION_ID, OneSignalAppID,
+ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, MapToolURL, CROSS_PROMOTION_ID, OneSignalAppID,
                    CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, storeMarket)
 
 namespace {
@@ -47,6 +49,7 @@ void GlobalSetting::Load(bool force) {
     }
     if (!record->GameServerURL.empty()) GameServerURL = CheckServerAddress(record->GameServerURL, "game server");
     if (!record->GeoIpURL.empty()) GeoIpURL = CheckServerAddress(record->GeoIpURL, "geo-IP service");
+    if (!record->MapToolURL.empty()) MapToolURL = CheckServerAddress(record->MapToolURL, "level editor server");
     if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
     if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
     if (!record->CROSS_PROMOTION_URL_FORMAT.empty()) CROSS_PROMOTION_URL_FORMAT = record->CROSS_PROMOTION_URL_FORMAT;

@@ -17,6 +17,8 @@ public:
     static std::string GameServerURL;
     // The geo-IP service's base address, ending with a slash; empty: no country lookup.
     static std::string GeoIpURL;
+    // The level editor's server, ending with a slash; empty: the game server's.
+    static std::string MapToolURL;
     static std::string CROSS_PROMOTION_ID;
     static std::string OneSignalAppID;
     // One "{0}" placeholder: where the click came from ("banner", "front_popup").
