@@ -22,6 +22,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -94,7 +95,7 @@ struct StartGame {
 
     // Steps (each frame through step) until the switcher shows that scene and no change runs.
     template <typename StepFn>
-    bool RunToScene(SceneType type, StepFn&& step, int maxFrames = 3000) {
+    bool RunToScene(SceneType type, StepFn&& step, int maxFrames = 20000) {
         for (int i = 0; i < maxFrames; ++i) {
             const SceneControlManager* s = SceneControlManager::Instance();
             if (s->CurrentSceneType == type && !s->IsLoadingScene) return true;
@@ -152,7 +153,9 @@ bool PlayTheStart(StartGame& game, StepFn&& step) {
     Press(LevelCell(1));
     if (!until([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameStart; }, 100))
         return false;
-    frames(kLobbyRate / 2);
+    // Half a second for the popup to come in: 25 frames headless, real time in a window.
+    const double shown = engine::Time::timeAsDouble() + 0.5 - 1e-6;
+    while (engine::Time::timeAsDouble() < shown) step();
     Press(engine::GameObject::Find("ButtonPlay"));
     if (!game.RunToScene(SceneType::Game, step)) return false;
     return until(
@@ -160,7 +163,7 @@ bool PlayTheStart(StartGame& game, StepFn&& step) {
             AutoPlayer::PutTutorialCardAway();
             return AutoPlayer::ReadyForSwap();
         },
-        3000);
+        20000);
 }
 
 // Every frame of a start, first scene to level 1's first swap, each counted on its own (the
