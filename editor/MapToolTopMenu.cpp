@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "editor/MapToolManager.h"
 #include "editor/NetRequestLoadGameData.h"
@@ -226,13 +226,12 @@ void MapToolTopMenu::OnPressButtonSave(bool dropOtherBoards) {
     req.type = level.isNewLevel ? "IN" : "UP";
     reqSaveMapIndex = 0;
     const int token = Await("save_game");
-    NetRequestSaveGameData::Request(
-        std::move(req), NetReqCompleteHandler<ResPacketSaveGameData>(
-                            this,
-                            [this, token](ResPacketSaveGameData* res) {
-                                if (Awaited(token)) RecvSaveGameData(res);
-                            },
-                            "RecvSaveGameData"));
+    NetRequestSaveGameData::Request(std::move(req), NetReqCompleteHandler<ResPacketSaveGameData>(
+                                                        this,
+                                                        [this, token](ResPacketSaveGameData* res) {
+                                                            if (Awaited(token)) RecvSaveGameData(res);
+                                                        },
+                                                        "RecvSaveGameData"));
 }
 
 void MapToolTopMenu::RecvSaveGameData(ResPacketSaveGameData* res) {

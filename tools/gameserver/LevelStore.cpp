@@ -146,7 +146,8 @@ int LevelStore::SaveBoard(const json& record) {
         json row = record;
         row["mid"] = static_cast<int>(held->second.boards.size()) + 1;
         held->second.boards.push_back(std::move(row));
-        if (static_cast<int>(held->second.boards.size()) < held->second.count) return static_cast<int>(held->second.boards.size());
+        if (static_cast<int>(held->second.boards.size()) < held->second.count)
+            return static_cast<int>(held->second.boards.size());
         return CommitReplacement(gid);
     }
     if (mid == 0) {

@@ -3,10 +3,10 @@
 // memory): one row per level by gid and one per board by gid and mid, each holding the record's
 // JSON text. A new file is filled from the built-in tables. Every statement is prepared with its
 // values bound as parameters. Safe to use from several server workers at once.
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
-#include <map>
 #include <string>
 #include <vector>
 

@@ -324,7 +324,7 @@ void LocalGameServer::Route() {
                  // last of them arrives; without it, they go at once.
                  const auto following = IntField(req, "map_count");
                  const bool done = following && *following > 0 ? r.levels.BeginBoardReplacement(*gid, *following)
-                                                                : (r.levels.ClearBoards(*gid), true);
+                                                               : (r.levels.ClearBoards(*gid), true);
                  body["mid"] = done ? "0" : "";
                  return answer(req, res, body);
              }
