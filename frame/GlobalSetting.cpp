@@ -14,6 +14,7 @@ std::string GlobalSetting::GameServerURL;
 std::string GlobalSetting::GeoIpURL;
 std::string GlobalSetting::MapToolURL;
 std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
+std::string GlobalSetting::POLICY_CONTENT_HOST = "https://127.0.0.1:8443";
 std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
     "https://127.0.0.1:8443/promo?pid=crosspromo&is_retargeting=true&c={0}&af_adset=match3";
@@ -37,6 +38,12 @@ namespace {
 bool g_loaded = false;
 }  // namespace
 
+// The age gate's documents, read from the same resource.
+struct PolicySettingRecord {
+    std::string POLICY_CONTENT_HOST;
+};
+ENGINE_JSON_RECORD(PolicySettingRecord, POLICY_CONTENT_HOST)
+
 void GlobalSetting::Load(bool force) {
     if (g_loaded && !force) return;
     g_loaded = true;
@@ -46,6 +53,18 @@ void GlobalSetting::Load(bool force) {
     if (!record) {
         engine::Debug::LogWarning("GlobalSetting resource is unreadable; using the built-in values");
         return;
+    }
+    if (const auto policy = engine::json::ReadRecord<PolicySettingRecord>(*text);
+        policy && !policy->POLICY_CONTENT_HOST.empty()) {
+        if (IsAllowedServerAddress(policy->POLICY_CONTENT_HOST)) {
+            POLICY_CONTENT_HOST = policy->POLICY_CONTENT_HOST;
+            while (!POLICY_CONTENT_HOST.empty() && POLICY_CONTENT_HOST.back() == '/') POLICY_CONTENT_HOST.pop_back();
+        } else {
+            engine::Debug::LogError(
+                "refused the policy documents' address (https, or http to 127.0.0.1, ::1 or "
+                "localhost): " +
+                engine::PrintableText(policy->POLICY_CONTENT_HOST));
+        }
     }
     if (!record->GameServerURL.empty()) GameServerURL = CheckServerAddress(record->GameServerURL, "game server");
     if (!record->GeoIpURL.empty()) GeoIpURL = CheckServerAddress(record->GeoIpURL, "geo-IP service");

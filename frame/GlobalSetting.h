@@ -19,6 +19,8 @@ public:
     static std::string GeoIpURL;
     // The level editor's server, ending with a slash; empty: the game server's.
     static std::string MapToolURL;
+    // Scheme and host of the privacy policy and the terms of use (no slash at the end).
+    static std::string POLICY_CONTENT_HOST;
     static std::string CROSS_PROMOTION_ID;
     static std::string OneSignalAppID;
     // One "{0}" placeholder: where the click came from ("banner", "front_popup").
