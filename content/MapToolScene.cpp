@@ -13,6 +13,9 @@
 #include "editor/MapToolGeneratorMenu.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
 #include "editor/MapToolMainMenu.h"
+#include "editor/MapToolMainMenuCollect.h"
+#include "editor/MapToolMainMenuDrop.h"
+#include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolManager.h"
 #include "editor/MapToolTopMenu.h"
 #include "editor/SceneMapTool.h"
@@ -46,6 +49,9 @@ using oxbrite::gt::maptool::GeneratorSpecialDropList;
 using oxbrite::gt::maptool::MapToolGeneratorMenu;
 using oxbrite::gt::maptool::MapToolGeneratorSpecialMenu;
 using oxbrite::gt::maptool::MapToolMainMenu;
+using oxbrite::gt::maptool::MapToolMainMenuCollect;
+using oxbrite::gt::maptool::MapToolMainMenuDrop;
+using oxbrite::gt::maptool::MapToolMainMenuMode;
 using oxbrite::gt::maptool::MapToolManager;
 using oxbrite::gt::maptool::MapToolTopMenu;
 using MenuType = MapToolMainMenu::MenuType;
@@ -363,6 +369,9 @@ void BuildMapTool() {
     auto* top = root->AddComponent<MapToolTopMenu>();
     manager->topMenu = top;
     scene->topMenu = top;
+    manager->collectMenu = root->AddComponent<MapToolMainMenuCollect>();
+    manager->dropMenu = root->AddComponent<MapToolMainMenuDrop>();
+    manager->modeMenu = root->AddComponent<MapToolMainMenuMode>();
 
     // The message line and the chosen item.
     RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {-60, -40}, {560, 50});

@@ -9,6 +9,9 @@
 
 #include "editor/MapToolGeneratorMenu.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
+#include "editor/MapToolMainMenuCollect.h"
+#include "editor/MapToolMainMenuDrop.h"
+#include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolSlot.h"
 #include "editor/NetRequestLoadGameData.h"
 #include "editor/NetRequestLoadMapData.h"
@@ -155,6 +158,9 @@ void MapToolManager::Reset() {
     if (engine::GameObject* indicator = ObjSelectedItemInfo.get()) indicator->SetActive(false);
     SelectedSpriteKey.clear();
     if (MapToolTopMenu* top = topMenu.get()) top->Reset();
+    if (MapToolMainMenuCollect* menu = collectMenu.get()) menu->Reset();
+    if (MapToolMainMenuDrop* menu = dropMenu.get()) menu->Reset();
+    if (MapToolMainMenuMode* menu = modeMenu.get()) menu->Reset();
     ResetCurrentBoardData();
 }
 

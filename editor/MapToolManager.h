@@ -37,6 +37,9 @@ namespace oxbrite::gt::maptool {
 
 class MapToolGeneratorMenu;
 class MapToolGeneratorSpecialMenu;
+class MapToolMainMenuCollect;
+class MapToolMainMenuDrop;
+class MapToolMainMenuMode;
 class MapToolSlot;
 
 class MapToolManager : public MonoSingleton<MapToolManager>, public LevelEditing {
@@ -143,6 +146,9 @@ public:
     engine::Ref<MapToolTopMenu> topMenu;
     engine::Ref<MapToolGeneratorMenu> generatorMenu;
     engine::Ref<MapToolGeneratorSpecialMenu> generatorSpecialMenu;
+    engine::Ref<MapToolMainMenuMode> modeMenu;
+    engine::Ref<MapToolMainMenuCollect> collectMenu;
+    engine::Ref<MapToolMainMenuDrop> dropMenu;
     engine::Ref<engine::GameObject> ObjSelectedItemInfo;
     engine::Ref<engine::Image> ImageSelectedItemInfo;
     std::array<std::shared_ptr<engine::Sprite>, 4> SpriteDropDirection;

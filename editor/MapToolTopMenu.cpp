@@ -1,10 +1,11 @@
 #include "editor/MapToolTopMenu.h"
 
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "editor/EditorInput.h"
+#include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolManager.h"
 #include "editor/NetRequestLoadGameData.h"
 #include "editor/NetRequestLoadMapData.h"
@@ -15,6 +16,7 @@
 #include "engine/io/Format.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
+#include "level/MapDataCollectBlock.h"
 #include "player/ResPacketLoadGameData.h"
 #include "player/ResPacketLoadMapData.h"
 #include "ui/PopupManager.h"
@@ -25,18 +27,9 @@ namespace {
 constexpr int kLevelsPerEpisode = MapData::LEVEL_NORMAL_COUNT_PER_EPISODE;
 constexpr int kListedMoveCounts = 50;
 
-// A whole number from 0 written with digits only.
-std::optional<int> ReadCount(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end || value < 0) return std::nullopt;
-    return value;
-}
-
 // A board number the server answered: a whole number from 1.
 std::optional<int> AnsweredMid(const std::string& mid) {
-    const auto value = ReadCount(mid);
+    const auto value = ReadWholeNumber(mid);
     return value && *value > 0 ? value : std::nullopt;
 }
 
@@ -90,6 +83,15 @@ void MapToolTopMenu::ChangeLevel(int gid) {
         }
     }
     if (MapToolManager* manager = MapToolManager::Instance()) manager->ChangeLevel();
+    if (MapToolManager* manager = MapToolManager::Instance()) {
+        if (MapToolMainMenuMode* mode = manager->modeMenu.get()) {
+            if (MapData::main->target == GoalTarget::Gumtrail) mode->ResetSubLevelList(MapData::main->SubMapCount());
+            if (MapData::main->target == GoalTarget::Digging) {
+                mode->ResetSubLevelListDiggingMode(MapData::main->SubMapCount());
+                mode->SetDiggingDirection(MapData::main->diggingScrollDirection);
+            }
+        }
+    }
     Reset();
     RefreshSaveAndPlayButtonInteractive();
 }
@@ -136,6 +138,22 @@ void MapToolTopMenu::OnPressButtonNextLevel() {
 
 void MapToolTopMenu::Reset() {
     RefreshSaveAndPlayButtonInteractive();
+    RefreshCollect();
+}
+
+void MapToolTopMenu::RefreshCollect() {
+    collectSummary_.fill(std::nullopt);
+    if (!MapData::main) return;
+    const MapToolManager* manager = MapToolManager::Instance();
+    for (std::size_t i = 0; i < collectSummary_.size() && i < MapData::main->collectBlocks.size(); ++i) {
+        const MapDataCollectBlock& slot = MapData::main->collectBlocks[i];
+        if (slot.count == 0) continue;
+        if (manager && !manager->GetBlockSprite(slot.blockType)) {
+            engine::Debug::LogWarning("BlockList not contain : " + slot.blockType);
+            continue;
+        }
+        collectSummary_[i] = slot.count;
+    }
 }
 
 void MapToolTopMenu::OnSelectDropDownGameMode(int index) {
@@ -151,7 +169,7 @@ void MapToolTopMenu::OnSelectDropDownMoveCount(int index) {
 
 bool MapToolTopMenu::OnValueChangedInputScore(int index, const std::string& text) {
     if (!MapData::main || index < 0 || index >= MapData::MAX_STAR_COUNT) return false;
-    const auto score = ReadCount(text);
+    const auto score = ReadWholeNumber(text);
     if (!score) return false;
     MapData::main->scorePoint[static_cast<std::size_t>(index)] = *score;
     return true;
@@ -235,7 +253,7 @@ void MapToolTopMenu::OnPressButtonSave(bool dropOtherBoards) {
 }
 
 void MapToolTopMenu::RecvSaveGameData(ResPacketSaveGameData* res) {
-    if (!res || !ReadCount(res->mid)) return FailChain("save_game (the level was not saved)");
+    if (!res || !ReadWholeNumber(res->mid)) return FailChain("save_game (the level was not saved)");
     if (!clearAllMap) return RequestSaveMapData(reqSaveMapIndex);
     engine::Debug::Log("clear all map in server");
     const int token = Await("clear all map");
@@ -250,7 +268,7 @@ void MapToolTopMenu::RecvSaveGameData(ResPacketSaveGameData* res) {
 }
 
 void MapToolTopMenu::RecvClearAllMapData(ResPacketSaveMapData* res) {
-    if (!res || !ReadCount(res->mid)) return FailChain("clear all map (the boards were not cleared)");
+    if (!res || !ReadWholeNumber(res->mid)) return FailChain("clear all map (the boards were not cleared)");
     RequestSaveMapData(reqSaveMapIndex);
 }
 
@@ -362,7 +380,7 @@ void MapToolTopMenu::SendNewEpisode() {
                                                             this,
                                                             [this, token](ResPacketSaveGameData* res) {
                                                                 if (!Awaited(token)) return;
-                                                                if (!res || !ReadCount(res->mid))
+                                                                if (!res || !ReadWholeNumber(res->mid))
                                                                     return FailChain(chainStep_);
                                                                 ++newEpisodeSubLevelIndex;
                                                                 SendNewEpisode();

@@ -5,6 +5,7 @@
 // Every answer of a chain is checked; a failed or silent step (15 s) stops the chain with an
 // alarm that names it.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     // score kept (false).
     bool OnValueChangedInputScore(int index, const std::string& text);
     void RefreshSaveAndPlayButtonInteractive();
+    // The goal summary: per goal slot its count as shown, or nothing for a hidden entry (a count
+    // of 0, or a code without a picture, which is logged).
+    void RefreshCollect();
+    const std::array<std::optional<int>, 4>& CollectSummary() const { return collectSummary_; }
     bool SaveAndPlayUsable() const { return saveAndPlayUsable_; }
 
     // Save chain.
@@ -96,6 +101,7 @@ private:
     int levelIndex_ = 0;
     std::vector<std::string> levelCaptions_;
     bool saveAndPlayUsable_ = false;
+    std::array<std::optional<int>, 4> collectSummary_{};
 
     std::string chainStep_;
     int chainToken_ = 0;
