@@ -171,6 +171,32 @@ void MapToolManager::MapDataReset() {
     Reset();
 }
 
+// ---- test play -----------------------------------------------------------------------------------
+
+void MapToolManager::InitTestGamePlay() {
+    if (!MapData::main) return;
+    for (MapBoardData& board : MapData::main->listBoardData) {
+        board.orgSlots = board.slots;
+        board.orgChips = board.chips;
+        board.orgBlocks = board.blocks;
+        board.orgTunnel = board.tunnel;
+        board.orgRescueGingerManSize = board.rescueGinerManSize;
+    }
+}
+
+void MapToolManager::EndTestGamePlay() {
+    if (!MapData::main) return;
+    for (MapBoardData& board : MapData::main->listBoardData) {
+        if (board.orgSlots) board.slots = *board.orgSlots;
+        if (board.orgChips) board.chips = *board.orgChips;
+        if (board.orgBlocks) board.blocks = *board.orgBlocks;
+        if (board.orgTunnel) board.tunnel = *board.orgTunnel;
+        if (board.orgRescueGingerManSize) board.rescueGinerManSize = *board.orgRescueGingerManSize;
+    }
+    MapData::main->currentBoardDataIndex = 0;
+    ResetCurrentBoardData();
+}
+
 void MapToolManager::ResetCurrentBoardData() {
     MapBoardData* board = CurrentBoard();
     if (!board) return;

@@ -74,8 +74,10 @@ public:
     void ChangeSubMap() {}
     // The open level becomes the editor's default level.
     void MapDataReset();
-    // The play scene hands a test play back.
-    void EndTestGamePlay() {}
+    // A test play: the layers the play changes (cells, pieces, obstacles, tunnels, rescue
+    // footprints) are kept for every board before it, and written back when it hands back.
+    void InitTestGamePlay();
+    void EndTestGamePlay();
     void ResetCurrentBoardData();
     void SetMessageLog(const std::string& text);
 

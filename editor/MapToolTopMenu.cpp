@@ -14,6 +14,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/io/Format.h"
+#include "frame/SceneControlManager.h"
+#include "frame/SoundSFX.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/MapDataCollectBlock.h"
@@ -343,6 +345,30 @@ void MapToolTopMenu::RecvReloadCurrentMapData(ResPacketLoadMapData* res) {
         }
     }
     SetMessage("MapData Saved");
+}
+
+// ---- test play -----------------------------------------------------------------------------------
+
+void MapToolTopMenu::OnPressButtonGamePlay() {
+    SoundSFX::Play(SFXIndex::ButtonClick);
+    if (!saveAndPlayUsable_ || ChainRunning() || !CheckTestPlay()) return;
+    if (MapToolManager* manager = MapToolManager::Instance()) manager->InitTestGamePlay();
+    SceneControlManager::Instance()->LoadScene(SceneType::Game, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));
+}
+
+bool MapToolTopMenu::CheckTestPlay() {
+    if (!MapData::main) return false;
+    if (MapData::main->target != GoalTarget::Gumtrail) return true;
+    for (const MapBoardData& board : MapData::main->listBoardData) {
+        bool tile = false;
+        for (const auto& column : board.rockCandyTile)
+            for (int value : column) tile = tile || value > 0;
+        if (tile) continue;
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "0 BackTile", {});
+        return false;
+    }
+    return true;
 }
 
 // ---- new episode ---------------------------------------------------------------------------------

@@ -64,6 +64,11 @@ public:
     // Uploads the level, then each board, then reads the level back.
     void OnPressButtonSave(bool dropOtherBoards = true);
 
+    // Test play: the level as edited, in the play scene, and back.
+    void OnPressButtonGamePlay();
+    // A road level needs a rock-candy tile on every board; otherwise "0 BackTile" (false).
+    bool CheckTestPlay();
+
     // New-episode chain.
     void OnPressButtonNewEpisode();
     void OnPressNewEpisodeYes();
