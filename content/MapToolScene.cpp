@@ -17,6 +17,7 @@
 #include "editor/MapToolMainMenuDrop.h"
 #include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolManager.h"
+#include "editor/MapToolOptionMenu.h"
 #include "editor/MapToolTopMenu.h"
 #include "editor/SceneMapTool.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +54,7 @@ using oxbrite::gt::maptool::MapToolMainMenuCollect;
 using oxbrite::gt::maptool::MapToolMainMenuDrop;
 using oxbrite::gt::maptool::MapToolMainMenuMode;
 using oxbrite::gt::maptool::MapToolManager;
+using oxbrite::gt::maptool::MapToolOptionMenu;
 using oxbrite::gt::maptool::MapToolTopMenu;
 using MenuType = MapToolMainMenu::MenuType;
 
@@ -514,6 +516,10 @@ void BuildMapTool() {
         tab->SetGroup(tabGroup);
         if (i == 0) tabs->firstOnTabMenu = tab;
     }
+
+    // The option panel comes last: its start runs the start-up load once the grid is in place.
+    RectTransform* options = Box("OptionMenu", canvas, {1, 0.5f}, {MapToolOptionMenu::kOpenX, 0}, {300, 400});
+    options->gameObject()->AddComponent<MapToolOptionMenu>();
 }
 
 }  // namespace

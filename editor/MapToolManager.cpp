@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "frame/LocalizingStringManager.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/QbUtils.h"
@@ -102,7 +103,7 @@ void MapToolManager::Start() {
     } else {
         Reset();
     }
-    WaitLoadData();
+    // The option menu starts the start-up load once the grid is in place.
     WakeIfNeeded();
 }
 
@@ -288,6 +289,11 @@ MapToolSlot* MapToolManager::Slot(int x, int y) const {
 
 void MapToolManager::SetMessageLog(const std::string& text) {
     if (engine::Text* line = TextMessageLog.get()) {
+        // Texts beyond ASCII are the editor's Korean messages.
+        const bool korean = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        if (const LocalizingStringManager* strings = LocalizingStringManager::Instance();
+            korean && strings && strings->FontKorean)
+            line->SetFont(strings->FontKorean);
         line->SetText(text);
         line->SetColor(kWhite);
     }
