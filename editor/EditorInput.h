@@ -1,5 +1,6 @@
 #pragma once
 // What the editor's number fields accept: a whole number from 0, in digits only.
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -18,6 +19,15 @@ inline std::optional<int> ReadWholeNumber(const std::string& text) {
 inline std::optional<int> ReadPercent(const std::string& text) {
     const auto value = ReadWholeNumber(text);
     return value && *value <= 100 ? value : std::nullopt;
+}
+
+// A percent typed for entry index of values; false and the value kept for a bad text or index.
+template <std::size_t N>
+bool SetPercentAt(std::array<int, N>& values, int index, const std::string& text) {
+    const auto value = ReadPercent(text);
+    if (index < 0 || index >= static_cast<int>(N) || !value) return false;
+    values[static_cast<std::size_t>(index)] = *value;
+    return true;
 }
 
 // The menus' minus and plus buttons are named by the entry's digit, then "L" for minus or another

@@ -29,9 +29,7 @@ void MapToolMainMenuDrop::CalculateGraph() {
 
 bool MapToolMainMenuDrop::OnChangedInputText(int index, const std::string& text) {
     MapBoardData* board = Board();
-    const auto value = ReadPercent(text);
-    if (!board || index < 0 || index >= kColors || !value) return false;
-    board->dropBlockProb[static_cast<std::size_t>(index)] = *value;
+    if (!board || !SetPercentAt(board->dropBlockProb, index, text)) return false;
     Refresh();
     return true;
 }

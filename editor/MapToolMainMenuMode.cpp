@@ -37,9 +37,7 @@ void MapToolMainMenuMode::CalculateBringDownGraph() {
 }
 
 bool MapToolMainMenuMode::OnChangedInputText(int index, const std::string& text) {
-    const auto value = ReadPercent(text);
-    if (!MapData::main || index < 0 || index >= kBringDownKinds || !value) return false;
-    MapData::main->dropBringDownProb[static_cast<std::size_t>(index)] = *value;
+    if (!MapData::main || !SetPercentAt(MapData::main->dropBringDownProb, index, text)) return false;
     ModeBringDownRefresh();
     return true;
 }
@@ -70,9 +68,7 @@ void MapToolMainMenuMode::RefreshBossThrowObs() {
 }
 
 bool MapToolMainMenuMode::OnChangedBossThrowProbInputText(int index, const std::string& text) {
-    const auto value = ReadPercent(text);
-    if (!MapData::main || index < 0 || index >= MaxBossThrowBlockCount || !value) return false;
-    MapData::main->bossThrowObsProbs[static_cast<std::size_t>(index)] = *value;
+    if (!MapData::main || !SetPercentAt(MapData::main->bossThrowObsProbs, index, text)) return false;
     RefreshBossThrowObs();
     return true;
 }

@@ -49,6 +49,11 @@ void OpenYesNo(const std::string& title, const std::string& message, std::functi
         popups->OpenCommonPopup(PopupType::PopupCommonYesNo, title, message, {}, std::move(yes), std::move(no));
 }
 
+void OpenAlarm(const std::string& message) {
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", message, {});
+}
+
 void SetMessage(const std::string& text) {
     if (MapToolManager* manager = MapToolManager::Instance()) manager->SetMessageLog(text);
 }
@@ -199,8 +204,7 @@ void MapToolTopMenu::EndChain() {
 void MapToolTopMenu::FailChain(const std::string& why) {
     engine::Debug::LogError("MapTool save stopped at " + why);
     EndChain();
-    if (PopupManager* popups = PopupManager::Instance())
-        popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "Save stopped at " + why, {});
+    OpenAlarm("Save stopped at " + why);
 }
 
 // ---- save chain ----------------------------------------------------------------------------------
@@ -313,9 +317,7 @@ void MapToolTopMenu::RecvReloadCurrentGameData(ResPacketLoadGameData* res) {
     level.isNewLevel = false;
     if (!res || res->game.empty()) {
         EndChain();
-        if (PopupManager* popups = PopupManager::Instance())
-            popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "Reload game data error (Network)", {});
-        return;
+        return OpenAlarm("Reload game data error (Network)");
     }
     MapData::UpdateServerGameData(level.gid, res->game);
     level.receivedServerMapCount = res->game.front().map_count;
@@ -331,9 +333,7 @@ void MapToolTopMenu::RecvReloadCurrentGameData(ResPacketLoadGameData* res) {
 void MapToolTopMenu::RecvReloadCurrentMapData(ResPacketLoadMapData* res) {
     if (!res || res->map.empty()) {
         EndChain();
-        if (PopupManager* popups = PopupManager::Instance())
-            popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "Reload map data error (Network)", {});
-        return;
+        return OpenAlarm("Reload map data error (Network)");
     }
     MapData::UpdateServerMapData(MapData::main->gid, res->map);
     EndChain();
@@ -364,8 +364,7 @@ bool MapToolTopMenu::CheckTestPlay() {
         for (const auto& column : board.rockCandyTile)
             for (int value : column) tile = tile || value > 0;
         if (tile) continue;
-        if (PopupManager* popups = PopupManager::Instance())
-            popups->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "0 BackTile", {});
+        OpenAlarm("0 BackTile");
         return false;
     }
     return true;
