@@ -266,7 +266,8 @@ public:
     }
 };
 
-// A palette item: the key's picture, named by the key; a click chooses it.
+// A palette item: the key's picture, named by the key; a click chooses it (or, with Shift or
+// Control held, opens its search page).
 GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab, const std::string& key) {
     RectTransform* rt = UiObject(key, parent);
     auto* image = rt->gameObject()->AddComponent<Image>();
@@ -276,7 +277,7 @@ GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab
     Ref<MapToolManager> owner = manager;
     Ref<GameObject> self = go;
     go->AddComponent<Button>()->onClick.Subscribe([owner, tab, self] {
-        if (owner && self) owner->OnSelectItem(tab, self.get());
+        if (owner && self) owner->OnClickPaletteItem(tab, self.get());
     });
     return go;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "editor/BlockSearchPage.h"
 #include "editor/MapToolGeneratorMenu.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
 #include "editor/MapToolMainMenuCollect.h"
@@ -318,6 +319,16 @@ void MapToolManager::OnSelectItem(MenuType selectMenu, const std::string& sprite
     if (engine::GameObject* indicator = ObjSelectedItemInfo.get()) indicator->SetActive(true);
     if (engine::Image* image = ImageSelectedItemInfo.get()) image->SetSprite(found->second);
     SetIndicatorColor(kWhite);
+}
+
+void MapToolManager::OnClickPaletteItem(MenuType selectMenu, engine::GameObject* item) {
+    if (!item) return;
+    if (engine::Input::GetKey(engine::KeyCode::LeftShift))
+        BlockSearchPage::Open("obs", item->name());
+    else if (engine::Input::GetKey(engine::KeyCode::LeftControl))
+        BlockSearchPage::Open("drop", item->name());
+    else
+        OnSelectItem(selectMenu, item);
 }
 
 void MapToolManager::OnSelectItem(MenuType selectMenu, engine::GameObject* selectObject) {

@@ -84,6 +84,9 @@ public:
     // Palette choice.
     void OnSelectItem(MenuType selectMenu, const std::string& spriteKeyName);
     void OnSelectItem(MenuType selectMenu, engine::GameObject* selectObject);
+    // A click on a palette item: with the left Shift key held it opens the item's search page of
+    // obstacles, with the left Control key its page of drops; otherwise it chooses the item.
+    void OnClickPaletteItem(MenuType selectMenu, engine::GameObject* item);
     void OnSelectMainMenuTab(engine::GameObject* objPanel);
 
     // Layer switches.

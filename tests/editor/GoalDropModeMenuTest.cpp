@@ -12,6 +12,7 @@
 #include "editor/MapToolMainMenuDrop.h"
 #include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
@@ -150,6 +151,22 @@ TEST_F(GoalDropModeMenuTest, ShiftOnAGoalCodeOpensItsSearchPageWithTheTypeEscape
     Step();
     EXPECT_EQ(MapData::main->collectBlocks[0].blockType, before);
     EXPECT_EQ(log->Count("searchType=collect&blockType=O2&isMobile=1"), 1) << log->Dump();
+
+    // A palette item: Shift opens its obstacle page, Control its drop page; neither chooses it.
+    engine::GameObject* item = engine::GameObject::Create("O2.1");
+    manager()->SelectedSpriteKey.clear();
+    for (const auto& [key, type] :
+         {std::pair{engine::KeyCode::LeftShift, "obs"}, {engine::KeyCode::LeftControl, "drop"}}) {
+        engine::ScriptedInput::KeyDown(key);
+        Step();
+        manager()->OnClickPaletteItem(MapToolManager::MenuType::Obstacle, item);
+        engine::ScriptedInput::KeyUp(key);
+        Step();
+        EXPECT_EQ(log->Count(std::string("searchType=") + type + "&blockType=O2&isMobile=1"), 1) << type;
+    }
+    EXPECT_TRUE(manager()->SelectedSpriteKey.empty());
+    manager()->OnClickPaletteItem(MapToolManager::MenuType::Obstacle, item);
+    EXPECT_EQ(manager()->SelectedSpriteKey, "O2.1");
 }
 
 TEST_F(GoalDropModeMenuTest, TheBoardListOfARoadLevelAddsChoosesAndRemovesBoards) {
