@@ -7,6 +7,7 @@
 #include "content/GameFlowPopups.h"
 #include "content/NeutralPopups.h"
 #include "content/ResultPopups.h"
+#include "content/SettingsPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -265,6 +266,7 @@ void RegisterFrameTemplates() {
                                [](Transform* parent) { return BuildConnectionLostPopup(parent); });
     RegisterPopupTemplate(PopupType::PopupConnectionLost, "PopupConnectionLost");
     RegisterGameFlowPopups();
+    RegisterSettingsPopups();
     RegisterLobbyNeutralPopups();
     RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
