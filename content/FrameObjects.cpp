@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "content/BannerTemplates.h"
 #include "content/CounterLayer.h"
 #include "content/GameFlowPopups.h"
 #include "content/NeutralPopups.h"
@@ -311,6 +312,7 @@ void BuildFrameObjects() {
     loading->transform()->SetParent(root->transform(), false);
     ui->modalLoading = loading;
     BuildOverlayEffects()->transform()->SetParent(root->transform(), false);
+    BuildBannerLayer(root->transform());
     BuildCounterLayer(ui, root->transform());
 }
 
