@@ -9,6 +9,7 @@
 #include "content/NeutralPopups.h"
 #include "content/ResultPopups.h"
 #include "content/SettingsPopups.h"
+#include "content/SpinWheelPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -268,6 +269,7 @@ void RegisterFrameTemplates() {
     RegisterPopupTemplate(PopupType::PopupConnectionLost, "PopupConnectionLost");
     RegisterGameFlowPopups();
     RegisterSettingsPopups();
+    RegisterSpinWheelPopups();
     RegisterLobbyNeutralPopups();
     RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
