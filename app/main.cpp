@@ -14,6 +14,7 @@
 
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
+#include "content/MapToolScene.h"
 #include "content/PlaySceneStart.h"
 #include "content/StartScenes.h"
 #include "content/SwitcherDemoScene.h"
@@ -38,7 +39,7 @@ constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
 // The scenes the game can open first.
-constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "Demo", "SwitcherDemo"};
+constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "MapTool", "Demo", "SwitcherDemo"};
 
 struct Options {
     bool headless = false;
@@ -219,7 +220,8 @@ int main(int argc, char** argv) {
     };
     // The server addresses: the shipped settings, then the options for this run.
     GlobalSetting::Load();
-    if (!options.server.empty()) GlobalSetting::GameServerURL = options.server;
+    // One server answers the game and the level editor.
+    if (!options.server.empty()) GlobalSetting::GameServerURL = GlobalSetting::MapToolURL = options.server;
     if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
 
     // The first scene opens by default and the start-up runs from there; "--scene Game" (or a
@@ -227,7 +229,13 @@ int main(int argc, char** argv) {
     // level is checked against the tables before anything shows.
     const std::string scene = options.level && options.scene == "FirstLoad" ? "Game" : options.scene;
     int level = 1;
-    if (scene == "Game" || scene == "FirstLoad" || options.level) {
+    if (scene == "MapTool" && options.level) {
+        // The editor opens the level once it has loaded every level from its server.
+        const auto number = WholeNumber(*options.level, 1, std::numeric_limits<int>::max());
+        if (!number)
+            return stop(UsageError(NumberRangeError("--level", *options.level, 1, std::numeric_limits<int>::max())));
+        level = *number;
+    } else if (scene == "Game" || scene == "FirstLoad" || options.level) {
         ServerDataTable::Instance()->LoadTableFromLocalFile();
         if (options.level) {
             const auto number = WholeNumber(*options.level, 1, ServerDataTable::MAX_LEVEL);
@@ -253,10 +261,13 @@ int main(int argc, char** argv) {
     content::RegisterSwitcherDemo();
     content::RegisterGameScenes();
     content::RegisterStartScenes();
+    content::RegisterMapToolScene();
     if (scene == "FirstLoad")
         content::OpenFirstScene();
     else if (scene == "Game")
         content::OpenPlayScene(std::make_shared<MapData>(level), SceneType::FirstLoad);
+    else if (scene == "MapTool")
+        content::OpenMapTool(level);
     else
         engine::SceneRegistry::LoadScene(scene);
 

@@ -1,11 +1,15 @@
 #include "content/GameWiring.h"
 
+#include <memory>
+
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/CPanelGameUI.h"
 #include "player/PlayerDataManager.h"
+#include "services/AnalyticsGameFacts.h"
 #include "services/AppEventManager.h"
 #include "services/GameFacts.h"
+#include "ui/GameAnalyticsFacts.h"
 #include "ui/PopupManager.h"
 
 namespace content {
@@ -33,6 +37,7 @@ void WireGameLayers() {
 
     static const LiveGameFacts facts;
     GameFacts::Install(&facts);
+    AnalyticsGameFacts::Install(std::make_shared<GameAnalyticsFacts>());
     SceneControlManager::EventSceneChange += [](SceneType from, SceneType to) {
         if (AppEventManager* events = AppEventManager::Instance()) events->FirebaseSceneChangeEvent(from, to);
     };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/AgeGatePopup.h"
 #include "content/EpisodeTemplates.h"
 #include "content/FrameObjects.h"
 #include "content/GameWiring.h"
@@ -192,6 +193,7 @@ void BuildLobby() {
         ->onClick.Subscribe([self] {
             if (self) self->OnPressOxbritePromotion();
         });
+    BuildAgeGatePopup(root->transform());
 }
 }  // namespace
 

@@ -12,7 +12,9 @@ StoreMarket GlobalSetting::storeMarket = StoreMarket::GooglePlay;
 // Empty until configured: with no game server the game sends nothing and runs on its built-in tables.
 std::string GlobalSetting::GameServerURL;
 std::string GlobalSetting::GeoIpURL;
+std::string GlobalSetting::MapToolURL;
 std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
+std::string GlobalSetting::POLICY_CONTENT_HOST = "https://127.0.0.1:8443";
 std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::HELP_URL = "https://127.0.0.1:8443/en/support/home";
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
@@ -23,6 +25,7 @@ std::string GlobalSetting::STORE_URL_HOST = "https://127.0.0.1:8443";
 struct GlobalSettingRecord {
     std::string GameServerURL;
     std::string GeoIpURL;
+    std::string MapToolURL;
     std::string CROSS_PROMOTION_ID;
     std::string OneSignalAppID;
     std::string HELP_URL;
@@ -30,12 +33,18 @@ struct GlobalSettingRecord {
     std::string STORE_URL_HOST;
     int storeMarket = -1;
 };
-ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, CROSS_PROMOTION_ID, OneSignalAppID, HELP_URL,
-                   CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, storeMarket)
+ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, MapToolURL, CROSS_PROMOTION_ID, OneSignalAppID,
+                   HELP_URL, CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, storeMarket)
 
 namespace {
 bool g_loaded = false;
 }  // namespace
+
+// The age gate's documents, read from the same resource.
+struct PolicySettingRecord {
+    std::string POLICY_CONTENT_HOST;
+};
+ENGINE_JSON_RECORD(PolicySettingRecord, POLICY_CONTENT_HOST)
 
 void GlobalSetting::Load(bool force) {
     if (g_loaded && !force) return;
@@ -47,8 +56,21 @@ void GlobalSetting::Load(bool force) {
         engine::Debug::LogWarning("GlobalSetting resource is unreadable; using the built-in values");
         return;
     }
+    if (const auto policy = engine::json::ReadRecord<PolicySettingRecord>(*text);
+        policy && !policy->POLICY_CONTENT_HOST.empty()) {
+        if (IsAllowedServerAddress(policy->POLICY_CONTENT_HOST)) {
+            POLICY_CONTENT_HOST = policy->POLICY_CONTENT_HOST;
+            while (!POLICY_CONTENT_HOST.empty() && POLICY_CONTENT_HOST.back() == '/') POLICY_CONTENT_HOST.pop_back();
+        } else {
+            engine::Debug::LogError(
+                "refused the policy documents' address (https, or http to 127.0.0.1, ::1 or "
+                "localhost): " +
+                engine::PrintableText(policy->POLICY_CONTENT_HOST));
+        }
+    }
     if (!record->GameServerURL.empty()) GameServerURL = CheckServerAddress(record->GameServerURL, "game server");
     if (!record->GeoIpURL.empty()) GeoIpURL = CheckServerAddress(record->GeoIpURL, "geo-IP service");
+    if (!record->MapToolURL.empty()) MapToolURL = CheckServerAddress(record->MapToolURL, "level editor server");
     if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
     if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
     if (!record->HELP_URL.empty()) HELP_URL = record->HELP_URL;

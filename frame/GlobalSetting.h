@@ -17,6 +17,10 @@ public:
     static std::string GameServerURL;
     // The geo-IP service's base address, ending with a slash; empty: no country lookup.
     static std::string GeoIpURL;
+    // The level editor's server, ending with a slash; empty: the game server's.
+    static std::string MapToolURL;
+    // Scheme and host of the privacy policy and the terms of use (no slash at the end).
+    static std::string POLICY_CONTENT_HOST;
     static std::string CROSS_PROMOTION_ID;
     static std::string OneSignalAppID;
     // The support site's home page, opened by the settings popup's help button.

@@ -1,6 +1,8 @@
 #include "play/Booster.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "board/ControlAssistant.h"
@@ -21,6 +23,7 @@
 #include "frame/GlobalSetting.h"
 #include "frame/LocalizingStringManager.h"
 #include "frame/SoundSFX.h"
+#include "level/MapData.h"
 #include "level/QbUtils.h"
 #include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
@@ -28,6 +31,9 @@
 #include "player/BoosterPackType.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventDataManager.h"
+#include "services/AppEventManager.h"
+#include "services/FBAppEvent_LvFinishData.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupRequest.h"
 #include "ui/UIManager.h"
@@ -218,6 +224,7 @@ void Booster::CompleteUseBooster() {
     GameMain* game = GameMain::main.get();
     if (game) game->IsGettingItem = true;
     engine::Application::SetTargetFrameRate(GlobalSetting::LOW_FPS);
+    AppEventManager::m_TempBox.listUsedBoosterOrder.push_back(boosterType);
     if (CPanelGameUI* panel = CPanelGameUI::Instance()) panel->isPlayingBoosterItem = false;
     PlayerDataManager* player = PlayerDataManager::Instance();
     const int index = static_cast<int>(boosterType);
@@ -226,10 +233,25 @@ void Booster::CompleteUseBooster() {
         count = std::max(count - 1, 0);
         player->SaveBoosterData();
     }
+    if (FBAppEvent_LvFinishData* finish = AppEventDataManager::Instance()->GetData<FBAppEvent_LvFinishData>())
+        finish->AddUseItem(boosterType);
     const int owned = OwnedCount();
     SetActive(buttonBuy, owned == 0 && boosterType != BoosterType::Shuffle);
     if (TextBoosterCount) TextBoosterCount->SetText(std::to_string(owned));
     if (game) game->EventCounter();
+
+    const MapData* level = MapData::main.get();
+    const int gid = level ? level->gid : 0;
+    const int given = level ? level->moveCount : 0;
+    const int left = game ? game->moveCount : 0;
+    static const std::array<int, 1> kNoGoals{0};
+    std::span<const int> goals = kNoGoals;
+    if (game) goals = game->countOfEachTargetCount;
+    AppEventManager* events = AppEventManager::Instance();
+    // The item store's price of one booster comes with the item store, above the play: none yet.
+    const int price = 0;
+    events->SendAppEventInGameItemUsed(gid, price, owned, boosterType, given, left, goals);
+    if (mIsTutorial) events->SendAppEventFreeInGameItemUsed(gid, owned, boosterType, given, left, goals);
 }
 
 engine::Routine Booster::EffectSelectFail(engine::Vector3 targetPos) {

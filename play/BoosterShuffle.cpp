@@ -1,5 +1,7 @@
 #include "play/BoosterShuffle.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,6 +12,13 @@
 #include "play/InGameUIBoosterUsingGuide.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventCommonParameters.h"
+#include "services/AppEventDataManager.h"
+#include "services/AppEventManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ConsumeData.h"
+#include "services/FBAppEvent_LvFinishData.h"
+#include "services/FBAppEvent_PayData.h"
 #include "ui/PopupManager.h"
 
 void BoosterShuffle::Caching() {
@@ -68,11 +77,27 @@ bool BoosterShuffle::CheckEnableBoosterForShuffle(bool isTutorial) {
 void BoosterShuffle::OnPressBuyItem() {
     engine::Debug::Log("OnPressBuyItem");
     PlayerDataManager* player = PlayerDataManager::Instance();
+    AppEventDataManager* captures = AppEventDataManager::Instance();
     if (player->Coin < itemPrice) {
+        if (FBAppEvent_PayData* pay = captures->GetData<FBAppEvent_PayData>())
+            pay->SetOrigin(AppEventUtil::ePayOrigin::INGAME_ITEM);
+        AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::InGameItem;
+        AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Automatic_Popup;
         PopupManager::Instance()->OpenPopupShopCoin();
         return;
     }
     Run();
+    const GameMain* game = GameMain::main.get();
+    if (FBAppEvent_ConsumeData* consume = captures->GetData<FBAppEvent_ConsumeData>()) {
+        consume->SetData();
+        consume->SetAmt(itemPrice);
+        consume->SetOrigin(AppEventUtil::eConsumeOrigin::INGAME_ITEM);
+        consume->SetGoalLeft(game ? game->GetGoalCount() : std::string());
+        consume->SetMoveLeft(game ? game->moveCount : 0);
+    }
+    AppEventManager::Instance()->SendFirebaseAppEvent_Consume();
+    if (FBAppEvent_LvFinishData* finish = captures->GetData<FBAppEvent_LvFinishData>())
+        finish->AddPurchaseProduct(AppEventCommonParameters::GetBoosterName(boosterType), 1);
     player->DecreaseCoin(itemPrice);
 }
 

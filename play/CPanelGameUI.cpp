@@ -26,6 +26,10 @@
 #include "play/InGameUIOrientationPortrait.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventDataManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ADEndData.h"
+#include "services/FBAppEvent_LvFinishData.h"
 #include "ui/Gradient.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
@@ -319,6 +323,11 @@ void CPanelGameUI::OnPressAdBooster() {
         UIManager::Instance()->HideLoading();
         CPanelGameUI* panel = self.get();
         if (!watched || !panel) return;
+        AppEventManager::Instance()->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::Game_Start_HV_Booster,
+                                                                  AdRewardType::ETC, 1, ServerItemIndex::None);
+        AppEventDataManager* captures = AppEventDataManager::Instance();
+        if (FBAppEvent_LvFinishData* finish = captures->GetData<FBAppEvent_LvFinishData>()) finish->SetRewardBooster(1);
+        SendAdvertEnd(AppEventUtil::eADType::REWARD_BOOSTER);
         panel->SetActiveButtonAdBooster(false);
         panel->pressedAdBooster = true;
         panel->StartRoutine(panel->RunAdBooster());

@@ -268,6 +268,9 @@ public:
     static std::vector<int> StreakBonusBuffs(int streak);
     void PopupOpenLose();
     void AppEventGameFail();
+    // The analytics of a level's end, in the order the back-ends read them: the result event, the
+    // unmatched swaps, the special pieces, the reshuffles, the first loss, then the level record.
+    void SendLevelEndEvents(bool cleared, GameFailResultReason reason, int stars, int movesLeft);
     void ProcessGameLose();
     void OpenFailPopup();
     // Bought or earned moves were added: play goes on.

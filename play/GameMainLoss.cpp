@@ -81,8 +81,10 @@ void GameMain::PopupOpenLose() {
 }
 
 void GameMain::AppEventGameFail() {
-    engine::PlayerPrefs::SetInt("CountFailStreak", engine::PlayerPrefs::GetInt("CountFailStreak", 0) + 1);
-    AppEventManager::Instance()->SendAppEventLevelFail(LevelId(), StarPoint, score, moveCount, GetGoalCount());
+    AppEventTempBox& record = AppEventManager::m_TempBox;
+    engine::PlayerPrefs::SetInt("CountFailStreak", ++record.countFailStreak);
+    record.didPlayerQuit = 0;
+    SendLevelEndEvents(false, GameFailResultReason::Other, 0, moveCount);
 }
 
 void GameMain::ProcessGameLose() {
@@ -108,16 +110,19 @@ void GameMain::OnPressButtonExit() {
     PopupRequest quit;
     quit.onOK = [self] {
         if (BoardManager* board = BoardManager::main.get()) board->RemoveTutorialOutlineEffect();
+        AppEventManager::m_TempBox.didPlayerQuit = -1;
         if (GameMain* game = self.get()) game->ProcessGameQuit(false);
     };
     UIManager::OpenPopup(PopupType::PopupGameQuit, quit);
 }
 
 void GameMain::OnEventGameRetry() {
-    if (PlayerDataManager::Instance()->AbleLife())
+    if (PlayerDataManager::Instance()->AbleLife()) {
+        AppEventManager::m_TempBox.didPlayerQuit = 1;
         ProcessGameQuit(true);
-    else
+    } else {
         UIManager::Instance()->OnPopupShopLife(LevelId(), true);
+    }
 }
 
 void GameMain::ProcessGameQuit(bool IsExitRetry) {
@@ -136,14 +141,14 @@ void GameMain::ProcessGameQuit(bool IsExitRetry) {
     }
     const int gid = LevelId();
     AppEventManager* events = AppEventManager::Instance();
-    events->SendAppEventLevelFail(gid, StarPoint, score, moveCount, GetGoalCount());
+    SendLevelEndEvents(false, GameFailResultReason::UserManualQuitButton, 0, moveCount);
     AdNetworkManager* adverts = AdNetworkManager::Instance();
     if (!IsExitRetry) {
         adverts->ShowInterstitialAdOrRewardAd(AppEventManager::AdAccessedBy::Game_Exit, true);
         GotoGameToLobby(false);
         return;
     }
-    if (!IsGettingItem) events->SendAppEventLevelReset(gid);
+    if (!IsGettingItem) events->SendAppEventLevelResetWithoutUsingMove(gid);
     AppEventTempBox& record = AppEventManager::m_TempBox;
     ++record.sessionGamePlayCount;
     events->SendAppEventLevelStart(gid, record.prevGamePlayCount, record.prevGameClearCount, record.prevGameFailCount,

@@ -33,6 +33,7 @@
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "services/AppEventUtil.h"
+#include "services/FBAppEvent_LvFinishData.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupRequest.h"
 #include "ui/UIManager.h"

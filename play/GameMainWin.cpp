@@ -196,9 +196,7 @@ void GameMain::PopupOpenWin() {
     const MapData* level = MapData::main.get();
     const int gid = level ? level->gid : 0;
     const int stars = ReportedStars(StarPoint);
-    AppEventManager::Instance()->SendAppEventLevelClear(gid, stars, score, remainMoveCount);
-    engine::PlayerPrefs::SetInt("CountFailStreak", 0);
-    engine::PlayerPrefs::SetInt("IsDecreasingLife", 0);
+    SendLevelEndEvents(true, GameFailResultReason::Clear, stars, remainMoveCount);
     PlayerDataManager::Instance()->UpdateLevelScore(gid, score, stars);
     DoGameResultProcess(true, GameFailResultReason::Clear);
 }

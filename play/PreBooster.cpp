@@ -6,7 +6,15 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "frame/SoundSFX.h"
+#include "level/MapData.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventCommonParameters.h"
+#include "services/AppEventDataManager.h"
+#include "services/AppEventManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ConsumeData.h"
+#include "services/FBAppEvent_LvFinishData.h"
+#include "services/FBAppEvent_PayData.h"
 #include "ui/PopupManager.h"
 
 void PreBooster::Caching() {
@@ -73,19 +81,55 @@ void PreBooster::UnMarkBooster(bool isOnDisable) {
     UpdateTextBoosterCount();
 }
 
+namespace {
+// How a pre-level booster bought with coins reads in the coin spend.
+const char* CoinConsumedText(Booster::BoosterType type) {
+    switch (type) {
+        case Booster::BoosterType::PreHBomb:
+            return "Pre Booster : HV Bomb";
+        case Booster::BoosterType::PrePlusMove:
+            return "Pre Booster : Move+3";
+        case Booster::BoosterType::PreSimpleBomb:
+            return "Pre Booster : Bomb";
+        default:
+            return "";
+    }
+}
+}  // namespace
+
 void PreBooster::UseBooster(bool) {
     PlayerDataManager* player = PlayerDataManager::Instance();
     if (OwnedCount() == 0) {
+        AppEventDataManager* captures = AppEventDataManager::Instance();
         if (player->Coin < PriceCoin) {
+            if (FBAppEvent_PayData* pay = captures->GetData<FBAppEvent_PayData>())
+                pay->SetOrigin(AppEventUtil::ePayOrigin::LOBBY_LEVEL_POPUP);
+            AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::PreBooster;
+            AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Automatic_Popup;
             PopupManager::Instance()->OpenPopupShopCoin();
             return;
         }
+        AppEventManager* events = AppEventManager::Instance();
+        if (FBAppEvent_ConsumeData* consume = captures->GetData<FBAppEvent_ConsumeData>()) {
+            consume->SetData();
+            consume->SetAmt(PriceCoin);
+            consume->SetOrigin(AppEventUtil::eConsumeOrigin::LOBBY_LEVEL_POPUP);
+        }
+        events->SendFirebaseAppEvent_Consume();
+        const std::string name = AppEventCommonParameters::GetBoosterName(boosterType);
+        if (FBAppEvent_LvFinishData* finish = captures->GetData<FBAppEvent_LvFinishData>())
+            finish->AddPurchaseProduct(name, 1);
+        const int before = player->Coin;
         player->DecreaseCoin(PriceCoin);
         const int index = static_cast<int>(boosterType);
         if (index >= 0 && index < PlayerDataManager::BoosterKinds) {
             player->BoosterCount[static_cast<std::size_t>(index)] = OwnedCount() + 1;
             player->SaveBoosterData();
         }
+        const MapData* level = MapData::main.get();
+        events->SendAppEventPreBoosterPurchased(level ? level->gid : 0, name);
+        events->SendAppEventCoinConsumed(PriceCoin, -1, before, player->Coin, AppEventManager::CoinCategory::PreBooster,
+                                         CoinConsumedText(boosterType), 0);
     }
     if (onSelect) {
         UnMarkBooster(false);

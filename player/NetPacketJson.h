@@ -15,6 +15,29 @@
 #include "player/ResPacketLevelClearRateLog.h"
 #include "player/ResPacketLoadUserData.h"
 #include "player/ResPacketUserCSReward.h"
+#include "player/WebCommand.h"
+
+// Reads an answer text into a record (declared in WebCommand.h); a .cpp that defines a record's
+// JSON form instantiates it for the record.
+template <typename RES_PACKET>
+bool ReadResPacket(std::string_view text, RES_PACKET& out, std::string& error) {
+    const auto parsed = engine::json::Parse(text);
+    if (!parsed) {
+        error = "the answer is not JSON";
+        return false;
+    }
+    if (!parsed->is_object()) {
+        error = "the answer is not a JSON object";
+        return false;
+    }
+    auto read = engine::json::FromJson<RES_PACKET>(*parsed);
+    if (!read) {
+        error = "the answer does not have the shape of the record";
+        return false;
+    }
+    out = std::move(*read);
+    return true;
+}
 
 #define NET_REQ_COMMON_FIELDS device, device_id, userversion, signed_key, access_token, ad_id, order, zip
 #define NET_RES_COMMON_FIELDS crypt_fail, network_result, order, originalJson

@@ -20,7 +20,9 @@ std::size_t CharacterCount(std::string_view utf8) {
 }
 }  // namespace
 
-NetworkManager::NetworkManager() : URL(GlobalSetting::GameServerURL), MapToolURL(GlobalSetting::GameServerURL) {}
+NetworkManager::NetworkManager()
+    : URL(GlobalSetting::GameServerURL),
+      MapToolURL(GlobalSetting::MapToolURL.empty() ? GlobalSetting::GameServerURL : GlobalSetting::MapToolURL) {}
 
 void NetworkManager::Awake() {
     MonoSingleton<NetworkManager>::Awake();
@@ -56,6 +58,7 @@ void NetworkManager::POST(std::shared_ptr<WebCommandBase> cmd) {
                          : engine::WebRequest::Post(cmd->URL, fields);
     };
     engine::WebRequest request = build();
+    for (const auto& [name, value] : cmd->RequestHeaders) request.SetRequestHeader(name, value);
     request.SetTimeout(HttpTimeout);
     inFlight_.push_back(request);
     StartRoutine(WaitForRequest(request, std::move(cmd)));

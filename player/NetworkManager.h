@@ -20,6 +20,7 @@ public:
 
     // Taken from GlobalSetting::GameServerURL when the manager is made; never changed after.
     std::string URL;
+    // The level editor's server: GlobalSetting::MapToolURL, else the game server's.
     std::string MapToolURL;
     bool IsConnecting = false;
     std::string PacketKey;

@@ -27,6 +27,7 @@
 #include "player/SeasonSpinEventData.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventDataManager.h"
+#include "services/FBAppEvent_GetData.h"
 
 using engine::PlayerPrefs;
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "player/ReqPacketBase.h"
@@ -24,6 +25,9 @@ public:
     std::string RequestString;
     // Post RequestString as a JSON body instead of form fields.
     bool requestBodyJson = false;
+    // Headers sent with the request besides the body's own; held only while it is under way and
+    // never logged.
+    std::vector<std::pair<std::string, std::string>> RequestHeaders;
     bool IsRetComressed = false;
     std::vector<std::uint8_t> ResponseByteData;
     std::string ResponseStringData;

@@ -16,7 +16,12 @@
 #include "play/GameMain.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ADEndData.h"
+#include "services/FBAppEvent_ConsumeData.h"
+#include "services/FBAppEvent_PayData.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -83,13 +88,24 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(engine::GameObject* pressedObj)
             });
             return;
         }
+        AppEventDataManager* captures = AppEventDataManager::Instance();
         if (player->Coin < PRICE_COIN_FOR_OPEN) {
+            if (FBAppEvent_PayData* pay = captures->GetData<FBAppEvent_PayData>())
+                pay->SetOrigin(AppEventUtil::ePayOrigin::SWINDLE);
             PopupManager::Instance()->OpenPopupShopCoin();
             return;
         }
+        AppEventManager* events = AppEventManager::Instance();
+        if (FBAppEvent_ConsumeData* consume = captures->GetData<FBAppEvent_ConsumeData>()) {
+            consume->SetData();
+            consume->SetAmt(PRICE_COIN_FOR_OPEN);
+            consume->SetOrigin(AppEventUtil::eConsumeOrigin::SWINDLE);
+        }
+        events->SendFirebaseAppEvent_Consume();
+        const int before = player->Coin;
         player->DecreaseCoin(PRICE_COIN_FOR_OPEN);
-        AppEventManager::Instance()->SendAppEventCoinConsumed(LevelId(), previousCoin, player->Coin, "TreasureBox",
-                                                              "ETC");
+        events->SendAppEventCoinConsumed(PRICE_COIN_FOR_OPEN, LevelId(), before, player->Coin,
+                                         AppEventManager::CoinCategory::TreasureBox, "ETC", 0);
         OpenBox(pressedObj, true, false, previousCoin);
         return;
     }
@@ -126,7 +142,8 @@ void PopupBonusLevelClearReward::OpenBox(engine::GameObject* pressedObj, bool op
     StartRoutine(OpenRoutine(index, openedByCoin, openedByAD, previousCoin));
 }
 
-engine::Routine PopupBonusLevelClearReward::OpenRoutine(int index, bool openedByCoin, bool, int previousCoin) {
+engine::Routine PopupBonusLevelClearReward::OpenRoutine(int index, bool openedByCoin, bool openedByAD,
+                                                        int previousCoin) {
     isAnimate = true;
     if (ObjCloseButton) ObjCloseButton->SetActive(false);
     const RewardBoxProbData* selected =
@@ -139,8 +156,7 @@ engine::Routine PopupBonusLevelClearReward::OpenRoutine(int index, bool openedBy
     }
     const RewardBoxProbData reward = *selected;
     AppEventManager::Instance()->SendAppEventRandomBoxResult(3 - remainRewardBoxCount, LevelId(), openedByCoin,
-                                                             previousCoin, static_cast<int>(reward.item_index),
-                                                             reward.value);
+                                                             previousCoin, reward.item_index, reward.value);
     // Granted when drawn, so that a popup closed during the reveal loses nothing.
     PlayerDataManager::Instance()->RewardServerItem(reward.item_index, reward.value,
                                                     AppEventManager::ItemEarnedBy::RandomBox, -1, false);
@@ -152,6 +168,18 @@ engine::Routine PopupBonusLevelClearReward::OpenRoutine(int index, bool openedBy
     co_await engine::Seconds{0.4f};
     if ((opening = ObjRewardBoxOpenAnimation[static_cast<std::size_t>(index)].get())) opening->SetActive(false);
     if (ObjCloseButton) ObjCloseButton->SetActive(true);
+    if (openedByAD) {
+        if (FBAppEvent_ADEndData* advert = AppEventDataManager::Instance()->GetData<FBAppEvent_ADEndData>()) {
+            advert->SetCapture();
+            advert->SetZirevu(reward.item_index == ServerItemIndex::Coin ? reward.value : 0,
+                              PlayerDataManager::Instance()->Coin);
+            advert->SetADType(AppEventUtil::eADType::REWARD_SWINDLE);
+        }
+        AppEventManager* events = AppEventManager::Instance();
+        events->SendFirebaseAppEvent_ADEnd();
+        events->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::Free_Gift, AdRewardType::BonusBox,
+                                             reward.value, reward.item_index);
+    }
 }
 
 void PopupBonusLevelClearReward::CreateRewardIcon(engine::Transform* openBoxTransform,

@@ -19,6 +19,7 @@ void PopupGameClearNew::Receive(const PopupRequest& request) {
 void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount) {
     if (_starAnimator) _starAnimator->SetTrigger(StringUtil::Format("star_{0}", {starCount}));
     closedByNext_ = false;
+    AppEventManager::m_TempBox.stageClearedPopupClosedAction = AppEventManager::StageClearPopupClosedAction::Close;
     UIManager::Instance()->HideCoinCurrentMenuLayer();
     if (TextLevel) TextLevel->SetText(StringUtil::Format("Level {0}", {level}));
     if (TextScore) TextScore->SetText(QbUtils::GetCurrencyNumberString(score));
@@ -50,6 +51,9 @@ void PopupGameClearNew::OnDisable() {
 void PopupGameClearNew::OnEventOK() {
     Popup::OnEventOK();
     closedByNext_ = true;
+    using Action = AppEventManager::StageClearPopupClosedAction;
+    Action& action = AppEventManager::m_TempBox.stageClearedPopupClosedAction;
+    if (action != Action::Invite) action = Action::Next;
     AppEventManager::Instance()->SendAppEventPopupLevelCleared();
     UIManager::Instance()->HideCoinCurrentMenuLayer();
 }

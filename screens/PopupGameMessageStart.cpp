@@ -9,7 +9,11 @@
 #include "play/InGameUICollectBlock.h"
 #include "player/AdNetworkManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ADEndData.h"
+#include "services/FBAppEvent_LvFinishData.h"
 #include "ui/ResourceSprites.h"
 #include "ui/UIManager.h"
 #include "ui/UISceneLoading.h"
@@ -69,6 +73,11 @@ void PopupGameMessageStart::OnPressButtonAddMoveCountByAD() {
 void PopupGameMessageStart::OnRewardAdvertResult(bool success) {
     UIManager::Instance()->HideLoading();
     if (!success) return;
+    AppEventManager::Instance()->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::PreMoveBooster,
+                                                              AdRewardType::PreBooster, 1, ServerItemIndex::None);
+    if (FBAppEvent_LvFinishData* finish = AppEventDataManager::Instance()->GetData<FBAppEvent_LvFinishData>())
+        finish->SetRewardInitMove(1);
+    SendAdvertEnd(AppEventUtil::eADType::REWARD_INIT_MOVE);
     GetMoveCountByAD = true;
     if (isShowing) {
         // The banner leaves once: the rest is over and the show routine will not hide it again.

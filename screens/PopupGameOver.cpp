@@ -1,5 +1,7 @@
 #include "screens/PopupGameOver.h"
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,8 +20,14 @@
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "screens/CollectBlockByGameOver.h"
+#include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_ADEndData.h"
+#include "services/FBAppEvent_ConsumeData.h"
+#include "services/FBAppEvent_LvFinishData.h"
+#include "services/FBAppEvent_PayData.h"
 #include "ui/PopupManager.h"
 #include "ui/ResourceSprites.h"
 #include "ui/UIManager.h"
@@ -136,20 +144,46 @@ void PopupGameOver::OnEventOK() {
     if (!CanContinue()) return;
     const int price = ServerDataTable::PRICE_COIN_CONTINUE_GAME;
     PlayerDataManager* player = PlayerDataManager::Instance();
+    AppEventDataManager* captures = AppEventDataManager::Instance();
+    AppEventTempBox& record = AppEventManager::m_TempBox;
     if (player->Coin < price) {
-        AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Automatic_Popup;
+        if (FBAppEvent_PayData* pay = captures->GetData<FBAppEvent_PayData>())
+            pay->SetOrigin(AppEventUtil::ePayOrigin::INGAME_MORE_MOVE);
+        record.coinCategory = AppEventManager::CoinCategory::Move;
+        record.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Automatic_Popup;
         PopupManager::Instance()->OpenPopupShopCoin();
         return;
     }
-    const int before = player->Coin;
-    player->DecreaseCoin(price);
-    AppEventManager::m_TempBox.listUsedBoosterOrder.push_back(Booster::BoosterType::Move5);
-    AppEventManager* events = AppEventManager::Instance();
     const GameMain* game = GameMain::main.get();
     const std::string goals = game ? game->GetGoalCount() : std::string();
-    events->SendAppEventMovePackPurchased(LevelId(), price, AppEventManager::m_TempBox.gameContinueCount, before,
-                                          player->Coin, goals);
-    events->SendAppEventCoinConsumed(LevelId(), before, player->Coin, "Move", "5 Moves for 9 Coins");
+    const int movesLeft = game ? game->moveCount : 0;
+    AppEventManager* events = AppEventManager::Instance();
+    if (FBAppEvent_ConsumeData* consume = captures->GetData<FBAppEvent_ConsumeData>()) {
+        consume->SetData();
+        consume->SetAmt(price);
+        consume->SetOrigin(AppEventUtil::eConsumeOrigin::INGAME_MORE_MOVE);
+        consume->SetGoalLeft(goals);
+        consume->SetMoveLeft(movesLeft);
+    }
+    events->SendFirebaseAppEvent_Consume();
+    const int before = player->Coin;
+    player->DecreaseCoin(price);
+    record.isPurchaseInGameOver = true;
+    record.listUsedBoosterOrder.push_back(Booster::BoosterType::Move5);
+    static const std::array<int, 1> kNoGoals{0};
+    std::span<const int> counts = kNoGoals;
+    if (game) counts = game->countOfEachTargetCount;
+    events->SendAppEventMovePackPurchased(Booster::BoosterType::Move5, LevelId(), price, record.gameContinueCount,
+                                          before, player->Coin, counts);
+    events->SendAppEventCoinConsumed(price, LevelId(), before, player->Coin, AppEventManager::CoinCategory::Move,
+                                     "5 Moves for 9 Coins", 0);
+    const MapData* level = MapData::main.get();
+    events->SendAppEventInGameItemUsed(LevelId(), price, 0, Booster::BoosterType::Move5, level ? level->moveCount : 0,
+                                       movesLeft, counts);
+    if (FBAppEvent_LvFinishData* finish = captures->GetData<FBAppEvent_LvFinishData>()) {
+        finish->AddPurchaseProduct("Move5", 5);
+        finish->BuyMove();
+    }
     UIManager* ui = UIManager::Instance();
     ui->HideCoinCurrentMenuLayer();
     ui->HideLoading();
@@ -163,7 +197,19 @@ void PopupGameOver::OnPressAD() {
         UIManager::Instance()->HideLoading();
         PopupGameOver* popup = self.get();
         if (!success || !popup) return;
+        AppEventDataManager* captures = AppEventDataManager::Instance();
+        FBAppEvent_ADEndData* advert = captures->GetData<FBAppEvent_ADEndData>();
+        if (advert) advert->SetCapture();
         if (GameMain* game = GameMain::main.get()) game->alredyGetMoveByAD = true;
         popup->SuccessBuyMove(3);
+        AppEventManager* events = AppEventManager::Instance();
+        events->SendAppEventAdCompleteSimple(AppEventManager::AdAccessedBy::Game_Continue, AdRewardType::ETC, 3,
+                                             ServerItemIndex::None);
+        if (FBAppEvent_LvFinishData* finish = captures->GetData<FBAppEvent_LvFinishData>()) finish->BuyMoveForAd();
+        if (advert) {
+            advert->SetZirevu(0, PlayerDataManager::Instance()->Coin);
+            advert->SetADType(AppEventUtil::eADType::REWARD_MOVE);
+        }
+        events->SendFirebaseAppEvent_ADEnd();
     });
 }

@@ -5,12 +5,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Clock.h"
 #include "engine/ui/Text.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
 #include "services/AdjustManager.h"
+#include "services/AppEventTempBox.h"
 #include "ui/UIManager.h"
 
 void PopupGameStart::SetPopupLevelStart(int level) {
@@ -49,6 +51,11 @@ void PopupGameStart::OnEventButtonGamePlay(bool) {
     }
 }
 
-void PopupGameStart::SendAppEventAdWatchingFunnel(int, AdCompletedStepReached step) {
+void PopupGameStart::SendAppEventAdWatchingFunnel(int beforeLife, AdCompletedStepReached step) {
     adCompletedStepReached = step;
+    const double since =
+        (engine::Clock::Now() - AppEventManager::m_TempBox.PurchaseFunnelStepElapsedTime).TotalSeconds();
+    AppEventManager::Instance()->SendAppEventAdWatchingFunnel(
+        step, static_cast<int>(since), beforeLife, PlayerDataManager::Instance()->Coin, AdRewardType::PlayWithItem, 1,
+        AppEventManager::AdAccessedBy::Levelball_from_Lobby);
 }

@@ -11,8 +11,7 @@ class Text;
 
 class PopupGameStart : public Popup {
 public:
-    ENGINE_NESTED_ENUM(AdCompletedStepReached, int, None = 0, Popup_Opened = 1, Clicked_ADWatching_Button = 2,
-                       Completed = 3)
+    using AdCompletedStepReached = AppEventManager::AdCompletedStepReached;
 
     engine::Ref<engine::Text> TextLevel;
     int nStartLevel = 0;

@@ -8,7 +8,10 @@
 #include "frame/StringUtil.h"
 #include "level/MapData.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_CrossClickData.h"
 
 void UIEpisodeItemBanner::Start() {
     const int episode = MapData::GetEpsidoeNoByLevel(PlayerDataManager::Instance()->CurrentLevelNo);
@@ -16,7 +19,9 @@ void UIEpisodeItemBanner::Start() {
 }
 
 void UIEpisodeItemBanner::OnPressBanner() {
-    AppEventManager::Instance()->SendFirebaseAppEvent_Cross();
+    if (FBAppEvent_CrossClickData* click = AppEventDataManager::Instance()->GetData<FBAppEvent_CrossClickData>())
+        click->SetCapture(AppEventUtil::eCrossOrigin::LOBBY_BANNER);
+    AppEventManager::Instance()->SendFirebaseAppEvent_CrossClick();
     const std::string link = StringUtil::Format(GlobalSetting::CROSS_PROMOTION_URL_FORMAT, {std::string("banner")});
     engine::Application::OpenURL(link);
 }

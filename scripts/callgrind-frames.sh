@@ -7,7 +7,7 @@
 #   matches, falls, cascades), every frame of an autoplay of every shipped level (the levels
 #   shared out among runs side by side, one per processor), board builds of 5 × 5 and 9 × 9 (and
 #   per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a still and of a busy
-#   board.
+#   board; the level editor's full grid rebuild, one cell edit and an idle frame.
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
 # is not set) and reports the frames per second it holds, and the window frame benchmark's rate.
 # Slow (valgrind); not part of CI.
@@ -115,6 +115,9 @@ measure "board build, level 20" '^BM_ShippedBoardBuild/20/' MeasuredBuild
 measure "hint frame 9x9" '^BM_HintFrame(/|$)' MeasuredHint
 measure "render, still board" '^BM_PlaySceneRender/0/' MeasuredRender
 measure "render, busy board" '^BM_PlaySceneRender/1/' MeasuredRender
+measure "editor rebuild, level 21" '^BM_EditorRebuild/21' MeasuredEditorRebuild
+measure "editor cell edit" '^BM_EditorCellEdit' MeasuredEditorEdit
+measure "editor idle frame" '^BM_EditorIdleFrame' MeasuredEditorFrame
 
 if [ "$window" = 1 ]; then
   if [ -z "${DISPLAY:-}" ]; then

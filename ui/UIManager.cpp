@@ -16,8 +16,12 @@
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
+#include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_CrossData.h"
+#include "services/FBAppEvent_PayData.h"
 #include "ui/GameDataLoadManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
@@ -62,6 +66,8 @@ void UIManager::OnBackKey() {
     if (switcher->IsLoadingScene) return;
     if (switcher->CurrentSceneType == SceneType::Lobby) {
         popups->Open(PopupType::PopupAppQuitCrossPromotion, true);
+        if (FBAppEvent_CrossData* shown = AppEventDataManager::Instance()->GetData<FBAppEvent_CrossData>())
+            shown->SetCapture(AppEventUtil::eCrossOrigin::LOBBY_POPUP);
         AppEventManager::Instance()->SendFirebaseAppEvent_Cross();
     } else if (switcher->CurrentSceneType == SceneType::Game) {
         EventBackInGame.Invoke();
@@ -197,6 +203,8 @@ void UIManager::OnPopupShopCoin(engine::Button* addButton) {
     ButtonAddCoin = addButton;
     if (ButtonAddCoin) ButtonAddCoin->SetInteractable(false);
     AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Popup;
+    if (FBAppEvent_PayData* pay = AppEventDataManager::Instance()->GetData<FBAppEvent_PayData>())
+        pay->SetOrigin(AppEventUtil::ePayOrigin::LOBBY);
     engine::Ref<UIManager> self(this);
     popups->Open(PopupType::PopupShopCoin, true, [self] {
         if (self) self->OffPopupShopCoin();
@@ -211,6 +219,8 @@ void UIManager::LifeBuyCloseEventAfterShopCoinButtonPress() {
     AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::Life;
     if (PlayerDataManager::Instance()->EnabledDoubleShopCoin)
         AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Popup;
+    if (FBAppEvent_PayData* pay = AppEventDataManager::Instance()->GetData<FBAppEvent_PayData>())
+        pay->SetOrigin(AppEventUtil::ePayOrigin::LOBBY);
     engine::Ref<UIManager> self(this);
     PopupManager::Instance()->Open(PopupType::PopupShopCoin, true, [self] {
         if (self) self->OffPopupShopCoin();
@@ -221,6 +231,8 @@ void UIManager::StarterPackCloseEventAfterShopCoinButtonPress() {
     AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::Null;
     if (PlayerDataManager::Instance()->EnabledDoubleShopCoin)
         AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Popup;
+    if (FBAppEvent_PayData* pay = AppEventDataManager::Instance()->GetData<FBAppEvent_PayData>())
+        pay->SetOrigin(AppEventUtil::ePayOrigin::LOBBY);
     engine::Ref<UIManager> self(this);
     PopupManager::Instance()->Open(PopupType::PopupShopCoin, true, [self] {
         if (self) self->OffPopupShopCoin();

@@ -3,16 +3,21 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string_view>
 
 #include "engine/io/Gzip.h"
 #include "engine/io/Json.h"
 #include "engine/io/PrintableText.h"
+#include "tools/gameserver/LevelStore.h"
 
 namespace gameserver {
 namespace {
@@ -48,10 +53,58 @@ std::string Field(const httplib::Request& req, const std::string& name) {
     if (req.has_file(name)) return req.get_file_value(name).content;
     return {};
 }
+
+// A field as a whole number; nothing when it is absent or not one.
+std::optional<int> IntField(const httplib::Request& req, const std::string& name) {
+    const std::string text = Field(req, name);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// 32 hex digits from the system's random source.
+std::string MakeEditorKey() {
+    std::random_device source;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string key;
+    for (int i = 0; i < 32; ++i) key += kHex[source() % 16];
+    return key;
+}
+
+// Compares in a time that does not depend on where the texts differ.
+bool SameSecret(const std::string& given, const std::string& expected) {
+    if (given.size() != expected.size()) return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+    return difference == 0;
+}
+
+// The level fields a save brings, with the type of each.
+const char* const kLevelTextFields[] = {"ab_test", "collect_data", "map_mode"};
+const char* const kLevelIntFields[] = {"game_mode", "gid",          "map_count",    "move_count",  "res_level",
+                                       "res_star",  "star_point_1", "star_point_2", "star_point_3"};
+const char* const kBoardTextFields[] = {"board_data", "drop", "drop_block_prob", "map_param",
+                                        "moving",     "road", "rotation"};
+const char* const kBoardIntFields[] = {"gid", "mid"};
+
+// The record a save's form fields make; nothing when a number field is absent or not a number.
+std::optional<json> RecordOf(const httplib::Request& req, std::span<const char* const> texts,
+                             std::span<const char* const> numbers) {
+    json record = json::object();
+    for (const char* name : texts) record[name] = Field(req, name);
+    for (const char* name : numbers) {
+        const auto value = IntField(req, name);
+        if (!value) return std::nullopt;
+        record[name] = *value;
+    }
+    return record;
+}
 }  // namespace
 
 struct LocalGameServer::Records {
-    json versions, notices, country, coin, option, levels, boards;
+    json versions, notices, country, coin, option;
+    LevelStore levels;
     json savedUserData = nullptr;
 };
 
@@ -91,26 +144,29 @@ void LocalGameServer::Log(const std::string& line) {
 
 bool LocalGameServer::Start(int port) {
     if (thread_.joinable()) return true;
+    startError_.clear();
     auto records = std::make_unique<Records>();
     const std::string& rec = options_.recordsDir;
     const std::string& tab = options_.tablesDir;
-    json extra;
+    json extra, levels, boards;
     if (!ReadJson(rec + "/TableVersion.json", records->versions) ||
         !ReadJson(rec + "/UserNotice.json", records->notices) || !ReadJson(rec + "/Country.json", records->country) ||
         !ReadJson(rec + "/ExtraLevels.json", extra) || !ReadJson(tab + "/CoinShop.json", records->coin) ||
-        !ReadJson(tab + "/Option.json", records->option) || !ReadJson(tab + "/LevelData.json", records->levels) ||
-        !ReadJson(tab + "/MapData.json", records->boards))
+        !ReadJson(tab + "/Option.json", records->option) || !ReadJson(tab + "/LevelData.json", levels) ||
+        !ReadJson(tab + "/MapData.json", boards)) {
+        startError_ = "a record does not read";
         return false;
+    }
 
     // The higher level count, with the levels above the built-in ones copied from them in turn.
     int builtIn = 0;
-    for (const auto& row : records->levels) builtIn = std::max(builtIn, row.value("gid", 0));
+    for (const auto& row : levels) builtIn = std::max(builtIn, row.value("gid", 0));
     const int maxLevel = builtIn + extra.value("extra_levels", 0);
     const int copyFrom = extra.value("copy_from", 1);
     for (auto& row : records->option)
         if (row.value("option_id", "") == "MAX_LEVEL") row["option_value"] = std::to_string(maxLevel);
-    const json builtInLevels = records->levels;
-    const json builtInBoards = records->boards;
+    const json builtInLevels = levels;
+    const json builtInBoards = boards;
     for (int gid = builtIn + 1; gid <= maxLevel && builtIn >= copyFrom; ++gid) {
         const int source = copyFrom + (gid - builtIn - 1) % (builtIn - copyFrom + 1);
         auto copy = [&](const json& from, json& into) {
@@ -120,14 +176,19 @@ bool LocalGameServer::Start(int port) {
                 into.push_back(std::move(row));
             }
         };
-        copy(builtInLevels, records->levels);
-        copy(builtInBoards, records->boards);
+        copy(builtInLevels, levels);
+        copy(builtInBoards, boards);
     }
+    if (!records->levels.Open(options_.dbPath, levels, boards, startError_)) return false;
+    if (options_.editorKey.empty()) options_.editorKey = MakeEditorKey();
     records_ = std::move(records);
     Route();
 
     port_ = port > 0 ? (server_->bind_to_port("127.0.0.1", port) ? port : -1) : server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) return false;
+    if (port_ <= 0) {
+        startError_ = "the port cannot be bound";
+        return false;
+    }
     // The library listens with a queue of 5; a burst of connections beyond it would wait for the
     // client's retry, a second or more. Listening again sets the queue.
     if (listenSocket_ >= 0) ::listen(listenSocket_, kListenQueue);
@@ -177,14 +238,23 @@ void LocalGameServer::Route() {
     };
 
     post("/game_data", [answer, &r](const httplib::Request& req, httplib::Response& res) {
-        if (Field(req, "patch") == "1") return answer(req, res, r.versions);
+        if (Field(req, "patch") == "1") {
+            // The level and board tables move on with every edit saved to the store.
+            json versions = r.versions;
+            const int revision = r.levels.Revision();
+            for (auto& row : versions["m_DATA_VERSION"]) {
+                const std::string name = row.value("table_name", "");
+                if (name == "game" || name == "map") row["table_version"] = row.value("table_version", 0) + revision;
+            }
+            return answer(req, res, versions);
+        }
         json tables = {{"crypt_fail", 0}};
         std::stringstream names(Field(req, "data_info"));
         for (std::string name; std::getline(names, name, ',');) {
             if (name == "coin") tables["m_SPEC_COIN"] = r.coin;
             if (name == "option") tables["m_SPEC_OPTION"] = r.option;
-            if (name == "game") tables["m_SPEC_GAME"] = r.levels;
-            if (name == "map") tables["m_SPEC_MAP"] = r.boards;
+            if (name == "game") tables["m_SPEC_GAME"] = r.levels.Levels();
+            if (name == "map") tables["m_SPEC_MAP"] = r.levels.Boards();
         }
         answer(req, res, tables);
     });
@@ -208,6 +278,59 @@ void LocalGameServer::Route() {
         }
         answer(req, res, body);
     });
+    // The level editor's commands. A single level's rows when the request names a gid.
+    post("/load_game", [answer, ok, &r](const httplib::Request& req, httplib::Response& res) {
+        json body = ok;
+        body["game"] = r.levels.Levels(IntField(req, "gid").value_or(0));
+        answer(req, res, body);
+    });
+    post("/load_map", [answer, ok, &r](const httplib::Request& req, httplib::Response& res) {
+        json body = ok;
+        body["map"] = r.levels.Boards(IntField(req, "gid").value_or(0));
+        answer(req, res, body);
+    });
+    // Saves change the levels everyone plays: they need the editor key.
+    auto editorOnly = [this](httplib::Server::Handler handler) {
+        return [this, handler](const httplib::Request& req, httplib::Response& res) {
+            const std::string given = req.get_header_value("Authorization");
+            if (SameSecret(given, "Bearer " + options_.editorKey)) return handler(req, res);
+            Log(engine::PrintableText(req.method) + ' ' + engine::PrintableText(req.path) +
+                " refused (401): " + (given.empty() ? "no editor key" : "wrong editor key"));
+            res.status = 401;
+            res.set_header("WWW-Authenticate", "Bearer");
+            res.set_content("the editor key is needed\n", "text/plain");
+        };
+    };
+    auto badRequest = [this](const httplib::Request& req, httplib::Response& res) {
+        Log(engine::PrintableText(req.method) + ' ' + engine::PrintableText(req.path) +
+            " refused (400): a number field is missing or not a number");
+        res.status = 400;
+        res.set_content("a number field is missing or not a number\n", "text/plain");
+    };
+    post("/save_game", editorOnly([answer, badRequest, ok, &r](const httplib::Request& req, httplib::Response& res) {
+             auto record = RecordOf(req, kLevelTextFields, kLevelIntFields);
+             if (!record || (*record)["gid"].get<int>() < 1) return badRequest(req, res);
+             (*record)["arrival_time"] = 0;
+             json body = ok;
+             body["mid"] = r.levels.SaveLevel(*record) ? "0" : "";
+             answer(req, res, body);
+         }));
+    post("/save_map", editorOnly([answer, badRequest, ok, &r](const httplib::Request& req, httplib::Response& res) {
+             json body = ok;
+             if (Field(req, "del") == "1") {
+                 const auto gid = IntField(req, "gid");
+                 if (!gid || *gid < 1) return badRequest(req, res);
+                 r.levels.ClearBoards(*gid);
+                 body["mid"] = "";
+                 return answer(req, res, body);
+             }
+             auto record = RecordOf(req, kBoardTextFields, kBoardIntFields);
+             if (!record || (*record)["gid"].get<int>() < 1 || (*record)["mid"].get<int>() < 0)
+                 return badRequest(req, res);
+             const int mid = r.levels.SaveBoard(*record);
+             body["mid"] = mid > 0 ? std::to_string(mid) : "";
+             answer(req, res, body);
+         }));
     server_->Get("/json/", [this, &r](const httplib::Request& req, httplib::Response& res) {
         // The key stays out of the log.
         Log("GET /json/ fields=" + engine::PrintableText(req.get_param_value("fields")) +

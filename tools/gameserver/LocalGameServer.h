@@ -3,7 +3,11 @@
 // geo-IP lookup "/json/" from recorded records — the table versions, the built-in tables (with
 // extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
 // and a country — and logs each request. The progress copy saved with "canvas/save" is kept in memory
-// and answered by "canvas/load". A body nested deeper than 256 levels is refused (400) before it
+// and answered by "canvas/load". The levels and boards live in a level store (a SQLite file with
+// --db, else memory) that the level editor's commands read and write: "load_game" and "load_map"
+// for everyone, "save_game" and "save_map" only with the editor key as a bearer credential
+// (refused with 401 and logged otherwise); "game_data" serves the same rows, and every write
+// raises the level and board table versions. A body nested deeper than 256 levels is refused (400) before it
 // is parsed, a connection that sends no request is closed after 1 s, there are workers enough for
 // 64 such connections and more, and logged fields have their control characters escaped.
 #include <functional>
@@ -26,6 +30,10 @@ public:
         std::string tablesDir;
         // The recorded answers (tools/gameserver/records).
         std::string recordsDir;
+        // The level store's file; empty keeps the rows in memory for the server's life.
+        std::string dbPath = {};
+        // The credential the editor's saves must bring; empty: one is made at start.
+        std::string editorKey = {};
     };
 
     explicit LocalGameServer(Options options);
@@ -41,6 +49,10 @@ public:
     int port() const { return port_; }
     // "http://127.0.0.1:<port>/", the game's --server value.
     std::string BaseUrl() const;
+    // The editor's credential (the given one, or the one made at start).
+    const std::string& EditorKey() const { return options_.editorKey; }
+    // Why the last Start failed; empty after a good one.
+    const std::string& StartError() const { return startError_; }
     // The request lines logged so far ("POST /game_data patch=1 ...").
     std::vector<std::string> RequestLog() const;
     // Also called with each line as it is logged (from the server's thread).
@@ -54,6 +66,7 @@ private:
     Options options_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<Records> records_;
+    std::string startError_;
     std::thread thread_;
     int port_ = -1;
     int listenSocket_ = -1;

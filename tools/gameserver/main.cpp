@@ -1,4 +1,5 @@
-// The local game server: match3_gameserver [--port N] [--tables DIR] [--records DIR]
+// The local game server: match3_gameserver [--port N] [--tables DIR] [--records DIR] [--db FILE]
+// [--editor-key KEY]
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,10 @@ void OnSignal(int) {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: match3_gameserver [--port N] [--tables DIR] [--records DIR]\n"
-                 "  serves on 127.0.0.1 (port %d by default) until interrupted\n",
+                 "usage: match3_gameserver [--port N] [--tables DIR] [--records DIR] [--db FILE] [--editor-key KEY]\n"
+                 "  serves on 127.0.0.1 (port %d by default) until interrupted; levels and boards are kept in\n"
+                 "  the SQLite file FILE (made from the built-in tables when new), else in memory; level saves\n"
+                 "  need KEY (one is made and printed when none is given)\n",
                  8080);
 }
 }  // namespace
@@ -47,6 +50,18 @@ int main(int argc, char** argv) {
             options.tablesDir = value;
         } else if (arg == "--records") {
             options.recordsDir = value;
+        } else if (arg == "--db") {
+            if (value.empty()) {
+                std::fprintf(stderr, "--db needs a file name\n");
+                return 2;
+            }
+            options.dbPath = value;
+        } else if (arg == "--editor-key") {
+            if (value.empty()) {
+                std::fprintf(stderr, "--editor-key needs a key\n");
+                return 2;
+            }
+            options.editorKey = value;
         } else {
             Usage();
             return 2;
@@ -57,11 +72,14 @@ int main(int argc, char** argv) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
+    const bool keyGiven = !options.editorKey.empty();
     if (!server.Start(port)) {
-        std::fprintf(stderr, "cannot serve on 127.0.0.1:%d (or a record does not read)\n", port);
+        std::fprintf(stderr, "cannot serve on 127.0.0.1:%d: %s\n", port, server.StartError().c_str());
         return 1;
     }
     std::printf("serving on %s\n", server.BaseUrl().c_str());
+    // A key made here is shown once, so that the editor can be given it (MATCH3_EDITOR_KEY).
+    if (!keyGiven) std::printf("editor key: %s\n", server.EditorKey().c_str());
     std::fflush(stdout);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1,0 +1,525 @@
+#include "content/MapToolScene.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/FrameObjects.h"
+#include "content/UiBuild.h"
+#include "content/art/ContentArt.h"
+#include "editor/GeneratorDropList.h"
+#include "editor/GeneratorSpecialDropItems.h"
+#include "editor/GeneratorSpecialDropList.h"
+#include "editor/MapToolGeneratorMenu.h"
+#include "editor/MapToolGeneratorSpecialMenu.h"
+#include "editor/MapToolMainMenu.h"
+#include "editor/MapToolManager.h"
+#include "editor/MapToolTopMenu.h"
+#include "editor/SceneMapTool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "level/IBlockType.h"
+#include "level/MapData.h"
+
+namespace content {
+using namespace engine;
+using oxbrite::gt::maptool::GeneratorDropList;
+using oxbrite::gt::maptool::GeneratorSpecialDropItems;
+using oxbrite::gt::maptool::GeneratorSpecialDropList;
+using oxbrite::gt::maptool::MapToolGeneratorMenu;
+using oxbrite::gt::maptool::MapToolGeneratorSpecialMenu;
+using oxbrite::gt::maptool::MapToolMainMenu;
+using oxbrite::gt::maptool::MapToolManager;
+using oxbrite::gt::maptool::MapToolTopMenu;
+using MenuType = MapToolMainMenu::MenuType;
+
+namespace {
+constexpr float kCell = 100;
+constexpr float kBoardScale = 0.74f;
+constexpr const char* kGeneratorRow = "MapToolGeneratorRow";
+constexpr const char* kGeneratorSpecialRow = "MapToolGeneratorSpecialRow";
+
+// A copy of the sprite under another name (the cell editor tells ribbons and yarns by it).
+std::shared_ptr<Sprite> Named(const std::shared_ptr<Sprite>& sprite, const std::string& name) {
+    if (!sprite) return nullptr;
+    auto copy =
+        Sprite::Create(sprite->texture(), sprite->rect(), sprite->pivot(), sprite->pixelsPerUnit(), sprite->border());
+    copy->SetName(name);
+    return copy;
+}
+
+// The sprite turned by quarter turns counter-clockwise.
+std::shared_ptr<Sprite> Turned(const std::shared_ptr<Sprite>& sprite, int quarters) {
+    if (!sprite || !sprite->texture()) return sprite;
+    const Rect r = sprite->rect();
+    const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    const int ox = static_cast<int>(r.x), oy = static_cast<int>(r.y);
+    const bool swap = quarters % 2 == 1;
+    auto texture = Texture::Create(swap ? h : w, swap ? w : h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color c = sprite->texture()->GetPixel(ox + x, oy + y);
+            int tx = x, ty = y;
+            for (int q = 0; q < quarters % 4; ++q) {
+                const int size = (q % 2 == 0) ? h : w;
+                const int nx = size - 1 - ty, ny = tx;
+                tx = nx;
+                ty = ny;
+            }
+            texture->SetPixel(tx, ty, c);
+        }
+    texture->Apply();
+    return Sprite::Create(texture, sprite->pixelsPerUnit());
+}
+
+std::string PieceColour(int code) {
+    const auto& colours = ContentArt::pieceColors();
+    return colours[static_cast<std::size_t>(std::clamp(code, 1, 6) - 1)];
+}
+
+// The art of an obstacle kind as the board draws it; empty for a kind drawn as its generic tile.
+std::string ObstacleArt(IBlockType kind) {
+    const int v = static_cast<int>(kind);
+    if (kind >= IBlockType::Crunky_HP1 && kind <= IBlockType::Crunky_HP3) return "crunky_" + std::to_string(v - 8);
+    if (kind >= IBlockType::Digging_HP1 && kind <= IBlockType::Digging_HP3)
+        return "dig_plain_" + std::to_string(v - 20);
+    if (kind >= IBlockType::Digging_HP1_Collect && kind <= IBlockType::Digging_HP3_Collect)
+        return "dig_candy_" + std::to_string(v - 23);
+    if (kind >= IBlockType::Digging_HP1_Bomb1 && kind <= IBlockType::Digging_HP3_Bomb3)
+        return "dig_s" + std::to_string((v - 27) / 3 + 1) + "_" + std::to_string((v - 27) % 3 + 1);
+    if (kind >= IBlockType::Digging_HP1_Treasure_G1 && kind <= IBlockType::Digging_HP3_Treasure_G3)
+        return "dig_g" + std::to_string((v - 42) / 3 + 1) + "_" + std::to_string((v - 42) % 3 + 1);
+    if (kind >= IBlockType::SpriteDrink_1_HP1 && kind <= IBlockType::SpriteDrink_6_HP3)
+        return "drink_" + PieceColour((v - 51) / 3 + 1) + "_" + std::to_string((v - 51) % 3 + 1);
+    if (MapData::IsNumberChocolate(kind)) return "number_block_" + std::to_string(std::max(1, v - 69));
+    switch (kind) {
+        case IBlockType::ChocolateJail:
+            return "jail_bars";
+        case IBlockType::Crow:
+            return "crow";
+        case IBlockType::MagicalCrow:
+            return "crow_magical";
+        case IBlockType::PastryBag:
+            return "pastry_bag";
+        case IBlockType::MilkCarton:
+            return "milk_carton";
+        case IBlockType::Pocket:
+            return "pocket";
+        case IBlockType::GreenSlime:
+            return "slime_body";
+        case IBlockType::GreenSlimeChild:
+            return "slime_goo";
+        case IBlockType::RescueFriend:
+            return "rescue_friend";
+        case IBlockType::DiggingBlank:
+            return "dig_blank";
+        default:
+            return {};
+    }
+}
+
+// The chip codes of the palettes: plain pieces, line bombs, bombs, then the colourless kinds.
+std::vector<std::string> ChipCodes() {
+    std::vector<std::string> codes;
+    for (const char* suffix : {"", "H", "V", "B"})
+        for (int c = 1; c <= 6; ++c) codes.push_back("N" + std::to_string(c) + suffix);
+    for (const char* code : {"N0W", "N0L", "N0D", "N0O"}) codes.push_back(code);
+    return codes;
+}
+
+std::vector<IBlockType> ObstacleKinds() {
+    std::vector<IBlockType> kinds;
+    for (int v = 1; v <= static_cast<int>(IBlockType::NumberChocolate_6); ++v) {
+        const auto kind = static_cast<IBlockType>(v);
+        // Kinds the record notation has no code of its own for read back as another kind.
+        if (MapData::GetBlockTypeFromString(MapData::GetBlockJsonFormat(kind)) == kind) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+std::vector<std::string> RibbonKeys() {
+    return {"RBN01", "RBN02", "RBN03", "RBN04", "RBN05", "RBN06"};
+}
+}  // namespace
+
+std::map<std::string, std::shared_ptr<Sprite>> MapToolSprites() {
+    std::map<std::string, std::shared_ptr<Sprite>> sprites;
+    const auto put = [&](const std::string& key, const std::string& art) { sprites[key] = ContentArt::Get(art); };
+    for (int c = 1; c <= 6; ++c) {
+        const std::string colour = PieceColour(c), n = "N" + std::to_string(c);
+        put(n, "piece_" + colour);
+        put(n + "H", "line_h_" + colour);
+        put(n + "V", "line_v_" + colour);
+        put(n + "B", "bomb_" + colour);
+    }
+    put("N0W", "rainbow");
+    put("N0L", "candy");
+    put("N0D", "bringdown_bag");
+    put("N0O", "oreo_cracker");
+    put("N0R", "piece_" + PieceColour(1));
+    for (IBlockType kind : ObstacleKinds()) {
+        const std::string art = ObstacleArt(kind);
+        sprites[MapData::GetBlockJsonFormat(kind)] =
+            art.empty() ? ContentArt::Obstacle(static_cast<int>(kind), 1) : ContentArt::Get(art);
+    }
+    put("SLOT", "slot_light");
+    put("B1", "rock_candy_1");
+    put("B2", "rock_candy_2");
+    put("J", "jelly_tile");
+    put("MK", "milk_tile");
+    for (int n = 1; n <= 6; ++n) put("TN" + std::to_string(n), "tunnel_" + std::to_string(n));
+    const auto ribbons = RibbonKeys();
+    // Straight ribbons take knots; corners and ends do not.
+    static const char* const kRibbonNames[] = {"H", "V", "LB", "RB", "LT", "RT"};
+    static const char* const kRibbonArt[] = {"ribbon_straight", "ribbon_straight", "ribbon_corner",
+                                             "ribbon_corner",   "ribbon_corner",   "ribbon_corner"};
+    for (std::size_t i = 0; i < ribbons.size(); ++i)
+        sprites[ribbons[i]] =
+            Named(i == 1 ? Turned(ContentArt::Get(kRibbonArt[i]), 1) : ContentArt::Get(kRibbonArt[i]), kRibbonNames[i]);
+    for (int n = 1; n <= 3; ++n) {
+        put("KNOT." + std::to_string(n), "knot_" + std::to_string(n));
+        put("CBTN." + std::to_string(n), "cloth_button_" + std::to_string(n));
+    }
+    sprites["YARN"] = Named(ContentArt::Get("yarn_thread"), "yarn");
+    put("RI1", "rail_straight");
+    sprites["RI2"] = Turned(ContentArt::Get("rail_straight"), 1);
+    put("RI3", "rail_corner");
+    for (int q = 1; q <= 3; ++q) sprites["RI" + std::to_string(3 + q)] = Turned(ContentArt::Get("rail_corner"), q);
+    put("Rail", "portal_" + PieceColour(5));
+    put("GateEnter", "road_gate");
+    sprites["GateExit"] = Turned(ContentArt::Get("road_gate"), 2);
+    put("G", "button_green");
+    put("GS", "button_blue");
+    put("BDS", "mark_entry");
+    put("BDE", "mark_exit");
+    put("Tutorial", "hand_cursor");
+    put("Safe", "icon_check");
+    put("WH", "wall_bar");
+    put("WV", "wall_bar");
+    sprites["WH"] = Turned(ContentArt::Get("wall_bar"), 1);
+    put("Eraser", "icon_close");
+    // The drop arrows, by DropDirection: Down, Right, Left, Up.
+    const auto down = ContentArt::Get("gate_arrow");
+    sprites["DD"] = down;
+    sprites["DR"] = Turned(down, 1);
+    sprites["DL"] = Turned(down, 3);
+    sprites["DU"] = Turned(down, 2);
+    for (const char* key : {"DD", "DR", "DL", "DU"}) sprites[std::string(key) + "L"] = sprites[key];
+    for (const auto& [key, sprite] : MapToolFootprints()) sprites[key] = sprite;
+    return sprites;
+}
+
+std::map<std::string, std::shared_ptr<Sprite>> MapToolFootprints() {
+    std::map<std::string, std::shared_ptr<Sprite>> footprints;
+    for (int w = 1; w <= 4; ++w) {
+        const auto figure = ContentArt::Get("figure_" + std::to_string(w) + std::to_string(2 * w));
+        footprints["RB" + std::to_string(w) + std::to_string(2 * w)] = figure;
+        footprints["RB" + std::to_string(2 * w) + std::to_string(w)] = Turned(figure, 1);
+    }
+    return footprints;
+}
+
+namespace {
+
+// The UI's event system takes the left button only; a right press on a cell reaches the cell
+// editor from here, as the cell's own press would.
+class RightButtonPress : public Component {
+public:
+    void Update() override {
+        MapToolManager* manager = MapToolManager::Instance();
+        EventSystem* events = EventSystem::current();
+        if (!manager || !events || !Input::GetMouseButtonDown(1)) return;
+        PointerEventData press;
+        const Vector3 mouse = Input::mousePosition();
+        press.position = {mouse.x, mouse.y};
+        press.button = PointerEventData::InputButton::Right;
+        std::vector<RaycastResult> hits;
+        events->RaycastAll(press, hits);
+        if (hits.empty()) return;
+        press.pointerCurrentRaycast = hits.front();
+        manager->OnSelectSlot(press);
+    }
+};
+
+// A palette item: the key's picture, named by the key; a click chooses it.
+GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab, const std::string& key) {
+    RectTransform* rt = UiObject(key, parent);
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->SetSprite(manager->GetBlockSprite(key));
+    image->SetPreserveAspect(true);
+    GameObject* go = rt->gameObject();
+    Ref<MapToolManager> owner = manager;
+    Ref<GameObject> self = go;
+    go->AddComponent<Button>()->onClick.Subscribe([owner, tab, self] {
+        if (owner && self) owner->OnSelectItem(tab, self.get());
+    });
+    return go;
+}
+
+// A panel of palette items in rows.
+RectTransform* Palette(const std::string& name, Transform* parent, Vector2 cellSize = {78, 78}) {
+    RectTransform* panel = Box(name, parent, {0.5f, 0}, {0, 215}, {700, 400});
+    panel->gameObject()->AddComponent<RectMask2D>();
+    auto* grid = panel->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(cellSize);
+    grid->SetSpacing({8, 8});
+    return panel;
+}
+
+Toggle* Switch(Transform* parent, const std::string& name, const std::string& text, Vector2 position,
+               std::function<void(bool)> changed) {
+    Image* back = ImageAt(name, parent, "button_grey", {0.5f, 0.5f}, position, {150, 44});
+    Image* check = ImageAt("Check", back->transform(), "icon_check", {0, 0.5f}, {22, 0}, {30, 30});
+    check->SetRaycastTarget(false);
+    RectTransform* label = Box("Label", back->transform(), {0.5f, 0.5f}, {16, 0}, {110, 40});
+    Label(label, text, 22, Color::white());
+    auto* toggle = back->gameObject()->AddComponent<Toggle>();
+    toggle->SetGraphic(check);
+    toggle->onValueChanged.Subscribe(std::move(changed));
+    return toggle;
+}
+
+void RegisterRowTemplates() {
+    TemplateRegistry::Register(kGeneratorRow, [](Transform* parent) {
+        RectTransform* row = UiObject(kGeneratorRow, parent);
+        row->SetSizeDelta({680, 70});
+        auto* list = row->gameObject()->AddComponent<GeneratorDropList>();
+        RectTransform* number = Box("Number", row, {0, 0.5f}, {30, 0}, {50, 60});
+        list->TextGeneratorIndex = Label(number, "0", 28, Color::white());
+        for (int i = 0; i < MapDataGeneratorDrop::MaxDropList; ++i) {
+            Image* frame = ImageAt("Entry" + std::to_string(i), row, "slot_dark", {0, 0.5f},
+                                   {100 + 78 * static_cast<float>(i), 0}, {70, 70});
+            Image* entry = ImageAt("Block", frame->transform(), "slot_light", {0.5f, 0.5f}, {0, 0}, {60, 60});
+            entry->SetEnabled(false);
+            entry->SetRaycastTarget(false);
+            list->ImageDropBlocks[static_cast<std::size_t>(i)] = entry;
+            Ref<GeneratorDropList> owner = list;
+            frame->gameObject()->AddComponent<Button>()->onClick.Subscribe([owner, i] {
+                if (owner) owner->OnPressSelectDropBlockButton(i);
+            });
+        }
+        return row->gameObject();
+    });
+    TemplateRegistry::Register(kGeneratorSpecialRow, [](Transform* parent) {
+        RectTransform* row = UiObject(kGeneratorSpecialRow, parent);
+        row->SetSizeDelta({680, 200});
+        auto* list = row->gameObject()->AddComponent<GeneratorSpecialDropList>();
+        RectTransform* number = Box("Number", row, {0, 1}, {30, -20}, {50, 36});
+        list->TextGeneratorIndex = Label(number, "0", 26, Color::white());
+        RectTransform* total = Box("Total", row, {1, 1}, {-40, -20}, {70, 36});
+        list->TextTotalProb = Label(total, "0", 26, Color::white());
+        RectTransform* items = Box("Items", row, {0.5f, 0.5f}, {0, -16}, {660, 160});
+        auto* grid = items->gameObject()->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({70, 36});
+        grid->SetSpacing({3, 4});
+        for (std::string_view code : MapToolGeneratorSpecialMenu::blockListNames) {
+            Image* back = ImageAt(std::string(code), items, "panel_dark", {0.5f, 0.5f}, {0, 0}, {70, 36});
+            Text* text = Label(back->transform(), "", 20, Color::white());
+            auto* field = back->gameObject()->AddComponent<InputField>();
+            field->SetTextComponent(text);
+            field->SetContentType(InputField::ContentType::IntegerNumber);
+            back->gameObject()->AddComponent<GeneratorSpecialDropItems>()->input = field;
+        }
+        return row->gameObject();
+    });
+}
+
+void BuildMapTool() {
+    BuildFrameObjects();
+    auto* root = GameObject::Create("MapTool");
+    auto* scene = root->AddComponent<SceneMapTool>();
+    RectTransform* canvas = OverlayCanvas("MapToolCanvas", 0, root->transform());
+    RectTransform* back = UiObject("BG", canvas);
+    Stretch(back);
+    auto* backImage = back->gameObject()->AddComponent<Image>();
+    backImage->SetSprite(ContentArt::Get("board_back"));
+    backImage->SetRaycastTarget(false);
+
+    auto* managerObject = GameObject::Create("MapToolManager", root->transform());
+    auto* manager = managerObject->AddComponent<MapToolManager>();
+    managerObject->AddComponent<RightButtonPress>();
+    manager->dicSpriteBlockList = MapToolSprites();
+    manager->dicPrefabRescueGingerMan = MapToolFootprints();
+    for (int d = 0; d < 4; ++d)
+        manager->SpriteDropDirection[static_cast<std::size_t>(d)] =
+            manager->dicSpriteBlockList[std::string("D") + "DRLU"[d]];
+    auto* top = root->AddComponent<MapToolTopMenu>();
+    manager->topMenu = top;
+    scene->topMenu = top;
+
+    // The message line and the chosen item.
+    RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {-60, -40}, {560, 50});
+    manager->TextMessageLog = Label(message, "", 28, Color::white());
+    Image* chosen = ImageAt("SelectedItemInfo", canvas, "slot_dark", {1, 1}, {-60, -50}, {80, 80});
+    Image* chosenPicture = ImageAt("Picture", chosen->transform(), "slot_light", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    chosenPicture->SetRaycastTarget(false);
+    manager->ObjSelectedItemInfo = chosen->gameObject();
+    manager->ImageSelectedItemInfo = chosenPicture;
+
+    // The grid: 9 x 9 cells of 100 units, row 0 at the bottom.
+    RectTransform* board = Box("BoardParent", canvas, {0.5f, 1}, {0, -440}, {9 * kCell, 9 * kCell});
+    board->SetLocalScale({kBoardScale, kBoardScale, 1});
+    // Pointer look-ups pass over the grid, and each panel, while the pointer is elsewhere.
+    board->gameObject()->AddComponent<RectMask2D>();
+    manager->BoardParent = board->gameObject();
+    Ref<MapToolManager> owner = manager;
+    for (int y = 0; y < MapData::MaxHeight; ++y)
+        for (int x = 0; x < MapData::MaxWidth; ++x) {
+            const std::string name = std::to_string(y) + "x" + std::to_string(x);
+            Image* cell =
+                ImageAt(name, board, (x + y) % 2 == 0 ? "slot_light" : "slot_dark", {0.5f, 0.5f},
+                        {(static_cast<float>(x) - 4) * kCell, (static_cast<float>(y) - 4) * kCell}, {kCell, kCell});
+            auto* trigger = cell->gameObject()->AddComponent<EventTrigger>();
+            trigger->AddListener(EventTriggerType::PointerDown, [owner](PointerEventData& e) {
+                if (owner) owner->OnSelectSlot(e);
+            });
+            // Dragging over the grid paints every cell it enters, with the button held.
+            trigger->AddListener(EventTriggerType::PointerEnter, [owner](PointerEventData& e) {
+                const bool left = Input::GetMouseButton(0), right = Input::GetMouseButton(1);
+                if (!owner || (!left && !right)) return;
+                PointerEventData held = e;
+                held.button = right ? PointerEventData::InputButton::Right : PointerEventData::InputButton::Left;
+                owner->OnSelectSlot(held);
+            });
+            manager->objBoardSlots.emplace_back(cell->gameObject());
+        }
+    RectTransform* footprints = UiObject("RescueGingerMan", board);
+    footprints->SetSizeDelta({9 * kCell, 9 * kCell});
+    manager->ObjParentRescueGingerMan = footprints->gameObject();
+
+    // The layer switches.
+    RectTransform* layers = Box("GroupLayerMenu", canvas, {0.5f, 1}, {0, -790}, {700, 50});
+    manager->ObjGroupLayerMenu = layers->gameObject();
+    Switch(layers, "ShowDirection", "Arrows", {-260, 0}, [owner](bool on) {
+        if (owner) owner->ToggleShowDirectionLayer(on);
+    });
+    Switch(layers, "ShowRescue", "Figures", {-90, 0}, [owner](bool on) {
+        if (owner) owner->ToggleShowRescueBearLayer(on);
+    });
+
+    // The tabs and their panels.
+    RectTransform* menu = Box("MainMenu", canvas, {0.5f, 0}, {0, 235}, {720, 470});
+    auto* tabs = menu->gameObject()->AddComponent<MapToolMainMenu>();
+    struct Tab {
+        const char* name;
+        MenuType type;
+        std::vector<std::string> keys;
+    };
+    std::vector<std::string> direction = {"G", "GS", "GateEnter", "GateExit", "BDS", "BDE"};
+    for (const auto& k : RibbonKeys()) direction.push_back(k);
+    for (const char* k : {"KNOT.1", "KNOT.2", "KNOT.3", "YARN", "CBTN.1", "CBTN.2", "CBTN.3", "Rail"})
+        direction.push_back(k);
+    for (int n = 1; n <= 6; ++n) direction.push_back("RI" + std::to_string(n));
+    for (int n = 1; n <= 6; ++n) direction.push_back("TN" + std::to_string(n));
+    for (const char* k : {"Tutorial", "Safe", "Eraser"}) direction.push_back(k);
+    std::vector<std::string> blocks = {"Eraser"};
+    for (const auto& code : ChipCodes()) blocks.push_back(code);
+    std::vector<std::string> obstacles = {"Eraser", "WH", "WV"};
+    for (IBlockType kind : ObstacleKinds()) obstacles.push_back(MapData::GetBlockJsonFormat(kind));
+    std::vector<std::string> collect = {"Eraser"};
+    for (const auto& [key, sprite] : MapToolFootprints()) collect.push_back(key);
+    const std::vector<Tab> tabList = {{"Slot", MenuType::Slot, {"SLOT", "B1", "B2", "J", "MK"}},
+                                      {"Direction", MenuType::Direction, direction},
+                                      {"Block", MenuType::Block, blocks},
+                                      {"Obstacle", MenuType::Obstacle, obstacles},
+                                      {"Collect", MenuType::Collect, collect}};
+    std::vector<GameObject*> panels;
+    for (const Tab& tab : tabList) {
+        RectTransform* panel = Palette(std::string("Palette") + tab.name, menu);
+        if (tab.type == MenuType::Direction) {
+            // The drop arrows sit in a group with the lock switch: with it on, an arrow is locked.
+            RectTransform* group = UiObject("GroupDirection", panel);
+            auto* lock = group->gameObject()->AddComponent<Toggle>();
+            lock->SetIsOnWithoutNotify(false);
+            Image* lockImage = group->gameObject()->AddComponent<Image>();
+            lockImage->SetSprite(ContentArt::Get("icon_lock"));
+            lock->SetGraphic(lockImage);
+            for (const char* key : {"DD", "DR", "DL", "DU"}) {
+                GameObject* arrow = PaletteItem(panel, manager, tab.type, key);
+                arrow->transform()->SetParent(group, false);
+            }
+        }
+        for (const auto& key : tab.keys) PaletteItem(panel, manager, tab.type, key);
+        panels.push_back(panel->gameObject());
+        tabs->palettes.emplace_back(panel->gameObject());
+    }
+
+    // The generator menus share a tab.
+    RectTransform* generatorPanel = Box("PaletteGenerator", menu, {0.5f, 0}, {0, 215}, {700, 400});
+    generatorPanel->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* rows = Box("Rows", generatorPanel, {0.5f, 1}, {0, -110}, {700, 220});
+    rows->gameObject()->AddComponent<VerticalLayoutGroup>();
+    RectTransform* codes = Box("Codes", generatorPanel, {0.5f, 0}, {0, 90}, {700, 180});
+    auto* codeGrid = codes->gameObject()->AddComponent<GridLayoutGroup>();
+    codeGrid->SetCellSize({60, 60});
+    codeGrid->SetSpacing({6, 6});
+    auto* generators = generatorPanel->gameObject()->AddComponent<MapToolGeneratorMenu>();
+    generators->ObjGeneratorListContent = rows->gameObject();
+    generators->ObjBlockListContent = codes->gameObject();
+    generators->PrefabGeneratorList = kGeneratorRow;
+    for (const auto& code : ChipCodes()) {
+        RectTransform* button = UiObject(code, codes);
+        button->gameObject()->AddComponent<Image>()->SetSprite(manager->GetBlockSprite(code));
+        button->gameObject()->AddComponent<Button>();
+    }
+    manager->generatorMenu = generators;
+    RectTransform* specialPanel = Box("PaletteGeneratorSpecial", menu, {0.5f, 0}, {0, 215}, {700, 400});
+    specialPanel->gameObject()->AddComponent<RectMask2D>();
+    specialPanel->gameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* special = specialPanel->gameObject()->AddComponent<MapToolGeneratorSpecialMenu>();
+    special->ObjGeneratorListContent = specialPanel->gameObject();
+    special->PrefabGeneratorList = kGeneratorSpecialRow;
+    manager->generatorSpecialMenu = special;
+    panels.push_back(generatorPanel->gameObject());
+    panels.push_back(specialPanel->gameObject());
+    tabs->palettes.emplace_back(generatorPanel->gameObject());
+    tabs->palettes.emplace_back(specialPanel->gameObject());
+
+    static const char* const kTabNames[] = {"Slot", "Dir", "Block", "Obs", "Goal", "Gen", "Gen S"};
+    auto* tabGroup = menu->gameObject()->AddComponent<ToggleGroup>();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        Ref<GameObject> panel = panels[i];
+        Toggle* tab = Switch(menu, std::string("Tab") + kTabNames[i], kTabNames[i],
+                             {-300 + 100 * static_cast<float>(i), 212}, [owner, panel](bool on) {
+                                 if (on && owner && panel) owner->OnSelectMainMenuTab(panel.get());
+                             });
+        static_cast<RectTransform*>(tab->transform())->SetSizeDelta({96, 44});
+        tab->SetIsOnWithoutNotify(false);
+        tab->SetGroup(tabGroup);
+        if (i == 0) tabs->firstOnTabMenu = tab;
+    }
+}
+
+}  // namespace
+
+void OpenMapTool(int level) {
+    SceneRegistry::LoadScene("MapTool");
+    if (MapToolManager* manager = MapToolManager::Instance()) {
+        manager->CurrentSelectEpisodeIndex = (level - 1) / MapData::LEVEL_NORMAL_COUNT_PER_EPISODE;
+        manager->CurrentSelectLevelIndex = (level - 1) % MapData::LEVEL_NORMAL_COUNT_PER_EPISODE;
+    }
+}
+
+void RegisterMapToolScene() {
+    RegisterRowTemplates();
+    SceneRegistry::Register("MapTool", [](Scene&) { BuildMapTool(); });
+}
+
+}  // namespace content

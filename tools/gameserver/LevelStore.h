@@ -1,0 +1,50 @@
+#pragma once
+// The level and board rows the local game server answers with, kept in a SQLite file (or in
+// memory): one row per level by gid and one per board by gid and mid, each holding the record's
+// JSON text. A new file is filled from the built-in tables. Every statement is prepared with its
+// values bound as parameters. Safe to use from several server workers at once.
+#include <memory>
+#include <mutex>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+struct sqlite3;
+
+namespace gameserver {
+
+class LevelStore {
+public:
+    LevelStore() = default;
+    ~LevelStore();
+    LevelStore(const LevelStore&) = delete;
+    LevelStore& operator=(const LevelStore&) = delete;
+
+    // Opens (or creates) the file; ":memory:" or an empty path keeps the rows in memory. A store
+    // without levels takes the given level and board rows. False with the reason when the file
+    // cannot be opened or is not a store.
+    bool Open(const std::string& path, const nlohmann::json& levels, const nlohmann::json& boards, std::string& error);
+
+    // Every level row, by gid; or only that level's (an empty array when it has none).
+    nlohmann::json Levels(int gid = 0) const;
+    // Every board row, by gid then mid; or only that level's boards.
+    nlohmann::json Boards(int gid = 0) const;
+
+    // Writes the level row of record's gid, in place of the one held.
+    bool SaveLevel(const nlohmann::json& record);
+    // Writes a board row: mid 0 appends the board after the level's last one. The mid written,
+    // or 0 when nothing was.
+    int SaveBoard(const nlohmann::json& record);
+    // Removes every board of the level; the count removed.
+    int ClearBoards(int gid);
+
+    // Raised by every write, so that the table versions the server tells move on.
+    int Revision() const;
+
+private:
+    bool Exec(const char* sql) const;
+
+    sqlite3* db_ = nullptr;
+    mutable std::mutex mutex_;
+};
+
+}  // namespace gameserver
