@@ -12,7 +12,12 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerDataManager.h"
 #include "screens/PopupRewardItems.h"
+#include "services/AdjustManager.h"
 #include "services/AppEventCommonParameters.h"
+#include "services/AppEventDataManager.h"
+#include "services/AppEventManager.h"
+#include "services/FBAppEvent_ConsumeData.h"
+#include "services/FBAppEvent_PayData.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -83,15 +88,32 @@ void PopupDailySpinReward::OnPressSpin() {
         spinByCoin = false;
     } else {
         spinByCoin = true;
+        AppEventDataManager* captures = AppEventDataManager::Instance();
         if (player->Coin < RetryCoinCount) {
+            if (FBAppEvent_PayData* pay = captures ? captures->GetData<FBAppEvent_PayData>() : nullptr)
+                pay->SetOrigin(AppEventUtil::ePayOrigin::DAILY_SPIN);
+            AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::DailySpin;
+            AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Automatic_Popup;
             popups->OpenPopupShopCoin();
             return;
         }
+        if (FBAppEvent_ConsumeData* consume = captures ? captures->GetData<FBAppEvent_ConsumeData>() : nullptr) {
+            consume->SetData();
+            consume->SetAmt(RetryCoinCount);
+            consume->SetOrigin(AppEventUtil::eConsumeOrigin::DAILY_SPIN);
+        }
+        AppEventManager* events = AppEventManager::Instance();
+        if (events) events->SendFirebaseAppEvent_Consume();
+        const int before = player->Coin;
         player->DecreaseCoin(RetryCoinCount);
+        if (events)
+            events->SendAppEventCoinConsumed(RetryCoinCount, 0, before, player->Coin,
+                                             AppEventManager::CoinCategory::DailySpin, "ETC", 0);
     }
     popups->DisableBackCloseEvent();
     if (popups->CurrentPopup) popups->CurrentPopup->DisableBackKey = true;
     if (objCloseButton) objCloseButton->SetActive(false);
+    if (AdjustManager* attribution = AdjustManager::Instance()) attribution->AppEventLog(AdjustLogType::BonusSpin);
     enableButton = false;
     DoRotateBoardTween();
 }
@@ -127,6 +149,9 @@ engine::Routine PopupDailySpinReward::SpinResult() {
     const int slot = selectedRewardItemDataIndex;
     if (slot < 0 || slot >= MaxItem) co_return;
     const dailySpinItemData item = itemData[slot];
+    if (AppEventManager* events = AppEventManager::Instance())
+        events->SendAppEventDailySpinBonusCollected(AppEventManager::m_TempBox.AutoDailyRewardPopup, slot + 1,
+                                                    item.rewardIndex, item.rewardCount, spinByCoin);
     PlayerDataManager* player = PlayerDataManager::Instance();
     if (player)
         player->RewardServerItem(item.rewardIndex, item.rewardCount, AppEventManager::ItemEarnedBy::Daily_Spin_Bonus,

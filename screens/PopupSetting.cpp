@@ -18,7 +18,10 @@
 #include "player/AdNetworkManager.h"
 #include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
+#include "services/AppEventUtil.h"
+#include "services/FBAppEvent_CrossData.h"
 #include "services/FacebookManager.h"
 #include "ui/PopupManager.h"
 
@@ -102,6 +105,9 @@ void PopupSetting::OnPressTitle() {
     SoundSFX::Play(SFXIndex::ButtonClick);
     if (!InScene(SceneType::Lobby)) return;
     if (PopupManager* popups = PopupManager::Instance()) popups->Open(PopupType::PopupAppQuitCrossPromotion, true);
+    if (AppEventDataManager* captures = AppEventDataManager::Instance())
+        if (FBAppEvent_CrossData* shown = captures->GetData<FBAppEvent_CrossData>())
+            shown->SetCapture(AppEventUtil::eCrossOrigin::LOBBY_POPUP);
     if (AppEventManager* events = AppEventManager::Instance()) events->SendFirebaseAppEvent_Cross();
 }
 

@@ -17,6 +17,7 @@
 #include "level/QbUtils.h"
 #include "player/PlayerDataManager.h"
 #include "player/SeasonSpinEventData.h"
+#include "services/AppEventManager.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -120,10 +121,15 @@ void PopupSeasonSpinEventBase::OnPressSpin() {
     } else {
         spinByCoin = true;
         if (player->Coin < retryCoinValue) {
+            AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::SeasonSpinEvent;
             popups->OpenPopupShopCoin();
             return;
         }
+        const int before = player->Coin;
         player->DecreaseCoin(retryCoinValue);
+        if (AppEventManager* events = AppEventManager::Instance())
+            events->SendAppEventCoinConsumed(retryCoinValue, 0, before, player->Coin,
+                                             AppEventManager::CoinCategory::SeasonSpinEvent, "ETC", 0);
     }
     popups->DisableBackCloseEvent();
     if (popups->CurrentPopup) popups->CurrentPopup->DisableBackKey = true;
@@ -162,6 +168,9 @@ engine::Routine PopupSeasonSpinEventBase::SpinResult() {
     const int slot = selectedRewardItemDataIndex;
     if (slot < 0 || slot >= static_cast<int>(spinItemData.size())) co_return;
     const int discount = spinItemData[slot].discount;
+    if (AppEventManager* events = AppEventManager::Instance())
+        events->SendAppEventSeansonSpinEventCollected(eventName, CurrentGid(), retryCount, slot,
+                                                      std::to_string(discount) + "% SALE");
     engine::PlayerPrefs::SetBool(SpunKey(), true);
     if (PlayerDataManager* player = PlayerDataManager::Instance()) player->dicSyncToServerEtc[SpunKey()] = 1;
     co_await waitSpinResultEffect(discount);
@@ -189,7 +198,12 @@ void PopupSeasonSpinEventBase::OnPressBuyItem() {
     if (!player) return;
     if (player->Coin >= saleItemPackCoinPrice) {
         enableButton = false;
+        const int before = player->Coin;
         player->DecreaseCoin(saleItemPackCoinPrice);
+        if (AppEventManager* events = AppEventManager::Instance())
+            events->SendAppEventCoinConsumed(saleItemPackCoinPrice, CurrentGid(), before, player->Coin,
+                                             AppEventManager::CoinCategory::SeasonSpinEvent, "CommonEventPack",
+                                             rewardItemIndex + 1);
         player->IncreaseCoin(spinRewardItemData.rewardCoin);
         for (const RewardItemData& item : spinRewardItemData.rewardItemDatas)
             player->RewardServerItem(item.item_index, item.value, AppEventManager::ItemEarnedBy::CommonEventPack,
@@ -232,6 +246,7 @@ void PopupSeasonSpinEventBase::OnDestroy() {
 void PopupSeasonSpinEventBase::OpenCoinShop() {
     PopupManager* popups = PopupManager::Instance();
     if (!popups) return;
+    AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::SeasonSpinEvent;
     if (PlayerDataManager* player = PlayerDataManager::Instance(); player && player->EnabledDoubleShopCoin)
         AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Automatic_Popup;
     popups->Open(
