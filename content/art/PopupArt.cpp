@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "content/art/ArtCanvas.h"
 #include "content/art/Paint.h"
@@ -12,31 +13,19 @@ namespace content {
 namespace {
 constexpr float kPpu = UiArt::kPixelsPerUnit;
 
-std::shared_ptr<engine::Sprite> SwitchBack() {
+// The mute switch: a rounded track with its knob at knobX.
+std::shared_ptr<engine::Sprite> Switch(const char* name, std::uint32_t track, std::uint32_t rim, double knobX,
+                                       std::uint32_t knob) {
     ArtCanvas canvas(130, 66);
     cairo_t* cr = canvas.cr();
     Paint::RoundedRect(cr, 3, 3, 124, 60, 30);
-    Paint::Source(cr, Rgb::Hex(0x66BB6A));
+    Paint::Source(cr, Rgb::Hex(track));
     cairo_fill_preserve(cr);
-    Paint::Outline(cr, Rgb::Hex(0x2E7D32), 4);
-    Paint::Circle(cr, 97, 33, 24);
-    Paint::Source(cr, Rgb::Hex(0xFFFFFF));
+    Paint::Outline(cr, Rgb::Hex(rim), 4);
+    Paint::Circle(cr, knobX, 33, 24);
+    Paint::Source(cr, Rgb::Hex(knob));
     cairo_fill(cr);
-    return canvas.ToSprite("toggle_back", kPpu);
-}
-
-// Drawn over the back while the switch is on (muted): grey track, knob on the left.
-std::shared_ptr<engine::Sprite> SwitchMuted() {
-    ArtCanvas canvas(130, 66);
-    cairo_t* cr = canvas.cr();
-    Paint::RoundedRect(cr, 3, 3, 124, 60, 30);
-    Paint::Source(cr, Rgb::Hex(0x9E9E9E));
-    cairo_fill_preserve(cr);
-    Paint::Outline(cr, Rgb::Hex(0x616161), 4);
-    Paint::Circle(cr, 33, 33, 24);
-    Paint::Source(cr, Rgb::Hex(0xEEEEEE));
-    cairo_fill(cr);
-    return canvas.ToSprite("toggle_off", kPpu);
+    return canvas.ToSprite(name, kPpu);
 }
 
 std::shared_ptr<engine::Sprite> Music() {
@@ -153,7 +142,14 @@ std::shared_ptr<engine::Sprite> Ticket() {
 }  // namespace
 
 std::vector<std::shared_ptr<engine::Sprite>> PopupArt::All() {
-    return {SwitchBack(), SwitchMuted(), Music(), Sound(), Wheel(), Pointer(), Ticket()};
+    // The back, and what is drawn over it while the switch is on (muted): the knob on the left.
+    return {Switch("toggle_back", 0x66BB6A, 0x2E7D32, 97, 0xFFFFFF),
+            Switch("toggle_off", 0x9E9E9E, 0x616161, 33, 0xEEEEEE),
+            Music(),
+            Sound(),
+            Wheel(),
+            Pointer(),
+            Ticket()};
 }
 
 }  // namespace content
