@@ -9,7 +9,9 @@
 #   per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a still and of a busy
 #   board; the level editor's full grid rebuild, one cell edit and an idle frame.
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
-# is not set) and reports the frames per second it holds, and the window frame benchmark's rate.
+# is not set): the instructions of every thread per frame of a still board, the idle lobby, an
+# autoplay and a pointer resting on the board, the frames per second the game holds, and the window
+# frame benchmark's rate.
 # Slow (valgrind); not part of CI.
 #   scripts/callgrind-frames.sh [--window] [frames]      (default 100 frames each)
 set -euo pipefail
@@ -119,6 +121,39 @@ measure "editor rebuild, level 21" '^BM_EditorRebuild/21' MeasuredEditorRebuild
 measure "editor cell edit" '^BM_EditorCellEdit' MeasuredEditorEdit
 measure "editor idle frame" '^BM_EditorIdleFrame' MeasuredEditorFrame
 
+# measure_window LABEL FILTER: runs the window benchmarks matching FILTER under callgrind, counting
+# every thread (the benchmark zeroes the counts before its measured frames and writes them out after
+# each one, so that a frame's count holds what every thread did since the frame before: drawing,
+# presenting, the sound mixed), and prints the mean and maximum per frame. SDL draws in software
+# (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION), so that no drawing escapes to another process.
+# Two seconds of frames at the board's rate: the still board's hint comes after seven seconds.
+window_frames="${MATCH3_WINDOW_FRAMES:-60}"
+window_mean=0
+window_median=0
+measure_window() {
+  local label="$1" filter="$2"
+  rm -f "$out"/win.out*
+  SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 MATCH3_BENCH_FRAMES="$window_frames" \
+    valgrind --tool=callgrind --callgrind-out-file="$out/win.out" --dump-instr=no --dump-line=no \
+    "$bench" --benchmark_filter="$filter" >"$out/win.log" 2>&1 ||
+    { cat "$out/win.log" >&2; exit 1; }
+  if ! grep -q "^BM_" "$out/win.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/win.log"; then
+    cat "$out/win.log" >&2
+    exit 1
+  fi
+  # The numbered parts are the measured frames; the unnumbered file is the run's end. The median
+  # shows the common frame, which animations that come at their own time do not move.
+  local n mean max median
+  read -r n mean max <<<"$(find "$out" -name 'win.out.*' -print0 | part_stats "$label")"
+  [ -n "$n" ] || exit 1
+  median="$(find "$out" -name 'win.out.*' -print0 | xargs -0 awk '/^(summary|totals):/ { print $2; nextfile }' |
+    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')"
+  window_mean="$mean"
+  window_median="$median"
+  printf '%-24s mean %11d  max %11d  median %9d instructions (%d frames, every thread)\n' "$label" "$mean" "$max" \
+    "$median" "$n"
+}
+
 if [ "$window" = 1 ]; then
   if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install -y xvfb" >&2; exit 1; }
@@ -132,6 +167,17 @@ if [ "$window" = 1 ]; then
     done
     sleep 1
   fi
+  # Frames in a window at the game's own rate: a still board (level 3, before its hint), the idle
+  # lobby, the frames of level 3's autoplay (swaps, falls and cascades), and the still board with
+  # the pointer resting over it (and what the resting pointer adds).
+  measure_window "window, still board" '^BM_WindowGameFrame/scene:0/'
+  still_mean="$window_mean"
+  still_median="$window_median"
+  measure_window "window, idle lobby" '^BM_WindowGameFrame/scene:1/'
+  measure_window "window, autoplay" '^BM_WindowGameFrame/scene:2/'
+  measure_window "window, pointer on board" '^BM_WindowGameFrame/scene:3/'
+  printf '%-24s %+d instructions a frame (median; %+d in the mean)\n' "window, pointer adds" \
+    "$((window_median - still_median))" "$((window_mean - still_mean))"
   # The game as it ships, at the rate it asks for (30 frames a second on a waiting board).
   wframes=300
   start="$(date +%s.%N)"

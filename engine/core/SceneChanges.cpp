@@ -6,6 +6,7 @@ namespace engine {
 
 std::uint64_t SceneChanges::structure_ = 0;
 std::uint64_t SceneChanges::layout_ = 0;
+std::uint64_t SceneChanges::drawing_ = 0;
 
 bool SceneChanges::TouchesUi(const Transform* t) {
     if (!t) return false;
@@ -13,6 +14,7 @@ bool SceneChanges::TouchesUi(const Transform* t) {
 }
 
 void SceneChanges::MarkStructure(const Transform* at) {
+    ++drawing_;
     if (!TouchesUi(at)) return;
     ++structure_;
     ++layout_;

@@ -51,6 +51,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
     version_ = ++g_transformVersion;
+    SceneChanges::MarkDrawing();
     localValid_ = false;
     InvalidateWorld();
 }

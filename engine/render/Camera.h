@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
@@ -25,25 +26,49 @@ public:
     ~Camera() override;
 
     float orthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    void SetOrthographicSize(float size) {
+        orthographicSize_ = size;
+        SceneChanges::MarkDrawing();
+    }
     bool orthographic() const { return true; }
     float depth() const { return depth_; }
-    void SetDepth(float depth) { depth_ = depth; }
+    void SetDepth(float depth) {
+        depth_ = depth;
+        SceneChanges::MarkDrawing();
+    }
     CameraClearFlags clearFlags() const { return clearFlags_; }
-    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    void SetClearFlags(CameraClearFlags flags) {
+        clearFlags_ = flags;
+        SceneChanges::MarkDrawing();
+    }
     Color backgroundColor() const { return backgroundColor_; }
-    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+    void SetBackgroundColor(Color color) {
+        backgroundColor_ = color;
+        SceneChanges::MarkDrawing();
+    }
     // Normalised viewport rectangle on the screen.
     Rect rect() const { return rect_; }
-    void SetRect(const Rect& rect) { rect_ = rect; }
+    void SetRect(const Rect& rect) {
+        rect_ = rect;
+        SceneChanges::MarkDrawing();
+    }
     // Bit i set: objects on layer i are drawn.
     int cullingMask() const { return cullingMask_; }
-    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    void SetCullingMask(int mask) {
+        cullingMask_ = mask;
+        SceneChanges::MarkDrawing();
+    }
     bool Culls(int layer) const { return LayerMask::Includes(cullingMask_, layer); }
     float nearClipPlane() const { return nearClipPlane_; }
-    void SetNearClipPlane(float d) { nearClipPlane_ = d; }
+    void SetNearClipPlane(float d) {
+        nearClipPlane_ = d;
+        SceneChanges::MarkDrawing();
+    }
     float farClipPlane() const { return farClipPlane_; }
-    void SetFarClipPlane(float d) { farClipPlane_ = d; }
+    void SetFarClipPlane(float d) {
+        farClipPlane_ = d;
+        SceneChanges::MarkDrawing();
+    }
 
     // The viewport in screen pixels.
     Rect pixelRect() const;

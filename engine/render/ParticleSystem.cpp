@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/SpriteMesh.h"
@@ -96,6 +97,7 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem* ps) { ps->particles_.clear(); });
+    SceneChanges::MarkDrawing();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -165,6 +167,7 @@ void ParticleSystem::EmitOne() {
         p.velocity = dir * speed;
     }
     particles_.push_back(p);
+    SceneChanges::MarkDrawing();
 }
 
 void ParticleSystem::Update() {
@@ -174,6 +177,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Simulate(float dt) {
     if (state_ == State::Paused) return;
+    if (!particles_.empty()) SceneChanges::MarkDrawing();
     const Vector3 gravity(0, -kGravity * gravityModifier_, 0);
     for (Particle& p : particles_) {
         p.remaining -= dt;

@@ -12,6 +12,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -50,54 +51,117 @@ public:
 
     // --- main
     float duration() const { return duration_; }
-    void SetDuration(float d) { duration_ = d > 0.05f ? d : 0.05f; }
+    void SetDuration(float d) {
+        duration_ = d > 0.05f ? d : 0.05f;
+        SceneChanges::MarkDrawing();
+    }
     bool loop() const { return loop_; }
-    void SetLoop(bool l) { loop_ = l; }
+    void SetLoop(bool l) {
+        loop_ = l;
+        SceneChanges::MarkDrawing();
+    }
     float startDelay() const { return startDelay_; }
-    void SetStartDelay(float d) { startDelay_ = d; }
+    void SetStartDelay(float d) {
+        startDelay_ = d;
+        SceneChanges::MarkDrawing();
+    }
     const MinMax& startLifetime() const { return startLifetime_; }
-    void SetStartLifetime(MinMax v) { startLifetime_ = v; }
+    void SetStartLifetime(MinMax v) {
+        startLifetime_ = v;
+        SceneChanges::MarkDrawing();
+    }
     const MinMax& startSpeed() const { return startSpeed_; }
-    void SetStartSpeed(MinMax v) { startSpeed_ = v; }
+    void SetStartSpeed(MinMax v) {
+        startSpeed_ = v;
+        SceneChanges::MarkDrawing();
+    }
     const MinMax& startSize() const { return startSize_; }
-    void SetStartSize(MinMax v) { startSize_ = v; }
+    void SetStartSize(MinMax v) {
+        startSize_ = v;
+        SceneChanges::MarkDrawing();
+    }
     // Degrees.
     const MinMax& startRotation() const { return startRotation_; }
-    void SetStartRotation(MinMax v) { startRotation_ = v; }
+    void SetStartRotation(MinMax v) {
+        startRotation_ = v;
+        SceneChanges::MarkDrawing();
+    }
     const MinMaxColor& startColor() const { return startColor_; }
-    void SetStartColor(MinMaxColor c) { startColor_ = c; }
+    void SetStartColor(MinMaxColor c) {
+        startColor_ = c;
+        SceneChanges::MarkDrawing();
+    }
     // Times the 9.81 units/s² of gravity, downwards.
     float gravityModifier() const { return gravityModifier_; }
-    void SetGravityModifier(float g) { gravityModifier_ = g; }
+    void SetGravityModifier(float g) {
+        gravityModifier_ = g;
+        SceneChanges::MarkDrawing();
+    }
     SimulationSpace simulationSpace() const { return simulationSpace_; }
-    void SetSimulationSpace(SimulationSpace s) { simulationSpace_ = s; }
+    void SetSimulationSpace(SimulationSpace s) {
+        simulationSpace_ = s;
+        SceneChanges::MarkDrawing();
+    }
     float simulationSpeed() const { return simulationSpeed_; }
-    void SetSimulationSpeed(float s) { simulationSpeed_ = s; }
+    void SetSimulationSpeed(float s) {
+        simulationSpeed_ = s;
+        SceneChanges::MarkDrawing();
+    }
     bool useUnscaledTime() const { return useUnscaledTime_; }
-    void SetUseUnscaledTime(bool u) { useUnscaledTime_ = u; }
+    void SetUseUnscaledTime(bool u) {
+        useUnscaledTime_ = u;
+        SceneChanges::MarkDrawing();
+    }
     bool playOnAwake() const { return playOnAwake_; }
-    void SetPlayOnAwake(bool p) { playOnAwake_ = p; }
+    void SetPlayOnAwake(bool p) {
+        playOnAwake_ = p;
+        SceneChanges::MarkDrawing();
+    }
     int maxParticles() const { return maxParticles_; }
-    void SetMaxParticles(int n) { maxParticles_ = n < 0 ? 0 : n; }
+    void SetMaxParticles(int n) {
+        maxParticles_ = n < 0 ? 0 : n;
+        SceneChanges::MarkDrawing();
+    }
     StopAction stopAction() const { return stopAction_; }
-    void SetStopAction(StopAction a) { stopAction_ = a; }
+    void SetStopAction(StopAction a) {
+        stopAction_ = a;
+        SceneChanges::MarkDrawing();
+    }
 
     // --- emission
     bool emissionEnabled() const { return emissionEnabled_; }
-    void SetEmissionEnabled(bool e) { emissionEnabled_ = e; }
+    void SetEmissionEnabled(bool e) {
+        emissionEnabled_ = e;
+        SceneChanges::MarkDrawing();
+    }
     float rateOverTime() const { return rateOverTime_; }
-    void SetRateOverTime(float r) { rateOverTime_ = r < 0 ? 0 : r; }
+    void SetRateOverTime(float r) {
+        rateOverTime_ = r < 0 ? 0 : r;
+        SceneChanges::MarkDrawing();
+    }
     const std::vector<Burst>& bursts() const { return bursts_; }
-    void SetBursts(std::vector<Burst> bursts) { bursts_ = std::move(bursts); }
+    void SetBursts(std::vector<Burst> bursts) {
+        bursts_ = std::move(bursts);
+        SceneChanges::MarkDrawing();
+    }
 
     // --- shape
     ShapeType shapeType() const { return shapeType_; }
-    void SetShapeType(ShapeType t) { shapeType_ = t; }
+    void SetShapeType(ShapeType t) {
+        shapeType_ = t;
+        SceneChanges::MarkDrawing();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
+    void SetRadius(float r) {
+        radius_ = r;
+        SceneChanges::MarkDrawing();
+    }
     // Half the opening of the cone, degrees.
     float angle() const { return angle_; }
-    void SetAngle(float a) { angle_ = a; }
+    void SetAngle(float a) {
+        angle_ = a;
+        SceneChanges::MarkDrawing();
+    }
 
     // --- over the lifetime (off by default)
     bool colorOverLifetimeEnabled() const { return colorOverLifetimeEnabled_; }
@@ -106,7 +170,10 @@ public:
         colorOverLifetime_ = std::move(g);
         colorOverLifetimeEnabled_ = true;
     }
-    void SetColorOverLifetimeEnabled(bool e) { colorOverLifetimeEnabled_ = e; }
+    void SetColorOverLifetimeEnabled(bool e) {
+        colorOverLifetimeEnabled_ = e;
+        SceneChanges::MarkDrawing();
+    }
     bool sizeOverLifetimeEnabled() const { return sizeOverLifetimeEnabled_; }
     // Size multipliers at birth and at death, blended linearly.
     void SetSizeOverLifetime(float start, float end) {
@@ -114,12 +181,18 @@ public:
         sizeEnd_ = end;
         sizeOverLifetimeEnabled_ = true;
     }
-    void SetSizeOverLifetimeEnabled(bool e) { sizeOverLifetimeEnabled_ = e; }
+    void SetSizeOverLifetimeEnabled(bool e) {
+        sizeOverLifetimeEnabled_ = e;
+        SceneChanges::MarkDrawing();
+    }
 
     // --- look
     // Null draws the soft circle.
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s) {
+        sprite_ = std::move(s);
+        SceneChanges::MarkDrawing();
+    }
     static const std::shared_ptr<Sprite>& DefaultSprite();
     Renderer* renderer() { return this; }
 

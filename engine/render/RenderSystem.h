@@ -7,14 +7,21 @@
 // frames are rasterised only when asked (a screenshot, RenderFrame, or SetRenderEveryFrame),
 // through the very same path.
 //
+// A frame is drawn only where it changed: the frame's draws are recorded, each renderer's and
+// UI graphic's run of draws is compared with the last frame's (its pixels' inputs and place,
+// its order among the others), and only the areas of the runs that differ are rasterised
+// again (and presented). A frame in which nothing drawable changed is not even recorded.
+//
 // Not headless, it opens the window and pumps its events in the Input phase.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
@@ -59,26 +66,51 @@ public:
     // The UI layer lists its canvases through this (set when its first canvas is enabled).
     void SetSurfaceProvider(DrawSurfaceProvider* provider) { surfaces_ = provider; }
 
+    // The parts of the framebuffer the last RenderFrame changed (what a window presents).
+    const std::vector<PixelRect>& changedAreas() const { return changed_; }
+    // The current state of the world drawn whole into a fresh framebuffer, leaving this
+    // system's own framebuffer and what it knows of the last frame as they were.
+    SoftwareRenderer RenderAfresh();
+
 private:
-    // What the first camera's drawing depends on besides its renderers.
-    struct CameraCacheKey {
-        Affine2D worldToPixel;
-        Color clear;
-        int width = 0;
-        int height = 0;
-        bool operator==(const CameraCacheKey& o) const {
-            const Affine2D& a = worldToPixel;
-            const Affine2D& b = o.worldToPixel;
-            return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty &&
-                   a.zScale == b.zScale && a.tz == b.tz && clear == o.clear && width == o.width && height == o.height;
+    // One owner's run of commands in a recording, with what decides its pixels.
+    struct DrawnItem {
+        const void* owner = nullptr;
+        std::uint32_t occurrence = 0;  // its runs before this one in the frame
+        std::uint64_t hash = 0;
+        PixelRect bounds;
+        std::uint32_t endCommand = 0;  // one past its last command
+        bool plain = true;             // colours only, no stencil
+    };
+    static bool SameItem(const DrawnItem& a, const DrawnItem& b);
+    struct ItemKey {
+        const void* owner;
+        std::uint32_t occurrence;
+        bool operator==(const ItemKey&) const = default;
+    };
+    struct ItemKeyHash {
+        std::size_t operator()(const ItemKey& k) const {
+            return std::hash<const void*>()(k.owner) ^ (std::size_t{k.occurrence} * 0x9e3779b97f4a7c15ull);
         }
     };
+    // Changed areas are kept as the tiles of this many pixels they touch.
+    static constexpr int kTile = 16;
 
     void OnRenderPhase();
-    // Clears the first camera's view and draws its leading still renderers, from the cached
-    // layer when it holds them; gives how many of sorted it drew.
-    std::size_t DrawCachedLayer(const std::vector<Renderer*>& leading, DrawContext& ctx, Color clear,
-                                const PixelRect& viewport);
+    // Records the draws and clears of the frame into the renderer (sized to the screen).
+    void Record(SoftwareRenderer& into);
+    // The recording's runs, and the areas that differ from the last frame's (all of the screen
+    // when whole); gives how many leading runs were drawn as in the last frame.
+    std::size_t DiffWithLastFrame(bool whole);
+    void AddChanged(const PixelRect& area);
+    void MarkTiles(std::vector<std::uint8_t>& tiles, const PixelRect& area) const;
+    // The marked tiles as few rectangles that do not overlap.
+    void CollectAreas(const std::vector<std::uint8_t>& tiles, std::vector<PixelRect>& areas) const;
+    // Brings the layer to the frame's still leading runs (drawing only where runs left or joined
+    // it); gives how many leading runs of this frame it holds.
+    std::size_t UpdateLayer(std::size_t still);
+    // Draws the layer's stale tiles that touch the area again, from its runs (commands [0, first)).
+    void RepairLayer(const PixelRect& area, std::size_t first);
 
     SoftwareRenderer target_;
     std::unique_ptr<Window> window_;
@@ -88,13 +120,41 @@ private:
     Rect safeArea_;
     bool renderEveryFrame_ = false;
     std::int64_t renderedFrame_ = -1;
-    // The render cache: the keys of last frame's leading renderers, and the layer of the ones
-    // that were still then (the frame after its clear and their drawing).
-    std::vector<RenderCacheKey> lastKeys_;
-    CameraCacheKey lastCamera_;
-    std::vector<RenderCacheKey> cachedKeys_;
-    CameraCacheKey cachedCamera_;
-    std::vector<std::uint32_t> cachedLayer_;
+    // What the framebuffer shows: the scene's drawing counter it was drawn at, and its runs.
+    bool drawnWhole_ = false;
+    std::uint64_t drawnAt_ = 0;
+    std::vector<DrawnItem> drawn_;
+    std::vector<DrawnItem> items_;
+    // The runs by owner and count, as (key, place in the frame), of this frame and the last.
+    std::vector<std::pair<ItemKey, std::size_t>> byOwner_;
+    std::vector<std::pair<ItemKey, std::size_t>> drawnByOwner_;
+    std::vector<bool> kept_;
+    std::vector<PixelRect> changed_;
+    std::vector<std::uint8_t> tiles_;
+    int tilesX_ = 0;
+    int tilesY_ = 0;
+    // The frame after its leading runs that settled (the clear, the background, the board's
+    // tiles), and those runs: a changed area starts as a copy of it and draws on from there.
+    SoftwareRenderer layer_;
+    std::vector<DrawnItem> layerItems_;
+    std::vector<std::uint8_t> layerTiles_;
+    // The tiles where the layer does not hold its runs (runs that left it were there).
+    std::vector<std::uint8_t> stale_;
+    // What the runs did: the frame each appeared in and last changed in, and whether it changed
+    // after settling in. A run joins the layer once unchanged for kSettled frames (1.5 s at 30), unless it
+    // changed after its start: runs that move in play (pieces) would leave the layer again, and
+    // leaving costs drawing the layer again where the runs after them are.
+    struct RunHistory {
+        std::uint64_t appeared = 0;
+        std::uint64_t changed = 0;
+        bool restless = false;
+    };
+    static constexpr std::uint64_t kSettled = 45;
+    // The pixels of runs that join the layer in one frame (past the first run).
+    static constexpr std::int64_t kGrowthPerFrame = 64 * 1024;
+    bool SettledAt(const ItemKey& key, std::uint64_t frame) const;
+    void NoteChange(const ItemKey& key, std::uint64_t frame);
+    std::unordered_map<ItemKey, RunHistory, ItemKeyHash> history_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/SceneChanges.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayer.h"
 
@@ -23,6 +24,7 @@ Renderer::~Renderer() {
 
 void Renderer::SetSortingLayerID(int id) {
     sortingLayerID_ = SortingLayer::IsValid(id) ? id : 0;
+    SceneChanges::MarkDrawing();
 }
 
 std::string Renderer::sortingLayerName() const {
@@ -31,6 +33,7 @@ std::string Renderer::sortingLayerName() const {
 
 void Renderer::SetSortingLayerName(const std::string& name) {
     sortingLayerID_ = SortingLayer::IDForSetting(name);
+    SceneChanges::MarkDrawing();
 }
 
 void Renderer::OnEnable() {

@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
 struct DrawContext;
-
-// What a renderer's drawing depends on, for the render cache: equal keys draw the same pixels.
-struct RenderCacheKey {
-    ObjectHandle renderer;
-    std::uint64_t drawVersion = 0;
-    std::uint64_t transformVersion = 0;
-    std::uint64_t textureVersion = 0;
-    const void* texture = nullptr;
-    bool operator==(const RenderCacheKey&) const = default;
-};
 
 class Renderer : public Component {
 public:
@@ -34,13 +25,13 @@ public:
     // An unknown name logs a warning and keeps "Default".
     void SetSortingLayerName(const std::string& name);
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        SceneChanges::MarkDrawing();
+    }
 
     // Draws into the camera being rendered.
     virtual void Render(DrawContext& ctx) = 0;
-    // The renderer's cache key, for those whose drawing the render cache can keep; false for
-    // the others.
-    virtual bool CacheKey(RenderCacheKey& /*key*/) const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -111,8 +111,22 @@ struct SpanSetup {
     std::uint32_t flatTint[4];
     std::uint32_t flatColor;  // untextured, uniform colour: the premultiplied pixel
     std::uint8_t ref;
+    // Pixels between where the span starts on its triangle and its first drawn pixel (cut off by
+    // the clip): the attributes are stepped over them, so that a pixel's value never depends on
+    // the clip it is drawn in.
+    int skip;
     bool colorWrite;
 };
+
+// A fixed-point coordinate stepped n times, as the span loops step it.
+std::int32_t Advance(std::int32_t value, std::int32_t step, int n) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                     static_cast<std::uint32_t>(step) * static_cast<std::uint32_t>(n));
+}
+
+// Colours are stepped one pixel at a time; past this many skipped pixels (geometry far off the
+// screen) they are moved in one step.
+constexpr int kMostSkippedSteps = 4096;
 
 template <bool Textured, bool BilinearFilter, bool Gouraud, StencilMode Stencil>
 void FillSpan(SpanSetup s, const Sampler& sampler) {
@@ -125,7 +139,19 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
         dfu = Sampler::Fixed(s.du * sampler.width);
         dfv = Sampler::Fixed(s.dv * sampler.height);
     }
+    if constexpr (Textured) {
+        fu = Advance(fu, dfu, s.skip);
+        fv = Advance(fv, dfv, s.skip);
+    }
     float c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
+    if constexpr (Gouraud) {
+        if (s.skip > kMostSkippedSteps) {
+            c0 += s.dc[0] * float(s.skip), c1 += s.dc[1] * float(s.skip);
+            c2 += s.dc[2] * float(s.skip), c3 += s.dc[3] * float(s.skip);
+        } else {
+            for (int i = 0; i < s.skip; ++i) c0 += s.dc[0], c1 += s.dc[1], c2 += s.dc[2], c3 += s.dc[3];
+        }
+    }
     const bool flatWhite =
         !Gouraud && s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
     for (int x = s.x0; x < s.x1; ++x) {
@@ -174,20 +200,119 @@ void FillSpan(SpanSetup s, const Sampler& sampler) {
 }
 
 #if defined(__SSE2__)
+// The tint and the blend of one texel already sampled (in 16-bit lanes) over the pixel.
+struct FlatBlend {
+    __m128i zero = _mm_setzero_si128();
+    __m128i tint;
+    __m128i c128 = _mm_set1_epi16(128);
+    __m128i c255 = _mm_set1_epi16(255);
+    bool white;
+
+    explicit FlatBlend(const SpanSetup& s)
+        : tint(_mm_set_epi16(0, 0, 0, 0, short(s.flatTint[3]), short(s.flatTint[2]), short(s.flatTint[1]),
+                             short(s.flatTint[0]))),
+          white(s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256) {}
+
+    ENGINE_PIXEL_INLINE __m128i Tinted(__m128i src) const {
+        return white ? src : _mm_srli_epi16(_mm_mullo_epi16(src, tint), 8);
+    }
+    // Blends a tinted texel over the pixel; false when it is transparent (the pixel stays).
+    ENGINE_PIXEL_INLINE void Over(__m128i src, std::uint32_t& pixel) const {
+        const int alpha = _mm_extract_epi16(src, 3);
+        if (alpha == 0) return;
+        if (alpha < 255) {
+            // dst * (255 - alpha) / 255, rounded, plus src.
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(pixel)), zero);
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, _mm_set1_epi16(short(alpha)))), c128);
+            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            src = _mm_add_epi16(src, t);
+        }
+        pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
+    }
+    ENGINE_PIXEL_INLINE __m128i Unpack(std::uint32_t texel) const {
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(texel)), zero);
+    }
+};
+
+// The four texels around a sample blended by its weights: rows by wy, then columns by wx.
+ENGINE_PIXEL_INLINE __m128i BilinearTexel(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, int wx,
+                                          __m128i topWeight, __m128i bottomWeight, __m128i zero) {
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
+    const __m128i column =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, topWeight), _mm_mullo_epi16(bottom, bottomWeight)), 8);
+    const short l = short(256 - wx), r = short(wx);
+    __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
+    mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
+    return _mm_srli_epi16(mixed, 8);
+}
+
+// Whether the span shortcuts are taken (they draw the same pixels as the general path).
+bool g_spanShortcuts = true;
+
+// A span that stays on one pair of texel rows (an axis-aligned sprite): the rows and their
+// weight are fixed. On whole texels (an unscaled or integer-minified sprite placed on the pixel
+// grid) each pixel is one texel; on a single texel (a solid colour) it is the same texel.
+template <StencilMode Stencil>
+void FillSpanBilinearRow(const SpanSetup& s, const Sampler& sampler, std::int32_t fu, std::int32_t fv,
+                         std::int32_t dfu) {
+    const FlatBlend blend(s);
+    const int iy = fv >> 16;
+    const int ya = std::clamp(iy, sampler.y0, sampler.y1), yb = std::clamp(iy + 1, sampler.y0, sampler.y1);
+    const std::uint32_t* ra = sampler.texels + static_cast<std::size_t>(ya) * sampler.width;
+    const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
+    const int wy = (fv >> 8) & 255;
+    const __m128i topWeight = _mm_set1_epi16(short(256 - wy)), bottomWeight = _mm_set1_epi16(short(wy));
+    if (sampler.x0 == sampler.x1 && ya == yb) {
+        // Every sample blends copies of one texel, which gives that texel.
+        const std::uint32_t texel = ra[sampler.x0];
+        if (texel == 0) return;
+        const __m128i src = blend.Tinted(blend.Unpack(texel));
+        for (int x = s.x0; x < s.x1; ++x) {
+            if constexpr (Stencil == StencilMode::Test) {
+                if (s.stencilRow[x] != s.ref) continue;
+            }
+            blend.Over(src, s.row[x]);
+        }
+        return;
+    }
+    const bool onTexels = wy == 0 && (dfu & 0xFFFF) == 0 && ((fu >> 8) & 255) == 0;
+    for (int x = s.x0; x < s.x1; ++x, fu += dfu) {
+        if constexpr (Stencil == StencilMode::Test) {
+            if (s.stencilRow[x] != s.ref) continue;
+        }
+        const int ix = fu >> 16;
+        const int xa = std::clamp(ix, sampler.x0, sampler.x1);
+        if (onTexels) {
+            // Both weights are zero: the sample is its first texel.
+            const std::uint32_t a = ra[xa];
+            if (a == 0) continue;
+            blend.Over(blend.Tinted(blend.Unpack(a)), s.row[x]);
+            continue;
+        }
+        const int xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
+        const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
+        if ((a | b | c | d) == 0) continue;  // transparent around a shape
+        blend.Over(blend.Tinted(BilinearTexel(a, b, c, d, (fu >> 8) & 255, topWeight, bottomWeight, blend.zero)),
+                   s.row[x]);
+    }
+}
+
 // The common case, sprites and images: bilinear texels times one tint, blended over. Channels
 // go through 16-bit lanes, four at a time.
 template <StencilMode Stencil>
 void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
-    std::int32_t fu = Sampler::Fixed(s.u * sampler.width - 0.5f);
-    std::int32_t fv = Sampler::Fixed(s.v * sampler.height - 0.5f);
     const std::int32_t dfu = Sampler::Fixed(s.du * sampler.width);
     const std::int32_t dfv = Sampler::Fixed(s.dv * sampler.height);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, short(s.flatTint[3]), short(s.flatTint[2]), short(s.flatTint[1]),
-                                       short(s.flatTint[0]));
-    const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
-    const __m128i c128 = _mm_set1_epi16(128);
-    const __m128i c255 = _mm_set1_epi16(255);
+    std::int32_t fu = Advance(Sampler::Fixed(s.u * sampler.width - 0.5f), dfu, s.skip);
+    std::int32_t fv = Advance(Sampler::Fixed(s.v * sampler.height - 0.5f), dfv, s.skip);
+    if (dfv == 0 && g_spanShortcuts) {
+        FillSpanBilinearRow<Stencil>(s, sampler, fu, fv, dfu);
+        return;
+    }
+    const FlatBlend blend(s);
     for (int x = s.x0; x < s.x1; ++x, fu += dfu, fv += dfv) {
         if constexpr (Stencil == StencilMode::Test) {
             if (s.stencilRow[x] != s.ref) continue;
@@ -199,33 +324,22 @@ void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
         const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
         const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
         if ((a | b | c | d) == 0) continue;  // transparent around a shape
-        const int wx = (fu >> 8) & 255, wy = (fv >> 8) & 255;
-        // Rows blended by wy, then the left and right texels by wx.
-        const __m128i top =
-            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(a)), _mm_cvtsi32_si128(int(b))), zero);
-        const __m128i bottom =
-            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(c)), _mm_cvtsi32_si128(int(d))), zero);
-        const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - wy))),
-                                                            _mm_mullo_epi16(bottom, _mm_set1_epi16(short(wy)))),
-                                              8);
-        const short l = short(256 - wx), r = short(wx);
-        __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
-        mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
-        __m128i src = _mm_srli_epi16(mixed, 8);
-        if (!white) src = _mm_srli_epi16(_mm_mullo_epi16(src, tint), 8);
-        const int alpha = _mm_extract_epi16(src, 3);
-        if (alpha == 0) continue;
-        if (alpha < 255) {
-            // dst * (255 - alpha) / 255, rounded, plus src.
-            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(s.row[x])), zero);
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, _mm_set1_epi16(short(alpha)))), c128);
-            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-            src = _mm_add_epi16(src, t);
-        }
-        s.row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero)));
+        const int wy = (fv >> 8) & 255;
+        const __m128i src = BilinearTexel(a, b, c, d, (fu >> 8) & 255, _mm_set1_epi16(short(256 - wy)),
+                                          _mm_set1_epi16(short(wy)), blend.zero);
+        blend.Over(blend.Tinted(src), s.row[x]);
     }
 }
 #endif
+
+// An untextured span of one colour: an opaque one is a fill.
+void FillSpanSolid(SpanSetup s, const Sampler&) {
+    if ((s.flatColor >> 24) == 255 && g_spanShortcuts) {
+        std::fill(s.row + s.x0, s.row + s.x1, s.flatColor);
+        return;
+    }
+    for (int x = s.x0; x < s.x1; ++x) s.row[x] = BlendOver(s.flatColor, s.row[x]);
+}
 
 using SpanFn = void (*)(SpanSetup, const Sampler&);
 
@@ -248,6 +362,7 @@ SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
     if (textured && bilinear && !gouraud && mode == StencilMode::Off) return &FillSpanBilinearFlat<StencilMode::Off>;
     if (textured && bilinear && !gouraud && mode == StencilMode::Test) return &FillSpanBilinearFlat<StencilMode::Test>;
 #endif
+    if (!textured && !gouraud && mode == StencilMode::Off) return &FillSpanSolid;
     if (textured) {
         if (bilinear) return gouraud ? PickStencil<true, true, true>(mode) : PickStencil<true, true, false>(mode);
         return gouraud ? PickStencil<true, false, true>(mode) : PickStencil<true, false, false>(mode);
@@ -256,6 +371,10 @@ SpanFn PickSpan(bool textured, bool bilinear, bool gouraud, StencilMode mode) {
 }
 
 }  // namespace
+
+void SoftwareRenderer::SetSpanShortcuts(bool on) {
+    g_spanShortcuts = on;
+}
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -281,6 +400,15 @@ void SoftwareRenderer::Clear(Color color, const PixelRect& area) {
     const PixelRect r = area.Intersect(bounds());
     if (r.empty()) return;
     const std::uint32_t p = PackPremultiplied(color);
+    if (recording_) {
+        DrawCommand c;
+        c.owner = owner_;
+        c.bounds = r;
+        c.clip = r;
+        c.clearPixel = p;
+        commands_.push_back(c);
+        return;
+    }
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = &color_[static_cast<std::size_t>(y) * width_];
         std::fill(row + r.x0, row + r.x1, p);
@@ -291,15 +419,102 @@ void SoftwareRenderer::ClearStencil() {
     std::fill(stencil_.begin(), stencil_.end(), 0);
 }
 
+void SoftwareRenderer::ClearStencil(const PixelRect& area) {
+    const PixelRect r = area.Intersect(bounds());
+    for (int y = r.y0; y < r.y1; ++y) {
+        std::uint8_t* row = &stencil_[static_cast<std::size_t>(y) * width_];
+        std::fill(row + r.x0, row + r.x1, std::uint8_t{0});
+    }
+}
+
+void SoftwareRenderer::BeginRecording() {
+    recording_ = true;
+    owner_ = nullptr;
+    commands_.clear();
+    recorded_.clear();
+}
+
+void SoftwareRenderer::Record(const RenderVertex* vertices, std::size_t count, const DrawState& state) {
+    count -= count % 3;
+    if (count == 0 || clip_.empty()) return;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (std::size_t i = 0; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].x);
+        y0 = std::min(y0, vertices[i].y);
+        x1 = std::max(x1, vertices[i].x);
+        y1 = std::max(y1, vertices[i].y);
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return;  // NaN: draws nothing
+    // Pixel centres inside [x0, x1] lie in these whole pixels.
+    auto floorInt = [](float v) { return static_cast<int>(std::floor(Mathf::Clamp(v, -1e8f, 1e8f))); };
+    auto ceilInt = [](float v) { return static_cast<int>(std::ceil(Mathf::Clamp(v, -1e8f, 1e8f))); };
+    const PixelRect box = PixelRect{floorInt(x0), floorInt(y0), ceilInt(x1), ceilInt(y1)}.Intersect(clip_);
+    if (box.empty()) return;
+    DrawCommand c;
+    c.owner = owner_;
+    c.bounds = box;
+    c.clip = clip_;
+    c.state = state;
+    c.textureVersion = state.texture ? state.texture->version() : 0;
+    c.first = static_cast<std::uint32_t>(recorded_.size());
+    c.count = static_cast<std::uint32_t>(count);
+    recorded_.insert(recorded_.end(), vertices, vertices + count);
+    commands_.push_back(c);
+}
+
+void SoftwareRenderer::CopyColor(const SoftwareRenderer& from, const PixelRect& area) {
+    if (from.width_ != width_ || from.height_ != height_) return;
+    const PixelRect r = area.Intersect(bounds());
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * width_;
+        std::copy(from.color_.begin() + static_cast<std::ptrdiff_t>(row + r.x0),
+                  from.color_.begin() + static_cast<std::ptrdiff_t>(row + r.x1),
+                  color_.begin() + static_cast<std::ptrdiff_t>(row + r.x0));
+    }
+}
+
+void SoftwareRenderer::Replay(const SoftwareRenderer& recording, const PixelRect& area, std::size_t first,
+                              std::size_t last) {
+    const PixelRect saved = clip_;
+    const PixelRect within = area.Intersect(bounds());
+    const RenderVertex* v = recording.recorded_.data();
+    last = std::min(last, recording.commands_.size());
+    for (std::size_t k = first; k < last; ++k) {
+        const DrawCommand& c = recording.commands_[k];
+        const PixelRect r = c.bounds.Intersect(within);
+        if (r.empty()) continue;
+        if (c.count == 0) {
+            for (int y = r.y0; y < r.y1; ++y) {
+                std::uint32_t* row = &color_[static_cast<std::size_t>(y) * width_];
+                std::fill(row + r.x0, row + r.x1, c.clearPixel);
+            }
+            continue;
+        }
+        clip_ = c.clip.Intersect(within);
+        for (std::uint32_t i = c.first; i + 2 < c.first + c.count; i += 3)
+            RasterTriangle(v[i], v[i + 1], v[i + 2], c.state);
+    }
+    clip_ = saved;
+}
+
 void SoftwareRenderer::SetClip(const PixelRect& clip) {
     clip_ = clip.Intersect(bounds());
 }
 
 void SoftwareRenderer::DrawTriangles(const RenderVertex* vertices, std::size_t count, const DrawState& state) {
+    if (recording_) {
+        Record(vertices, count, state);
+        return;
+    }
     for (std::size_t i = 0; i + 2 < count; i += 3) RasterTriangle(vertices[i], vertices[i + 1], vertices[i + 2], state);
 }
 
 void SoftwareRenderer::DrawQuad(const RenderVertex (&quad)[4], const DrawState& state) {
+    if (recording_) {
+        const RenderVertex triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+        Record(triangles, 6, state);
+        return;
+    }
     RasterTriangle(quad[0], quad[1], quad[2], state);
     RasterTriangle(quad[0], quad[2], quad[3], state);
 }
@@ -320,7 +535,12 @@ void SoftwareRenderer::FillConvexPolygon(const Vector2* points, std::size_t coun
         RenderVertex a{points[0].x, points[0].y, 0, 0, color};
         RenderVertex b{points[i].x, points[i].y, 0, 0, color};
         RenderVertex c{points[i + 1].x, points[i + 1].y, 0, 0, color};
-        RasterTriangle(a, b, c, state);
+        if (recording_) {
+            const RenderVertex triangle[3] = {a, b, c};
+            Record(triangle, 3, state);
+        } else {
+            RasterTriangle(a, b, c, state);
+        }
     }
 }
 
@@ -399,16 +619,19 @@ void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex
             xr = std::max(xr, x);
         }
         if (!(xl < xr)) continue;
+        // Where the span starts on the triangle, whatever the clip.
+        const int start = static_cast<int>(std::ceil(std::clamp(xl, -1e6f, 1e6f) - 0.5f));
         xl = std::clamp(xl, lo, hi);
         xr = std::clamp(xr, lo, hi);
         const int x0 = std::max(clip_.x0, static_cast<int>(std::ceil(xl - 0.5f)));
         const int x1 = std::min(clip_.x1, static_cast<int>(std::ceil(xr - 0.5f)));
         if (x0 >= x1) continue;
-        const float ox = x0 + 0.5f - v0.x, oy = py - v0.y;
+        const float ox = float(start) + 0.5f - v0.x, oy = py - v0.y;
         s.row = &color_[static_cast<std::size_t>(row) * width_];
         s.stencilRow = &stencil_[static_cast<std::size_t>(row) * width_];
         s.x0 = x0;
         s.x1 = x1;
+        s.skip = x0 - start;
         s.u = pu.base + pu.dx * ox + pu.dy * oy;
         s.v = pv.base + pv.dx * ox + pv.dy * oy;
         for (int k = 0; k < 4; ++k) s.c[k] = pc[k].base + pc[k].dx * ox + pc[k].dy * oy;

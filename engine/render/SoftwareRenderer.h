@@ -43,6 +43,19 @@ struct DrawState {
     bool colorWrite = true;
 };
 
+// One draw or clear kept by a recording: what it draws with, the clip it had, the pixels it
+// may touch, and the owner (the renderer or UI graphic) that was drawing.
+struct DrawCommand {
+    const void* owner = nullptr;
+    PixelRect bounds;  // within clip
+    PixelRect clip;
+    DrawState state;
+    std::uint64_t textureVersion = 0;
+    std::uint32_t first = 0;  // the vertices, three per triangle; none for a clear
+    std::uint32_t count = 0;
+    std::uint32_t clearPixel = 0;  // premultiplied, for a clear
+};
+
 class SoftwareRenderer {
 public:
     SoftwareRenderer() = default;
@@ -55,6 +68,7 @@ public:
     void Clear(Color color);
     void Clear(Color color, const PixelRect& area);
     void ClearStencil();
+    void ClearStencil(const PixelRect& area);
 
     // Every draw is limited to the clip rectangle (the whole framebuffer after Resize).
     void SetClip(const PixelRect& clip);
@@ -73,6 +87,10 @@ public:
     // A convex polygon, points in order around its edge.
     void FillConvexPolygon(const Vector2* points, std::size_t count, Color color);
 
+    // The shortcuts of the common spans (axis-aligned sprites, whole texels, solid colours) are
+    // taken unless switched off; they draw exactly what the general path draws.
+    static void SetSpanShortcuts(bool on);
+
     // The pixel as a straight-alpha colour; clear outside the framebuffer.
     Color GetPixel(int x, int y) const;
     // Premultiplied pixels, top row first.
@@ -84,7 +102,25 @@ public:
         if (pixels.size() == color_.size()) color_ = pixels;
     }
 
+    // While recording, clears and draws are kept as commands (with the clip and owner of the
+    // moment) instead of being rasterised; Replay rasterises, in order, the ones that touch an
+    // area, each within its own clip and the area. A recording lasts until the next begins.
+    void BeginRecording();
+    void EndRecording() { recording_ = false; }
+    bool recording() const { return recording_; }
+    // The object whose drawing follows (commands are told apart by it).
+    void SetOwner(const void* owner) { owner_ = owner; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<RenderVertex>& recordedVertices() const { return recorded_; }
+    void Replay(const PixelRect& area) { Replay(*this, area); }
+    // Replays commands [first, last) of a renderer's recording (of the same size) into this one.
+    void Replay(const SoftwareRenderer& recording, const PixelRect& area, std::size_t first = 0,
+                std::size_t last = static_cast<std::size_t>(-1));
+    // Copies the colours of an area from a renderer of the same size.
+    void CopyColor(const SoftwareRenderer& from, const PixelRect& area);
+
 private:
+    void Record(const RenderVertex* vertices, std::size_t count, const DrawState& state);
     void RasterTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const DrawState& state);
 
     int width_ = 0;
@@ -92,6 +128,10 @@ private:
     PixelRect clip_;
     std::vector<std::uint32_t> color_;
     std::vector<std::uint8_t> stencil_;
+    bool recording_ = false;
+    const void* owner_ = nullptr;
+    std::vector<DrawCommand> commands_;
+    std::vector<RenderVertex> recorded_;
 };
 
 }  // namespace engine

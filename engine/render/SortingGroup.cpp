@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ std::string SortingGroup::sortingLayerName() const {
 
 void SortingGroup::SetSortingLayerName(const std::string& name) {
     sortingLayerID_ = SortingLayer::IDForSetting(name);
+    SceneChanges::MarkDrawing();
 }
 
 void SortingGroup::OnEnable() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -14,11 +15,17 @@ public:
     ~SortingGroup() override;
 
     int sortingLayerID() const { return sortingLayerID_; }
-    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    void SetSortingLayerID(int id) {
+        sortingLayerID_ = id;
+        SceneChanges::MarkDrawing();
+    }
     std::string sortingLayerName() const;
     void SetSortingLayerName(const std::string& name);
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        SceneChanges::MarkDrawing();
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ int SortingLayer::Add(const std::string& name) {
 }
 
 int SortingLayer::Insert(const std::string& name, int index) {
+    SceneChanges::MarkDrawing();
     auto& layers = Layers();
     Layer layer{0, name};
     auto it = FindByName(name);

@@ -20,16 +20,6 @@ Rect SpriteRenderer::localBounds() const {
     return {-p.x * size_.x, -p.y * size_.y, size_.x, size_.y};
 }
 
-bool SpriteRenderer::CacheKey(RenderCacheKey& key) const {
-    key.renderer = handle();
-    key.drawVersion = drawVersion_;
-    key.transformVersion = transform()->version();
-    const Texture* texture = sprite_ ? sprite_->texture().get() : nullptr;
-    key.texture = texture;
-    key.textureVersion = texture ? texture->version() : 0;
-    return true;
-}
-
 void SpriteRenderer::Render(DrawContext& ctx) {
     if (!sprite_ || color_.a <= 0) return;
     thread_local std::vector<RenderVertex> vertices;

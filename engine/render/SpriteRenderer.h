@@ -4,6 +4,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -17,40 +18,39 @@ public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) {
         sprite_ = std::move(sprite);
-        ++drawVersion_;
+        SceneChanges::MarkDrawing();
     }
     Color color() const { return color_; }
     void SetColor(Color color) {
         color_ = color;
-        ++drawVersion_;
+        SceneChanges::MarkDrawing();
     }
     bool flipX() const { return flipX_; }
     void SetFlipX(bool flip) {
         flipX_ = flip;
-        ++drawVersion_;
+        SceneChanges::MarkDrawing();
     }
     bool flipY() const { return flipY_; }
     void SetFlipY(bool flip) {
         flipY_ = flip;
-        ++drawVersion_;
+        SceneChanges::MarkDrawing();
     }
     SpriteDrawMode drawMode() const { return drawMode_; }
     void SetDrawMode(SpriteDrawMode mode) {
         drawMode_ = mode;
-        ++drawVersion_;
+        SceneChanges::MarkDrawing();
     }
     // The drawn size in local units: the sprite's own size unless sliced.
     Vector2 size() const;
     void SetSize(Vector2 size) {
         size_ = size;
-        ++drawVersion_;
+        SceneChanges::MarkDrawing();
     }
 
     // The local rectangle the sprite covers.
     Rect localBounds() const;
 
     void Render(DrawContext& ctx) override;
-    bool CacheKey(RenderCacheKey& key) const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;
@@ -59,8 +59,6 @@ private:
     bool flipY_ = false;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{1, 1};
-    // Bumped by every setter.
-    std::uint64_t drawVersion_ = 0;
 };
 
 }  // namespace engine

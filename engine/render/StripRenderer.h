@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
@@ -12,15 +13,30 @@ namespace engine {
 class StripRenderer : public Renderer {
 public:
     float startWidth() const { return startWidth_; }
-    void SetStartWidth(float w) { startWidth_ = w; }
+    void SetStartWidth(float w) {
+        startWidth_ = w;
+        SceneChanges::MarkDrawing();
+    }
     float endWidth() const { return endWidth_; }
-    void SetEndWidth(float w) { endWidth_ = w; }
+    void SetEndWidth(float w) {
+        endWidth_ = w;
+        SceneChanges::MarkDrawing();
+    }
     float widthMultiplier() const { return widthMultiplier_; }
-    void SetWidthMultiplier(float m) { widthMultiplier_ = m; }
+    void SetWidthMultiplier(float m) {
+        widthMultiplier_ = m;
+        SceneChanges::MarkDrawing();
+    }
     Color startColor() const { return startColor_; }
-    void SetStartColor(Color c) { startColor_ = c; }
+    void SetStartColor(Color c) {
+        startColor_ = c;
+        SceneChanges::MarkDrawing();
+    }
     Color endColor() const { return endColor_; }
-    void SetEndColor(Color c) { endColor_ = c; }
+    void SetEndColor(Color c) {
+        endColor_ = c;
+        SceneChanges::MarkDrawing();
+    }
 
 protected:
     StripRenderer(float endWidth, Color endColor) : endWidth_(endWidth), endColor_(endColor) {}

@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,8 @@ std::uint32_t Premultiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::u
     return mul(r) | (mul(g) << 8) | (mul(b) << 16) | (std::uint32_t(a) << 24);
 }
 
+std::atomic<std::uint64_t> g_textureVersion{0};
+
 int BytesPerPixel(TextureFormat format) {
     return format == TextureFormat::Alpha8 ? 1 : 4;
 }
@@ -24,6 +28,7 @@ Texture::Texture(int width, int height, TextureFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
     raw_.assign(static_cast<std::size_t>(width_) * height_ * BytesPerPixel(format_), 0);
     premultiplied_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    version_ = ++g_textureVersion;
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat format) {
@@ -86,7 +91,8 @@ void Texture::Apply(int x, int y, int width, int height) {
             }
         }
     }
-    ++version_;
+    version_ = ++g_textureVersion;
+    SceneChanges::MarkDrawing();
 }
 
 std::uint8_t* Texture::rawData() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -28,7 +29,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     FilterMode filterMode() const { return filterMode_; }
-    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+    void SetFilterMode(FilterMode mode) {
+        filterMode_ = mode;
+        SceneChanges::MarkDrawing();
+    }
 
     // Raw bytes in the texture's format, bottom row first; a size mismatch logs an error and
     // leaves the texture as it was. The pixels take effect at once.
@@ -50,7 +54,8 @@ public:
 
     // Renderer use: premultiplied pixels, bytes r, g, b, a, bottom row first.
     const std::uint32_t* premultiplied() const { return premultiplied_.data(); }
-    // Bumped by every change that reached the premultiplied copy.
+    // Set anew by every change that reached the premultiplied copy; no two textures ever share
+    // a version, so (texture, version) names its pixels even when a texture's memory is reused.
     std::uint64_t version() const { return version_; }
 
 private:

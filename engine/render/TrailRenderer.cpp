@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawContext.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 
 void TrailRenderer::LateUpdate() {
     const float now = Time::time();
+    if (!points_.empty()) SceneChanges::MarkDrawing();
     std::erase_if(points_, [&](const TrailPoint& p) { return now - p.time >= time_; });
     if (!emitting_) return;
     const Vector3 here = transform()->position();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/StripRenderer.h"
 
 namespace engine {
@@ -12,12 +13,21 @@ class TrailRenderer : public StripRenderer {
 public:
     TrailRenderer() : StripRenderer(0, Color::white().WithAlpha(0)) {}
     float time() const { return time_; }
-    void SetTime(float seconds) { time_ = seconds; }
+    void SetTime(float seconds) {
+        time_ = seconds;
+        SceneChanges::MarkDrawing();
+    }
     float minVertexDistance() const { return minVertexDistance_; }
-    void SetMinVertexDistance(float d) { minVertexDistance_ = d; }
+    void SetMinVertexDistance(float d) {
+        minVertexDistance_ = d;
+        SceneChanges::MarkDrawing();
+    }
     // While off, no new points are left (the old ones still fade away).
     bool emitting() const { return emitting_; }
-    void SetEmitting(bool e) { emitting_ = e; }
+    void SetEmitting(bool e) {
+        emitting_ = e;
+        SceneChanges::MarkDrawing();
+    }
     // Forgets every point.
     void Clear() { points_.clear(); }
     int positionCount() const { return static_cast<int>(points_.size()); }

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -15,15 +18,11 @@ namespace engine {
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureWidth = 0;
-    int textureHeight = 0;
     bool minimised = false;
+    // The whole frame is shown at the next present (the window was resized, uncovered or restored).
+    bool showWhole = true;
 
     ~Impl() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -74,11 +73,13 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
         Debug::LogError("The window could not be opened: " + why);
         return nullptr;
     }
+    // The window's surface as X11 (or the platform) gives it, not through a GL renderer: the
+    // frame is drawn in memory already, and only its changed parts are sent.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-    if (!impl->window || !impl->renderer) {
+    if (!impl->window || !SDL_GetWindowSurface(impl->window)) {
         Debug::LogError(std::string("The window could not be opened: ") + SDL_GetError());
         return nullptr;
     }
@@ -87,13 +88,13 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
 
 int Window::drawableWidth() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(impl_->window, &w, &h);
     return w;
 }
 
 int Window::drawableHeight() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(impl_->window, &w, &h);
     return h;
 }
 
@@ -122,8 +123,13 @@ void Window::PumpEvents(RenderSystem& system) {
                 case SDL_WINDOWEVENT_RESTORED:
                     if (impl_->minimised) eng.SendApplicationPause(false);
                     impl_->minimised = false;
+                    impl_->showWhole = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    impl_->showWhole = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    impl_->showWhole = true;
                     const int w = drawableWidth(), h = drawableHeight();
                     if (w > 0 && h > 0) system.OnWindowResized(w, h);
                     break;
@@ -137,23 +143,35 @@ void Window::PumpEvents(RenderSystem& system) {
     }
 }
 
-void Window::Present(const SoftwareRenderer& frame) {
+void Window::Present(const SoftwareRenderer& frame, const std::vector<PixelRect>& changed) {
     if (impl_->minimised) return;
-    if (!impl_->texture || impl_->textureWidth != frame.width() || impl_->textureHeight != frame.height()) {
-        if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-        impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                           frame.width(), frame.height());
-        impl_->textureWidth = frame.width();
-        impl_->textureHeight = frame.height();
-        if (!impl_->texture) {
-            Debug::LogError(std::string("The frame could not be shown: ") + SDL_GetError());
-            return;
-        }
+    if (!impl_->showWhole && changed.empty()) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+    if (!surface) {
+        Debug::LogError(std::string("The frame could not be shown: ") + SDL_GetError());
+        return;
     }
-    SDL_UpdateTexture(impl_->texture, nullptr, frame.pixels(), frame.width() * 4);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-    SDL_RenderPresent(impl_->renderer);
+    const PixelRect all{0, 0, std::min(frame.width(), surface->w), std::min(frame.height(), surface->h)};
+    std::vector<SDL_Rect> rects;
+    auto copy = [&](const PixelRect& area) {
+        const PixelRect r = area.Intersect(all);
+        if (r.empty()) return;
+        const std::uint32_t* from = frame.pixels() + static_cast<std::size_t>(r.y0) * frame.width() + r.x0;
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(r.y0) * surface->pitch +
+                   static_cast<std::size_t>(r.x0) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(r.x1 - r.x0, r.y1 - r.y0, SDL_PIXELFORMAT_RGBA32, from, frame.width() * 4,
+                          surface->format->format, to, surface->pitch);
+        rects.push_back(SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    };
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (impl_->showWhole) {
+        copy(all);
+    } else {
+        for (const PixelRect& area : changed) copy(area);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    impl_->showWhole = false;
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(impl_->window, rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace engine

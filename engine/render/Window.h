@@ -1,14 +1,17 @@
 #pragma once
-// The SDL window that shows the software renderer's framebuffer, portrait 540 × 960 by
+// The SDL window that shows the software renderer's framebuffer (through the window's own
+// surface, updated only where the frame changed), portrait 540 × 960 by
 // default and resizable. It pumps the SDL events in the Input phase: each goes to Input, and
 // quit, focus, minimise and resize reach the engine and the screen size.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class RenderSystem;
 class SoftwareRenderer;
+struct PixelRect;
 
 class Window {
 public:
@@ -27,8 +30,9 @@ public:
     int drawableHeight() const;
     void SetSize(int width, int height);
     void PumpEvents(RenderSystem& system);
-    // Streams the framebuffer to the window.
-    void Present(const SoftwareRenderer& frame);
+    // Copies the changed areas of the framebuffer to the window and shows them (all of it when
+    // the window was resized, uncovered or restored; nothing when no area changed).
+    void Present(const SoftwareRenderer& frame, const std::vector<PixelRect>& changed);
 
 private:
     struct Impl;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneChanges.h"
@@ -95,7 +96,14 @@ PixelRect PixelBounds(const RectTransform& rt, const Affine2D& worldToPixel) {
     return {clampInt(x0), clampInt(y0), clampInt(x1), clampInt(y1)};
 }
 
-void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) {
+// The copies of the children lists of the nodes being drawn, one per depth, kept between frames
+// (a deque, so that going deeper leaves the lists above in place).
+std::deque<std::vector<Transform*>>& ChildLists() {
+    thread_local std::deque<std::vector<Transform*>> lists;
+    return lists;
+}
+
+void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx, std::size_t depth) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf() || go->IsDestroying()) return;
     const NodeParts parts = PartsOf(go);
@@ -107,9 +115,11 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
     if (maskGraphic) {
         base.stencil = StencilMode::Increment;
         base.colorWrite = parts.mask->showMaskGraphic();
+        ctx.target->SetOwner(maskGraphic);
         maskGraphic->Render(ctx, alpha, base);
         ctx.stencilRef = static_cast<std::uint8_t>(ctx.stencilRef + 1);
     } else if (parts.graphic && alpha > 0) {
+        ctx.target->SetOwner(parts.graphic);
         parts.graphic->Render(ctx, alpha, base);
     }
 
@@ -120,8 +130,11 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
     }
     if (!ctx.target->clip().empty()) {
         // Children may be re-ordered by what they do; walk a copy.
-        const std::vector<Transform*> children = t->children();
-        for (Transform* child : children) DrawNode(child, owner, alpha, ctx);
+        std::deque<std::vector<Transform*>>& lists = ChildLists();
+        if (lists.size() <= depth) lists.resize(depth + 1);
+        std::vector<Transform*>& children = lists[depth];
+        children.assign(t->children().begin(), t->children().end());
+        for (Transform* child : children) DrawNode(child, owner, alpha, ctx, depth + 1);
     }
     ctx.target->SetClip(savedClip);
 
@@ -130,6 +143,7 @@ void DrawNode(Transform* t, const Canvas* owner, float alpha, DrawContext& ctx) 
         base.stencil = StencilMode::Decrement;
         base.stencilRef = ctx.stencilRef;
         base.colorWrite = false;
+        ctx.target->SetOwner(maskGraphic);
         maskGraphic->Render(ctx, alpha, base);
     }
 }
@@ -157,6 +171,7 @@ std::string Canvas::sortingLayerName() const {
 
 void Canvas::SetSortingLayerName(const std::string& name) {
     sortingLayerID_ = SortingLayer::IDForSetting(name);
+    SceneChanges::MarkDrawing();
 }
 
 float Canvas::scaleFactor() const {
@@ -276,7 +291,7 @@ void Canvas::FitRootToScreenIfChanged() {
 void Canvas::Render(DrawContext& ctx) {
     if (!ctx.target) return;
     ctx.stencilRef = 0;
-    DrawNode(transform(), this, 1.0f, ctx);
+    DrawNode(transform(), this, 1.0f, ctx, 0);
 }
 
 void Canvas::UpdateCanvases(bool advanceFades) {

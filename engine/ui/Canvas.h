@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSurface.h"
 #include "engine/ui/LayoutProperty.h"
@@ -35,17 +36,30 @@ public:
     RenderMode renderMode() const;
     void SetRenderMode(RenderMode mode) { SetLayoutProperty(renderMode_, mode); }
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    void SetWorldCamera(Camera* camera) {
+        worldCamera_ = camera;
+        SceneChanges::MarkDrawing();
+    }
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d) { SetLayoutProperty(planeDistance_, d); }
     int sortingOrder() const override;
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        SceneChanges::MarkDrawing();
+    }
     int sortingLayerID() const override;
-    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    void SetSortingLayerID(int id) {
+        sortingLayerID_ = id;
+        SceneChanges::MarkDrawing();
+    }
     std::string sortingLayerName() const;
     void SetSortingLayerName(const std::string& name);
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) {
+        if (overrideSorting_ == value) return;
+        overrideSorting_ = value;
+        SceneChanges::MarkStructure(transform());
+    }
     // Canvas units to pixels (set by a CanvasScaler on a root canvas).
     float scaleFactor() const;
     void SetScaleFactor(float factor) { SetLayoutProperty(scaleFactor_, factor > 0 ? factor : 1.0f); }

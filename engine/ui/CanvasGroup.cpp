@@ -15,6 +15,7 @@ void CanvasGroup::SetInteractable(bool value) {
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
     if (ignoreParentGroups_ != value) ++settingsVersion_;
     ignoreParentGroups_ = value;
+    SceneChanges::MarkStructure(transform());
 }
 
 std::uint64_t CanvasGroup::interactionVersion() {

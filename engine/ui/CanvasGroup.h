@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -14,11 +15,18 @@ class GameObject;
 class CanvasGroup : public Component {
 public:
     float alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+    void SetAlpha(float alpha) {
+        alpha_ = Mathf::Clamp01(alpha);
+        SceneChanges::MarkDrawing();
+    }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value);
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    void SetBlocksRaycasts(bool value) {
+        if (blocksRaycasts_ == value) return;
+        blocksRaycasts_ = value;
+        SceneChanges::MarkStructure(transform());
+    }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -105,12 +106,15 @@ void EventSystem::Update() {
     hasPosition_ = true;
     const bool active = firstSight || pressed || released || pointer_.IsPointerMoving() || pointer_.pointerPress ||
                         pointer_.pointerDrag || pointer_.scrollDelta != Vector2::zero();
-    if (!active && !pointer_.pointerEnter) return;
+    // A pointer resting over the UI is hit-tested again only once something under it may have
+    // changed (anything drawn or hit-tested moved, switched or changed since the last test).
+    if (!active && (!pointer_.pointerEnter || SceneChanges::drawing() == testedAt_)) return;
     // Layout runs in the Render phase; objects made or moved since then must be in place.
     Canvas::UpdateCanvases(false);
 
     std::vector<RaycastResult> results;
     RaycastAll(pointer_, results);
+    testedAt_ = SceneChanges::drawing();
     pointer_.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
     GameObject* over = pointer_.pointerCurrentRaycast.gameObject.get();
 

@@ -8,6 +8,7 @@
 //
 // Only the current system works; a disabled one sends nothing (the scene switcher turns UI
 // input off this way).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,6 +54,8 @@ private:
     Ref<GameObject> selected_;
     PointerEventData pointer_;
     bool hasPosition_ = false;
+    // The scene's drawing counter at the last hit test.
+    std::uint64_t testedAt_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -37,11 +38,13 @@ Canvas* Graphic::canvas() const {
 void Graphic::SetCanvasRendererColor(Color color) {
     StopFade();
     rendererColor_ = color;
+    SceneChanges::MarkDrawing();
 }
 
 void Graphic::SetCanvasRendererAlpha(float alpha) {
     StopFade();
     rendererColor_.a = alpha;
+    SceneChanges::MarkDrawing();
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
@@ -66,6 +69,7 @@ void Graphic::AdvanceFade() {
     fade_.elapsed += fade_.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
     const float t = Mathf::Clamp01(fade_.elapsed / fade_.duration);
     rendererColor_ = Color::Lerp(fade_.from, fade_.to, t);
+    SceneChanges::MarkDrawing();
     if (t >= 1) StopFade();
 }
 

@@ -3,6 +3,7 @@
 // colour multiplier that transitions fade (the element's renderer colour).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
@@ -18,9 +19,17 @@ public:
     ~Graphic() override;
 
     Color color() const { return color_; }
-    virtual void SetColor(Color color) { color_ = color; }
+    virtual void SetColor(Color color) {
+        color_ = color;
+        SceneChanges::MarkDrawing();
+    }
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    // Which elements take hits is part of the UI tree's shape (the hit tests list them).
+    void SetRaycastTarget(bool value) {
+        if (raycastTarget_ == value) return;
+        raycastTarget_ = value;
+        SceneChanges::MarkStructure(transform());
+    }
 
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) this object.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -24,15 +25,30 @@ public:
     Type type() const { return type_; }
     void SetType(Type type) { SetLayoutProperty(type_, type); }
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method) {
+        fillMethod_ = method;
+        SceneChanges::MarkDrawing();
+    }
     float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+    void SetFillAmount(float amount) {
+        fillAmount_ = Mathf::Clamp01(amount);
+        SceneChanges::MarkDrawing();
+    }
     int fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(int origin) {
+        fillOrigin_ = origin;
+        SceneChanges::MarkDrawing();
+    }
     bool fillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    void SetFillClockwise(bool clockwise) {
+        fillClockwise_ = clockwise;
+        SceneChanges::MarkDrawing();
+    }
     bool fillCenter() const { return fillCenter_; }
-    void SetFillCenter(bool fill) { fillCenter_ = fill; }
+    void SetFillCenter(bool fill) {
+        fillCenter_ = fill;
+        SceneChanges::MarkDrawing();
+    }
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { SetLayoutProperty(preserveAspect_, preserve); }
     float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }

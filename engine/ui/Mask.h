@@ -2,6 +2,7 @@
 // Clips the children to the shape of this object's graphic (its opaque pixels), for drawing
 // and for pointer hits (by its rectangle). showMaskGraphic draws the graphic itself too.
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -10,7 +11,10 @@ class Graphic;
 class Mask : public Component {
 public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
+    void SetShowMaskGraphic(bool show) {
+        showMaskGraphic_ = show;
+        SceneChanges::MarkDrawing();
+    }
     Graphic* graphic() const;
 
 private:

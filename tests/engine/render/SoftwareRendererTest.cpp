@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -125,4 +130,95 @@ TEST_F(SoftwareRendererTest, DegenerateAndFarAwayGeometryIsHarmless) {
     const RenderVertex broken[3] = {V(nan, 0), V(3, 3), V(0, 5)};
     target.DrawTriangles(broken, 3, {});
     SUCCEED();  // reaching here without a crash or an out-of-range write is the point
+}
+
+// The shortcuts of the common spans draw exactly what the general bilinear path draws: sprites on
+// and off the pixel grid, unscaled, minified and magnified by whole and other factors, rotated,
+// tinted, under a stencil mask, one-texel sprites and solid colours, over a busy background.
+TEST(SpanShortcutsTest, DrawTheSamePixelsAsTheGeneralPath) {
+    auto texture = Texture::Create(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture->SetPixel(x, y,
+                              Color(0.1f * x, 0.12f * y, 0.9f - 0.1f * x, (x + y) % 5 == 0 ? 0.0f : 0.3f + 0.09f * y));
+    texture->Apply();
+    auto opaque = Texture::Create(1, 1);
+    opaque->SetPixel(0, 0, Color(0.2f, 0.7f, 0.4f, 1));
+    opaque->Apply();
+    struct Case {
+        const char* what;
+        float x, y, size;  // pixels
+        float degrees;
+        const Texture* texture;
+        Color tint;
+        PixelRect clamp;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"unscaled on the pixel grid", 3, 4, 8, 0, texture.get(), Color::white(), {}, false},
+        {"unscaled off the grid", 3.4f, 4.7f, 8, 0, texture.get(), Color::white(), {}, false},
+        {"minified by two", 2, 2, 4, 0, texture.get(), Color::white(), {}, false},
+        {"minified by two off the grid", 2.25f, 1.5f, 4, 0, texture.get(), Color::white(), {}, false},
+        {"magnified by two", 1, 1, 16, 0, texture.get(), Color::white(), {}, false},
+        {"magnified by three halves", 0.5f, 2, 12, 0, texture.get(), Color::white(), {}, false},
+        {"minified by eight thirds", 5, 5, 3, 0, texture.get(), Color::white(), {}, false},
+        {"rotated", 4, 4, 10, 30, texture.get(), Color::white(), {}, false},
+        {"tinted", 3, 4, 8, 0, texture.get(), Color(1, 0.5f, 0.25f, 0.6f), {}, false},
+        {"one texel of an atlas", 2, 3, 9, 0, texture.get(), Color::white(), {5, 2, 6, 3}, false},
+        {"one texel, tinted and translucent",
+         2.5f,
+         3.5f,
+         9,
+         0,
+         texture.get(),
+         Color(0.3f, 1, 1, 0.5f),
+         {3, 3, 4, 4},
+         false},
+        {"an opaque one-texel texture", 1, 1, 12, 0, opaque.get(), Color::white(), {}, false},
+        {"under a mask", 3, 4, 8, 0, texture.get(), Color::white(), {}, true},
+        {"minified under a mask", 2, 2, 4, 0, texture.get(), Color::white(), {}, true},
+        {"a solid colour", 2, 2, 11, 0, nullptr, Color(0.9f, 0.1f, 0.3f, 1), {}, false},
+        {"a translucent solid colour", 2, 2, 11, 0, nullptr, Color(0.9f, 0.1f, 0.3f, 0.4f), {}, false},
+    };
+    auto draw = [](const Case& c, bool shortcuts) {
+        SoftwareRenderer::SetSpanShortcuts(shortcuts);
+        SoftwareRenderer r;
+        r.Resize(20, 20);
+        // A busy background, so that blending shows.
+        for (int i = 0; i < 20; ++i) {
+            const float f = float(i) / 20.0f;
+            const RenderVertex strip[4] = {
+                V(float(i), 0, Color(f, 1 - f, 0.5f)), V(float(i + 1), 0, Color(f, 1 - f, 0.5f)),
+                V(float(i + 1), 20, Color(f, 1 - f, 0.5f)), V(float(i), 20, Color(f, 1 - f, 0.5f))};
+            r.DrawQuad(strip, DrawState{});
+        }
+        DrawState state;
+        state.texture = c.texture;
+        state.sampleClamp = c.clamp;
+        if (c.masked) {
+            // A triangle opening in the stencil.
+            DrawState opening;
+            opening.stencil = StencilMode::Increment;
+            opening.colorWrite = false;
+            const RenderVertex tri[3] = {V(0, 0), V(20, 3), V(4, 20)};
+            r.DrawTriangles(tri, 3, opening);
+            state.stencil = StencilMode::Test;
+            state.stencilRef = 1;
+        }
+        const float rad = c.degrees * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+        auto at = [&](float u, float v) {
+            const float dx = (u - 0.5f) * c.size, dy = (0.5f - v) * c.size;
+            return V(c.x + c.size / 2 + dx * cs - dy * sn, c.y + c.size / 2 + dx * sn + dy * cs, c.tint, u, v);
+        };
+        const RenderVertex quad[4] = {at(0, 1), at(1, 1), at(1, 0), at(0, 0)};
+        r.DrawQuad(quad, state);
+        SoftwareRenderer::SetSpanShortcuts(true);
+        return std::vector<std::uint32_t>(r.pixels(), r.pixels() + 20 * 20);
+    };
+    for (const Case& c : cases) {
+        const auto general = draw(c, false);
+        const auto shortcut = draw(c, true);
+        EXPECT_EQ(shortcut, general) << c.what;
+        EXPECT_NE(std::count(general.begin(), general.end(), general[0]), 400) << c.what << " drew something";
+    }
 }

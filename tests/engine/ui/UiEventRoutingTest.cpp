@@ -303,3 +303,68 @@ TEST_F(UiEventRoutingTest, EventsArrivingTogetherClickInTheirOrder) {
         EXPECT_EQ(clicks, c.clicks) << c.what;
     }
 }
+
+namespace {
+
+// An image that counts how often a hit test asked it about the pointer.
+class CountedImage : public Image {
+public:
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override {
+        ++asked;
+        return Image::IsRaycastLocationValid(screenPoint, eventCamera);
+    }
+    mutable int asked = 0;
+};
+
+}  // namespace
+
+// A pointer resting over the UI is hit-tested only when something under it may have changed, and
+// then the hits follow the change: an element added on top, one that stops taking hits, one
+// moved, a group that lets hits through. (Over nothing, it waits until the pointer moves.)
+TEST_F(UiEventRoutingTest, ARestingPointerIsHitTestedOnlyAfterAChangeAndFollowsIt) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* holder = MakeRect("Holder", canvas->transform(), 0, 0, 540, 960);
+    RectTransform* under = MakeRect("Under", holder, 100, 100, 200, 200);
+    auto* image = under->gameObject()->AddComponent<CountedImage>();
+    under->gameObject()->AddComponent<PointerRecorder>();
+    // Elsewhere, never under the pointer: not asked about it.
+    Recorded(MakeImage("Far", canvas->transform(), 400, 800, 50, 50));
+    ScriptedInput::PointerMove({200, 200});
+    Step(3);
+    ASSERT_EQ(g_events, std::vector<std::string>{"Under.enter"});
+    const int asked = image->asked;
+    Step(30);
+    EXPECT_EQ(image->asked, asked) << "a still UI under a resting pointer is not hit-tested";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<std::string> events;
+    };
+    Image* top = nullptr;
+    const std::vector<Change> changes = {
+        {"an element added on top",
+         [&] {
+             top = MakeImage("Top", canvas->transform(), 150, 150, 100, 100);
+             Recorded(top);
+         },
+         {"Under.exit", "Top.enter"}},
+        {"the top one stops taking hits", [&] { top->SetRaycastTarget(false); }, {"Top.exit", "Under.enter"}},
+        {"the element moved, still under the pointer",
+         [&] {
+             under->Translate({30, 0, 0});
+         },
+         {}},
+        {"a group lets hits through",
+         [&] { holder->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         {"Under.exit"}},
+    };
+    for (const Change& change : changes) {
+        g_events.clear();
+        change.apply();
+        Step(2);
+        EXPECT_EQ(g_events, change.events) << change.what;
+    }
+    EXPECT_EQ(CountOf("Far.enter"), 0);
+    EXPECT_GT(image->asked, asked) << "the changes were hit-tested";
+}
