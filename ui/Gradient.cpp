@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/SceneChanges.h"
+
 namespace {
 // Channel by channel on 0..1, back to whole steps of 1/255 (halves to even).
 engine::Color Mix(engine::Color a, engine::Color b, float t) {
@@ -12,8 +14,10 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 void Gradient::ChangeColor(engine::Color top, engine::Color bottom) {
+    if (topColor == top && bottomColor == bottom) return;
     topColor = top;
     bottomColor = bottom;
+    engine::SceneChanges::MarkDrawing();
 }
 
 void Gradient::ModifyMesh(engine::VertexHelper& vh) {

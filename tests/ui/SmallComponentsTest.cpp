@@ -118,6 +118,12 @@ TEST_F(SmallComponentsTest, TextMeshGivesUpperVerticesFirstAndTheGradientColours
     const Color high = rowColour(firstRow + 2), low = rowColour(lastRow - 2);
     EXPECT_GT(high.r, high.b) << "upper rows lean to the top colour";
     EXPECT_GT(low.b, low.r) << "lower rows lean to the bottom colour";
+
+    // New colours show on the next frame, though nothing else changed.
+    gradient->ChangeColor(Color(0, 0, 1, 1), Color(1, 0, 0, 1));
+    RenderSystem::Get().RenderFrame();
+    const Color swapped = rowColour(firstRow + 2);
+    EXPECT_GT(swapped.b, swapped.r);
 }
 
 TEST_F(SmallComponentsTest, ButtonSwapsItsNormalAndDisabledObjects) {
