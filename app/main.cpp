@@ -30,7 +30,11 @@
 #include "frame/GlobalSetting.h"
 #include "frame/SceneType.h"
 #include "level/MapData.h"
+#include "player/AdNetworkManager.h"
+#include "player/IAPManager.h"
 #include "player/ServerDataTable.h"
+#include "player/adverts/TestAdvertSdk.h"
+#include "player/store/TestPurchasingService.h"
 
 namespace {
 
@@ -40,6 +44,10 @@ constexpr int kNoDisplay = 1;
 
 // The scenes the game can open first.
 constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "MapTool", "Demo", "SwitcherDemo"};
+// The purchasing services and advert services a run may use; the first is the default. The test
+// ones are for development: the test store grants what it sells without payment.
+constexpr std::string_view kStores[] = {"desktop", "test"};
+constexpr std::string_view kAdverts[] = {"none", "test"};
 
 struct Options {
     bool headless = false;
@@ -52,12 +60,16 @@ struct Options {
     std::optional<std::string> level;
     std::string server;
     std::string geoip;
+    std::string store = "desktop";
+    std::string ads = "none";
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-                 "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--verbose]\n");
+    std::fprintf(
+        stderr,
+        "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
+        "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--store desktop|test] [--ads none|test] "
+        "[--verbose]\n");
 }
 
 // The whole text as a number from low to high, or nothing.
@@ -119,6 +131,19 @@ std::string SetServerAddress(Options& o, std::string_view value) {
     return {};
 }
 
+// One of the names, or what is wrong.
+template <std::size_t N>
+std::string SetChoice(std::string_view flag, std::string_view value, const std::string_view (&names)[N],
+                      std::string& target) {
+    if (std::find(std::begin(names), std::end(names), value) != std::end(names)) {
+        target = std::string(value);
+        return {};
+    }
+    std::string known;
+    for (std::string_view name : names) known += (known.empty() ? "" : ", ") + std::string(name);
+    return "unknown " + std::string(flag) + " value " + Quoted(value) + "; the values are " + known;
+}
+
 constexpr ValueFlag kValueFlags[] = {
     {"--frames",
      [](Options& o, std::string_view v) {
@@ -147,6 +172,8 @@ constexpr ValueFlag kValueFlags[] = {
     {"--level", SetText<&Options::level>},
     {"--server", SetServerAddress<&Options::server>},
     {"--geoip", SetServerAddress<&Options::geoip>},
+    {"--store", [](Options& o, std::string_view v) { return SetChoice("--store", v, kStores, o.store); }},
+    {"--ads", [](Options& o, std::string_view v) { return SetChoice("--ads", v, kAdverts, o.ads); }},
 };
 
 // What is wrong with the command line, or nothing.
@@ -223,6 +250,9 @@ int main(int argc, char** argv) {
     // One server answers the game and the level editor.
     if (!options.server.empty()) GlobalSetting::GameServerURL = GlobalSetting::MapToolURL = options.server;
     if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
+    if (options.store == "test")
+        IAPManager::SetServiceFactory([] { return std::make_unique<TestPurchasingService>(); });
+    if (options.ads == "test") AdNetworkManager::SetAdvertSdkFactory([] { return std::make_unique<TestAdvertSdk>(); });
 
     // The first scene opens by default and the start-up runs from there; "--scene Game" (or a
     // level given alone) opens a shipped level's board at once, level 1 unless --level says. The

@@ -26,6 +26,8 @@
 #include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
 #include "frame/SceneControlManager.h"
+#include "player/AdNetworkManager.h"
+#include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
@@ -305,6 +307,8 @@ void BuildFrameObjects() {
     auto* ui = managers->AddComponent<UIManager>();
     ui->SpriteRewardItemType = RewardItemSprites();
     managers->AddComponent<PlayerDataManager>();
+    managers->AddComponent<IAPManager>();
+    managers->AddComponent<AdNetworkManager>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/CPanelGameUI.h"
 #include "player/PlayerDataManager.h"
+#include "screens/BannerManager.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/AppEventManager.h"
 #include "services/GameFacts.h"
@@ -41,6 +43,7 @@ void WireGameLayers() {
     SceneControlManager::EventSceneChange += [](SceneType from, SceneType to) {
         if (AppEventManager* events = AppEventManager::Instance()) events->FirebaseSceneChangeEvent(from, to);
     };
+    MarketVersionChecker::SetUpdateBannerOpener([] { BannerManager::Instance()->Open(BannerType::BannerUpdate); });
     PlayerDataManager::EventBoosterCountsChanged += [] {
         if (CPanelGameUI* panel = CPanelGameUI::Instance()) panel->UpdateTextBoosterCount();
     };

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizingText.h"
+#include "frame/ScreenOverlay.h"
 
 namespace content {
 using namespace engine;
@@ -30,15 +31,7 @@ void Stretch(RectTransform* rt, float inset) {
 }
 
 Text* Label(Transform* parent, const std::string& text, int size, Color color) {
-    RectTransform* rt = UiObject("Label", parent);
-    Stretch(rt);
-    auto* label = rt->gameObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return ScreenOverlay::Label(parent, text, size, color);
 }
 
 Text* KeyLabel(Transform* parent, const std::string& key, const std::string& english, int size, Color color) {

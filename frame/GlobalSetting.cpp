@@ -20,6 +20,7 @@ std::string GlobalSetting::HELP_URL = "https://127.0.0.1:8443/en/support/home";
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
     "https://127.0.0.1:8443/promo?pid=crosspromo&is_retargeting=true&c={0}&af_adset=match3";
 std::string GlobalSetting::STORE_URL_HOST = "https://127.0.0.1:8443";
+std::string GlobalSetting::MARKET_PAGE_URL;
 
 // The configurable values as the resource writes them.
 struct GlobalSettingRecord {
@@ -31,10 +32,11 @@ struct GlobalSettingRecord {
     std::string HELP_URL;
     std::string CROSS_PROMOTION_URL_FORMAT;
     std::string STORE_URL_HOST;
+    std::string MARKET_PAGE_URL;
     int storeMarket = -1;
 };
 ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, MapToolURL, CROSS_PROMOTION_ID, OneSignalAppID,
-                   HELP_URL, CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, storeMarket)
+                   HELP_URL, CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, MARKET_PAGE_URL, storeMarket)
 
 namespace {
 bool g_loaded = false;
@@ -78,6 +80,13 @@ void GlobalSetting::Load(bool force) {
     if (!record->STORE_URL_HOST.empty()) {
         STORE_URL_HOST = record->STORE_URL_HOST;
         while (!STORE_URL_HOST.empty() && STORE_URL_HOST.back() == '/') STORE_URL_HOST.pop_back();
+    }
+    if (!record->MARKET_PAGE_URL.empty()) {
+        if (IsAllowedServerAddress(record->MARKET_PAGE_URL))
+            MARKET_PAGE_URL = record->MARKET_PAGE_URL;
+        else
+            engine::Debug::LogError("refused the store page address (https, or http to 127.0.0.1, ::1 or localhost): " +
+                                    engine::PrintableText(record->MARKET_PAGE_URL));
     }
     if (record->storeMarket >= 0 && engine::EnumHasName(static_cast<StoreMarket>(record->storeMarket)))
         storeMarket = static_cast<StoreMarket>(record->storeMarket);

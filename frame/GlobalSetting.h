@@ -29,6 +29,9 @@ public:
     static std::string CROSS_PROMOTION_URL_FORMAT;
     // Scheme and host of the app store's public pages (no slash at the end).
     static std::string STORE_URL_HOST;
+    // The address of the game's store page that the version check reads, up to the bundle id
+    // that ends it ("https://host/store/apps/details?id="); empty: no version check.
+    static std::string MARKET_PAGE_URL;
 
     // Reads the configurable values from the built-in resource "GlobalSetting" (once; later
     // calls do nothing unless forced). Missing values keep their built-in defaults.

@@ -1,6 +1,6 @@
 #pragma once
 // The popups as the layers below the UI reach them: closed all at once before a scene change, a
-// notice opened by kind over what is open, a message opened by kind with its title and text. The
+// message opened by kind with its title and text. The
 // UI's popup manager installs itself while it lives; with none installed nothing opens and the
 // callers go on as when a popup cannot be shown.
 #include <functional>
@@ -13,8 +13,6 @@ public:
     virtual ~PopupService() = default;
 
     virtual void CloseAll() = 0;
-    // Opens the popup of that kind over any that are open; false when it could not be shown.
-    virtual bool OpenNotice(PopupType type, std::function<void()> onClose) = 0;
     // Opens a message popup of that kind with the back close and the backdrop.
     virtual void OpenMessage(PopupType type, const std::string& title, const std::string& message) = 0;
 

@@ -35,10 +35,6 @@ void PopupManager::OnDestroy() {
     PopupService::Remove(this);
 }
 
-bool PopupManager::OpenNotice(PopupType type, std::function<void()> onClose) {
-    return Open(type, true, std::move(onClose), {}, {}, false, false, true) != nullptr;
-}
-
 void PopupManager::OpenMessage(PopupType type, const std::string& title, const std::string& message) {
     OpenCommonPopup(type, title, message);
 }

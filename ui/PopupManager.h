@@ -43,7 +43,6 @@ public:
     void OnDestroy() override;
 
     void CloseAll() override { CloseAllPopup(); }
-    bool OpenNotice(PopupType type, std::function<void()> onClose) override;
     void OpenMessage(PopupType type, const std::string& title, const std::string& message) override;
 
     // Opens the popup of that kind on top of the stack; the same kind already on top is

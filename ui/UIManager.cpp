@@ -14,6 +14,7 @@
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
 #include "player/IRVManager.h"
+#include "player/LoadingOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventDataManager.h"
@@ -37,7 +38,16 @@ constexpr int kCounterOverPopups = 550;
 constexpr int kCounterBeneathPopups = 450;
 }  // namespace
 
-UIManager::UIManager() : appPauseLastTime(engine::Clock::Now()) {}
+UIManager::UIManager() : appPauseLastTime(engine::Clock::Now()) {
+    // The adverts and the store below the UI show the overlay through this.
+    LoadingOverlay::Install(
+        [] {
+            if (UIManager* ui = Instance()) ui->ShowLoading();
+        },
+        [] {
+            if (UIManager* ui = Instance()) ui->HideLoading();
+        });
+}
 
 void UIManager::Start() {
     StartRoutine(StartStep());

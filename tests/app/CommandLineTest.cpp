@@ -46,6 +46,9 @@ TEST_F(CommandLine, AMalformedValueIsRefusedWithTheUsage) {
         {{"--headless", "--frames", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--scene", "Nope"},
          "unknown scene \"Nope\"; the scenes are FirstLoad, Game, MapTool, Demo, SwitcherDemo"},
+        {{"--headless", "--frames", "1", "--store", "real"},
+         "unknown --store value \"real\"; the values are desktop, test"},
+        {{"--headless", "--frames", "1", "--ads", ""}, "unknown --ads value \"\"; the values are none, test"},
         {{"--headless"}, "--headless needs --frames N"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--headless", "--frames", "1", "--fast"}, "unknown option --fast"},
@@ -87,6 +90,17 @@ TEST_F(CommandLine, WellFormedValuesStartTheGameQuietly) {
     EXPECT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.output.find("StartSession"), std::string::npos) << verbose.output;
     EXPECT_EQ(verbose.output.find("error: "), std::string::npos) << verbose.output;
+}
+
+TEST_F(CommandLine, TheTestStoreAndTheTestAdvertsAreUsedOnlyWhenAskedFor) {
+    const auto test = Run({"--headless", "--frames", "400", "--store", "test", "--ads", "test", "--verbose"});
+    EXPECT_EQ(test.exitCode, 0) << test.output;
+    EXPECT_NE(test.output.find("Available items: 24"), std::string::npos) << test.output;
+    EXPECT_NE(test.output.find("Rewarded ad loaded"), std::string::npos) << test.output;
+    const auto plain = Run({"--headless", "--frames", "400", "--verbose"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_EQ(plain.output.find("Available items"), std::string::npos) << plain.output;
+    EXPECT_EQ(plain.output.find("Rewarded ad loaded"), std::string::npos) << plain.output;
 }
 
 TEST_F(CommandLine, WithoutADisplayTheGameSaysHowToRunAndStops) {

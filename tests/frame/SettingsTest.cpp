@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
 #include "frame/BuildInfoSettings.h"
@@ -30,6 +32,25 @@ TEST_F(SettingsTest, ShippedSettingsLoadAndGiveTheFullVersion) {
     GlobalSetting::Load(true);
     EXPECT_TRUE(GlobalSetting::GameServerURL.empty());
     EXPECT_TRUE(GlobalSetting::GeoIpURL.empty());
+    EXPECT_TRUE(GlobalSetting::MARKET_PAGE_URL.empty());
+}
+
+TEST_F(SettingsTest, TheStorePageAddressIsTakenAsWrittenOnlyWhenHttpsOrLoopbackHttp) {
+    engine::Resources::SetRoot(dataDir());
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://store.example.com/store/apps/details?id=", "https://store.example.com/store/apps/details?id="},
+        {"http://127.0.0.1:8080/store/apps/details?id=", "http://127.0.0.1:8080/store/apps/details?id="},
+        {"http://store.example.com/store/apps/details?id=", ""},
+    };
+    for (const auto& [url, taken] : cases) {
+        GlobalSetting::MARKET_PAGE_URL.clear();
+        log->Clear();
+        std::ofstream(dataDir() / "GlobalSetting.json") << "{\"MARKET_PAGE_URL\": \"" << url << "\"}";
+        GlobalSetting::Load(true);
+        EXPECT_EQ(GlobalSetting::MARKET_PAGE_URL, taken) << url;
+        EXPECT_EQ(log->Count("refused the store page address", engine::LogType::Error), *taken ? 0 : 1) << url;
+    }
+    GlobalSetting::MARKET_PAGE_URL.clear();
 }
 
 TEST_F(SettingsTest, MissingResourceLogsOnceAndServesDefaults) {

@@ -4,6 +4,8 @@
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 
 namespace testing_support {
 
@@ -77,6 +79,19 @@ int HeadlessFixture::PlaysOf(const std::string& clip) {
 
 void HeadlessFixture::OnInput(std::function<void()> script) {
     inputScript_ = std::move(script);
+}
+
+void HeadlessFixture::PressCentreOf(engine::GameObject* object) {
+    auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    ASSERT_NE(rt, nullptr);
+    engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::ScriptedInput::PointerMove(at);
+    engine::ScriptedInput::Wait(1);
+    engine::ScriptedInput::Click(at);
+    RunUntil([] { return engine::ScriptedInput::idle(); }, 100);
+    Step(1);
 }
 
 }  // namespace testing_support

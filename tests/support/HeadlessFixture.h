@@ -11,6 +11,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace testing_support {
 
 class HeadlessFixture : public ::testing::Test {
@@ -30,6 +34,9 @@ protected:
 
     // Called at the start of every frame's input phase, for scripted input.
     void OnInput(std::function<void()> script);
+    // A press and release through scripted input at the centre of a UI object; steps until
+    // the input was taken, and one frame more.
+    void PressCentreOf(engine::GameObject* object);
     // Registers a scene with nothing in it under the name and loads it.
     static void LoadEmptyScene(const std::string& name = "Empty");
     // How often the clip has been played so far (headless audio records every play).

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/FrameObjects.h"
 #include "frame/PopupService.h"
 #include "frame/SceneControlManager.h"
 #include "player/AdNetworkManager.h"
@@ -17,26 +16,21 @@ class PopupServiceTest : public testing_support::LobbyFixture {
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
-        // The game's own notice, whatever an earlier test of this process put in its place.
-        content::RegisterPopupTemplate(PopupType::PopupComingSoon, "PopupComingSoon");
         ASSERT_TRUE(StartToLobby());
     }
 };
 
-// The layers below the UI reach the live popup manager: the rewarded advert's notice opens over
-// the lobby and its close reports the advert unwatched once; a scene change closes every popup
+// The layers below the UI reach the live popup manager: a rewarded advert that is not ready opens
+// no popup of its own over the lobby and reports nothing; a scene change closes every popup
 // without running their callbacks.
-TEST_F(PopupServiceTest, TheAdvertsNoticeAndASceneChangeReachTheLivePopupManager) {
+TEST_F(PopupServiceTest, TheAdvertsOfferAndASceneChangeReachTheLivePopupManager) {
     ASSERT_EQ(PopupService::Installed(), PopupManager::Instance());
-    int unwatched = 0, watched = 0;
-    AdNetworkManager::Instance()->ShowRewardAVIAd([&](bool seen) { ++(seen ? watched : unwatched); });
+    const PopupType top = TopPopup();
+    int answers = 0;
+    AdNetworkManager::Instance()->ShowRewardAVIAd([&](bool) { ++answers; });
     StepFor(0.5f);
-    ASSERT_EQ(TopPopup(), PopupType::PopupComingSoon);
-    EXPECT_EQ(unwatched, 0);
-    PopupManager::Instance()->CurrentPopup->OnEventClose();
-    StepFor(0.5f);
-    EXPECT_EQ(unwatched, 1);
-    EXPECT_EQ(watched, 0);
+    EXPECT_EQ(TopPopup(), top);
+    EXPECT_EQ(answers, 0);
 
     int closes = 0;
     PopupRequest start;
@@ -52,12 +46,14 @@ TEST_F(PopupServiceTest, TheAdvertsNoticeAndASceneChangeReachTheLivePopupManager
 
 using NoPopupManager = testing_support::HeadlessFixture;
 
-// With no popup manager alive nothing opens, and the advert reports unwatched at once.
-TEST_F(NoPopupManager, TheAdvertReportsUnwatchedAtOnce) {
+// With no popup manager alive nothing is installed, and an advert asked for before the network
+// starts opens nothing, makes no popup manager and reports nothing.
+TEST_F(NoPopupManager, TheAdvertOpensNothingAndReportsNothing) {
     ASSERT_EQ(PopupService::Installed(), nullptr);
-    int unwatched = 0;
-    AdNetworkManager::Instance()->ShowRewardAVIAd([&](bool seen) { unwatched += seen ? 0 : 1; });
-    EXPECT_EQ(unwatched, 1);
+    int answers = 0;
+    AdNetworkManager::Instance()->ShowRewardAVIAd([&](bool) { ++answers; });
+    Step(3);
+    EXPECT_EQ(answers, 0);
     EXPECT_FALSE(PopupManager::HasInstance());
 }
 

@@ -103,7 +103,7 @@ std::optional<json> RecordOf(const httplib::Request& req, std::span<const char* 
 }  // namespace
 
 struct LocalGameServer::Records {
-    json versions, notices, country, coin, option;
+    json versions, notices, country, coin, option, storePage;
     LevelStore levels;
     json savedUserData = nullptr;
 };
@@ -151,9 +151,9 @@ bool LocalGameServer::Start(int port) {
     json extra, levels, boards;
     if (!ReadJson(rec + "/TableVersion.json", records->versions) ||
         !ReadJson(rec + "/UserNotice.json", records->notices) || !ReadJson(rec + "/Country.json", records->country) ||
-        !ReadJson(rec + "/ExtraLevels.json", extra) || !ReadJson(tab + "/CoinShop.json", records->coin) ||
-        !ReadJson(tab + "/Option.json", records->option) || !ReadJson(tab + "/LevelData.json", levels) ||
-        !ReadJson(tab + "/MapData.json", boards)) {
+        !ReadJson(rec + "/StorePage.json", records->storePage) || !ReadJson(rec + "/ExtraLevels.json", extra) ||
+        !ReadJson(tab + "/CoinShop.json", records->coin) || !ReadJson(tab + "/Option.json", records->option) ||
+        !ReadJson(tab + "/LevelData.json", levels) || !ReadJson(tab + "/MapData.json", boards)) {
         startError_ = "a record does not read";
         return false;
     }
@@ -336,6 +336,24 @@ void LocalGameServer::Route() {
         Log("GET /json/ fields=" + engine::PrintableText(req.get_param_value("fields")) +
             (req.has_param("key") ? " key=***" : ""));
         res.set_content(r.country.dump(), "application/json");
+    });
+    // An app's public store page, with its version where the store writes it; an app the record
+    // does not list has no page.
+    server_->Get("/store/apps/details", [this, &r](const httplib::Request& req, httplib::Response& res) {
+        const std::string id = req.get_param_value("id");
+        Log("GET /store/apps/details id=" + engine::PrintableText(id));
+        const json& store = r.storePage;
+        const auto apps = store.find("apps");
+        if (apps == store.end() || !apps->is_object() || !apps->contains(id) || !apps->at(id).is_string()) {
+            res.status = 404;
+            res.set_content("<html><body>Not found</body></html>", "text/html");
+            return;
+        }
+        res.set_content(
+            "<html><body><div class=\"row\"><div>Current Version</div><span class=\"v\"><div><span "
+            "class=\"t\">" +
+                apps->at(id).get<std::string>() + "</span></div></span></div></body></html>",
+            "text/html");
     });
     // The reachability probe: any answer will do.
     server_->Get("/", [this](const httplib::Request&, httplib::Response& res) {

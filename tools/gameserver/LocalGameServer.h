@@ -2,7 +2,8 @@
 // A game server for development and tests, on 127.0.0.1 only: answers every game command and the
 // geo-IP lookup "/json/" from recorded records — the table versions, the built-in tables (with
 // extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
-// and a country — and logs each request. The progress copy saved with "canvas/save" is kept in memory
+// and a country — serves the store pages of the recorded apps ("/store/apps/details?id=", for
+// the store version check) and logs each request. The progress copy saved with "canvas/save" is kept in memory
 // and answered by "canvas/load". The levels and boards live in a level store (a SQLite file with
 // --db, else memory) that the level editor's commands read and write: "load_game" and "load_map"
 // for everyone, "save_game" and "save_map" only with the editor key as a bearer credential

@@ -73,16 +73,7 @@ PopupType LobbyFixture::TopPopup() const {
 }
 
 void LobbyFixture::Press(engine::GameObject* object) {
-    auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
-    ASSERT_NE(rt, nullptr);
-    engine::Vector3 corners[4];
-    rt->GetWorldCorners(corners);
-    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    engine::ScriptedInput::PointerMove(at);
-    engine::ScriptedInput::Wait(1);
-    engine::ScriptedInput::Click(at);
-    RunUntil([] { return engine::ScriptedInput::idle(); }, 100);
-    Step(1);
+    PressCentreOf(object);
 }
 
 engine::GameObject* LobbyFixture::Find(const std::string& name) {
