@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Clipboard.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -42,6 +43,20 @@ TEST_F(SettingsPopupTest, LobbyButtonOpensItWithHomeTheDeviceIdAndTheVersion) {
     EXPECT_EQ(setting->deviceID->text(), PlayerDataManager::GetDeviceID());
     EXPECT_EQ(setting->DebugBuildVersion->text().rfind("Ver : ", 0), 0u);
     EXPECT_NE(setting->DebugBuildVersion->text().find('_'), std::string::npos) << "app and bundle versions";
+}
+
+TEST_F(SettingsPopupTest, CopyPutsTheDeviceIdOnTheClipboardAndSaysSo) {
+    PopupSetting* setting = OpenFromLobby();
+    ASSERT_NE(setting, nullptr);
+    engine::Clipboard::SetText("");
+    Press(Find("ButtonCopy"));
+    Step(2);
+    EXPECT_EQ(engine::Clipboard::GetText(), "DeviceID : " + PlayerDataManager::GetDeviceID());
+    engine::GameObject* toast = engine::GameObject::Find("Toast");
+    ASSERT_NE(toast, nullptr);
+    const engine::Text* text = toast->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Copied to clipboard.");
 }
 
 TEST_F(SettingsPopupTest, MuteSwitchesSilenceAndAreStoredAndShownOnTheNextOpening) {
