@@ -19,6 +19,7 @@
 #endif
 
 #include "board/BoardManager.h"
+#include "board/Slot.h"
 #include "content/GameScene.h"
 #include "content/HeadlessGame.h"
 #include "content/PlaySceneStart.h"
@@ -46,12 +47,13 @@ struct BenchGame : content::HeadlessGame {
     BenchGame() : content::HeadlessGame(kSeed) {}
 
     bool LoadBoardScenes(std::shared_ptr<MapData> level) {
+        // The level is current before its play scene loads, as the game has it.
+        MapData::main = std::move(level);
         engine::SceneRegistry::LoadScene("GamePool");
         engine::SceneRegistry::LoadSceneAdditiveAsync("Game");
         engine().Step();
         engine::TemplateRegistry::Instantiate("PrefabGamePlayingPool");
         engine().Step();
-        MapData::main = std::move(level);
         return BoardManager::main.get() != nullptr;
     }
 };
@@ -142,6 +144,59 @@ void BM_IdleBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleBoardFrame)->Arg(1)->Arg(3)->Arg(kFrameLevel)->Apply(FixedFrameCount);
 
+// The levels of a run over every shipped level: with MATCH3_BENCH_SHARD set to "i/n", every n-th
+// level from the i-th (counting from 0), so that n runs side by side share them out.
+std::vector<int> ShippedLevelsOfThisShard() {
+    BenchGame tables;
+    int shard = 0, shards = 1;
+    if (const char* text = std::getenv("MATCH3_BENCH_SHARD"))
+        if (std::sscanf(text, "%d/%d", &shard, &shards) != 2 || shards < 1) shard = 0, shards = 1;
+    std::vector<int> levels;
+    int index = 0;
+    for (const auto& [gid, record] : MapData::dicServerGameData)
+        if (index++ % shards == shard) levels.push_back(gid);
+    return levels;
+}
+
+// Idle frames of every shipped level, as BM_IdleBoardFrame times them (MATCH3_BENCH_FRAMES of
+// each, 20 unless set), once the milk of a road level has stopped running through its road (it
+// runs on for some seconds after the first swap could be made). Under callgrind each frame's
+// counts are written out under "level N", so that the script reports each level's idle frame.
+void BM_IdleFrameEveryLevel(benchmark::State& state) {
+    const std::vector<int> levels = ShippedLevelsOfThisShard();
+    int frames = 20;
+    if (const char* text = std::getenv("MATCH3_BENCH_FRAMES"); text && std::atoi(text) > 0) frames = std::atoi(text);
+    for (auto _ : state) {
+        for (const int gid : levels) {
+            BenchGame game;
+            if (!game.StartLevel(gid)) {
+                state.SkipWithError(kNotStarted);
+                return;
+            }
+            game.engine().RunFrames(30);
+            // Still: no cell's milk changed for a third of a second (a cell fills in a quarter).
+            for (int still = 0, i = 0; still < 10 && i < 1800; ++i) {
+                const std::uint64_t cells = Slot::RoadVersion();
+                game.engine().Step();
+                still = Slot::RoadVersion() == cells ? still + 1 : 0;
+            }
+            const std::string label = "level " + std::to_string(gid);
+            for (int i = 0; i < frames; ++i) {
+                MeasuredFrame(game.engine());
+#ifdef CALLGRIND_DUMP_STATS_AT
+                if (RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT(label.c_str());
+#endif
+            }
+            if (!GameMain::CanIWait()) {
+                state.SkipWithError(("a level did not stay idle: " + label).c_str());
+                return;
+            }
+        }
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+}
+BENCHMARK(BM_IdleFrameEveryLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The first frames of a level, from the moment the board waits for a swap: the pieces' start
 // animations and the first check for a possible move.
 void BM_LevelStartFrame(benchmark::State& state) {
@@ -191,13 +246,7 @@ void BM_AutoplayFrames(benchmark::State& state) {
     if (state.range(0) > 0) {
         levels.push_back(static_cast<int>(state.range(0)));
     } else {
-        BenchGame tables;
-        int shard = 0, shards = 1;
-        if (const char* text = std::getenv("MATCH3_BENCH_SHARD"))
-            if (std::sscanf(text, "%d/%d", &shard, &shards) != 2 || shards < 1) shard = 0, shards = 1;
-        int index = 0;
-        for (const auto& [gid, record] : MapData::dicServerGameData)
-            if (index++ % shards == shard) levels.push_back(gid);
+        levels = ShippedLevelsOfThisShard();
     }
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -60,6 +60,10 @@ void BoardManager::Awake() {
     dragLineRotationVectorM45_2 = {slotoffset, -slotoffset, 0};
 }
 
+void BoardManager::Start() {
+    PrepareFirstBoard();
+}
+
 void BoardManager::OnDestroy() {
     if (main.get() == this) main.reset();
 }
@@ -67,6 +71,7 @@ void BoardManager::OnDestroy() {
 // ---- build and teardown --------------------------------------------------------------------
 
 void BoardManager::StartBoard() {
+    builtOnce_ = true;
     CurrentMapIndex = 0;
     CreateBoard();
 }
@@ -141,6 +146,7 @@ void BoardManager::RemoveBoard() {
     slotGroup.reset();
     slots.clear();
     slotGrid_.fill(nullptr);
+    Slot::RoadChanged();
     if (engine::GameObject* rescue = rescueGingerManGroup.get()) engine::Object::Destroy(rescue);
     rescueGingerManGroup.reset();
 }
@@ -169,6 +175,7 @@ void BoardManager::GenerateSlots() {
                               std::vector<bool>(static_cast<std::size_t>(boardData->height), false));
     slots.clear();
     slotGrid_.fill(nullptr);
+    Slot::RoadChanged();
     for (int x = 0; x < boardData->width; ++x)
         for (int y = 0; y < boardData->height; ++y) MakeSlot(x, y);
 
@@ -280,6 +287,7 @@ void BoardManager::SetSlotEntry(int key, Slot* slot) {
     else
         slots.erase(key);
     slotGrid_[static_cast<std::size_t>(key)] = slot;
+    Slot::RoadChanged();
 }
 
 void BoardManager::PlaceBringDownMark(Slot* slot, const char* name, bool isExit) {

@@ -108,6 +108,8 @@ public:
 
     // Publishes the board owner and sets the diagonal drag vectors.
     void Awake() override;
+    // Prepares the first board of the current level, unless one was built already.
+    void Start() override;
     void OnDestroy() override;
 
     void StartBoard();
@@ -116,6 +118,11 @@ public:
     // go with their board), and pieces set aside in the pieces pool for the next board, half as
     // many again of each kind as this board has out.
     void PrepareNextBoards();
+    // Before the first board of a level is built (the play scene's start): its cell objects made
+    // and kept, and plain pieces set aside in the pieces pool, half as many again of each colour
+    // the board can drop as an even share of its cells; so the first build takes them, as a later
+    // one takes a removed board's, instead of making them.
+    void PrepareFirstBoard();
     void CreateBoard();
     void RemoveBoard();
     // Constant time.
@@ -149,6 +156,9 @@ private:
     std::shared_ptr<MapData> level_;
     // The cell objects of removed boards, for the next build.
     SlotStore slotStore_;
+    // Keeps count cell objects of the template waiting in the store, made as a board makes them.
+    void PrepareCells(const std::string& templateName, int count, engine::Transform* group);
+    bool builtOnce_ = false;
 
 public:
     // ---- slot moves and link rebuild (BoardManagerMoves.cpp) ----------------------------------------

@@ -176,6 +176,7 @@ engine::Routine BoardManager::ProcessDigDestroySlot(int x, int y) {
 void BoardManager::DigDestroySlotData(int x, int y) {
     slots[SlotKey(x, y)] = engine::Ref<Slot>();
     slotGrid_[static_cast<std::size_t>(SlotKey(x, y))] = nullptr;
+    Slot::RoadChanged();
     if (!boardData) return;
     boardData->slots[x][y] = false;
     boardData->chips[x][y] = 0;

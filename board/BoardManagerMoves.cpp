@@ -42,6 +42,7 @@ float BoardManager::MoveSlot(int fromX, int fromY, int targetX, int targetY, flo
     SetSlotEntry(SlotKey(targetX, targetY), slot);
     slots[SlotKey(fromX, fromY)] = engine::Ref<Slot>();
     slotGrid_[static_cast<std::size_t>(SlotKey(fromX, fromY))] = nullptr;
+    Slot::RoadChanged();
 
     MapBoardData& m = *boardData;
     m.slots[targetX][targetY] = true;

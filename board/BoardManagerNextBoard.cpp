@@ -7,6 +7,7 @@
 #include "board/ContentAssistant.h"
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
+#include "board/SpawnStringBlock.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
@@ -33,19 +34,8 @@ void BoardManager::PrepareNextBoards() {
         plain += plainHere;
         rail += railHere;
     }
-    // Made as a board makes them, then kept as a removed board's cells are.
-    auto prepare = [&](const std::string& templateName, int count) {
-        for (int i = slotStore_.waitingCount(templateName); i < count; ++i) {
-            engine::GameObject* made = catalogue->GetItem(templateName, group->transform());
-            Slot* slot = made ? made->GetComponent<Slot>() : nullptr;
-            if (!slot) return;
-            slotStore_.Made(templateName, slot);
-            made->SetActive(false);
-            slotStore_.Keep(slot, group->transform());
-        }
-    };
-    prepare("SlotEmpty", plain);
-    prepare("SlotEmptyRail", rail);
+    PrepareCells("SlotEmpty", plain, group->transform());
+    PrepareCells("SlotEmptyRail", rail, group->transform());
     // The pieces of the next board: half as many again of each kind as this board has out, as
     // the next board's colours fall out differently.
     if (engine::SpawnPool* blocks = GamePools::PoolGameBlocks()) {
@@ -53,6 +43,44 @@ void BoardManager::PrepareNextBoards() {
         for (const std::string& kind : kinds)
             if (const int out = blocks->spawnedCount(kind); out > 0) blocks->Reserve(kind, out + out / 2);
     }
+}
+
+void BoardManager::PrepareCells(const std::string& templateName, int count, engine::Transform* group) {
+    ContentAssistant* catalogue = ContentAssistant::main.get();
+    if (!catalogue || !group) return;
+    // Made as a board makes them, then kept as a removed board's cells are.
+    for (int i = slotStore_.waitingCount(templateName); i < count; ++i) {
+        engine::GameObject* made = catalogue->GetItem(templateName, group);
+        Slot* slot = made ? made->GetComponent<Slot>() : nullptr;
+        if (!slot) return;
+        slotStore_.Made(templateName, slot);
+        made->SetActive(false);
+        slotStore_.Keep(slot, group);
+    }
+}
+
+void BoardManager::PrepareFirstBoard() {
+    const MapData* level = MapData::main.get();
+    if (builtOnce_ || !level || level->listBoardData.empty()) return;
+    const MapBoardData& first = level->listBoardData.front();
+    int plain = 0, rail = 0;
+    for (int x = 0; x < first.width; ++x)
+        for (int y = 0; y < first.height; ++y)
+            if (first.GetSlot(x, y)) ++(first.rail[x][y] ? rail : plain);
+    // Made in a group of their own where the board's group will be, which goes once they are kept.
+    engine::GameObject* group = engine::GameObject::Create("SlotsPrepared", transform());
+    PrepareCells("SlotEmpty", plain, group->transform());
+    PrepareCells("SlotEmptyRail", rail, group->transform());
+    engine::Object::Destroy(group);
+    engine::SpawnPool* blocks = GamePools::PoolGameBlocks();
+    if (!blocks) return;
+    int colours = 0;
+    for (int weight : first.dropBlockProb) colours += weight > 0 ? 1 : 0;
+    if (colours == 0) return;
+    const int share = (plain + rail + colours - 1) / colours;
+    for (std::size_t c = 0; c < first.dropBlockProb.size(); ++c)
+        if (first.dropBlockProb[c] > 0)
+            blocks->Reserve(SpawnStringBlock::Get(static_cast<SpawnStringBlockType>(c)), share + share / 2);
 }
 
 engine::Routine BoardManager::GoNextMapOrClear() {

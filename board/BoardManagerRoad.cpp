@@ -73,6 +73,7 @@ void BoardManager::SetRailSlot() {
                 }
                 visited[static_cast<std::size_t>(SlotKey(s->x, s->y))] = true;
                 s->isRailRoad = true;
+                Slot::RoadChanged();
                 const int nx = next->second.x, ny = next->second.y;
                 Slot* n = GetSlot(nx, ny);
                 s->railNextSlot = n;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Slot.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/GameMain.h"
@@ -10,6 +11,7 @@ void RockCandy::SetLevel(int v) {
     if (v < _level)
         if (engine::ParticleSystem* effect = Effect.get()) effect->Play();
     _level = std::max(v, 0);
+    Slot::RoadChanged();
     engine::SpriteRenderer* renderer = MainSpriteRenderer.get();
     if (!renderer) return;
     if (v <= 0) {

@@ -60,6 +60,7 @@ void Slot::Recycle(const SlotState& fresh) {
     engine::SpriteRenderer* background = SlotSpriteRenderer.get();
     gameObject()->Renew();
     static_cast<SlotState&>(*this) = fresh;
+    RoadChanged();
     // The links to the object's own components, which a new identity left stale.
     slotForChip = holder;
     slotGravity = fall;
@@ -111,6 +112,19 @@ void Slot::SetNear(Side side, Slot* near) {
 
 void Slot::Link(Side side, Slot* near) {
     if (side != Side::Null) nearSlot[side] = near;
+    RoadChanged();
+}
+
+namespace {
+std::uint64_t roadVersion = 0;
+}
+
+std::uint64_t Slot::RoadVersion() {
+    return roadVersion;
+}
+
+void Slot::RoadChanged() {
+    ++roadVersion;
 }
 
 void Slot::SetWall(Side side) {
@@ -202,6 +216,7 @@ void Slot::SetBlock(BlockInterface* b) {
     if (b) b->transform()->SetParent(transform());
     if (MapBoardData* model = Model()) model->blocks[x][y] = b ? b->blockType : IBlockType::None;
     block = b;
+    RoadChanged();
 }
 
 void Slot::SetSlotBackground(int index) {
@@ -320,8 +335,8 @@ void Slot::FillMilkTile() {
     ShowMilkLayer(true);
 }
 
-void Slot::FillMilk() {
-    if (IsFilledSweet) return;
+bool Slot::FillMilk() {
+    if (IsFilledSweet) return false;
     std::vector<float> straight, diagonal;
     BoardManager* board = BoardManager::main.get();
     MapBoardData* model = Model();
@@ -370,18 +385,22 @@ void Slot::FillMilk() {
     }
     StartRoutine(FillMilkRoutine());
     StartRoutine(MarkFillBegun());
+    return true;
 }
 
 engine::Routine Slot::FillMilkRoutine() {
     fillMilkFrameCount = 0;
     IsFilledSweet = false;
+    RoadChanged();
     co_await engine::Seconds{0.12f};
     fillMilkFrameCount = 1;
+    RoadChanged();
     co_await engine::Seconds{0.12f};
     if (engine::SpriteRenderer* r = MilkLayer.get())
         if (GameMain* game = GameMain::main.get()) r->SetSprite(game->SpriteFilledMilk);
     ShowMilkLayer(true);
     IsFilledSweet = true;
+    RoadChanged();
     const MapBoardData* model = Model();
     if (model && x == model->gateExitX && y == model->gateExitY)
         if (BoardManager* board = BoardManager::main.get()) board->StartEffectGumtrailGateFillMilk(false);
@@ -390,6 +409,7 @@ engine::Routine Slot::FillMilkRoutine() {
 engine::Routine Slot::MarkFillBegun() {
     co_await engine::EndOfFrame{};
     isFillSweet = true;
+    RoadChanged();
 }
 
 void Slot::InvokeBubbleEffectDespawn() {
@@ -403,6 +423,7 @@ void Slot::GenerateRockCandy(int level) {
     // crush, as no tile at all.
     if (level <= 0) {
         rockCandy.reset();
+        RoadChanged();
         return;
     }
     ContentAssistant* catalogue = ContentAssistant::main.get();
@@ -410,6 +431,7 @@ void Slot::GenerateRockCandy(int level) {
     if (!go) return;
     go->transform()->SetLocalPosition(engine::Vector3::zero());
     rockCandy = go->GetComponent<RockCandy>();
+    RoadChanged();
     if (RockCandy* tile = rockCandy.get()) tile->SetLevel(level);
 }
 

@@ -4,6 +4,7 @@
 // the empty tile of a test mode, rock candy). Its piece holder (SlotForChip) and its fall
 // component (SlotGravity) sit on the same object.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -93,6 +94,11 @@ public:
     // Links and walls.
     void Initialize();
     Slot* Item(Side side) const { return side == Side::Null ? nullptr : nearSlot[side].get(); }
+    // Moves with every change of what the road checks read of the cells: the board's cell grid,
+    // a cell's links, block, rock candy or rail flag, and its milk's fill state. Changes of the
+    // board's cells call RoadChanged().
+    static std::uint64_t RoadVersion();
+    static void RoadChanged();
     // Links (or, with null, unlinks) the neighbour on side, waking the still cells around it.
     void SetNear(Side side, Slot* near);
     // Sets the neighbour on side without waking anything, for a caller that wakes the cells
@@ -135,7 +141,8 @@ public:
 
     // Milk.
     void FillMilkTile();
-    void FillMilk();
+    // Begins the milk's fill of the cell; false (doing nothing) once it is filled.
+    bool FillMilk();
     bool IsEnableContinuousDiagonalFill() const { return fillMilkFrameCount > 0; }
     void InvokeBubbleEffectDespawn();
 

@@ -11,8 +11,8 @@ void ConnectionObj::Initialize() {
     if (Slot* s = slot.get()) s->RockCandyRemove();
 }
 
-void ConnectionObj::Rescue() {
-    if (destroying) return;
+bool ConnectionObj::Rescue() {
+    if (destroying) return false;
     destroying = true;
     gameObject()->SetLayer(engine::LayerMask::NameToLayer("GameEffect"));
     // The goal flight takes the piece itself and disposes of it.
@@ -24,4 +24,5 @@ void ConnectionObj::Rescue() {
         s->SetBlock(nullptr);
     }
     SlotGravity::Reshading();
+    return true;
 }

@@ -13,6 +13,6 @@ public:
     void Initialize() override;
     // Ignores every hit.
     void BlockCrush(int, int) override {}
-    // Once; later calls are ignored.
-    void Rescue();
+    // Once; later calls are ignored (false).
+    bool Rescue();
 };

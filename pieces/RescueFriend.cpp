@@ -21,10 +21,11 @@ void RescueFriend::PlayIdleAnimation(IdleAnimationType, const std::shared_ptr<An
     PlayCommonIdleAnimation(prop);
 }
 
-void RescueFriend::Rescue() {
-    if (destroying) return;
+bool RescueFriend::Rescue() {
+    if (destroying) return false;
     destroying = true;
     StartRoutine(RescueRoutine());
+    return true;
 }
 
 engine::Routine RescueFriend::RescueRoutine() {

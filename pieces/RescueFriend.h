@@ -14,8 +14,8 @@ public:
     void Initialize() override;
     // Ignores every hit.
     void BlockCrush(int, int) override {}
-    // Once; later calls are ignored.
-    void Rescue();
+    // Once; later calls are ignored (false).
+    bool Rescue();
     void PlayIdleAnimation(IdleAnimationType type, const std::shared_ptr<AnimationProperty>& prop) override;
 
 private:

@@ -3,6 +3,7 @@
 // running animation, match, roll, fall, milk fill and flying move effect raises one of the
 // counters below while it runs, and every waiting step polls a predicate built from them.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -365,10 +366,32 @@ public:
     bool RemainCheckGumtrail();
     // Spreads milk one cell where a neighbour is filled; true when no cell is left to fill.
     bool CheckRemainSlotHaveToFillMilk();
+    // One pass of the road routine: the search from the entry gate (and from every filled cell it
+    // did not visit) while the road is not joined, then the milk's spread. Skipped while the board
+    // reads exactly as at the last pass that changed nothing: the pass could only do nothing again.
+    void CheckRoadOnce();
     // Frees the figure under (x, y) once none of its cells is covered any more.
     void CheckRescueGingerMan(int x, int y);
     engine::Routine AnimateRescueGingerManObject(engine::Ref<engine::GameObject> objBear, RescueGingerManSize size);
 
+private:
+    // What a road pass reads: the cells' version (Slot::RoadVersion) and the session's and
+    // board's values it reads besides.
+    struct RoadReads {
+        std::uint64_t cells = 0;
+        const void* board = nullptr;
+        const void* model = nullptr;
+        int gateEnterX = 0, gateEnterY = 0, gateExitX = 0, gateExitY = 0, friendsLeft = 0;
+        bool playing = false, connected = false, reachedExit = false;
+        bool operator==(const RoadReads&) const = default;
+    };
+    RoadReads ReadRoad() const;
+    // The reads of the last road pass, when it changed nothing.
+    std::optional<RoadReads> stillRoad_;
+    // Fills begun and friends freed by the road passes.
+    int roadChanges_ = 0;
+
+public:
     // ---- goals and their flights (GameMainGoals.cpp) -------------------------------------------------
 
     // Goal and obstacle state.

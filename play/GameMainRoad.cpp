@@ -54,11 +54,12 @@ bool GameMain::CheckGumtrail(int x, int y) {
     BoardManager* board = BoardManager::main.get();
     Slot* slot = board ? board->GetSlot(x, y) : nullptr;
     if (!TakesMilk(slot)) return false;
-    slot->FillMilk();
-    if (auto* rescued = dynamic_cast<RescueFriend*>(slot->GetBlock()))
-        rescued->Rescue();
-    else if (auto* piece = dynamic_cast<ConnectionObj*>(slot->GetBlock()))
-        piece->Rescue();
+    if (slot->FillMilk()) ++roadChanges_;
+    if (auto* rescued = dynamic_cast<RescueFriend*>(slot->GetBlock())) {
+        if (rescued->Rescue()) ++roadChanges_;
+    } else if (auto* piece = dynamic_cast<ConnectionObj*>(slot->GetBlock())) {
+        if (piece->Rescue()) ++roadChanges_;
+    }
     for (Side side : QbUtils::allSides) {
         const int nx = x + QbUtils::SideOffsetX(side), ny = y + QbUtils::SideOffsetY(side);
         if (!slot->Item(side) || !OnBoard(nx, ny) || !board->GetSlot(nx, ny)) continue;
@@ -94,7 +95,7 @@ bool GameMain::CheckRemainSlotHaveToFillMilk() {
                 const Slot* near = slot->Item(side);
                 if (!near || !DiagonalAllowed(*slot, side)) continue;
                 if (near->IsFilledSweet && !slot->IsFilledSweet) {
-                    slot->FillMilk();
+                    if (slot->FillMilk()) ++roadChanges_;
                     break;
                 }
             }
@@ -107,6 +108,43 @@ bool GameMain::CheckRemainSlotHaveToFillMilk() {
                 if (const Slot* near = slot->Item(side); near && near->IsFilledSweet) return false;
         }
     return true;
+}
+
+GameMain::RoadReads GameMain::ReadRoad() const {
+    const BoardManager* board = BoardManager::main.get();
+    const MapBoardData* model = board ? board->boardData : nullptr;
+    RoadReads reads;
+    reads.cells = Slot::RoadVersion();
+    reads.board = board;
+    reads.model = model;
+    if (model) {
+        reads.gateEnterX = model->gateEnterX;
+        reads.gateEnterY = model->gateEnterY;
+        reads.gateExitX = model->gateExitX;
+        reads.gateExitY = model->gateExitY;
+    }
+    reads.friendsLeft = board ? board->remainRescueFriendInBoard : 0;
+    reads.playing = isPlaying;
+    reads.connected = isConnectedGumtrail;
+    reads.reachedExit = isConnectedOnlyGumtrail;
+    return reads;
+}
+
+void GameMain::CheckRoadOnce() {
+    const RoadReads reads = ReadRoad();
+    if (stillRoad_ && *stillRoad_ == reads) return;
+    const int changes = roadChanges_;
+    if (!isConnectedGumtrail) {
+        const BoardManager* board = BoardManager::main.get();
+        const MapBoardData* model = board ? board->boardData : nullptr;
+        if ((model && CheckGumtrail(model->gateEnterX, model->gateEnterY)) || RemainCheckGumtrail())
+            isConnectedGumtrail = true;
+    }
+    CheckRemainSlotHaveToFillMilk();
+    if (roadChanges_ == changes && ReadRoad() == reads)
+        stillRoad_ = reads;
+    else
+        stillRoad_.reset();
 }
 
 void GameMain::CheckRescueGingerMan(int x, int y) {

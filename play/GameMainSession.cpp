@@ -394,13 +394,7 @@ engine::Routine GameMain::GumtrailRoutine() {
     for (;;) {
         isChecked.fill(false);
         if (isConnectedGumtrail && isTurnResultEnd) co_await WaitConnectedGumtrail();
-        if (!isConnectedGumtrail) {
-            const BoardManager* board = BoardManager::main.get();
-            const MapBoardData* model = board ? board->boardData : nullptr;
-            if ((model && CheckGumtrail(model->gateEnterX, model->gateEnterY)) || RemainCheckGumtrail())
-                isConnectedGumtrail = true;
-        }
-        CheckRemainSlotHaveToFillMilk();
+        CheckRoadOnce();
         co_await engine::NextFrame{};
     }
 }

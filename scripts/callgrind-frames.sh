@@ -7,7 +7,10 @@
 #   matches, falls, cascades), every frame of an autoplay of every shipped level (the levels
 #   shared out among runs side by side, one per processor), board builds of 5 × 5 and 9 × 9 (and
 #   per cell), the hint frame on 9 × 9, and a rendered 540 × 960 frame of a still and of a busy
-#   board; the level editor's full grid rebuild, one cell edit and an idle frame.
+#   board; the level editor's full grid rebuild, one cell edit and an idle frame; the idle lobby
+#   and the idle frame of every shipped level (one line a level); the start: the whole process to
+#   its first frame, and every frame of a real start (first scene to level 1's first swap: the
+#   first frame and the largest after it); the peak memory of a played level.
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
 # is not set): the instructions of every thread per frame of a still board, the idle lobby, an
 # autoplay and a pointer resting on the board, the frames per second the game holds, and the window
@@ -25,6 +28,8 @@ if [ "${1:-}" = "--window" ]; then
   shift
 fi
 frames="${1:-100}"
+# Idle frames of each level in the run over every shipped level.
+level_frames="${MATCH3_LEVEL_FRAMES:-20}"
 
 command -v valgrind >/dev/null || { echo "valgrind is missing: bash scripts/install-deps.sh" >&2; exit 1; }
 if [ ! -x "$bench" ] || [ ! -x "$game" ]; then
@@ -78,31 +83,90 @@ measure() {
   fi
 }
 
-# measure_shards LABEL FILTER FUNCTION: as measure, for the autoplay of every shipped level, with
-# the levels shared out among runs side by side (MATCH3_BENCH_SHARD), one per processor.
-measure_shards() {
-  local label="$1" filter="$2" function="$3"
+# run_shards NAME FILTER FUNCTION: runs the benchmarks matching FILTER under callgrind, counting
+# inside FUNCTION, with the shipped levels shared out among runs side by side (MATCH3_BENCH_SHARD),
+# one per processor; their outputs are $out/NAME<i>.out*.
+run_shards() {
+  local name="$1" filter="$2" function="$3"
   local shards
   shards="$(nproc)"
-  rm -f "$out"/shard*
+  rm -f "$out/$name"*
   local pids=() i
   for ((i = 0; i < shards; i++)); do
-    MATCH3_BENCH_SHARD="$i/$shards" valgrind --tool=callgrind --callgrind-out-file="$out/shard$i.out" \
+    MATCH3_BENCH_SHARD="$i/$shards" valgrind --tool=callgrind --callgrind-out-file="$out/$name$i.out" \
       --toggle-collect="*${function}*" --dump-instr=no --dump-line=no \
-      "$bench" --benchmark_filter="$filter" >"$out/shard$i.log" 2>&1 &
+      "$bench" --benchmark_filter="$filter" >"$out/$name$i.log" 2>&1 &
     pids+=("$!")
   done
   for ((i = 0; i < shards; i++)); do
-    wait "${pids[$i]}" || { cat "$out/shard$i.log" >&2; exit 1; }
-    if ! grep -q "^BM_" "$out/shard$i.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/shard$i.log"; then
-      cat "$out/shard$i.log" >&2
+    wait "${pids[$i]}" || { cat "$out/$name$i.log" >&2; exit 1; }
+    if ! grep -q "^BM_" "$out/$name$i.log" || grep -q "error_occurred\|ERROR OCCURRED" "$out/$name$i.log"; then
+      cat "$out/$name$i.log" >&2
       exit 1
     fi
   done
+}
+
+# measure_shards LABEL FILTER FUNCTION: as measure, for the autoplay of every shipped level, with
+# the levels shared out among runs side by side (run_shards).
+measure_shards() {
+  local label="$1" filter="$2" function="$3"
+  run_shards shard "$filter" "$function"
   local n mean max
   read -r n mean max <<<"$(find "$out" -name 'shard*.out.*' -print0 | part_stats "$label")"
   [ -n "$n" ] || exit 1
   printf '%-24s mean %11d  max %11d instructions (%d calls)\n' "$label" "$mean" "$max" "$n"
+}
+
+# measure_levels LABEL FILTER FUNCTION: as measure_shards, for a benchmark that writes each
+# frame's counts out under "level N": the mean and maximum of each level's frames, one line a
+# level, then the level whose frames cost most.
+measure_levels() {
+  local label="$1" filter="$2" function="$3"
+  MATCH3_BENCH_FRAMES="$level_frames" run_shards levels "$filter" "$function"
+  find "$out" -name 'levels*.out.*' -print0 | xargs -0 awk '
+    /^desc: Trigger: Client Request: level / { level = $NF }
+    /^(summary|totals):/ { if (level != "") { n[level]++; s[level] += $2; if ($2 > m[level]) m[level] = $2 } level = ""; nextfile }
+    END { for (l in n) printf "%d %d %d %d\n", l, n[l], s[l] / n[l], m[l] }' | sort -n >"$out/levels.txt"
+  [ -s "$out/levels.txt" ] || { echo "no instruction count in the callgrind output of $label" >&2; exit 1; }
+  while read -r level n mean max; do
+    printf '%-24s mean %11d  max %11d instructions (%d calls)\n' "$label, level $level" "$mean" "$max" "$n"
+  done <"$out/levels.txt"
+  sort -k4,4n "$out/levels.txt" | tail -1 | while read -r level n mean max; do
+    printf '%-24s max %11d instructions, level %d (of %d levels)\n' "$label, largest" "$max" "$level" \
+      "$(wc -l <"$out/levels.txt")"
+  done
+}
+
+# measure_start: the instructions of the game's start up to and with its first frame (the whole
+# process of "match3 --headless --frames 1", its exit included), then the largest and the mean
+# frame of a start played through (first scene, title, lobby, level 1's start popup and Play, to
+# the board waiting for its first swap; the first frame is among them).
+measure_start() {
+  rm -f "$out"/first.out*
+  valgrind --tool=callgrind --callgrind-out-file="$out/first.out" --dump-instr=no --dump-line=no \
+    "$game" --headless --frames 1 --data-dir "$out/first-data" >"$out/first.log" 2>&1 ||
+    { cat "$out/first.log" >&2; exit 1; }
+  local total
+  total="$(awk '/^(summary|totals):/ { print $2; exit }' "$out/first.out")"
+  printf '%-24s %11d instructions (the whole process: start, one frame, exit)\n' "start to the first frame" "$total"
+  measure "frames of a real start" '^BM_StartToLevelFrames' MeasuredFrame
+  # The parts are numbered in frame order: the first is the first frame.
+  local first n mean max
+  first="$(awk '/^(summary|totals):/ { print $2; exit }' "$out/run.out.1")"
+  read -r n mean max <<<"$(find "$out" -name 'run.out.*' ! -name 'run.out.1' -print0 | part_stats "a real start")"
+  printf '%-24s %11d instructions; the largest after it %d (mean %d, %d frames)\n' "real start, first frame" \
+    "$first" "$max" "$mean" "$n"
+}
+
+# measure_memory: the peak resident memory of a start and a played level 1, headless (and with
+# --window in a window), each in a process of its own.
+measure_memory() {
+  local arg="$1" label="$2" peak
+  peak="$("$bench" --benchmark_filter="^BM_PlayedLevelMemory/$arg/" 2>&1 | awk '/^BM_PlayedLevelMemory/ {
+    for (i = 1; i <= NF; i++) if ($i ~ /^peak_MB=/) { sub("peak_MB=", "", $i); print $i } }')"
+  [ -n "$peak" ] || { echo "no memory figure for $label" >&2; exit 1; }
+  printf '%-24s %s MB peak resident (start, then level 1 played to its end)\n' "$label" "$peak"
 }
 
 measure "idle frame, level 1" '^BM_IdleBoardFrame/1/' MeasuredFrame
@@ -120,6 +184,10 @@ measure "render, busy board" '^BM_PlaySceneRender/1/' MeasuredRender
 measure "editor rebuild, level 21" '^BM_EditorRebuild/21' MeasuredEditorRebuild
 measure "editor cell edit" '^BM_EditorCellEdit' MeasuredEditorEdit
 measure "editor idle frame" '^BM_EditorIdleFrame' MeasuredEditorFrame
+measure "idle frame, lobby" '^BM_IdleLobbyFrame' MeasuredFrame
+measure_levels "idle frame" '^BM_IdleFrameEveryLevel' MeasuredFrame
+measure_start
+measure_memory 0 "memory, headless"
 
 # measure_window LABEL FILTER: runs the window benchmarks matching FILTER under callgrind, counting
 # every thread (the benchmark zeroes the counts before its measured frames and writes them out after
@@ -188,4 +256,5 @@ if [ "$window" = 1 ]; then
     'BEGIN { printf "%-24s %.1f frames per second (%d frames, at the game'"'"'s own rate)\n", "window, level 1", f / (e - s), f }'
   # How fast a window can go: the frame benchmark in a window with no rate limit.
   "$bench" --benchmark_filter='^BM_WindowFrame' 2>&1 | grep '^BM_WindowFrame' || true
+  measure_memory 1 "memory, window"
 fi

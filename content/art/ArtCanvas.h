@@ -1,5 +1,8 @@
 #pragma once
-// A cairo drawing surface that becomes an engine sprite once drawn.
+// A cairo drawing surface that becomes an engine sprite once drawn. The drawing is recorded, not
+// rasterised: the sprite's texture is rasterised from the record when its pixels are first
+// needed (drawn on screen, captured, read), so art that is never shown costs only its record.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,11 @@ public:
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit,
                                              engine::Vector2 pivot = {0.5f, 0.5f},
                                              engine::SpriteBorder border = {}) const;
+
+    // A sprite of width × height texels whose pixels draw(cr) paints on a clear canvas when they
+    // are first needed (for drawings that read other sprites' pixels).
+    static std::shared_ptr<engine::Sprite> DrawnLater(int width, int height, std::function<void(cairo_t*)> draw,
+                                                      const std::string& name, float pixelsPerUnit);
 
 private:
     int width_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,13 @@ float AnimationClip::length() const {
     for (const auto& [key, curve] : curves_) end = std::max(end, curve.endTime());
     for (const auto& [path, keys] : spriteTracks_)
         for (const auto& k : keys) end = std::max(end, k.time);
+    for (const auto& e : events_) end = std::max(end, e.time);
+    return end;
+}
+
+float AnimationClip::SettledTime() const {
+    if (loop_) return std::numeric_limits<float>::infinity();
+    float end = std::max(length(), 0.0f);
     for (const auto& e : events_) end = std::max(end, e.time);
     return end;
 }

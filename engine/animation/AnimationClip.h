@@ -51,6 +51,9 @@ public:
     // No curve, sprite track or event: sampling and playing it change nothing.
     bool HasNothingToPlay() const { return curves_.empty() && spriteTracks_.empty() && events_.empty(); }
     void SetLoop(bool loop) { loop_ = loop; }
+    // The running time from which playing on changes nothing: a clip that does not loop holds
+    // the pose of its end and has no event left after it; a looping one never settles.
+    float SettledTime() const;
 
     void SetCurve(const std::string& path, AnimatedProperty property, AnimationCurve curve);
     const AnimationCurve* GetCurve(const std::string& path, AnimatedProperty property) const;

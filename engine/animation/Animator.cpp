@@ -199,10 +199,15 @@ float Animator::Clock() const {
 void Animator::SleepIfStill() {
     if (!controller_ || state_ < 0) return;
     const auto& state = controller_->states()[static_cast<std::size_t>(state_)];
-    if (state.clip && !state.clip->HasNothingToPlay()) return;
-    // Exit times depend on the state time, conditions only on the parameters.
+    // A clip played to its end holds its last pose, already applied by this step.
+    const bool settled = !state.clip || state.clip->HasNothingToPlay() || time_ >= state.clip->SettledTime();
+    if (!settled) return;
+    // Exit times depend on the state time, conditions only on the parameters: an exit time of a
+    // clip that does not loop, once passed, leaves only the conditions.
+    const bool loop = state.clip && state.clip->isLooping();
+    const float now = Normalized(time_, Length(&state));
     for (const AnimatorController::Transition* t : controller_->TransitionsOf(state_))
-        if (t->hasExitTime) return;
+        if (t->hasExitTime && (loop || now < t->exitTime)) return;
     asleep_ = true;
     sleptAt_ = Clock();
 }

@@ -56,7 +56,8 @@ public:
 
     // Advances by deltaTime seconds (the frame loop calls it with the frame time).
     void Step(float deltaTime);
-    // True while it sleeps in a state with nothing to play (the frame loop does not step it).
+    // True while it sleeps in a state with nothing to play, or one whose clip (not looping) has
+    // played to its end (the frame loop does not step it).
     bool asleep() const { return asleep_; }
 
     void OnEnable() override;

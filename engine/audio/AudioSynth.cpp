@@ -1,8 +1,11 @@
 #include "engine/audio/AudioSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -57,8 +60,8 @@ float Semitones(float base, float steps) {
     return base * std::pow(2.0f, steps / 12.0f);
 }
 
-std::vector<float> Silence(float seconds) {
-    return std::vector<float>(static_cast<std::size_t>(seconds * RATE), 0.0f);
+std::size_t SampleCount(float seconds) {
+    return static_cast<std::size_t>(seconds * RATE);
 }
 
 void Normalize(std::vector<float>& samples, float peak) {
@@ -80,60 +83,79 @@ void AddTone(std::vector<float>& out, float start, float duration, float frequen
     }
 }
 
-std::vector<float> Tone(Dice& dice) {
+// A sound planned but not made: its length, drawn first, and what draws its samples into a
+// silent buffer of that length (with the dice where the plan left them).
+struct Plan {
+    float seconds = 0;
+    std::function<void(std::vector<float>&)> draw;
+};
+
+Plan Tone(Dice& dice) {
     const float duration = dice.Range(0.12f, 0.35f);
-    std::vector<float> out = Silence(duration);
-    AddTone(out, 0, duration, dice.Range(320, 1100), 1, dice.Range(0, 1));
-    return out;
+    const float frequency = dice.Range(320, 1100);
+    const float brightness = dice.Range(0, 1);
+    return {duration, [=](std::vector<float>& out) { AddTone(out, 0, duration, frequency, 1, brightness); }};
 }
 
-std::vector<float> Chirp(Dice& dice) {
+Plan Chirp(Dice& dice) {
     const float duration = dice.Range(0.1f, 0.3f);
     const float f0 = dice.Range(250, 900);
     const float ratio = dice.Unit() < 0.5f ? dice.Range(1.6f, 3.0f) : 1.0f / dice.Range(1.6f, 3.0f);
     const float edge = dice.Range(0, 0.6f);
-    std::vector<float> out = Silence(duration);
-    float phase = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / RATE;
-        phase += f0 * std::pow(ratio, t / duration) / RATE;
-        const float wave = (1 - edge) * std::sin(2 * PI * phase) + edge * Triangle(phase);
-        out[i] = Envelope(t, duration, 0.004f) * wave;
-    }
-    return out;
+    return {duration, [=](std::vector<float>& out) {
+                float phase = 0;
+                for (std::size_t i = 0; i < out.size(); ++i) {
+                    const float t = static_cast<float>(i) / RATE;
+                    phase += f0 * std::pow(ratio, t / duration) / RATE;
+                    const float wave = (1 - edge) * std::sin(2 * PI * phase) + edge * Triangle(phase);
+                    out[i] = Envelope(t, duration, 0.004f) * wave;
+                }
+            }};
 }
 
-std::vector<float> NoiseBurst(Dice& dice) {
+Plan NoiseBurst(Dice& dice) {
     const float duration = dice.Range(0.06f, 0.25f);
     const float smoothing = dice.Range(0.05f, 0.5f);
     const float body = dice.Range(120, 400);
-    std::vector<float> out = Silence(duration);
-    float filtered = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / RATE;
-        filtered += smoothing * (dice.Noise() - filtered);
-        // A low thump under the hiss gives bursts a body.
-        const float thump = 0.5f * std::sin(2 * PI * body * t) * std::exp(-t * 30);
-        out[i] = Envelope(t, duration, 0.002f) * (filtered + thump);
-    }
-    return out;
+    return {duration, [=](std::vector<float>& out) mutable {
+                float filtered = 0;
+                for (std::size_t i = 0; i < out.size(); ++i) {
+                    const float t = static_cast<float>(i) / RATE;
+                    filtered += smoothing * (dice.Noise() - filtered);
+                    // A low thump under the hiss gives bursts a body.
+                    const float thump = 0.5f * std::sin(2 * PI * body * t) * std::exp(-t * 30);
+                    out[i] = Envelope(t, duration, 0.002f) * (filtered + thump);
+                }
+            }};
 }
 
 constexpr float PENTATONIC[] = {0, 2, 4, 7, 9, 12, 14, 16};
 
-std::vector<float> Notes(Dice& dice) {
+Plan Notes(Dice& dice) {
     const int count = 2 + dice.Pick(2);
     const float noteLength = dice.Range(0.07f, 0.12f);
     const float base = dice.Range(330, 700);
     const bool rising = dice.Unit() < 0.7f;
     const float brightness = dice.Range(0.2f, 1);
-    std::vector<float> out = Silence(noteLength * count + 0.05f);
-    int step = dice.Pick(3);
-    for (int n = 0; n < count; ++n) {
-        AddTone(out, n * noteLength, noteLength + 0.04f, Semitones(base, PENTATONIC[step]), 1, brightness);
-        step = std::clamp(step + (rising ? 1 : -1) * (1 + dice.Pick(2)), 0, 7);
-    }
-    return out;
+    return {noteLength * count + 0.05f, [=](std::vector<float>& out) mutable {
+                int step = dice.Pick(3);
+                for (int n = 0; n < count; ++n) {
+                    AddTone(out, n * noteLength, noteLength + 0.04f, Semitones(base, PENTATONIC[step]), 1, brightness);
+                    step = std::clamp(step + (rising ? 1 : -1) * (1 + dice.Pick(2)), 0, 7);
+                }
+            }};
+}
+
+// The clip of a plan: its samples drawn and brought to the peak when first read.
+AudioClipPtr Planned(const std::string& name, Plan plan, float peak) {
+    const std::size_t count = SampleCount(plan.seconds);
+    return std::make_shared<AudioClip>(name, AudioSynth::SAMPLE_RATE, count,
+                                       [count, peak, draw = std::move(plan.draw)] {
+                                           std::vector<float> samples(count, 0.0f);
+                                           draw(samples);
+                                           Normalize(samples, peak);
+                                           return samples;
+                                       });
 }
 
 }  // namespace
@@ -141,23 +163,16 @@ std::vector<float> Notes(Dice& dice) {
 AudioClipPtr AudioSynth::MakeEffect(const std::string& name) {
     if (name.empty()) return nullptr;
     Dice dice(Hash(name));
-    std::vector<float> samples;
     switch (dice.Pick(4)) {
         case 0:
-            samples = Tone(dice);
-            break;
+            return Planned(name, Tone(dice), 0.6f);
         case 1:
-            samples = Chirp(dice);
-            break;
+            return Planned(name, Chirp(dice), 0.6f);
         case 2:
-            samples = NoiseBurst(dice);
-            break;
+            return Planned(name, NoiseBurst(dice), 0.6f);
         default:
-            samples = Notes(dice);
-            break;
+            return Planned(name, Notes(dice), 0.6f);
     }
-    Normalize(samples, 0.6f);
-    return std::make_shared<AudioClip>(name, SAMPLE_RATE, std::move(samples));
 }
 
 // Four bars of four beats over I-vi-IV-V (or a shuffle of it): a bass note on every beat, an
@@ -169,31 +184,31 @@ AudioClipPtr AudioSynth::MakeMusic(const std::string& name) {
     const float root = dice.Range(110, 196);
     const float beat = 60.0f / dice.Range(84, 128);
     constexpr float MAJOR_DEGREES[] = {0, 9, 5, 7};
-    float degrees[4];
-    std::copy(std::begin(MAJOR_DEGREES), std::end(MAJOR_DEGREES), degrees);
+    std::array<float, 4> degrees;
+    std::copy(std::begin(MAJOR_DEGREES), std::end(MAJOR_DEGREES), degrees.begin());
     if (dice.Unit() < 0.5f) std::swap(degrees[1], degrees[2]);
     const float brightness = dice.Range(0.1f, 0.6f);
-
-    std::vector<float> out = Silence(16 * beat);
-    for (int bar = 0; bar < 4; ++bar) {
-        const float chordRoot = Semitones(root, degrees[bar]);
-        // vi and ii-like degrees get a minor third.
-        const float third = (degrees[bar] == 9 || degrees[bar] == 2) ? 3.0f : 4.0f;
-        const float chord[3] = {0, third, 7};
-        for (int b = 0; b < 4; ++b) {
-            const float at = (bar * 4 + b) * beat;
-            AddTone(out, at, beat * 0.9f, chordRoot / 2, 0.8f, 0.3f);
-            for (int half = 0; half < 2; ++half) {
-                const float note = chord[(b * 2 + half) % 3] + 12;
-                AddTone(out, at + half * beat / 2, beat * 0.45f, Semitones(chordRoot, note), 0.35f, brightness);
+    Plan plan{
+        16 * beat, [=](std::vector<float>& out) mutable {
+            for (int bar = 0; bar < 4; ++bar) {
+                const float chordRoot = Semitones(root, degrees[bar]);
+                // vi and ii-like degrees get a minor third.
+                const float third = (degrees[bar] == 9 || degrees[bar] == 2) ? 3.0f : 4.0f;
+                const float chord[3] = {0, third, 7};
+                for (int b = 0; b < 4; ++b) {
+                    const float at = (bar * 4 + b) * beat;
+                    AddTone(out, at, beat * 0.9f, chordRoot / 2, 0.8f, 0.3f);
+                    for (int half = 0; half < 2; ++half) {
+                        const float note = chord[(b * 2 + half) % 3] + 12;
+                        AddTone(out, at + half * beat / 2, beat * 0.45f, Semitones(chordRoot, note), 0.35f, brightness);
+                    }
+                    const std::size_t tick = static_cast<std::size_t>((at + beat / 2) * RATE);
+                    for (std::size_t i = 0; i < static_cast<std::size_t>(0.02f * RATE) && tick + i < out.size(); ++i)
+                        out[tick + i] += 0.08f * dice.Noise() * (1 - static_cast<float>(i) / (0.02f * RATE));
+                }
             }
-            const std::size_t tick = static_cast<std::size_t>((at + beat / 2) * RATE);
-            for (std::size_t i = 0; i < static_cast<std::size_t>(0.02f * RATE) && tick + i < out.size(); ++i)
-                out[tick + i] += 0.08f * dice.Noise() * (1 - static_cast<float>(i) / (0.02f * RATE));
-        }
-    }
-    Normalize(out, 0.5f);
-    return std::make_shared<AudioClip>(name, SAMPLE_RATE, std::move(out));
+        }};
+    return Planned(name, std::move(plan), 0.5f);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Makes the game's sounds instead of loading recordings: every clip name maps, through a hash
 // of the name, to its own short sound (a tone, a chirp sweeping up or down, a noise burst, or a
 // few quick notes, each with an envelope) or, for music, to a loop of a few bars. The same name
-// always gives the same samples.
+// always gives the same samples. A clip's length is worked out at once; its samples are made when
+// first read (AudioClip::samples), which costs far more.
 #include <string>
 
 #include "engine/audio/AudioClip.h"

@@ -35,8 +35,16 @@ struct SdlAudioBackend::Mixer {
     void Mix(float* out, int count) {
         std::fill(out, out + count, 0.0f);
         for (Voice& v : voices) {
+            const double length = static_cast<double>(v.clip->sampleCount());
+            // A clip still being made plays as silence, keeping its time.
+            if (!v.clip->ready()) {
+                const long wait = std::min<long>(v.delaySamples, count);
+                v.delaySamples -= wait;
+                v.position += v.step * static_cast<double>(count - wait);
+                if (v.loop && length > 0) v.position = std::fmod(v.position, length);
+                continue;
+            }
             const std::vector<float>& s = v.clip->samples();
-            const double length = static_cast<double>(s.size());
             for (int i = 0; i < count && length > 0; ++i) {
                 if (v.delaySamples > 0) {
                     --v.delaySamples;
@@ -54,7 +62,7 @@ struct SdlAudioBackend::Mixer {
             }
         }
         std::erase_if(voices, [](const Voice& v) {
-            return !v.loop && v.delaySamples <= 0 && v.position >= static_cast<double>(v.clip->samples().size());
+            return !v.loop && v.delaySamples <= 0 && v.position >= static_cast<double>(v.clip->sampleCount());
         });
         for (int i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     }
@@ -100,7 +108,7 @@ bool SdlAudioBackend::ok() const {
 }
 
 void SdlAudioBackend::Play(const AudioPlayRequest& r) {
-    if (!ok() || !r.clip || r.clip->samples().empty()) return;
+    if (!ok() || !r.clip || r.clip->sampleCount() == 0) return;
     Mixer::Voice v;
     v.id = r.voice;
     v.clip = r.clip;

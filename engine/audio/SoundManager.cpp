@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/audio/AudioSynth.h"
+#include "engine/audio/ClipMaker.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guarded.h"
@@ -55,6 +56,9 @@ struct SoundState {
     int nextVoice = 0;
 
     std::unique_ptr<AudioBackend> backend;
+    // In a window, makes every clip's samples as soon as it is added, off the main thread; headless
+    // nothing reads samples, so none are made.
+    std::unique_ptr<ClipMaker> maker;
     RecordingAudioBackend* recorder = nullptr;
     // Lives in the engine's phase handler: expired once that engine is gone.
     std::weak_ptr<int> attachment;
@@ -72,8 +76,9 @@ double Now() {
 
 void ResetState() {
     SoundState& s = S();
-    // The device goes before the clips it may still be reading.
+    // The device goes before the clips it may still be reading, the maker before the clips too.
     s.backend.reset();
+    s.maker.reset();
     s = SoundState{};
 }
 
@@ -92,6 +97,8 @@ void EnsureAttached() {
         s.backend = std::move(recorder);
     } else {
         s.backend = std::make_unique<SdlAudioBackend>();
+        s.maker = std::make_unique<ClipMaker>();
+        for (const auto& [name, clip] : s.clips) s.maker->Make(clip);
     }
     engine.AddPhaseHandler(FramePhase::Update, [sentinel] { SoundManager::Update(); });
     engine.shuttingDown.Subscribe([] { ResetState(); });
@@ -261,11 +268,18 @@ void RunFades(double now) {
     for (int id : finished) StopVoice(id);
 }
 
+void Keep(AudioClipPtr clip) {
+    if (!clip) return;
+    EnsureAttached();
+    SoundState& s = S();
+    if (s.maker) s.maker->Make(clip);
+    s.clips[clip->name()] = std::move(clip);
+}
+
 }  // namespace
 
 void SoundManager::AddClip(const std::string& name) {
-    if (Find(name)) return;
-    if (AudioClipPtr clip = AudioSynth::MakeEffect(name)) S().clips[name] = clip;
+    if (!Find(name)) Keep(AudioSynth::MakeEffect(name));
 }
 
 void SoundManager::AddClips(const std::vector<std::string>& names) {
@@ -273,8 +287,7 @@ void SoundManager::AddClips(const std::vector<std::string>& names) {
 }
 
 void SoundManager::AddMusicClip(const std::string& name) {
-    if (Find(name)) return;
-    if (AudioClipPtr clip = AudioSynth::MakeMusic(name)) S().clips[name] = clip;
+    if (!Find(name)) Keep(AudioSynth::MakeMusic(name));
 }
 
 bool SoundManager::HasClip(const std::string& name) {

@@ -2,8 +2,10 @@
 // The sound library's facade: effects by clip name (plain, capped, grouped), music connections
 // (named playlists) with a crossfade, and the volume settings.
 //
-// Clips are synthesised (AudioSynth) when they are added to the library at start; a name that is
-// not in the library plays nothing and logs nothing. A voice plays from its request (plus
+// Clips are planned (AudioSynth) when they are added to the library at start, their lengths
+// known at once; in a window their samples are made on a thread of its own from then on (a voice
+// of a clip not made yet is silent until it is), headless never. A name that is not in the
+// library plays nothing and logs nothing. A voice plays from its request (plus
 // delay) for the clip's length divided by its pitch, in real time (Time::unscaledTime), unless
 // it loops or is stopped. In a window the voices go to the SDL audio device; headless they are
 // recorded (Recorder()). The library, its settings and every voice are reset when the engine

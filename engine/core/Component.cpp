@@ -11,6 +11,18 @@
 namespace engine {
 
 Component::Component() = default;
+
+void Component::SleepUpdates() {
+    if (updatesAsleep_) return;
+    updatesAsleep_ = true;
+    if (updateIndex_ >= 0) Engine::Get().world().RefreshRunnable(this);
+}
+
+void Component::WakeUpdates() {
+    if (!updatesAsleep_) return;
+    updatesAsleep_ = false;
+    if (updateIndex_ >= 0) Engine::Get().world().RefreshRunnable(this);
+}
 Component::~Component() = default;
 
 Transform* Component::transform() const {

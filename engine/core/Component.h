@@ -64,8 +64,8 @@ public:
 
     // A component whose Update would change nothing can sleep: it keeps its place in the Update
     // order but is skipped until it wakes (WakeUpdates, or when it is enabled again).
-    void SleepUpdates() { updatesAsleep_ = true; }
-    void WakeUpdates() { updatesAsleep_ = false; }
+    void SleepUpdates();
+    void WakeUpdates();
     bool updatesAsleep() const { return updatesAsleep_; }
 
     // Starts a routine owned by this component: it runs at once up to its first wait, then

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -127,6 +128,7 @@ void World::OnComponentAdded(Component* component, bool hasUpdate, bool hasLateU
     if (hasUpdate) {
         component->updateIndex_ = static_cast<int>(updateList_.size());
         updateList_.push_back(component);
+        updateRunnable_.push_back(0);
     }
     if (hasLateUpdate) {
         component->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
@@ -151,6 +153,7 @@ void World::RunActivation(Component* component) {
     if (component->enabled_ && !component->enableCalled_ && component->gameObject_->activeInHierarchy()) {
         component->enableCalled_ = true;
         component->updatesAsleep_ = false;
+        RefreshRunnable(component);
         component->OnEnable();
         if (Object::Resolve(h) != component) return;
         if (!component->started_) startQueue_.push_back(h);
@@ -160,6 +163,7 @@ void World::RunActivation(Component* component) {
 void World::CallOnDisable(Component* component) {
     if (!component->enableCalled_) return;
     component->enableCalled_ = false;
+    RefreshRunnable(component);
     component->OnDisable();
 }
 
@@ -317,10 +321,11 @@ void World::Renew(GameObject* object) {
         Engine::Get().routines().StopAllOwnedBy(c.get());
         c->RenewHandle();
         // Last in the update order, as a new component, and started again when next enabled.
-        if (c->updateIndex_ >= 0) PlaceLastIn(updateList_, c->updateIndex_, c.get());
+        if (c->updateIndex_ >= 0) PlaceLastInUpdates(c.get());
         if (c->lateUpdateIndex_ >= 0) PlaceLastIn(lateUpdateList_, c->lateUpdateIndex_, c.get());
         c->started_ = false;
         c->updatesAsleep_ = false;
+        RefreshRunnable(c.get());
     }
 }
 
@@ -349,7 +354,7 @@ void World::MakeNewest(GameObject* object) {
     };
     std::sort(updating.begin(), updating.end(), byUpdate);
     std::sort(lateUpdating.begin(), lateUpdating.end(), byLateUpdate);
-    for (Component* c : updating) PlaceLastIn(updateList_, c->updateIndex_, c);
+    for (Component* c : updating) PlaceLastInUpdates(c);
     for (Component* c : lateUpdating) PlaceLastIn(lateUpdateList_, c->lateUpdateIndex_, c);
 }
 
@@ -360,9 +365,23 @@ void World::PlaceLastIn(std::vector<Component*>& list, int& index, Component* co
     list.push_back(component);
 }
 
+void World::PlaceLastInUpdates(Component* component) {
+    updateRunnable_[static_cast<std::size_t>(component->updateIndex_)] = 0;
+    PlaceLastIn(updateList_, component->updateIndex_, component);
+    updateRunnable_.push_back(0);
+    RefreshRunnable(component);
+}
+
+void World::RefreshRunnable(const Component* c) {
+    if (c->updateIndex_ < 0 || static_cast<std::size_t>(c->updateIndex_) >= updateRunnable_.size()) return;
+    updateRunnable_[static_cast<std::size_t>(c->updateIndex_)] =
+        c->started_ && c->enableCalled_ && !c->updatesAsleep_ ? 1 : 0;
+}
+
 void World::ReleaseComponentSlots(Component* component) {
     if (component->updateIndex_ >= 0) {
         updateList_[static_cast<std::size_t>(component->updateIndex_)] = nullptr;
+        updateRunnable_[static_cast<std::size_t>(component->updateIndex_)] = 0;
         component->updateIndex_ = -1;
         ++deadUpdateSlots_;
     }
@@ -488,6 +507,7 @@ void World::DestroyAll() {
         if (auto* o = static_cast<GameObject*>(Object::Resolve(h))) DestroyGameObjectNow(o);
     objects_.clear();
     updateList_.clear();
+    updateRunnable_.clear();
     lateUpdateList_.clear();
     startQueue_.clear();
     destroyQueue_.clear();
@@ -506,7 +526,11 @@ void World::CompactLists() {
     if (deadUpdateSlots_ > 64 && deadUpdateSlots_ * 2 > updateList_.size() + lateUpdateList_.size()) {
         std::erase(updateList_, nullptr);
         std::erase(lateUpdateList_, nullptr);
-        for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = static_cast<int>(i);
+        updateRunnable_.assign(updateList_.size(), 0);
+        for (std::size_t i = 0; i < updateList_.size(); ++i) {
+            updateList_[i]->updateIndex_ = static_cast<int>(i);
+            RefreshRunnable(updateList_[i]);
+        }
         for (std::size_t i = 0; i < lateUpdateList_.size(); ++i)
             lateUpdateList_[i]->lateUpdateIndex_ = static_cast<int>(i);
         deadUpdateSlots_ = 0;
@@ -526,6 +550,7 @@ void World::RunStarts() {
         if (!c || c->started_ || !c->enableCalled_ || c->IsDestroying()) continue;
         if (!c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
         c->started_ = true;
+        RefreshRunnable(c);
         c->Start();
     }
     KeepSpare(spareStartQueue_, std::move(queue));
@@ -533,9 +558,22 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     const std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->updatesAsleep_) c->Update();
+    for (std::size_t i = 0; i < count;) {
+        // Eight entries that would not run are passed over at once. The marks are read again at
+        // each step: an Update may wake or switch off a later component, or grow the list.
+        if (i + 8 <= count) {
+            std::uint64_t eight;
+            std::memcpy(&eight, updateRunnable_.data() + i, sizeof eight);
+            if (eight == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (updateRunnable_[i]) {
+            Component* c = updateList_[i];
+            if (c && c->started_ && c->enableCalled_ && !c->updatesAsleep_) c->Update();
+        }
+        ++i;
     }
 }
 

@@ -69,6 +69,9 @@ public:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    // Marks the component's entry of the Update list after a change of its started, enabled or
+    // asleep state.
+    void RefreshRunnable(const Component* component);
     void RunDelayedDestroys(double now);
     void FlushDestroyQueue();
 
@@ -96,6 +99,8 @@ private:
     // Moves a listed component to the end of one update list, index being its place there (the
     // old place is left empty).
     void PlaceLastIn(std::vector<Component*>& list, int& index, Component* component);
+    // Moves a component to the end of the Update list, its runnable mark with it.
+    void PlaceLastInUpdates(Component* component);
     // A buffer for one pass: the spare, emptied, with the room it grew to (empty when a pass
     // further up the stack holds it).
     template <typename T>
@@ -121,6 +126,10 @@ private:
     std::size_t liveObjects_ = 0;
     std::size_t deadObjectSlots_ = 0;
     std::vector<Component*> updateList_;
+    // Beside each entry of the Update list: 1 while its component would run (started, enabled,
+    // awake). The pass reads these marks eight at a time, so the many components that wait
+    // (pooled, switched off, asleep) cost it next to nothing.
+    std::vector<std::uint8_t> updateRunnable_;
     std::vector<Component*> lateUpdateList_;
     std::size_t deadUpdateSlots_ = 0;
     std::vector<ObjectHandle> startQueue_;

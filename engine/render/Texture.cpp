@@ -26,8 +26,7 @@ int BytesPerPixel(TextureFormat format) {
 
 Texture::Texture(int width, int height, TextureFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
-    raw_.assign(static_cast<std::size_t>(width_) * height_ * BytesPerPixel(format_), 0);
-    premultiplied_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    TakeMemory();
     version_ = ++g_textureVersion;
 }
 
@@ -35,7 +34,34 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFormat fo
     return std::make_shared<Texture>(width, height, format);
 }
 
+std::shared_ptr<Texture> Texture::CreateDrawnLater(int width, int height, TextureFormat format, Drawing draw) {
+    auto texture = std::make_shared<Texture>(0, 0, format);
+    texture->width_ = std::max(width, 0);
+    texture->height_ = std::max(height, 0);
+    texture->draw_ = std::move(draw);
+    if (!texture->draw_) texture->TakeMemory();
+    return texture;
+}
+
+void Texture::TakeMemory() const {
+    raw_.assign(static_cast<std::size_t>(width_) * height_ * BytesPerPixel(format_), 0);
+    premultiplied_.assign(static_cast<std::size_t>(width_) * height_, 0);
+}
+
+void Texture::RunDrawing() const {
+    const Drawing draw = std::move(draw_);
+    draw_ = nullptr;
+    TakeMemory();
+    // A drawing changes the pixels as a loading call would; the texture is the same object to
+    // everything that holds it.
+    draw(const_cast<Texture&>(*this));
+}
+
 bool Texture::LoadRawTextureData(const std::uint8_t* data, std::size_t size) {
+    if (draw_) {
+        draw_ = nullptr;
+        TakeMemory();
+    }
     if (size != raw_.size() || (size > 0 && !data)) {
         Debug::LogError("LoadRawTextureData: not enough data provided (will result in overread).");
         return false;
@@ -47,6 +73,7 @@ bool Texture::LoadRawTextureData(const std::uint8_t* data, std::size_t size) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    Draw();
     const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
     if (format_ == TextureFormat::Alpha8) return Color(1, 1, 1, raw_[i] / 255.0f);
     const std::uint8_t* p = &raw_[i * 4];
@@ -55,6 +82,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Draw();
     const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
     if (format_ == TextureFormat::Alpha8) {
         raw_[i] = ToByte(color.a);
@@ -77,6 +105,7 @@ void Texture::Apply() {
 }
 
 void Texture::Apply(int x, int y, int width, int height) {
+    Draw();
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
     for (int row = y0; row < y1; ++row) {
@@ -96,6 +125,7 @@ void Texture::Apply(int x, int y, int width, int height) {
 }
 
 std::uint8_t* Texture::rawData() {
+    Draw();
     return raw_.data();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A picture held on the CPU. Pixel (0, 0) is the bottom-left one, rows go up, like the engine
 // the game was written for. The software renderer reads the premultiplied copy that Apply()
-// (and every loading call) refreshes.
+// (and every loading call) refreshes. A texture may be drawn later: its pixels are made (and
+// their memory taken) by its drawing function when something first reads or writes them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@ class Texture {
 public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    // Drawn when its pixels are first used: draw loads them (LoadRawTextureData, or writes and
+    // Apply). Loading pixels before that drops the drawing.
+    using Drawing = std::function<void(Texture&)>;
+    static std::shared_ptr<Texture> CreateDrawnLater(int width, int height, TextureFormat format, Drawing draw);
+    // False while a drawing waits.
+    bool drawn() const { return !draw_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -40,7 +48,10 @@ public:
     bool LoadRawTextureData(const std::vector<std::uint8_t>& data) {
         return LoadRawTextureData(data.data(), data.size());
     }
-    const std::vector<std::uint8_t>& GetRawTextureData() const { return raw_; }
+    const std::vector<std::uint8_t>& GetRawTextureData() const {
+        Draw();
+        return raw_;
+    }
     // Writable raw bytes (in the texture's format); changes show after Apply().
     std::uint8_t* rawData();
 
@@ -53,19 +64,32 @@ public:
     void Apply(int x, int y, int width, int height);
 
     // Renderer use: premultiplied pixels, bytes r, g, b, a, bottom row first.
-    const std::uint32_t* premultiplied() const { return premultiplied_.data(); }
+    const std::uint32_t* premultiplied() const {
+        Draw();
+        return premultiplied_.data();
+    }
     // Set anew by every change that reached the premultiplied copy; no two textures ever share
     // a version, so (texture, version) names its pixels even when a texture's memory is reused.
     std::uint64_t version() const { return version_; }
 
 private:
+    // Runs the waiting drawing, if any, into newly taken pixel memory.
+    void Draw() const {
+        if (draw_) RunDrawing();
+    }
+    void RunDrawing() const;
+    void TakeMemory() const;
+
     int width_;
     int height_;
     TextureFormat format_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     std::string name_;
-    std::vector<std::uint8_t> raw_;
-    std::vector<std::uint32_t> premultiplied_;
+    // Pixels are made on first use: the memory and the drawing are the texture's own business, so
+    // reading them stays a const operation.
+    mutable Drawing draw_;
+    mutable std::vector<std::uint8_t> raw_;
+    mutable std::vector<std::uint32_t> premultiplied_;
     std::uint64_t version_ = 0;
 };
 

@@ -89,6 +89,57 @@ TEST_F(AnimatorTest, AStillStateSleepsUntilAParameterWakesIt) {
     EXPECT_FALSE(animator->asleep());
 }
 
+// A clip that does not loop, played to its end, holds its last pose: the animator sleeps there
+// (the pose applied), unless an event or an exit time is still ahead, and a trigger wakes it to
+// go on exactly as if it had been stepped all along. A looping clip never settles.
+TEST_F(AnimatorTest, AClipPlayedToItsEndSleepsHoldingItsLastPose) {
+    controller->AddParameter("again", AnimatorControllerParameterType::Trigger);
+    controller->AddTransition("Dead", "Click").If("again");
+    auto late = MoveClip("late", 0.25f, 30, false);
+    AnimationEvent half;
+    half.time = 0.5f;
+    half.functionName = "OnHalf";
+    late->AddEvent(half);
+    controller->AddState("Late", late);
+    auto waits = MoveClip("waits", 0.25f, 20, false);
+    controller->AddState("Waits", waits);
+    controller->AddTransition("Waits", "Idle").ExitTime(3);
+    animator->Rebind();
+    auto* counter = object->AddComponent<EventCounter>();
+
+    animator->SetBool("dead", true);
+    Step();
+    animator->SetBool("dead", false);
+    Step(12);  // 0.2 s at 60 frames a second: not at the end yet
+    EXPECT_FALSE(animator->asleep());
+    Step(6);
+    EXPECT_TRUE(animator->asleep());
+    EXPECT_FLOAT_EQ(x(), -50);
+    object->transform()->SetLocalPosition({7, 0, 0});
+    Step(5);
+    EXPECT_FLOAT_EQ(x(), 7) << "a sleeping animator writes nothing";
+    animator->SetTrigger("again");
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Click"));
+    EXPECT_FALSE(animator->asleep());
+
+    const struct {
+        const char* state;
+        int framesAwake;  // at 60 frames a second: the event at 0.5 s, the exit at 0.75 s
+    } cases[] = {{"Late", 30}, {"Waits", 45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        animator->Play(c.state);
+        Step(c.framesAwake - 2);
+        EXPECT_FALSE(animator->asleep());
+        Step(4);
+        EXPECT_TRUE(animator->asleep() || animator->currentStateName() == "Idle");
+    }
+    EXPECT_EQ(counter->calls, 1);
+    Step(60);
+    EXPECT_FALSE(animator->asleep()) << "the looping idle clip never settles";
+}
+
 }  // namespace
 
 TEST_F(AnimatorTest, TriggerStartsTheStateOnceAndExitTimeReturns) {

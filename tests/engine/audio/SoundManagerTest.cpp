@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSynth.h"
+#include "engine/audio/ClipMaker.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Time.h"
@@ -204,6 +205,48 @@ TEST(AudioSynthTest, EachNameGivesItsOwnRepeatableSound) {
     }
     const auto music = AudioSynth::MakeMusic("BGM");
     EXPECT_GT(music->length(), 4);
+}
+
+// A clip's length is known before its samples are made (the voices' bookkeeping reads it at
+// once); the samples made later must be exactly that long, for every kind of sound.
+TEST(AudioSynthTest, SamplesAreMadeWhenFirstReadAndAsLongAsPlanned) {
+    std::vector<AudioClipPtr> clips;
+    for (const std::string name : {"a", "b", "c", "d", "e", "f", "g", "h", "GT_ingame_sfx_click"})
+        clips.push_back(AudioSynth::MakeEffect(name));
+    for (const std::string name : {"BGM", "Lobby", "InGame"}) clips.push_back(AudioSynth::MakeMusic(name));
+    for (const AudioClipPtr& clip : clips) {
+        SCOPED_TRACE(clip->name());
+        EXPECT_FALSE(clip->ready());
+        const float planned = clip->length();
+        const std::size_t count = clip->sampleCount();
+        ASSERT_GT(count, 0u);
+        EXPECT_EQ(clip->samples().size(), count);
+        EXPECT_TRUE(clip->ready());
+        EXPECT_EQ(clip->length(), planned);
+        // Drawn, not left as the silent buffer of the planned length.
+        float peak = 0;
+        for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
+        EXPECT_GT(peak, 0.1f);
+    }
+}
+
+// The maker thread makes what it is given, in order, while the main thread goes on; one being
+// destroyed stops with clips it has not reached still unmade and readable.
+TEST(ClipMakerTest, MakesClipsOffTheMainThread) {
+    std::vector<AudioClipPtr> clips;
+    for (const std::string name : {"one", "two", "three"}) clips.push_back(AudioSynth::MakeEffect(name));
+    {
+        ClipMaker maker;
+        for (const AudioClipPtr& clip : clips) maker.Make(clip);
+        for (int i = 0; i < 1000 && !clips.back()->ready(); ++i) SDL_Delay(10);
+        for (const AudioClipPtr& clip : clips) EXPECT_TRUE(clip->ready()) << clip->name();
+        maker.Make(nullptr);
+        maker.Make(clips.front());  // made already: nothing to do
+    }
+    const AudioClipPtr late = AudioSynth::MakeMusic("late");
+    { ClipMaker maker; }
+    EXPECT_FALSE(late->ready());
+    EXPECT_EQ(late->samples().size(), late->sampleCount());
 }
 
 }  // namespace

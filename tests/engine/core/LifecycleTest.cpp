@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -251,4 +252,65 @@ TEST_F(LifecycleTest, ARememberedCastGivesEachObjectItsOwnInterface) {
         EXPECT_EQ(second->gameObject()->GetComponent<Tagged>(), static_cast<Tagged*>(second));
         EXPECT_EQ(second->gameObject()->GetComponent<Round>(), second);
     }
+}
+
+namespace {
+
+// Records its updates and, on its update, runs what it was given to do to others.
+class Waker : public Component {
+public:
+    std::string label;
+    std::function<void()> onUpdate;
+    void Update() override {
+        g_calls.push_back(label);
+        if (onUpdate) onUpdate();
+    }
+};
+
+}  // namespace
+
+// The Update pass among many components that do not run (inactive objects, switched off,
+// asleep): each that runs does so once, in creation order; one woken by an earlier component of
+// the same pass runs in its place in it, one woken by a later component from the next frame; one
+// switched off or put to sleep by an earlier component is skipped; an object made newest updates
+// last.
+TEST_F(LifecycleTest, UpdatesSkipWhatDoesNotRunAndFollowChangesWithinThePass) {
+    std::vector<Waker*> w;
+    for (int i = 0; i < 40; ++i) {
+        auto* go = GameObject::Create("W" + std::to_string(i));
+        auto* c = go->AddComponent<Waker>();
+        c->label = std::to_string(i);
+        w.push_back(c);
+    }
+    Step();
+    for (int i = 0; i < 40; ++i)
+        if (i % 10 != 3) w[static_cast<std::size_t>(i)]->SleepUpdates();
+    // Asleep or off apart from 3, 13, 23, 33; 13's object is switched off.
+    w[13]->gameObject()->SetActive(false);
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"3", "23", "33"}));
+
+    w[3]->onUpdate = [&] {
+        w[37]->WakeUpdates();      // later in the pass: runs in it
+        w[1]->WakeUpdates();       // earlier: from the next frame
+        w[23]->SetEnabled(false);  // later, switched off: skipped
+        w[33]->SleepUpdates();     // later, put to sleep: skipped
+    };
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"3", "37"}));
+    w[3]->onUpdate = nullptr;
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"1", "3", "37"}));
+
+    // Made newest: last in the order.
+    w[1]->gameObject()->SetActive(false);
+    Engine::Get().world().MakeNewest(w[1]->gameObject());
+    w[1]->gameObject()->SetActive(true);
+    w[13]->gameObject()->SetActive(true);
+    g_calls.clear();
+    Step(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"3", "13", "37", "1", "3", "13", "37", "1"}));
 }
