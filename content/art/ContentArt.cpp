@@ -13,6 +13,7 @@
 #include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
+#include "content/art/PopupArt.h"
 #include "content/art/ResultArt.h"
 #include "content/art/RoadArt.h"
 #include "content/art/ShopArt.h"
@@ -75,6 +76,7 @@ void ContentArt::Initialize() {
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
     for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     for (auto& sprite : ChainArt::All()) Put(std::move(sprite));
+    for (auto& sprite : PopupArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
