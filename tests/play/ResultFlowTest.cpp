@@ -8,6 +8,8 @@
 
 #include "board/BoardManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Clock.h"
+#include "engine/io/DateTime.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -385,6 +387,68 @@ TEST_F(ResultEndToEnd, ALostShippedLevelOpensTheGameOverPopupWhoseContinueResume
     ASSERT_TRUE(RunUntil([&] { return game().isPlaying && !game().isGameResult; }, 600));
     EXPECT_EQ(game().MoveCount(), 5);
     ASSERT_TRUE(WaitReadyForSwap());
+}
+
+}  // namespace
+
+namespace {
+
+// A win on a level that is a multiple of 5: inside a season's window the season wheel comes
+// before the level clear popup; outside, and on the bonus levels (multiples of 10), it does not.
+class ResultSeasonWheel : public testing_support::SessionFixture {
+protected:
+    void TearDown() override {
+        engine::Clock::ResetSource();
+        SessionFixture::TearDown();
+    }
+    // Plays level gid from a board whose one swap lines up the three reds of its goal, on that
+    // local day, and returns the first popup the result opens.
+    PopupType WinOn(int gid, const engine::DateTime& day) {
+        engine::Clock::SetSource(std::make_shared<engine::FixedClock>(day));
+        MapData& level = StartBoardLevel(BoardRecord(kOneRedSwap), {{"N1", 3}}, 5);
+        level.gid = gid;
+        SceneControlManager::Instance()->OldSceneType = SceneType::Lobby;
+        PlayerDataManager* player = PlayerDataManager::Instance();
+        player->CurrentLevelNo = gid;
+        player->AllLevelCleared = false;
+        if (!WaitReadyForSwap()) return PopupType::PopupNone;
+        DragToward(2, 1, Side::Right);
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType != PopupType::PopupNone; }, 20000);
+        return PopupManager::Instance()->CurrentPopupType;
+    }
+};
+
+TEST_F(ResultSeasonWheel, AWonFifteenthLevelInTheChristmasWindowOpensTheChristmasWheel) {
+    EXPECT_EQ(WinOn(15, engine::DateTime(2026, 12, 24, 12, 0, 0)), PopupType::PopupSeansonSpinEventChristmas);
+    EXPECT_TRUE(game().outOfGame);
+    EXPECT_EQ(PlayerDataManager::Instance()->CurrentLevelNo, 16);
+    EXPECT_EQ(log->Count("Popup prefab is null"), 0) << log->Dump();
+    // Its close goes on to the level clear popup.
+    PopupManager::Instance()->CurrentPopup->OnEventClose();
+    EXPECT_TRUE(
+        RunUntil([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameClearNew; }, 600));
+}
+
+TEST_F(ResultSeasonWheel, TheWindowAndTheLevelChooseTheWheel) {
+    struct Case {
+        int gid;
+        engine::DateTime day;
+        PopupType first;
+    };
+    const Case cases[] = {
+        {15, engine::DateTime(2026, 11, 28, 12, 0, 0), PopupType::PopupSeansonSpinEventBlackFriday},
+        {15, engine::DateTime(2026, 6, 1, 12, 0, 0), PopupType::PopupGameClearNew},
+        {14, engine::DateTime(2026, 12, 24, 12, 0, 0), PopupType::PopupGameClearNew},
+        {20, engine::DateTime(2026, 12, 24, 12, 0, 0), PopupType::PopupBonusLevelClearReward},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.gid << " on " << c.day.ToString());
+        EXPECT_EQ(WinOn(c.gid, c.day), c.first);
+        EXPECT_TRUE(game().outOfGame) << "won";
+        EXPECT_EQ(PlayerDataManager::Instance()->CurrentLevelNo, c.gid + 1);
+        PopupManager::Instance()->CloseAllPopup();
+        Step(2);
+    }
 }
 
 }  // namespace
