@@ -7,6 +7,7 @@
 #include "content/GameFlowPopups.h"
 #include "content/NeutralPopups.h"
 #include "content/ResultPopups.h"
+#include "content/ShopPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -243,6 +244,7 @@ void RegisterDefaultPopupTemplate(PopupType type, const std::string& templateNam
 }
 
 void RegisterFrameTemplates() {
+    RegisterShopPopupTemplates();
     RegisterResultPopupTemplates();
     TemplateRegistry::Register("PopupList", [](Transform* parent) {
         auto* go = GameObject::Create("PopupList", parent);

@@ -13,7 +13,11 @@
 #include "editor/MapToolGeneratorMenu.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
 #include "editor/MapToolMainMenu.h"
+#include "editor/MapToolMainMenuCollect.h"
+#include "editor/MapToolMainMenuDrop.h"
+#include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolManager.h"
+#include "editor/MapToolOptionMenu.h"
 #include "editor/MapToolTopMenu.h"
 #include "editor/SceneMapTool.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +50,11 @@ using oxbrite::gt::maptool::GeneratorSpecialDropList;
 using oxbrite::gt::maptool::MapToolGeneratorMenu;
 using oxbrite::gt::maptool::MapToolGeneratorSpecialMenu;
 using oxbrite::gt::maptool::MapToolMainMenu;
+using oxbrite::gt::maptool::MapToolMainMenuCollect;
+using oxbrite::gt::maptool::MapToolMainMenuDrop;
+using oxbrite::gt::maptool::MapToolMainMenuMode;
 using oxbrite::gt::maptool::MapToolManager;
+using oxbrite::gt::maptool::MapToolOptionMenu;
 using oxbrite::gt::maptool::MapToolTopMenu;
 using MenuType = MapToolMainMenu::MenuType;
 
@@ -258,7 +266,8 @@ public:
     }
 };
 
-// A palette item: the key's picture, named by the key; a click chooses it.
+// A palette item: the key's picture, named by the key; a click chooses it (or, with Shift or
+// Control held, opens its search page).
 GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab, const std::string& key) {
     RectTransform* rt = UiObject(key, parent);
     auto* image = rt->gameObject()->AddComponent<Image>();
@@ -268,7 +277,7 @@ GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab
     Ref<MapToolManager> owner = manager;
     Ref<GameObject> self = go;
     go->AddComponent<Button>()->onClick.Subscribe([owner, tab, self] {
-        if (owner && self) owner->OnSelectItem(tab, self.get());
+        if (owner && self) owner->OnClickPaletteItem(tab, self.get());
     });
     return go;
 }
@@ -363,6 +372,9 @@ void BuildMapTool() {
     auto* top = root->AddComponent<MapToolTopMenu>();
     manager->topMenu = top;
     scene->topMenu = top;
+    manager->collectMenu = root->AddComponent<MapToolMainMenuCollect>();
+    manager->dropMenu = root->AddComponent<MapToolMainMenuDrop>();
+    manager->modeMenu = root->AddComponent<MapToolMainMenuMode>();
 
     // The message line and the chosen item.
     RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {-60, -40}, {560, 50});
@@ -505,6 +517,10 @@ void BuildMapTool() {
         tab->SetGroup(tabGroup);
         if (i == 0) tabs->firstOnTabMenu = tab;
     }
+
+    // The option panel comes last: its start runs the start-up load once the grid is in place.
+    RectTransform* options = Box("OptionMenu", canvas, {1, 0.5f}, {MapToolOptionMenu::kOpenX, 0}, {300, 400});
+    options->gameObject()->AddComponent<MapToolOptionMenu>();
 }
 
 }  // namespace

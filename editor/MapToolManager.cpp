@@ -7,8 +7,12 @@
 #include <optional>
 #include <string_view>
 
+#include "editor/BlockSearchPage.h"
 #include "editor/MapToolGeneratorMenu.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
+#include "editor/MapToolMainMenuCollect.h"
+#include "editor/MapToolMainMenuDrop.h"
+#include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolSlot.h"
 #include "editor/NetRequestLoadGameData.h"
 #include "editor/NetRequestLoadMapData.h"
@@ -23,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "frame/LocalizingStringManager.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "level/QbUtils.h"
@@ -99,7 +104,7 @@ void MapToolManager::Start() {
     } else {
         Reset();
     }
-    WaitLoadData();
+    // The option menu starts the start-up load once the grid is in place.
     WakeIfNeeded();
 }
 
@@ -155,6 +160,9 @@ void MapToolManager::Reset() {
     if (engine::GameObject* indicator = ObjSelectedItemInfo.get()) indicator->SetActive(false);
     SelectedSpriteKey.clear();
     if (MapToolTopMenu* top = topMenu.get()) top->Reset();
+    if (MapToolMainMenuCollect* menu = collectMenu.get()) menu->Reset();
+    if (MapToolMainMenuDrop* menu = dropMenu.get()) menu->Reset();
+    if (MapToolMainMenuMode* menu = modeMenu.get()) menu->Reset();
     ResetCurrentBoardData();
 }
 
@@ -163,6 +171,32 @@ void MapToolManager::MapDataReset() {
     MapData::main->Reset();
     MapData::main->MapToolReset();
     Reset();
+}
+
+// ---- test play -----------------------------------------------------------------------------------
+
+void MapToolManager::InitTestGamePlay() {
+    if (!MapData::main) return;
+    for (MapBoardData& board : MapData::main->listBoardData) {
+        board.orgSlots = board.slots;
+        board.orgChips = board.chips;
+        board.orgBlocks = board.blocks;
+        board.orgTunnel = board.tunnel;
+        board.orgRescueGingerManSize = board.rescueGinerManSize;
+    }
+}
+
+void MapToolManager::EndTestGamePlay() {
+    if (!MapData::main) return;
+    for (MapBoardData& board : MapData::main->listBoardData) {
+        if (board.orgSlots) board.slots = *board.orgSlots;
+        if (board.orgChips) board.chips = *board.orgChips;
+        if (board.orgBlocks) board.blocks = *board.orgBlocks;
+        if (board.orgTunnel) board.tunnel = *board.orgTunnel;
+        if (board.orgRescueGingerManSize) board.rescueGinerManSize = *board.orgRescueGingerManSize;
+    }
+    MapData::main->currentBoardDataIndex = 0;
+    ResetCurrentBoardData();
 }
 
 void MapToolManager::ResetCurrentBoardData() {
@@ -256,6 +290,11 @@ MapToolSlot* MapToolManager::Slot(int x, int y) const {
 
 void MapToolManager::SetMessageLog(const std::string& text) {
     if (engine::Text* line = TextMessageLog.get()) {
+        // Texts beyond ASCII are the editor's Korean messages.
+        const bool korean = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        if (const LocalizingStringManager* strings = LocalizingStringManager::Instance();
+            korean && strings && strings->FontKorean)
+            line->SetFont(strings->FontKorean);
         line->SetText(text);
         line->SetColor(kWhite);
     }
@@ -280,6 +319,16 @@ void MapToolManager::OnSelectItem(MenuType selectMenu, const std::string& sprite
     if (engine::GameObject* indicator = ObjSelectedItemInfo.get()) indicator->SetActive(true);
     if (engine::Image* image = ImageSelectedItemInfo.get()) image->SetSprite(found->second);
     SetIndicatorColor(kWhite);
+}
+
+void MapToolManager::OnClickPaletteItem(MenuType selectMenu, engine::GameObject* item) {
+    if (!item) return;
+    if (engine::Input::GetKey(engine::KeyCode::LeftShift))
+        BlockSearchPage::Open("obs", item->name());
+    else if (engine::Input::GetKey(engine::KeyCode::LeftControl))
+        BlockSearchPage::Open("drop", item->name());
+    else
+        OnSelectItem(selectMenu, item);
 }
 
 void MapToolManager::OnSelectItem(MenuType selectMenu, engine::GameObject* selectObject) {

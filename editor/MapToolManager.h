@@ -37,6 +37,9 @@ namespace oxbrite::gt::maptool {
 
 class MapToolGeneratorMenu;
 class MapToolGeneratorSpecialMenu;
+class MapToolMainMenuCollect;
+class MapToolMainMenuDrop;
+class MapToolMainMenuMode;
 class MapToolSlot;
 
 class MapToolManager : public MonoSingleton<MapToolManager>, public LevelEditing {
@@ -71,14 +74,19 @@ public:
     void ChangeSubMap() {}
     // The open level becomes the editor's default level.
     void MapDataReset();
-    // The play scene hands a test play back.
-    void EndTestGamePlay() {}
+    // A test play: the layers the play changes (cells, pieces, obstacles, tunnels, rescue
+    // footprints) are kept for every board before it, and written back when it hands back.
+    void InitTestGamePlay();
+    void EndTestGamePlay();
     void ResetCurrentBoardData();
     void SetMessageLog(const std::string& text);
 
     // Palette choice.
     void OnSelectItem(MenuType selectMenu, const std::string& spriteKeyName);
     void OnSelectItem(MenuType selectMenu, engine::GameObject* selectObject);
+    // A click on a palette item: with the left Shift key held it opens the item's search page of
+    // obstacles, with the left Control key its page of drops; otherwise it chooses the item.
+    void OnClickPaletteItem(MenuType selectMenu, engine::GameObject* item);
     void OnSelectMainMenuTab(engine::GameObject* objPanel);
 
     // Layer switches.
@@ -143,6 +151,9 @@ public:
     engine::Ref<MapToolTopMenu> topMenu;
     engine::Ref<MapToolGeneratorMenu> generatorMenu;
     engine::Ref<MapToolGeneratorSpecialMenu> generatorSpecialMenu;
+    engine::Ref<MapToolMainMenuMode> modeMenu;
+    engine::Ref<MapToolMainMenuCollect> collectMenu;
+    engine::Ref<MapToolMainMenuDrop> dropMenu;
     engine::Ref<engine::GameObject> ObjSelectedItemInfo;
     engine::Ref<engine::Image> ImageSelectedItemInfo;
     std::array<std::shared_ptr<engine::Sprite>, 4> SpriteDropDirection;

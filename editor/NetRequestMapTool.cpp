@@ -21,7 +21,7 @@ ENGINE_JSON_RECORD(ReqPacketSaveGameData, NET_REQ_COMMON_FIELDS, ab_test, collec
                    map_mode, move_count, res_level, res_star, star_point_1, star_point_2, star_point_3, type)
 ENGINE_JSON_RECORD(ReqPacketSaveMapData, NET_REQ_COMMON_FIELDS, ab_test, board_data, drop, drop_block_prob, gid,
                    map_param, mid, moving, road, rotation)
-ENGINE_JSON_RECORD(ReqPacketClearAllMapData, NET_REQ_COMMON_FIELDS, ab_test, del, gid, mid)
+ENGINE_JSON_RECORD(ReqPacketClearAllMapData, NET_REQ_COMMON_FIELDS, ab_test, del, gid, map_count, mid)
 ENGINE_JSON_RECORD(ResPacketSaveGameData, NET_RES_COMMON_FIELDS, mid)
 ENGINE_JSON_RECORD(ResPacketSaveMapData, NET_RES_COMMON_FIELDS, mid)
 

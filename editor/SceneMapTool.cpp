@@ -5,6 +5,8 @@
 #include "ui/UIManager.h"
 
 void SceneMapTool::Start() {
+    // A test play parks the editor, which comes back as it was left.
+    DontDestroyAtSceneChange = true;
     SceneControlManager::Instance()->SetFirstMapToolSet(this);
     if (auto* top = topMenu.get()) top->RefreshSaveAndPlayButtonInteractive();
     UIManager::Instance()->HideLoading();

@@ -7,11 +7,11 @@
 # Safe to run again: it does nothing when everything is present.
 set -euo pipefail
 
-# The compiler and build tools, the libraries the game links, its font and the certificates of
-# the https game server.
+# The compiler and build tools, the libraries the game links, its fonts (Nanum for the editor's
+# Korean texts) and the certificates of the https game server.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core fonts-nanum
   nlohmann-json3-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev
   libcpp-httplib-dev ca-certificates
 )

@@ -15,6 +15,7 @@
 #include "content/art/PieceArt.h"
 #include "content/art/ResultArt.h"
 #include "content/art/RoadArt.h"
+#include "content/art/ShopArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
@@ -87,6 +88,7 @@ void ContentArt::Initialize() {
         Put(UiArt::Icon(icon));
     for (auto& sprite : ResultArt::All()) Put(std::move(sprite));
     for (auto& sprite : BoosterArt::All()) Put(std::move(sprite));
+    for (auto& sprite : ShopArt::All()) Put(std::move(sprite));
 }
 
 std::shared_ptr<engine::Sprite> ContentArt::Get(const std::string& name) {

@@ -155,6 +155,34 @@ TEST_F(EditorServerTest, WithTheKeyASavedBoardReadsBackTheSameAndTheClearRemoves
     for (const auto& line : server_->RequestLog()) EXPECT_EQ(line.find(kKey), std::string::npos) << line;
 }
 
+TEST_F(EditorServerTest, AClearWithTheBoardCountKeepsTheBoardsUntilTheLastNewOneArrives) {
+    ::setenv(EditorCredential::kEnvironmentVariable, kKey, 1);
+    const auto before = Boards(41);
+    ASSERT_EQ(before.size(), 3u);
+    // A save that stops after its first board leaves the level as it was.
+    NetRequestSaveMapData::RequestClearAllMap(ReqPacketClearAllMapData(41, 2), {});
+    NetRequestSaveMapData::Request(EditedBoard(41, 0), {});
+    ASSERT_TRUE(Settle());
+    auto boards = Boards(41);
+    ASSERT_EQ(boards.size(), 3u);
+    EXPECT_EQ(boards[0].board_data, before[0].board_data);
+    // A new clear drops the board held aside; its last board writes them all at once.
+    std::vector<std::string> mids;
+    const auto keep = [&](ResPacketSaveMapData* res) { mids.push_back(res ? res->mid : "(none)"); };
+    NetRequestSaveMapData::RequestClearAllMap(ReqPacketClearAllMapData(41, 2), keep);
+    ASSERT_TRUE(Settle());
+    NetRequestSaveMapData::Request(EditedBoard(41, 0), keep);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Boards(41).size(), 3u);
+    NetRequestSaveMapData::Request(EditedBoard(41, 0), keep);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mids, (std::vector<std::string>{"0", "1", "2"}));
+    boards = Boards(41);
+    ASSERT_EQ(boards.size(), 2u);
+    EXPECT_EQ(boards[1].mid, 2);
+    EXPECT_EQ(boards[1].board_data, EditedBoard(41, 0).board_data);
+}
+
 TEST_F(EditorServerTest, TheStoreFileKeepsSavedLevelsAndTheGameIsServedThem) {
     testing_support::TempDir dir;
     const std::string db = (dir.path() / "levels.sqlite").string();

@@ -142,6 +142,14 @@ int LevelStore::SaveBoard(const json& record) {
     const int gid = GidOf(record);
     int mid = record.value("mid", 0);
     if (!db_ || gid < 1 || mid < 0) return 0;
+    if (const auto held = replacements_.find(gid); mid == 0 && held != replacements_.end()) {
+        json row = record;
+        row["mid"] = static_cast<int>(held->second.boards.size()) + 1;
+        held->second.boards.push_back(std::move(row));
+        if (static_cast<int>(held->second.boards.size()) < held->second.count)
+            return static_cast<int>(held->second.boards.size());
+        return CommitReplacement(gid);
+    }
     if (mid == 0) {
         Statement last(db_, "SELECT COALESCE(MAX(mid), 0) FROM boards WHERE gid = ?1");
         last.Bind(1, gid);
@@ -163,6 +171,32 @@ int LevelStore::ClearBoards(int gid) {
     const int removed = sqlite3_changes(db_);
     Exec("UPDATE revision SET value = value + 1 WHERE id = 1");
     return removed;
+}
+
+bool LevelStore::BeginBoardReplacement(int gid, int count) {
+    const std::lock_guard lock(mutex_);
+    if (!db_ || gid < 1 || count < 1) return false;
+    replacements_[gid] = Replacement{count, {}};
+    return true;
+}
+
+int LevelStore::CommitReplacement(int gid) {
+    const auto held = replacements_.extract(gid);
+    const std::vector<json>& boards = held.mapped().boards;
+    if (!Exec("BEGIN")) return 0;
+    Statement remove(db_, "DELETE FROM boards WHERE gid = ?1");
+    bool written = remove.Bind(1, gid).Run();
+    for (const json& row : boards) {
+        if (!written) break;
+        Statement insert(db_, "INSERT INTO boards (gid, mid, record) VALUES (?1, ?2, ?3)");
+        written = insert.Bind(1, gid).Bind(2, row.value("mid", 0)).Bind(3, row.dump()).Run();
+    }
+    written = written && Exec("UPDATE revision SET value = value + 1 WHERE id = 1");
+    if (!written || !Exec("COMMIT")) {
+        Exec("ROLLBACK");
+        return 0;
+    }
+    return static_cast<int>(boards.size());
 }
 
 int LevelStore::Revision() const {

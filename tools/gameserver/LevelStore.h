@@ -3,10 +3,12 @@
 // memory): one row per level by gid and one per board by gid and mid, each holding the record's
 // JSON text. A new file is filled from the built-in tables. Every statement is prepared with its
 // values bound as parameters. Safe to use from several server workers at once.
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -36,15 +38,28 @@ public:
     int SaveBoard(const nlohmann::json& record);
     // Removes every board of the level; the count removed.
     int ClearBoards(int gid);
+    // Starts a replacement of the level's boards by count boards saved as new (mid 0): they are
+    // held aside, numbered from 1, and the last of them removes the level's boards and writes them
+    // all in one transaction. Until then the level keeps the boards it had; a new replacement of
+    // the level drops the boards held aside. False for a count of none or a level below 1.
+    bool BeginBoardReplacement(int gid, int count);
 
     // Raised by every write, so that the table versions the server tells move on.
     int Revision() const;
 
 private:
     bool Exec(const char* sql) const;
+    // Writes the held boards of a finished replacement; the mid of the last, or 0 (nothing written).
+    int CommitReplacement(int gid);
+
+    struct Replacement {
+        int count = 0;
+        std::vector<nlohmann::json> boards;
+    };
 
     sqlite3* db_ = nullptr;
     mutable std::mutex mutex_;
+    std::map<int, Replacement> replacements_;
 };
 
 }  // namespace gameserver

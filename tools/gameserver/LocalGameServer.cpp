@@ -320,8 +320,12 @@ void LocalGameServer::Route() {
              if (Field(req, "del") == "1") {
                  const auto gid = IntField(req, "gid");
                  if (!gid || *gid < 1) return badRequest(req, res);
-                 r.levels.ClearBoards(*gid);
-                 body["mid"] = "";
+                 // With the count of boards that follow, the level keeps its boards until the
+                 // last of them arrives; without it, they go at once.
+                 const auto following = IntField(req, "map_count");
+                 const bool done = following && *following > 0 ? r.levels.BeginBoardReplacement(*gid, *following)
+                                                               : (r.levels.ClearBoards(*gid), true);
+                 body["mid"] = done ? "0" : "";
                  return answer(req, res, body);
              }
              auto record = RecordOf(req, kBoardTextFields, kBoardIntFields);
