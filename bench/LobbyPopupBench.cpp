@@ -3,29 +3,22 @@
 // should be those of the idle lobby again (a closed popup leaves nothing that runs per frame).
 // Under callgrind each measured frame's instructions are written out on their own.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #endif
 
-#include "content/GameScene.h"
+#include "content/HeadlessGame.h"
 #include "content/StartScenes.h"
 #include "content/art/ContentArt.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "frame/PopupType.h"
 #include "frame/SceneControlManager.h"
-#include "level/MapData.h"
-#include "player/ServerDataTable.h"
 #include "screens/BannerManager.h"
 #include "screens/PopupDailySpinReward.h"
 #include "ui/Popup.h"
@@ -53,58 +46,37 @@ enum class Over {
     engine.Step();
 }
 
-// The game on a fresh data folder, headless, stepped up to the lobby with the new day's daily
-// spin left open.
+// The game headless on a fresh data folder, opened on the first scene as the game opens it.
 class LobbyGame {
 public:
-    LobbyGame() {
-        std::string folder = (std::filesystem::temp_directory_path() / "match3-lobby-XXXXXX").string();
-        if (::mkdtemp(folder.data())) dataDir_ = folder;
-        engine::Debug::SetEchoLevel(engine::LogType::Error);
-        engine::EngineConfig config;
-        config.headless = true;
-        config.seed = kSeed;
-        config.dataDir = dataDir_;
-        config.targetFrameRate = kLobbyRate;
-        engine_ = &engine::Engine::Init(config);
+    LobbyGame() : game_(kSeed, kLobbyRate) {
         content::ContentArt::Initialize();
-        content::RegisterGameScenes();
         content::RegisterStartScenes();
-        ServerDataTable::Instance()->LoadTableFromLocalFile();
         content::OpenFirstScene();
     }
-    ~LobbyGame() {
-        engine::Engine::Shutdown();
-        MapData::main.reset();
-        std::error_code ec;
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
-    }
-    LobbyGame(const LobbyGame&) = delete;
-    LobbyGame& operator=(const LobbyGame&) = delete;
 
-    engine::Engine& engine() { return *engine_; }
+    engine::Engine& engine() { return game_.engine(); }
 
     bool ReachLobby() {
-        const bool there = engine_->RunUntil(
+        const bool there = game_.engine().RunUntil(
             [] {
                 const SceneControlManager* s = SceneControlManager::Instance();
                 return s->CurrentSceneType == SceneType::Lobby && !s->IsLoadingScene;
             },
             20000);
-        if (there) engine_->RunFrames(2);
+        if (there) game_.engine().RunFrames(2);
         return there;
     }
     void StepFor(float seconds) {
         const double end = engine::Time::timeAsDouble() + seconds - 1e-6;
-        while (engine::Time::timeAsDouble() < end) engine_->Step();
+        while (engine::Time::timeAsDouble() < end) game_.engine().Step();
     }
     static void CloseTopPopup() {
         if (PopupManager::Instance()->CurrentPopup) PopupManager::Instance()->CurrentPopup->OnEventClose();
     }
 
 private:
-    std::filesystem::path dataDir_;
-    engine::Engine* engine_ = nullptr;
+    content::HeadlessGame game_;
 };
 
 // Brings the lobby to the state measured; false (with the reason) when it did not come.
