@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TransformTweens.h"
@@ -32,6 +33,7 @@
 #include "screens/UIOptionButton.h"
 #include "ui/Gradient.h"
 #include "ui/UIManager.h"
+#include "ui/UIParticle.h"
 
 namespace content {
 using namespace engine;
@@ -132,6 +134,19 @@ RectTransform* BoosterButtonBody(const std::string& name, Transform* parent) {
     RectTransform* glow =
         ImageAt("Eff_Item_use", root, "booster_highlight", {0.5f, 0.5f}, {0, 0}, {150, 150})->rectTransform();
     ImageAt("Check", glow, "icon_check", {0.5f, 0.5f}, {26, -26}, {36, 36});
+    // Warm sparks rising around the highlighted button, drawn by the canvas.
+    RectTransform* sparks = UiObject("Sparks", glow);
+    auto* particles = sparks->gameObject()->AddComponent<engine::ParticleSystem>();
+    particles->SetShapeType(engine::ParticleSystem::ShapeType::Circle);
+    particles->SetRadius(40);
+    particles->SetStartLifetime({0.6f, 1.0f});
+    particles->SetStartSpeed({15, 45});
+    particles->SetStartSize({6, 12});
+    particles->SetStartColor({Color::FromBytes(0xFF, 0xF1, 0x76), Color::FromBytes(0xFF, 0xB3, 0x00)});
+    particles->SetRateOverTime(14);
+    particles->SetMaxParticles(32);
+    particles->SetSizeOverLifetime(1, 0);
+    sparks->gameObject()->AddComponent<UIParticle>();
     glow->gameObject()->SetActive(false);
     ImageAt("bg", root, "icon_hammer", {0.5f, 0.5f}, {0, 0}, {70, 70});
     RectTransform* item = UiObject("Item", root);

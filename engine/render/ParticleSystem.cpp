@@ -237,6 +237,10 @@ void ParticleSystem::Finish() {
 }
 
 void ParticleSystem::Render(DrawContext& ctx) {
+    if (!drawnByCanvas_) DrawParticles(ctx);
+}
+
+void ParticleSystem::DrawParticles(DrawContext& ctx) {
     if (particles_.empty()) return;
     const Sprite* sprite = sprite_ ? sprite_.get() : DefaultSprite().get();
     const Affine2D m = simulationSpace_ == SimulationSpace::World ? ctx.worldToPixel : ctx.LocalToPixel(*transform());

@@ -195,6 +195,14 @@ public:
     }
     static const std::shared_ptr<Sprite>& DefaultSprite();
     Renderer* renderer() { return this; }
+    // A system drawn by a canvas element is left out of the cameras' passes; the element draws it
+    // in the canvas's order with DrawParticles.
+    bool drawnByCanvas() const { return drawnByCanvas_; }
+    void SetDrawnByCanvas(bool byCanvas) {
+        drawnByCanvas_ = byCanvas;
+        SceneChanges::MarkDrawing();
+    }
+    void DrawParticles(DrawContext& ctx);
 
     // --- control (withChildren: the systems below this object too)
     void Play(bool withChildren = true);
@@ -257,6 +265,7 @@ private:
     bool sizeOverLifetimeEnabled_ = false;
     float sizeStart_ = 1, sizeEnd_ = 1;
     std::shared_ptr<Sprite> sprite_;
+    bool drawnByCanvas_ = false;
 
     State state_ = State::Stopped;
     bool emitting_ = false;
