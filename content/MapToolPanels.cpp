@@ -46,6 +46,7 @@ public:
     std::array<Ref<Image>, MapData::MaxCollect> slotPictures;
     std::array<Ref<InputField>, MapData::MaxCollect> slotCounts;
     std::array<Ref<Image>, MapData::MaxCollect> slotFrames;
+    std::array<Ref<Text>, MapData::MaxCollect> slotCodes;
     Ref<GameObject> codeList;
     std::array<Ref<InputField>, MapData::MaxBlockColor> dropPercents;
     Ref<Text> dropSum;
@@ -90,17 +91,19 @@ void MapToolPanelView::Show() {
     if (MapToolMainMenuCollect* collect = manager->collectMenu.get()) {
         for (std::size_t i = 0; i < slotCounts.size(); ++i) {
             const std::string& code = data.collectBlocks[i].blockType;
+            SetText(slotCodes[i], code);
             if (Image* picture = slotPictures[i].get()) {
-                picture->SetSprite(code.empty() ? nullptr : manager->GetBlockSprite(code));
-                picture->SetEnabled(!code.empty());
+                const auto sprite = code.empty() ? nullptr : manager->GetBlockSprite(code);
+                picture->SetSprite(sprite);
+                picture->SetEnabled(sprite != nullptr);
                 Color c = Color::white();
                 c.a = collect->PictureAlphas()[i];
                 picture->SetColor(c);
             }
             SetField(slotCounts[i], collect->InputTexts()[i]);
             if (Image* frame = slotFrames[i].get())
-                frame->SetSprite(ContentArt::Get(collect->selectedBlockIndex == static_cast<int>(i) ? "slot_light"
-                                                                                                      : "slot_dark"));
+                frame->SetSprite(
+                    ContentArt::Get(collect->selectedBlockIndex == static_cast<int>(i) ? "slot_light" : "slot_dark"));
         }
         if (GameObject* list = codeList.get()) list->SetActive(collect->CodeListShown());
     }
@@ -179,12 +182,18 @@ void BuildTopBar(RectTransform* canvas, MapToolPanelView* view) {
     SmallButton("PrevGoal", bar, "<", {0, 1}, {256, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(-1); }));
     view->goal = Field("Goal", bar, {0, 1}, {356, -26}, {150, 40});
     SmallButton("NextGoal", bar, ">", {0, 1}, {456, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(1); }));
-    ButtonAt("Save", bar, "button_green", "Save", {0, 1}, {540, -26}, {100, 42}, Then(shown, [top] {
-                 if (auto* t = top()) t->OnPressButtonSaveMobile();
-             }), 24);
-    ButtonAt("Play", bar, "button_green", "Play", {0, 1}, {650, -26}, {100, 42}, Then(shown, [top] {
-                 if (auto* t = top()) t->OnPressButtonGamePlay();
-             }), 24);
+    ButtonAt("Save", bar, "button_green", "Save", {0, 1}, {540, -26}, {100, 42},
+             Then(shown,
+                  [top] {
+                      if (auto* t = top()) t->OnPressButtonSaveMobile();
+                  }),
+             24);
+    ButtonAt("Play", bar, "button_green", "Play", {0, 1}, {650, -26}, {100, 42},
+             Then(shown,
+                  [top] {
+                      if (auto* t = top()) t->OnPressButtonGamePlay();
+                  }),
+             24);
     // Second row: the moves, the star scores and the goal summary.
     const auto stepMoves = [top](int step) {
         if (auto* t = top(); t && MapData::main) t->OnSelectDropDownMoveCount(MapData::main->moveCount - 1 + step);
@@ -202,12 +211,13 @@ void BuildTopBar(RectTransform* canvas, MapToolPanelView* view) {
             shown);
     for (int i = 0; i < MapData::MaxCollect; ++i) {
         Image* picture = ImageAt("Summary" + std::to_string(i), bar, "slot_light", {0, 1},
-                                 {500 + 54 * static_cast<float>(i), -76}, {44, 44});
+                                 {494 + 56 * static_cast<float>(i), -70}, {32, 32});
         picture->SetPreserveAspect(true);
         picture->SetRaycastTarget(false);
         view->summaryPictures[static_cast<std::size_t>(i)] = picture;
-        RectTransform* count = Box("Count", picture->transform(), {0.5f, 0}, {0, 4}, {50, 20});
-        view->summaryCounts[static_cast<std::size_t>(i)] = Label(count, "", 18, kInk);
+        RectTransform* count =
+            Box("SummaryCount" + std::to_string(i), bar, {0, 1}, {494 + 56 * static_cast<float>(i), -94}, {56, 18});
+        view->summaryCounts[static_cast<std::size_t>(i)] = Label(count, "", 16, kInk);
     }
 }
 
@@ -227,8 +237,8 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
     Transform* root = panel->transform();
     for (int i = 0; i < MapData::MaxCollect; ++i) {
         const float x = -262 + 175 * static_cast<float>(i);
-        GameObject* slot = ButtonAt("Slot" + std::to_string(i), root, "slot_dark", "", {0.5f, 1}, {x, -45},
-                                    {80, 80}, Then(shown, [collect, i] {
+        GameObject* slot = ButtonAt("Slot" + std::to_string(i), root, "slot_dark", "", {0.5f, 1}, {x, -45}, {80, 80},
+                                    Then(shown, [collect, i] {
                                         auto* c = collect();
                                         if (c) c->OnChangedToggleBlocks(i, c->selectedBlockIndex != i);
                                     }));
@@ -237,6 +247,8 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
         picture->SetPreserveAspect(true);
         picture->SetRaycastTarget(false);
         view->slotPictures[static_cast<std::size_t>(i)] = picture;
+        RectTransform* code = Box("Code", slot->transform(), {0.5f, 0}, {0, 12}, {80, 22});
+        view->slotCodes[static_cast<std::size_t>(i)] = Label(code, "", 18, kInk);
         const std::string n = std::to_string(i);
         SmallButton(n + "L", root, "-", {0.5f, 1}, {x - 60, -115}, {36, 36}, Then(shown, [collect, n] {
                         if (auto* c = collect()) c->OnPressControlCountButton(n + "L");
@@ -259,15 +271,17 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
     auto* grid = codes->gameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize({56, 56});
     grid->SetSpacing({6, 6});
-    for (const char* code : {"X",  "N1", "N2", "N3", "N4",  "N5", "N6", "RB", "N0D", "B1", "O4", "O5",
-                             "O2.1", "O1", "J", "N0R", "O6", "O7", "N0B", "N0H", "N0V", "N0L", "N0W", "O8",
-                             "O8.1", "O8.2", "O8.3", "N0O", "O11.1"}) {
+    for (const char* code :
+         {"X",   "N1", "N2", "N3",  "N4",  "N5",  "N6",  "RB",  "N0D", "B1",   "O4",   "O5",   "O2.1", "O1",   "J",
+          "N0R", "O6", "O7", "N0B", "N0H", "N0V", "N0L", "N0W", "O8",  "O8.1", "O8.2", "O8.3", "N0O",  "O11.1"}) {
         RectTransform* button = UiObject(code, codes);
         auto* image = button->gameObject()->AddComponent<Image>();
         const std::string key = code;
         auto sprite = manager->GetBlockSprite(key == "X" ? "Eraser" : key);
-        image->SetSprite(sprite ? sprite : ContentArt::Get("slot_light"));
+        image->SetSprite(sprite ? sprite : ContentArt::Get("slot_dark"));
         image->SetPreserveAspect(true);
+        // A code without a picture of its own is named on its button.
+        if (!sprite) Label(button, key, 16, kInk);
         button->gameObject()->AddComponent<Button>()->onClick.Subscribe(Then(shown, [collect, key] {
             if (auto* c = collect()) c->OnPressSelectBlock(key);
         }));
@@ -291,12 +305,10 @@ void PercentRow(Transform* root, const std::string& prefix, float y, std::array<
         fields[static_cast<std::size_t>(i)] = NumberField(
             prefix + "Percent" + n, root, {0.5f, 1}, {x, y - 56}, {70, 36},
             [typed, i](const std::string& text) { return typed(i, text); }, shown);
-        SmallButton(prefix + n + "L", root, "-", {0.5f, 1}, {x - 26, y - 98}, {44, 36}, Then(shown, [step, n] {
-                        step(n + "L");
-                    }));
-        SmallButton(prefix + n + "R", root, "+", {0.5f, 1}, {x + 26, y - 98}, {44, 36}, Then(shown, [step, n] {
-                        step(n + "R");
-                    }));
+        SmallButton(prefix + n + "L", root, "-", {0.5f, 1}, {x - 26, y - 98}, {44, 36},
+                    Then(shown, [step, n] { step(n + "L"); }));
+        SmallButton(prefix + n + "R", root, "+", {0.5f, 1}, {x + 26, y - 98}, {44, 36},
+                    Then(shown, [step, n] { step(n + "R"); }));
     }
 }
 

@@ -520,6 +520,7 @@ void BuildMapTool() {
                                  if (on && owner && panel) owner->OnSelectMainMenuTab(panel.get());
                              });
         static_cast<RectTransform*>(tab->transform())->SetSizeDelta({68, 44});
+        if (Text* label = tab->GetComponentInChildren<Text>()) label->SetFontSize(18);
         tab->SetIsOnWithoutNotify(false);
         tab->SetGroup(tabGroup);
         if (i == 0) tabs->firstOnTabMenu = tab;

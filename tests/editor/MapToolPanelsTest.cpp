@@ -73,8 +73,8 @@ protected:
         httplib::Client client("127.0.0.1", server.port());
         const auto answer = client.Post(path, "gid=" + std::to_string(gid), "application/x-www-form-urlencoded");
         if (!answer) return json();
-        return json::parse(answer->body, nullptr, false).value(std::string(path) == "/load_game" ? "game" : "map",
-                                                                json::array());
+        return json::parse(answer->body, nullptr, false)
+            .value(std::string(path) == "/load_game" ? "game" : "map", json::array());
     }
 };
 
