@@ -57,6 +57,18 @@ void FixedFrameCount(benchmark::internal::Benchmark* b) {
         b->Iterations(std::atoi(frames));
 }
 
+// Steps (each frame through step) until done, for at most a minute of game time: a frame
+// count would not do, since a window's frames take real time and an idle one takes very little.
+template <typename DoneFn, typename StepFn>
+bool RunUntil(DoneFn&& done, StepFn&& step, double maxSeconds = 60) {
+    const double end = engine::Time::timeAsDouble() + maxSeconds;
+    while (!done()) {
+        if (engine::Time::timeAsDouble() >= end) return false;
+        step();
+    }
+    return true;
+}
+
 // The game on a fresh data folder with every scene registered, opened on the first scene as the
 // game opens it: headless, or in a window (the render system, and so the window, first).
 struct StartGame {
@@ -95,13 +107,13 @@ struct StartGame {
 
     // Steps (each frame through step) until the switcher shows that scene and no change runs.
     template <typename StepFn>
-    bool RunToScene(SceneType type, StepFn&& step, int maxFrames = 20000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            const SceneControlManager* s = SceneControlManager::Instance();
-            if (s->CurrentSceneType == type && !s->IsLoadingScene) return true;
-            step();
-        }
-        return false;
+    bool RunToScene(SceneType type, StepFn&& step) {
+        return RunUntil(
+            [type] {
+                const SceneControlManager* s = SceneControlManager::Instance();
+                return s->CurrentSceneType == type && !s->IsLoadingScene;
+            },
+            step);
     }
 
 private:
@@ -137,13 +149,6 @@ bool PlayTheStart(StartGame& game, StepFn&& step) {
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) step();
     };
-    auto until = [&](auto done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            step();
-        }
-        return false;
-    };
     if (!game.RunToScene(SceneType::Lobby, step)) return false;
     frames(2);
     if (PopupManager::Instance()->CurrentPopupType == PopupType::PopupEventDailySpinReward) {
@@ -151,19 +156,19 @@ bool PlayTheStart(StartGame& game, StepFn&& step) {
         frames(2);
     }
     Press(LevelCell(1));
-    if (!until([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameStart; }, 100))
+    if (!RunUntil([] { return PopupManager::Instance()->CurrentPopupType == PopupType::PopupGameStart; }, step, 2))
         return false;
     // Half a second for the popup to come in: 25 frames headless, real time in a window.
     const double shown = engine::Time::timeAsDouble() + 0.5 - 1e-6;
     while (engine::Time::timeAsDouble() < shown) step();
     Press(engine::GameObject::Find("ButtonPlay"));
     if (!game.RunToScene(SceneType::Game, step)) return false;
-    return until(
+    return RunUntil(
         [] {
             AutoPlayer::PutTutorialCardAway();
             return AutoPlayer::ReadyForSwap();
         },
-        20000);
+        step);
 }
 
 // Every frame of a start, first scene to level 1's first swap, each counted on its own (the

@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <map>
 
+#include "content/BannerTemplates.h"
 #include "content/CounterLayer.h"
 #include "content/GameFlowPopups.h"
 #include "content/NeutralPopups.h"
 #include "content/ResultPopups.h"
+#include "content/ShopPopups.h"
+#include "content/SettingsPopups.h"
+#include "content/SpinWheelPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -243,6 +247,7 @@ void RegisterDefaultPopupTemplate(PopupType type, const std::string& templateNam
 }
 
 void RegisterFrameTemplates() {
+    RegisterShopPopupTemplates();
     RegisterResultPopupTemplates();
     TemplateRegistry::Register("PopupList", [](Transform* parent) {
         auto* go = GameObject::Create("PopupList", parent);
@@ -267,6 +272,8 @@ void RegisterFrameTemplates() {
                                [](Transform* parent) { return BuildConnectionLostPopup(parent); });
     RegisterPopupTemplate(PopupType::PopupConnectionLost, "PopupConnectionLost");
     RegisterGameFlowPopups();
+    RegisterSettingsPopups();
+    RegisterSpinWheelPopups();
     RegisterLobbyNeutralPopups();
     RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
@@ -313,6 +320,7 @@ void BuildFrameObjects() {
     loading->transform()->SetParent(root->transform(), false);
     ui->modalLoading = loading;
     BuildOverlayEffects()->transform()->SetParent(root->transform(), false);
+    BuildBannerLayer(root->transform());
     BuildCounterLayer(ui, root->transform());
 }
 

@@ -29,6 +29,7 @@
 #include "play/InGameUICollectBlock.h"
 #include "play/InGameUIOrientationPortrait.h"
 #include "play/PreBooster.h"
+#include "screens/UIOptionButton.h"
 #include "ui/Gradient.h"
 #include "ui/UIManager.h"
 
@@ -408,9 +409,14 @@ CPanelGameUI* BuildGamePanel(Transform* parent, Camera* hudCamera) {
 
     BuildBoosterBar(layoutRt, layout);
 
-    layout->TweenValueOption = ButtonAt("ButtonOption", layoutRt, "icon_gear", "", {0, 0}, {70, 66}, {92, 92}, [] {
-                                   if (GameMain* game = GameMain::main.get()) game->OnPressButtonExit();
-                               })->GetComponent<RectTransform>();
+    GameObject* option = ButtonAt("ButtonOption", layoutRt, "icon_gear", "", {0, 0}, {70, 66}, {92, 92}, [] {});
+    auto* optionButton = option->AddComponent<UIOptionButton>();
+    optionButton->optionMenuType = UIOptionButton::OptionMenuType::Game;
+    Ref<UIOptionButton> optionRef(optionButton);
+    option->GetComponent<Button>()->onClick.Subscribe([optionRef] {
+        if (optionRef) optionRef->OnPressMainButton();
+    });
+    layout->TweenValueOption = option->GetComponent<RectTransform>();
 
     Ref<CPanelGameUI> self(panel);
     GameObject* advert = ButtonAt("ButtonAdBooster", r, "button_blue", "", {1, 0}, {-84, 76}, {124, 116}, [self] {

@@ -156,6 +156,8 @@ Camera* MakeCamera(const char* name, Transform* parent, float depth) {
 void RegisterGameMusic() {
     for (const char* clip : {"GameBGM_1", "GameBGM_2"}) SoundManager::AddMusicClip(clip);
     SoundManager::AddConnection("BGM", {"GameBGM_1", "GameBGM_2"});
+    SoundManager::AddMusicClip("EpisodeClearBGM");
+    SoundManager::AddConnection("EpisodeClear", {"EpisodeClearBGM"});
 }
 
 void BuildGameScene() {

@@ -42,9 +42,7 @@ void RegisterNeutralPopup(PopupType type, const std::string& titleKey, const std
 }
 
 void RegisterLobbyNeutralPopups() {
-    RegisterNeutralPopup(PopupType::PopupEventDailySpinReward, "POPUP_DAILY_SPIN_TITLE", "Daily Spin");
     RegisterNeutralPopup(PopupType::PopupOxbriteCrossPromotion, "POPUP_MORE_GAMES_TITLE", "More Games");
-    RegisterNeutralPopup(PopupType::PopupAppQuitCrossPromotion, "POPUP_APP_QUIT_TITLE", "Leaving already?");
 }
 
 }  // namespace content

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/FrameObjects.h"
-#include "content/NeutralPopups.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "content/art/GoalIconArt.h"
@@ -23,15 +22,10 @@
 #include "player/ServerItemIndex.h"
 #include "screens/CollectBlockByGameOver.h"
 #include "screens/PopupBonusLevelClearReward.h"
-#include "screens/PopupBoosterPack.h"
 #include "screens/PopupClearNewAnimationEvent_Episode.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
-#include "screens/PopupComingSoon.h"
 #include "screens/PopupGameClearNew.h"
 #include "screens/PopupGameOver.h"
-#include "screens/PopupInGameItemStore.h"
-#include "screens/PopupShopCoin.h"
-#include "screens/PopupShopLife.h"
 #include "ui/ResourceSprites.h"
 
 namespace content {
@@ -110,6 +104,7 @@ GameObject* GameOver(Transform* parent) {
     row->SetChildForceExpandHeight(false);
     popup->TargetList = list;
     popup->PrefabCollect = "CollectBlockByGameOver";
+    popup->PrefabBundlePack = "GameOverBundlePack";
     KeyLabel(Box("Offer", body, {0.5f, 0.5f}, {0, -110}, {600, 50}), "POPUP_GAMEOVER_OFFER",
              "Keep playing with more moves?", 32, kInk);
 
@@ -218,7 +213,9 @@ GameObject* GameClear(Transform* parent) {
     result->TextStar = Label(Box("Stars", window, {0.5f, 0}, {30, 270}, {260, 60}), "0/60", 40, kBrown);
     result->TextStar->SetFontStyle(FontStyle::Bold);
     stars->gameObject()->AddComponent<PopupClearNewAnimationEvent_Episode>();
-    RectTransform* sale = Box("StepSale", window, {0.5f, 0}, {0, 330}, {520, 110});
+    RectTransform* sale = Box("StepSale", window, {0.5f, 0}, {0, 360}, {600, 176});
+    if (GameObject* row = TemplateRegistry::Instantiate("ShopCoinPackage", sale))
+        Place(row->GetComponent<RectTransform>(), {0.5f, 0.5f}, {0, 0}, {600, 176});
     popup->packageBehavior = sale->gameObject();
 
     Ref<PopupGameClearNew> self(popup);
@@ -344,34 +341,6 @@ void RegisterResultPopupTemplates() {
     RegisterDefaultPopupTemplate(PopupType::PopupGameClearNew, "PopupGameClearNew");
     TemplateRegistry::Register("PopupBonusLevelClearReward", BonusReward);
     RegisterDefaultPopupTemplate(PopupType::PopupBonusLevelClearReward, "PopupBonusLevelClearReward");
-    TemplateRegistry::Register("PopupShopCoin", [](Transform* p) {
-        return StandIn<PopupShopCoin>(p, "PopupShopCoin", "POPUP_SHOP_COIN_TITLE", "Coin shop");
-    });
-    RegisterDefaultPopupTemplate(PopupType::PopupShopCoin, "PopupShopCoin");
-    TemplateRegistry::Register("PopupShopLife", [](Transform* p) {
-        return StandIn<PopupShopLife>(p, "PopupShopLife", "POPUP_SHOP_LIFE_TITLE", "Life shop");
-    });
-    RegisterDefaultPopupTemplate(PopupType::PopupShopLife, "PopupShopLife");
-    TemplateRegistry::Register("PopupComingSoon", [](Transform* p) {
-        return StandIn<PopupComingSoon>(p, "PopupComingSoon", "POPUP_REWARD_AD_TITLE", "Rewarded advert");
-    });
-    RegisterDefaultPopupTemplate(PopupType::PopupComingSoon, "PopupComingSoon");
-    TemplateRegistry::Register("PopupInGameItemStore", [](Transform* p) {
-        return StandIn<PopupInGameItemStore>(p, "PopupInGameItemStore", "POPUP_ITEM_STORE_TITLE", "Booster shop");
-    });
-    RegisterDefaultPopupTemplate(PopupType::PopupInGameItemStore, "PopupInGameItemStore");
-    const std::pair<PopupType, const char*> packs[] = {
-        {PopupType::PopupBoosterPackCandyPack, "PopupBoosterPackCandyPack"},
-        {PopupType::PopupBoosterPackHammer, "PopupBoosterPackHammer"},
-        {PopupType::PopupBoosterPackHBomb, "PopupBoosterPackHBomb"},
-        {PopupType::PopupBoosterPackVBomb, "PopupBoosterPackVBomb"}};
-    for (const auto& [type, name] : packs) {
-        const std::string templateName = name;
-        TemplateRegistry::Register(templateName, [templateName](Transform* p) {
-            return StandIn<PopupBoosterPack>(p, templateName, "POPUP_BOOSTER_PACK_TITLE", "Booster pack");
-        });
-        RegisterDefaultPopupTemplate(type, templateName);
-    }
 }
 
 }  // namespace content

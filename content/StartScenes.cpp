@@ -24,6 +24,7 @@
 #include "screens/SceneFirstLoad.h"
 #include "screens/SceneLobby.h"
 #include "screens/SceneTitle.h"
+#include "screens/UIOptionButton.h"
 #include "ui/LevelGridItem.h"
 #include "ui/LevelGridView.h"
 #include "ui/UIModuleButton.h"
@@ -182,6 +183,11 @@ void BuildLobby() {
         ->onClick.Subscribe([self] {
             if (self) self->OnPressDailySpin();
         });
+    GameObject* option = LobbyButton(canvas, "ButtonOption", "icon_gear", "Settings", {0.5f, 0}, {0, 120});
+    Ref<UIOptionButton> optionRef(option->AddComponent<UIOptionButton>());
+    option->GetComponent<Button>()->onClick.Subscribe([optionRef] {
+        if (optionRef) optionRef->OnPressMainButton();
+    });
     LobbyButton(canvas, "ButtonPromotion", "icon_promo", "More Games", {1, 0}, {-120, 120})
         ->GetComponent<Button>()
         ->onClick.Subscribe([self] {

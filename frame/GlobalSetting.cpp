@@ -16,6 +16,7 @@ std::string GlobalSetting::MapToolURL;
 std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
 std::string GlobalSetting::POLICY_CONTENT_HOST = "https://127.0.0.1:8443";
 std::string GlobalSetting::OneSignalAppID;
+std::string GlobalSetting::HELP_URL = "https://127.0.0.1:8443/en/support/home";
 std::string GlobalSetting::CROSS_PROMOTION_URL_FORMAT =
     "https://127.0.0.1:8443/promo?pid=crosspromo&is_retargeting=true&c={0}&af_adset=match3";
 std::string GlobalSetting::STORE_URL_HOST = "https://127.0.0.1:8443";
@@ -28,13 +29,14 @@ struct GlobalSettingRecord {
     std::string MapToolURL;
     std::string CROSS_PROMOTION_ID;
     std::string OneSignalAppID;
+    std::string HELP_URL;
     std::string CROSS_PROMOTION_URL_FORMAT;
     std::string STORE_URL_HOST;
     std::string MARKET_PAGE_URL;
     int storeMarket = -1;
 };
 ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, MapToolURL, CROSS_PROMOTION_ID, OneSignalAppID,
-                   CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, MARKET_PAGE_URL, storeMarket)
+                   HELP_URL, CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, MARKET_PAGE_URL, storeMarket)
 
 namespace {
 bool g_loaded = false;
@@ -73,6 +75,7 @@ void GlobalSetting::Load(bool force) {
     if (!record->MapToolURL.empty()) MapToolURL = CheckServerAddress(record->MapToolURL, "level editor server");
     if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
     if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
+    if (!record->HELP_URL.empty()) HELP_URL = record->HELP_URL;
     if (!record->CROSS_PROMOTION_URL_FORMAT.empty()) CROSS_PROMOTION_URL_FORMAT = record->CROSS_PROMOTION_URL_FORMAT;
     if (!record->STORE_URL_HOST.empty()) {
         STORE_URL_HOST = record->STORE_URL_HOST;

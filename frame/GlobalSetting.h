@@ -23,6 +23,8 @@ public:
     static std::string POLICY_CONTENT_HOST;
     static std::string CROSS_PROMOTION_ID;
     static std::string OneSignalAppID;
+    // The support site's home page, opened by the settings popup's help button.
+    static std::string HELP_URL;
     // One "{0}" placeholder: where the click came from ("banner", "front_popup").
     static std::string CROSS_PROMOTION_URL_FORMAT;
     // Scheme and host of the app store's public pages (no slash at the end).

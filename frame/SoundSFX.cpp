@@ -86,6 +86,23 @@ DictEnumKeyGenericVal<std::string> BuildTable() {
         {S::SpecificLevelBonus, "GT_Lobby_sfx_goalbox"},
         {S::EpisodeClear, "gg_ingame_sfx_ep_clear"},
         {S::BoosterRocket, "GT_ingame_item_rocket_used"},
+        {S::JamFilling, "GT_ingame_obj_jam_fill"},
+        {S::JamThrowing, "GT_ingame_obj_jam_throw"},
+        {S::JamDrop, "GT_ingame_obj_jam_drop"},
+        {S::CrowMove, "GT_ingame_obj_crow_move"},
+        {S::CrowBoomBlock, "GT_ingame_obj_crow_boom"},
+        {S::CrowFly, "GT_ingame_obj_crow_fly"},
+        {S::CrowFlyShort, "GT_ingame_obj_crow_fly_s"},
+        {S::CrowHit, "GT_ingame_obj_crow_hit"},
+        {S::PastryBagAction, "GT_ingame_obj_pastrybag"},
+        {S::PastryBagChocolateJailCreate, "GT_ingame_obj_pastrybag_jail"},
+        {S::PastryBagStun, "GT_ingame_obj_pastrybag_stun"},
+        {S::GreenSlimeParentHit, "GT_ingame_obj_slime_hit"},
+        {S::GreenSlimeMake, "GT_ingame_obj_slime_make"},
+        {S::GreenSlimeRemove, "GT_ingame_obj_slime_remove"},
+        {S::GreenSlimeParentStun, "GT_ingame_obj_slime_stun"},
+        {S::GreenSlimeParentBreed, "GT_ingame_obj_slime_breed"},
+        {S::PocketballGoalIn, "GT_ingame_obj_pocketball_in"},
     };
     for (const auto& [index, clip] : rows) t.Add(index, clip);
     for (int i = static_cast<int>(S::GameStartGoalTargetNormal); i <= static_cast<int>(S::GameStartGoalTargetDigging);

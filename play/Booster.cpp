@@ -30,6 +30,7 @@
 #include "play/InGameUIBoosterUsingGuide.h"
 #include "player/BoosterPackType.h"
 #include "player/IRVManager.h"
+#include "player/InGameStoreOffers.h"
 #include "player/PlayerDataManager.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
@@ -248,8 +249,7 @@ void Booster::CompleteUseBooster() {
     std::span<const int> goals = kNoGoals;
     if (game) goals = game->countOfEachTargetCount;
     AppEventManager* events = AppEventManager::Instance();
-    // The item store's price of one booster comes with the item store, above the play: none yet.
-    const int price = 0;
+    const int price = InGameStoreOffers::PriceOfOne(boosterType);
     events->SendAppEventInGameItemUsed(gid, price, owned, boosterType, given, left, goals);
     if (mIsTutorial) events->SendAppEventFreeInGameItemUsed(gid, owned, boosterType, given, left, goals);
 }

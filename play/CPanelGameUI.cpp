@@ -90,10 +90,10 @@ void CPanelGameUI::SetCurrentMoveCount(int value) {
     const bool plenty = value > 5 || (game && game->isBonusTime);
     Gradient* gradient = portraitMoveCountGradient.get();
     if (plenty) {
-        if (gradient) gradient->SetColors(yellowColor, orangeColor);
+        if (gradient) gradient->ChangeColor(yellowColor, orangeColor);
         return;
     }
-    if (gradient) gradient->SetColors(orangeColor, redColor);
+    if (gradient) gradient->ChangeColor(orangeColor, redColor);
     engine::Transform* t = text->transform();
     auto sequence = engine::Tweens::Sequence();
     sequence->Append(engine::TransformTweens::DOScale(t, 2.0f, 0.2f));

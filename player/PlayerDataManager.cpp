@@ -593,7 +593,8 @@ void PlayerDataManager::LoadLastDailyBonusDate() {
 
 void PlayerDataManager::SetDailyBonusReceived() {
     lastRecvDailyBonusDateTime = engine::Clock::Now();
-    WriteStoredDate(kLastDailyBonus, lastRecvDailyBonusDateTime);
+    // ISO-8601 like the coin shop's daily free coins; the older "MM/dd/yyyy" text still reads.
+    PlayerPrefs::SetString(kLastDailyBonus, lastRecvDailyBonusDateTime.ToIsoString());
 }
 
 // ---- rewards -------------------------------------------------------------------------------

@@ -65,21 +65,7 @@ void LobbySupportRewards::OnSupportRewards(engine::Component* lobby, const ResPa
 
 bool LobbySupportRewards::IsValidReward(const PackageDataUserCSRewardData& reward) {
     if (reward.item_count < 1 || reward.item_count > MaxRewardCount) return false;
-    switch (static_cast<ServerItemIndex>(reward.item_idx)) {
-        case ServerItemIndex::Coin:
-        case ServerItemIndex::BoosterHammer:
-        case ServerItemIndex::BoosterCandyPack:
-        case ServerItemIndex::BoosterShuffle:
-        case ServerItemIndex::BoosterHBomb:
-        case ServerItemIndex::BoosterVBomb:
-        case ServerItemIndex::PreBoosterPlusMove:
-        case ServerItemIndex::PreBoosterHBomb:
-        case ServerItemIndex::PreBoosterSimpleBomb:
-        case ServerItemIndex::InfinityLife:
-            return true;
-        default:
-            return false;
-    }
+    return PopupRewardItems::IsKnownItem(reward.item_idx);
 }
 
 bool LobbySupportRewards::IsCredited(int nid) {
@@ -98,7 +84,7 @@ engine::Routine LobbySupportRewards::ProcessRewards(std::vector<PackageDataUserC
             NetRequestUserCSReward::RequestRewarded(reward.nid);
             continue;
         }
-        // The reward popup comes with the screens; without it nothing is shown, credited or told.
+        // Without the reward popup nothing is shown, credited or told.
         if (!HasRewardPopup()) co_return;
         while (PopupManager::Instance()->CurrentPopupType != PopupType::PopupNone) co_await engine::NextFrame{};
         Popup* popup = PopupManager::Instance()->Open(PopupType::PopupRewardItems, true);

@@ -1,5 +1,7 @@
 #include "screens/PopupGameClearNew.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -7,8 +9,11 @@
 #include "level/MapData.h"
 #include "level/QbUtils.h"
 #include "player/AdNetworkManager.h"
+#include "player/IRVManager.h"
 #include "player/PlayerDataManager.h"
+#include "screens/ItemsShopCoinPackage.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
+#include "screens/ShopPurchase.h"
 #include "ui/UIManager.h"
 
 void PopupGameClearNew::Receive(const PopupRequest& request) {
@@ -34,8 +39,7 @@ void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount
 
 void PopupGameClearNew::Start() {
     Popup::Start();
-    // The step sale needs the store, which comes later.
-    if (packageBehavior) packageBehavior->SetActive(false);
+    ShowStepSale();
 }
 
 void PopupGameClearNew::OnEnable() {
@@ -63,4 +67,33 @@ void PopupGameClearNew::OnEventClose() {
     if (!closedByNext_) AppEventManager::Instance()->SendAppEventPopupLevelCleared();
     UIManager::Instance()->HideCoinCurrentMenuLayer();
     AdNetworkManager::Instance()->ShowInterstitialAdOrRewardAd(AppEventManager::AdAccessedBy::Game_Clear, false);
+}
+
+void PopupGameClearNew::ShowStepSale() {
+    engine::GameObject* sale = packageBehavior.get();
+    if (!sale) return;
+    auto* row = sale->GetComponentInChildren<ItemsShopCoinPackage>();
+    const bool shown = row && IRVManager::CurrentNetStatus() == engine::ReachabilityStatus::NetVerified &&
+                       ShopPurchase::IsStoreReady();
+    sale->SetActive(shown);
+    if (!shown) return;
+    const int tier = std::clamp(PlayerDataManager::Instance()->StepPackageIndex, 0, 4);
+    row->SetData(shopCoinPackageData()[static_cast<std::size_t>(tier)], kStepPackageProduct + tier,
+                 PopupShopCoin::CoinShopType::StepSalePackage, AppEventManager::PurchaseTypeOfPopup::StepSalePackage);
+}
+
+const std::array<ShopCoinPackageData, 5>& PopupGameClearNew::shopCoinPackageData() {
+    auto boosters = [](int hammer, int hBomb, int vBomb, int candyPack) {
+        return std::vector<RewardItemData>{{ServerItemIndex::BoosterHammer, hammer},
+                                           {ServerItemIndex::BoosterHBomb, hBomb},
+                                           {ServerItemIndex::BoosterVBomb, vBomb},
+                                           {ServerItemIndex::BoosterCandyPack, candyPack}};
+    };
+    static const std::array<ShopCoinPackageData, 5> tiers = {
+        ShopCoinPackageData("80% sale", 10, 2.99f, boosters(1, 1, 1, 1)),
+        ShopCoinPackageData("70% sale", 30, 4.99f, boosters(2, 1, 1, 1)),
+        ShopCoinPackageData("70% sale", 70, 9.99f, boosters(1, 2, 2, 1)),
+        ShopCoinPackageData("70% sale", 110, 12.99f, boosters(1, 1, 1, 2)),
+        ShopCoinPackageData("70% sale", 150, 19.99f, boosters(2, 2, 2, 2))};
+    return tiers;
 }

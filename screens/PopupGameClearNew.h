@@ -2,10 +2,12 @@
 // The level clear popup: the level, the final score and the star result with the episode's star
 // lamp. Its OK leads to the next level, its close back to the lobby. The step sale row stays hidden
 // until the store exists.
+#include <array>
 #include <string>
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Object.h"
+#include "screens/ShopCoinPackageData.h"
 #include "services/AppEventManager.h"
 #include "ui/Popup.h"
 
@@ -31,6 +33,9 @@ public:
     // The level's score and stars, and the way the advert was reached from the analytics' record.
     void Receive(const PopupRequest& request) override;
     void Start() override;
+    // The step sale tiers, sold as the store products from the first step package on.
+    static const std::array<ShopCoinPackageData, 5>& shopCoinPackageData();
+    static constexpr int kStepPackageProduct = 16;
     void OnEnable() override;
     void OnDisable() override;
     void OnEventOK() override;
@@ -39,4 +44,6 @@ public:
 private:
     // The closing action of the popup for the analytics: Close until Next is pressed.
     bool closedByNext_ = false;
+    // The step sale row: the player's tier, shown only online with the store up.
+    void ShowStepSale();
 };

@@ -20,6 +20,8 @@
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "screens/CollectBlockByGameOver.h"
+#include "screens/ItemsShopCoinPackage.h"
+#include "screens/PopupShopCoin.h"
 #include "services/AppEventDataManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
@@ -97,6 +99,11 @@ void PopupGameOver::Start() {
     if (!PrefabBundlePack.empty() && transform()->parent())
         if (engine::GameObject* pack = engine::TemplateRegistry::Instantiate(PrefabBundlePack, transform()->parent())) {
             objBundlePack = pack;
+            // Beside the popup and beneath it: while the popup slides in, its buttons stay on top.
+            pack->transform()->SetSiblingIndex(transform()->GetSiblingIndex());
+            if (auto* row = pack->GetComponentInChildren<ItemsShopCoinPackage>())
+                row->SetData(PopupShopCoin::GetShopCoinPackageDataGameResult(), kBundleProduct,
+                             PopupShopCoin::CoinShopType::GameOver, AppEventManager::PurchaseTypeOfPopup::GameOver);
             pack->transform()->SetLocalPosition({0, -250, 0});
             engine::TransformTweens::DOLocalMoveY(pack->transform(), 0, 0.6f)
                 ->SetEase(engine::Ease::InOutBack)

@@ -35,6 +35,8 @@ public:
 
     // Builds the content: the buttons on offer, the slide-in and the goal list.
     void Start() override;
+    // The store product of the coin bundle offered beside the popup.
+    static constexpr int kBundleProduct = 11;
     // The coin package offer goes with the popup, whatever ends it.
     void OnDestroy() override;
     void SoundPlayShow() override;

@@ -1,14 +1,23 @@
 #pragma once
-// A two-colour vertical gradient of a UI text (top and bottom). The text is drawn in one colour
-// per glyph run, so the label takes the top colour; the bottom colour is kept for the look the
-// art asks for.
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+// A two-colour vertical gradient over each glyph quad of a UI text: the upper edge of every quad
+// takes the top colour and the lower edge the bottom colour, mixed towards each other by Offset
+// (0.5 keeps both pure). The vertex colours are replaced, not tinted.
+#include <vector>
 
-class Gradient : public engine::Component {
+#include "engine/core/Math.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/VertexHelper.h"
+
+class Gradient : public engine::BaseMeshEffect {
 public:
     engine::Color topColor = engine::Color::white();
-    engine::Color bottomColor = engine::Color::white();
+    engine::Color bottomColor = engine::Color::black();
+    float Offset = 0.5f;
 
-    void SetColors(engine::Color top, engine::Color bottom);
+    // New colours; the text shows them when it is next drawn.
+    void ChangeColor(engine::Color top, engine::Color bottom);
+
+    void ModifyMesh(engine::VertexHelper& vh) override;
+    // Recolours a triangle list of glyph quads, six vertices per quad.
+    void ModifyVertices(std::vector<engine::UIVertex>& vertices) const;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Clock.h"
 #include "engine/io/PlayerPrefs.h"
@@ -13,6 +14,7 @@
 #include "frame/MarketVersionChecker.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
+#include "player/IAPManager.h"
 #include "player/IRVManager.h"
 #include "player/LoadingOverlay.h"
 #include "player/PlayerDataManager.h"
@@ -212,9 +214,39 @@ void UIManager::OnPopupShopCoin(engine::Button* addButton) {
     }
     ButtonAddCoin = addButton;
     if (ButtonAddCoin) ButtonAddCoin->SetInteractable(false);
+    if (!IAPManager::Instance()->IsStoreInitialized) {
+        StartRoutine(WaitStoreThenOpenShopCoin());
+        return;
+    }
     AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Popup;
     if (FBAppEvent_PayData* pay = AppEventDataManager::Instance()->GetData<FBAppEvent_PayData>())
         pay->SetOrigin(AppEventUtil::ePayOrigin::LOBBY);
+    engine::Ref<UIManager> self(this);
+    popups->Open(PopupType::PopupShopCoin, true, [self] {
+        if (self) self->OffPopupShopCoin();
+    });
+}
+
+engine::Routine UIManager::WaitStoreThenOpenShopCoin() {
+    ShowLoading();
+    co_await engine::NextFrame{};
+    IAPManager* store = IAPManager::Instance();
+    if (!store->Initializing) store->Initialize();
+    float waited = 0;
+    while (store->Initializing && waited < kStoreWaitSeconds) {
+        co_await engine::NextFrame{};
+        waited += engine::Time::deltaTime();
+    }
+    HideLoading();
+    PopupManager* popups = PopupManager::Instance();
+    if (!store->IsStoreInitialized || store->IsStoreInitFailed) {
+        OffPopupShopCoin();
+        popups->Open(PopupType::PopupConnectionLost, true);
+        co_return;
+    }
+    AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::Null;
+    if (PlayerDataManager::Instance()->EnabledDoubleShopCoin)
+        AppEventManager::m_TempBox.adAccessedBy = AppEventManager::AdAccessedBy::Coin_Store_Popup;
     engine::Ref<UIManager> self(this);
     popups->Open(PopupType::PopupShopCoin, true, [self] {
         if (self) self->OffPopupShopCoin();

@@ -142,4 +142,8 @@ private:
     engine::Routine WaitShowEffect2(FlyInKind kind, engine::Ref<engine::Transform> parentTransform,
                                     engine::Vector2 offset);
     engine::Routine StartStep();
+    // The coin shop's wait for the app store: up to 15 s of game time under the loading overlay,
+    // then the shop, or the connection-lost notice when the store did not come up.
+    engine::Routine WaitStoreThenOpenShopCoin();
+    static constexpr float kStoreWaitSeconds = 15;
 };

@@ -13,8 +13,10 @@
 #include "content/art/LobbyArt.h"
 #include "content/art/ObstacleArt.h"
 #include "content/art/PieceArt.h"
+#include "content/art/PopupArt.h"
 #include "content/art/ResultArt.h"
 #include "content/art/RoadArt.h"
+#include "content/art/ShopArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
@@ -74,6 +76,7 @@ void ContentArt::Initialize() {
     for (auto& sprite : BlockArt::All()) Put(std::move(sprite));
     for (auto& sprite : LobbyArt::All()) Put(std::move(sprite));
     for (auto& sprite : ChainArt::All()) Put(std::move(sprite));
+    for (auto& sprite : PopupArt::All()) Put(std::move(sprite));
     Put(UiArt::Panel(false));
     Put(UiArt::Panel(true));
     Put(UiArt::Button("green", Rgb::Hex(0x43A047)));
@@ -87,6 +90,7 @@ void ContentArt::Initialize() {
         Put(UiArt::Icon(icon));
     for (auto& sprite : ResultArt::All()) Put(std::move(sprite));
     for (auto& sprite : BoosterArt::All()) Put(std::move(sprite));
+    for (auto& sprite : ShopArt::All()) Put(std::move(sprite));
 }
 
 std::shared_ptr<engine::Sprite> ContentArt::Get(const std::string& name) {

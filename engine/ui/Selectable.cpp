@@ -33,6 +33,7 @@ void Selectable::ApplyState(bool instant) {
     if (shownValid_ && state == shown_ && !instant) return;
     shown_ = state;
     shownValid_ = true;
+    DoStateTransition(state, instant);
     Graphic* g = targetGraphic();
     if (transition_ != Transition::ColorTint || !g) return;
     Color c;

@@ -67,6 +67,8 @@ protected:
     bool isPointerDown() const { return pointerDown_; }
     bool isPointerInside() const { return pointerInside_; }
     void ApplyState(bool instant);
+    // Called whenever the shown state changes (and on an instant refresh), before the tint.
+    virtual void DoStateTransition(SelectionState /*state*/, bool /*instant*/) {}
 
 private:
     bool interactable_ = true;

@@ -12,6 +12,9 @@
 namespace engine {
 
 class Font;
+class BaseMeshEffect;
+class VertexHelper;
+struct Affine2D;
 
 class Text : public Graphic, public ILayoutElement {
 public:
@@ -54,8 +57,13 @@ public:
     float minHeight() const override { return 0; }
 
     void Render(const DrawContext& ctx, float groupAlpha, const DrawState& base) override;
+    // The laid-out glyphs as a triangle list (what a mesh effect on the object receives).
+    void BuildMesh(VertexHelper& vh) const;
 
 private:
+    void DrawWithEffect(const DrawContext& ctx, const Affine2D& m, BaseMeshEffect& effect, Color tint,
+                        const DrawState& base);
+
     TextGenerationSettings SettingsAt(float scale) const;
     float CanvasScale() const;
 

@@ -161,6 +161,7 @@ TEST_F(EditorServerTest, AClearWithTheBoardCountKeepsTheBoardsUntilTheLastNewOne
     ASSERT_EQ(before.size(), 3u);
     // A save that stops after its first board leaves the level as it was.
     NetRequestSaveMapData::RequestClearAllMap(ReqPacketClearAllMapData(41, 2), {});
+    ASSERT_TRUE(Settle());
     NetRequestSaveMapData::Request(EditedBoard(41, 0), {});
     ASSERT_TRUE(Settle());
     auto boards = Boards(41);

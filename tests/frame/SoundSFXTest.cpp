@@ -13,10 +13,14 @@ namespace {
 class SoundSFXTest : public testing_support::SceneFixture {};
 }  // namespace
 
-TEST(SoundSFXTableTest, HoldsEightySevenEntriesOverEightyClips) {
+// The table's 87 entries over 80 clips, and the 17 board sounds given a clip each since.
+TEST(SoundSFXTableTest, HoldsEightySevenEntriesOverEightyClipsAndTheBoardSounds) {
     EXPECT_EQ(engine::EnumValues<SFXIndex>().size(), 183u);
-    EXPECT_EQ(SoundSFX::dicString().Count(), 87u);
-    EXPECT_EQ(SoundSFX::ClipNames().size(), 80u);
+    EXPECT_EQ(SoundSFX::dicString().Count(), 87u + 17u);
+    EXPECT_EQ(SoundSFX::ClipNames().size(), 80u + 17u);
+    for (SFXIndex board : {SFXIndex::CrowHit, SFXIndex::GreenSlimeParentHit, SFXIndex::PastryBagAction,
+                           SFXIndex::JamDrop, SFXIndex::PocketballGoalIn})
+        EXPECT_TRUE(SoundSFX::dicString().TryGet(board)) << engine::EnumName(board);
     EXPECT_EQ(SoundSFX::dicString().Get(SFXIndex::Combo_10), "GT_ingame_sfx_combo_10");
     EXPECT_EQ(SoundSFX::dicString().Get(SFXIndex::DailyBonusGet), "GT_Lobby_sfx_dailybonus_get");
 }

@@ -19,6 +19,7 @@
 #include "play/CPanelGameUI.h"
 #include "play/GameMain.h"
 #include "player/PlayerDataManager.h"
+#include "screens/ItemsShopCoinPackage.h"
 #include "screens/PopupClearNewAnimationEvent_Star.h"
 #include "screens/PopupGameClearNew.h"
 #include "screens/PopupGameOver.h"
@@ -182,6 +183,33 @@ TEST_F(ResultFlow, NineCoinsBuyFiveMovesThatContinueOnceTheyHaveFlownInAndEightO
             // The close ran no lose handling.
             EXPECT_FALSE(game().outOfGame);
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ResultFlow, TheGameOversBundleOfferShowsTheFirstBundleAndGoesWithThePopupWhicheverWayItCloses) {
+    for (const bool byContinue : {false, true}) {
+        SCOPED_TRACE(byContinue);
+        StartBoardLevel(BoardRecord(kPlain), {{"N1", 1}}, 10);
+        PlayerDataManager::Instance()->Coin = 9;
+        Lose(GameFailResultReason::MissionFailed);
+        ASSERT_TRUE(RunUntil([&] { return PopupOnTop(PopupType::PopupGameOver); }, 600));
+        auto* popup = dynamic_cast<PopupGameOver*>(popups().CurrentPopup.get());
+        StepFor(1.0f);
+        ASSERT_TRUE(popup->objBundlePack);
+        engine::Ref<engine::GameObject> offer(popup->objBundlePack.get());
+        auto* row = offer->GetComponentInChildren<ItemsShopCoinPackage>();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->coinPackageData.coinValue, 20);
+        EXPECT_EQ(row->productType, 11);
+        EXPECT_EQ(row->coinShopType, PopupShopCoin::CoinShopType::GameOver);
+        if (byContinue)
+            popup->OnEventOK();
+        else
+            popup->OnEventClose();
+        Step(2);
+        EXPECT_FALSE(offer);
         TearDown();
         SetUp();
     }

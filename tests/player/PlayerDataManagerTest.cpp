@@ -196,7 +196,7 @@ TEST_F(PlayerState, StoredDatesAreWrittenInOneInvariantFormAndReadBackAfterARest
     EXPECT_TRUE(player->IsFirstAppInstall);
     player->SetDailyBonusReceived();
     const DateTime firstStart = engine::Clock::Now();
-    EXPECT_EQ(PlayerPrefs::GetString("LastDailyBonus"), "03/15/2024 21:30:05");
+    EXPECT_EQ(PlayerPrefs::GetString("LastDailyBonus"), "2024-03-15T21:30:05");
     EXPECT_EQ(PlayerPrefs::GetString("LastLoginDateTime"), "03/15/2024 21:30:05");
 
     Advance(3600);

@@ -12,6 +12,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "player/PlayerDataManager.h"
 #include "screens/LobbySupportRewards.h"
 #include "screens/PopupRewardItems.h"
@@ -58,6 +59,8 @@ protected:
     void TearDown() override {
         server_.Stop();
         GlobalSetting::GameServerURL.clear();
+        // The later tests of the process open the shipped popup.
+        content::RegisterPopupTemplate(PopupType::PopupRewardItems, "PopupRewardItems");
         SceneFixture::TearDown();
     }
     bool Settle() {
@@ -134,4 +137,24 @@ TEST_F(SupportRewards, AnErrorOrEmptyAnswerStartsNothing) {
     Step(5);
     EXPECT_EQ(Top(), PopupType::PopupNone);
     EXPECT_TRUE(seen_.All().empty());
+}
+
+TEST_F(SupportRewards, TheShippedPopupShowsTheMessageAsWrittenAndTheItemOfTheNotice) {
+    PopupManager::Instance()->m_PopupList->dicPopupList[PopupType::PopupRewardItems] = "PopupRewardItems";
+    LobbySupportRewards::Request(lobby_);
+    ASSERT_TRUE(RunUntil([&] { return Top() == PopupType::PopupRewardItems; }));
+    ASSERT_TRUE(Settle());
+    auto* popup = dynamic_cast<PopupRewardItems*>(PopupManager::Instance()->CurrentPopup.get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->ObjUserCSRewardPanel->activeSelf());
+    EXPECT_EQ(popup->TextUserCSRewardMessage->text(), "Coins for you");
+    EXPECT_FALSE(popup->TextUserCSRewardMessage->supportRichText());
+    EXPECT_EQ(popup->rewardItemIndex[0], ServerItemIndex::Coin);
+    EXPECT_EQ(popup->TextRewardValue[0]->text(), "x 50");
+    EXPECT_EQ(player_->Coin, 50);
+    EXPECT_EQ(Acknowledged(), std::vector<std::string>{"101"});
+    // Claiming gives nothing more; the next notice (a hammer) follows.
+    popup->OnPressClaim();
+    Step(2);
+    EXPECT_EQ(player_->Coin, 50);
 }

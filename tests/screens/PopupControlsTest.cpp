@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "frame/SceneControlManager.h"
 #include "tests/support/game/SessionFixture.h"
 #include "ui/Popup.h"
@@ -84,7 +85,10 @@ TEST_F(PopupControls, NoPopupPutsAButtonUnderTheCountersOrOffTheScreen) {
             const std::vector<ScreenRect> counters = CounterBoxes();
             ASSERT_EQ(counters.size(), 2u);
             for (const engine::Button* button : opened->gameObject()->GetComponentsInChildren<engine::Button>()) {
-                const ScreenRect r = RectOf(button);
+                // A button of a scrolled list is reached by scrolling: its list's view must be on
+                // the screen and clear of the counters.
+                const engine::ScrollRect* list = button->gameObject()->GetComponentInParent<engine::ScrollRect>();
+                const ScreenRect r = list ? RectOf(list) : RectOf(button);
                 const std::string what = name + ", " + button->gameObject()->name() + " " + r.Text();
                 EXPECT_TRUE(r.Inside(float(w), float(h))) << what << " leaves the screen";
                 for (const ScreenRect& counter : counters)

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/SFXIndex.h"
 #include "frame/SoundSFX.h"
+#include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
 #include "screens/UpdateCoin.h"
 #include "tests/support/game/LobbyFixture.h"
@@ -129,6 +130,7 @@ protected:
 
 TEST_F(ShopOpenerTest, TheCoinButtonOpensTheShopOnceAndIsPressableAgainAfterIt) {
     testing_support::HoldNetStatus(engine::ReachabilityStatus::NetVerified);
+    IAPManager::Instance()->IsStoreInitialized = true;
     engine::GameObject* coins = Find("ButtonBarCoin");
     Press(coins);
     ASSERT_EQ(TopPopup(), PopupType::PopupShopCoin);
@@ -140,6 +142,18 @@ TEST_F(ShopOpenerTest, TheCoinButtonOpensTheShopOnceAndIsPressableAgainAfterIt) 
     StepFor(0.5f);
     PopupManager::Instance()->CurrentPopup->OnEventClose();
     EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(ShopOpenerTest, WithoutTheStoreTheCoinButtonWaitsForItThenOpensTheConnectionLostNotice) {
+    testing_support::HoldNetStatus(engine::ReachabilityStatus::NetVerified);
+    IAPManager* store = IAPManager::Instance();
+    store->IsStoreInitialized = false;
+    store->Initializing = false;
+    engine::GameObject* coins = Find("ButtonBarCoin");
+    Press(coins);
+    ASSERT_TRUE(RunUntil([this] { return TopPopup() == PopupType::PopupConnectionLost; }, 60 * FPS));
+    EXPECT_FALSE(UIManager::Instance()->IsModalLoading);
+    EXPECT_TRUE(coins->GetComponent<engine::Button>()->interactable());
 }
 
 TEST_F(ShopOpenerTest, OfflineTheCoinButtonOpensTheConnectionLostNotice) {
