@@ -511,7 +511,8 @@ void BuildMapTool() {
         tabs->palettes.emplace_back(panel);
     }
 
-    static const char* const kTabNames[] = {"Slot", "Dir", "Block", "Obs", "Foot", "Gen", "GenS", "Goal", "Drop", "Mode"};
+    static const char* const kTabNames[] = {"Slot", "Dir",  "Block", "Obs",  "Foot",
+                                            "Gen",  "GenS", "Goal",  "Drop", "Mode"};
     auto* tabGroup = menu->gameObject()->AddComponent<ToggleGroup>();
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Ref<GameObject> panel = panels[i];
