@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/FrameObjects.h"
+#include "content/MapToolPanels.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "editor/GeneratorDropList.h"
@@ -377,10 +378,10 @@ void BuildMapTool() {
     manager->modeMenu = root->AddComponent<MapToolMainMenuMode>();
 
     // The message line and the chosen item.
-    RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {-60, -40}, {560, 50});
+    RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {150, -790}, {300, 50});
     manager->TextMessageLog = Label(message, "", 28, Color::white());
-    Image* chosen = ImageAt("SelectedItemInfo", canvas, "slot_dark", {1, 1}, {-60, -50}, {80, 80});
-    Image* chosenPicture = ImageAt("Picture", chosen->transform(), "slot_light", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    Image* chosen = ImageAt("SelectedItemInfo", canvas, "slot_dark", {1, 1}, {-40, -790}, {56, 56});
+    Image* chosenPicture = ImageAt("Picture", chosen->transform(), "slot_light", {0.5f, 0.5f}, {0, 0}, {46, 46});
     chosenPicture->SetRaycastTarget(false);
     manager->ObjSelectedItemInfo = chosen->gameObject();
     manager->ImageSelectedItemInfo = chosenPicture;
@@ -504,15 +505,23 @@ void BuildMapTool() {
     tabs->palettes.emplace_back(generatorPanel->gameObject());
     tabs->palettes.emplace_back(specialPanel->gameObject());
 
-    static const char* const kTabNames[] = {"Slot", "Dir", "Block", "Obs", "Goal", "Gen", "Gen S"};
+    // The level's goals, drops and modes take the last tabs.
+    for (GameObject* panel : BuildMapToolPanels(canvas, menu, manager)) {
+        panels.push_back(panel);
+        tabs->palettes.emplace_back(panel);
+    }
+
+    static const char* const kTabNames[] = {"Slot", "Dir",  "Block", "Obs",  "Foot",
+                                            "Gen",  "GenS", "Goal",  "Drop", "Mode"};
     auto* tabGroup = menu->gameObject()->AddComponent<ToggleGroup>();
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Ref<GameObject> panel = panels[i];
         Toggle* tab = Switch(menu, std::string("Tab") + kTabNames[i], kTabNames[i],
-                             {-300 + 100 * static_cast<float>(i), 212}, [owner, panel](bool on) {
+                             {-315 + 70 * static_cast<float>(i), 212}, [owner, panel](bool on) {
                                  if (on && owner && panel) owner->OnSelectMainMenuTab(panel.get());
                              });
-        static_cast<RectTransform*>(tab->transform())->SetSizeDelta({96, 44});
+        static_cast<RectTransform*>(tab->transform())->SetSizeDelta({68, 44});
+        if (Text* label = tab->GetComponentInChildren<Text>()) label->SetFontSize(18);
         tab->SetIsOnWithoutNotify(false);
         tab->SetGroup(tabGroup);
         if (i == 0) tabs->firstOnTabMenu = tab;

@@ -164,6 +164,7 @@ void MapToolManager::Reset() {
     if (MapToolMainMenuDrop* menu = dropMenu.get()) menu->Reset();
     if (MapToolMainMenuMode* menu = modeMenu.get()) menu->Reset();
     ResetCurrentBoardData();
+    onReset.Invoke();
 }
 
 void MapToolManager::MapDataReset() {

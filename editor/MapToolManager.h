@@ -71,6 +71,8 @@ public:
     void WaitLoadData();
     void Reset();
     void ChangeLevel() { Reset(); }
+    // After every Reset: the level or board shown has changed.
+    engine::Event<> onReset;
     void ChangeSubMap() {}
     // The open level becomes the editor's default level.
     void MapDataReset();

@@ -1,6 +1,7 @@
 // The senders of a level being played: its start, its end, boosters, continues, unmatched swaps,
 // reshuffles and the time spent between the lobby and the play scene.
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "engine/io/Clock.h"
@@ -23,8 +24,11 @@ int GoalsLeft(std::span<const int> counts) {
 // Seconds since the level started, to the nearest ten.
 int PlayTimeInSeconds() {
     const double seconds = (engine::Clock::Now() - AppEventManager::m_TempBox.dateTimeGameStart).TotalSeconds();
-    const int value = static_cast<int>(std::round(seconds / 10.0 * 10.0) / 10.0 * 10.0);
-    return value < 0 ? 0 : value;
+    const double rounded = std::round(seconds / 10.0 * 10.0) / 10.0 * 10.0;
+    // A clock set back or a start never stamped gives nothing rather than a wrapped count.
+    if (!(rounded > 0.0)) return 0;
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(rounded);
 }
 
 // ITEM_TYPE_USED_1 to _5: the boosters used in order, "NONE" past the list's end.
