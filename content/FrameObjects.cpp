@@ -133,9 +133,8 @@ void FindScriptFonts(LocalizingStringManager* strings) {
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;
         const std::string name = std::filesystem::path(path).stem().string();
-        if (!Font::Find(name)) Font::RegisterFontFile(name, path);
+        if (!Font::IsRegistered(name) && !Font::RegisterFontFile(name, path)) continue;
         auto font = Font::Find(name);
-        if (!font) continue;
         const bool korean = name.find("Nanum") != std::string::npos || name.find("Un") == 0;
         const bool cjk = name.find("CJK") != std::string::npos;
         if ((!korean || cjk) && !strings->FontJapanese) strings->FontJapanese = font;

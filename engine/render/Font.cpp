@@ -42,6 +42,10 @@ bool Font::RegisterFontFile(const std::string& name, const std::filesystem::path
     return true;
 }
 
+bool Font::IsRegistered(const std::string& name) {
+    return Families().count(name) > 0;
+}
+
 std::shared_ptr<Font> Font::Find(const std::string& name) {
     auto it = Families().find(name);
     if (it != Families().end()) return it->second;

@@ -22,6 +22,8 @@ public:
                                  const std::filesystem::path& bold = {});
     // Null (and a warning) for an unknown name.
     static std::shared_ptr<Font> Find(const std::string& name);
+    // Whether the name is registered, without a warning.
+    static bool IsRegistered(const std::string& name);
     static std::shared_ptr<Font> GetDefault();
     // Families tried, in order, for a glyph the font has not.
     static void SetFallbackFamilies(std::vector<std::string> names);
