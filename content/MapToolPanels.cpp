@@ -32,7 +32,6 @@ using oxbrite::gt::maptool::MapToolTopMenu;
 
 namespace {
 const Color kInk = Color::white();
-const Color kWrong(1, 0.35f, 0.35f, 1);
 
 // The texts of every panel, written from the menu components.
 class MapToolPanelView : public Component {
