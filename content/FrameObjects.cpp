@@ -7,6 +7,7 @@
 #include "content/CounterLayer.h"
 #include "content/GameFlowPopups.h"
 #include "content/NeutralPopups.h"
+#include "content/PopupBuild.h"
 #include "content/ResultPopups.h"
 #include "content/SettingsPopups.h"
 #include "content/ShopPopups.h"
@@ -179,17 +180,6 @@ Text* AddWindowButton(Popup* popup, RectTransform* window, const std::string& na
     return label;
 }
 
-void AddCloseButton(Popup* popup, RectTransform* window) {
-    Ref<Popup> self(popup);
-    RectTransform* close = UiObject("ButtonClose", window);
-    Place(close, {1, 1}, {-30, -30}, {72, 72});
-    close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));
-    close->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
-        if (self) self->OnEventClose();
-    });
-    popup->CloseTweeningButtons.push_back(close->gameObject());
-}
-
 GameObject* BuildCommonPopup(Transform* parent, PopupType type, bool withNoButton) {
     RectTransform* root = UiObject("PopupCommon", parent);
     Stretch(root);
@@ -217,7 +207,7 @@ GameObject* BuildCommonPopup(Transform* parent, PopupType type, bool withNoButto
     } else {
         popup->TextButton = AddWindowButton(popup, built.window, "ButtonOK", "button_green", "OK", {0, 80}, ok);
     }
-    AddCloseButton(popup, built.window);
+    popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, built.window));
     return go;
 }
 
@@ -231,7 +221,7 @@ GameObject* BuildConnectionLostPopup(Transform* parent) {
     built.message->SetText("Check your network connection and try again.");
     AddWindowButton(popup, built.window, "ButtonOK", "button_green", "OK", {0, 80},
                     [](Popup* p) { p->OnEventClose(); });
-    AddCloseButton(popup, built.window);
+    popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, built.window));
     return root->gameObject();
 }
 

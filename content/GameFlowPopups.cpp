@@ -7,6 +7,7 @@
 
 #include "content/FrameObjects.h"
 #include "content/GameHud.h"
+#include "content/PopupBuild.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -25,14 +26,6 @@ namespace content {
 using namespace engine;
 
 namespace {
-const Color kBrown(0.36f, 0.2f, 0.12f, 1);
-const Color kInk(0.3f, 0.22f, 0.18f, 1);
-
-RectTransform* PopupRoot(const std::string& name, Transform* parent) {
-    RectTransform* root = UiObject(name, parent);
-    Stretch(root);
-    return root;
-}
 
 RectTransform* Window(Transform* parent, Vector2 size, const std::string& sprite = "panel") {
     RectTransform* window = UiObject("Window", parent);
@@ -50,27 +43,14 @@ Text* Caption(Transform* parent, const std::string& name, const std::string& tex
     return label;
 }
 
-template <typename P>
-GameObject* CloseButton(Transform* window, P* popup) {
-    RectTransform* close = UiObject("ButtonClose", window);
-    Place(close, {1, 1}, {-30, -30}, {72, 72});
-    close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));
-    Ref<P> self(popup);
-    close->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
-        if (self) self->OnEventClose();
-    });
-    popup->CloseTweeningButtons.push_back(close->gameObject());
-    return close->gameObject();
-}
-
 GameObject* BuildGameStart(Transform* parent) {
     RectTransform* root = PopupRoot("PopupGameStart", parent);
     auto* popup = root->gameObject()->AddComponent<PopupGameStart>();
     RectTransform* window = Window(root, {600, 720});
-    popup->TextLevel = Caption(window, "TextLevel", "Level", {0.5f, 1}, {0, -80}, {520, 90}, 60, kBrown, true);
+    popup->TextLevel = Caption(window, "TextLevel", "Level", {0.5f, 1}, {0, -80}, {520, 90}, 60, kPopupBrown, true);
     for (int i = 0; i < 3; ++i)
         ImageAt("Star" + std::to_string(i + 1), window, "star_empty", {0.5f, 0.5f}, {(i - 1) * 120.0f, 80}, {100, 100});
-    Caption(window, "TextHint", "Match pieces to reach the goals!", {0.5f, 0.5f}, {0, -30}, {520, 60}, 30, kInk);
+    Caption(window, "TextHint", "Match pieces to reach the goals!", {0.5f, 0.5f}, {0, -30}, {520, 60}, 30, kPopupInk);
     // The three pre-level boosters, marked for the level start.
     RectTransform* boosters = UiObject("PreBoosters", window);
     Place(boosters, {0.5f, 0.5f}, {0, -130}, {520, 120});
@@ -90,7 +70,7 @@ GameObject* BuildGameStart(Transform* parent) {
         },
         48);
     popup->DefaultTweeningButtons.push_back(play);
-    CloseButton(window, popup);
+    popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, window));
     return root->gameObject();
 }
 
@@ -148,7 +128,8 @@ GameObject* BuildGameQuit(Transform* parent) {
     Stretch(back);
     SlicedImage(back->gameObject(), "panel");
     popup->BGRectTransform = back;
-    popup->TextTitle = Caption(body, "TextTitle", "Quit the level?", {0.5f, 1}, {0, -80}, {520, 80}, 50, kBrown, true);
+    popup->TextTitle =
+        Caption(body, "TextTitle", "Quit the level?", {0.5f, 1}, {0, -80}, {520, 80}, 50, kPopupBrown, true);
     RectTransform* life = UiObject("Life", body);
     Place(life, {0.5f, 0.5f}, {0, 60}, {520, 120});
     ImageAt("Heart", life, "icon_heart", {0.5f, 0.5f}, {-190, 0}, {96, 96});
@@ -165,7 +146,7 @@ GameObject* BuildGameQuit(Transform* parent) {
         ButtonAt("ButtonQuit", body, "button_red", "Quit", {0.5f, 0}, {120, 110}, {220, 100}, [self] {
             if (self) self->OnEventOK();
         });
-    CloseButton(back, popup);
+    popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, back));
     return root->gameObject();
 }
 
@@ -225,10 +206,10 @@ GameObject* BuildLiteTutorial(Transform* parent) {
     RectTransform* root = PopupRoot("PopupLiteTutorial", parent);
     auto* popup = root->gameObject()->AddComponent<PopupLiteTutorial>();
     RectTransform* window = Window(root, {620, 760});
-    popup->TextTutorialTitle = Caption(window, "TextTitle", "", {0.5f, 1}, {0, -60}, {560, 70}, 44, kBrown, true);
+    popup->TextTutorialTitle = Caption(window, "TextTitle", "", {0.5f, 1}, {0, -60}, {560, 70}, 44, kPopupBrown, true);
     for (int i = 0; i < static_cast<int>(Pictures().size()); ++i)
         popup->ObjTutorailGroups.push_back(BuildTutorialGroup(window, i, Pictures()[static_cast<std::size_t>(i)]));
-    popup->TextTutorialDesc = Caption(window, "TextDesc", "", {0.5f, 0}, {0, 220}, {540, 110}, 30, kInk);
+    popup->TextTutorialDesc = Caption(window, "TextDesc", "", {0.5f, 0}, {0, 220}, {540, 110}, 30, kPopupInk);
     Ref<PopupLiteTutorial> self(popup);
     GameObject* ok = ButtonAt("ButtonOK", window, "button_green", "OK", {0.5f, 0}, {0, 90}, {240, 100}, [self] {
         if (self) self->OnEventClose();
@@ -242,7 +223,7 @@ GameObject* BuildCombinationBackground(Transform* parent) {
     RectTransform* root = UiObject("PopupCombinationBG", parent);
     Stretch(root);
     RectTransform* window = Window(root, {600, 600});
-    Caption(window, "TextTitle", "", {0.5f, 1}, {0, -60}, {520, 70}, 44, kBrown, true);
+    Caption(window, "TextTitle", "", {0.5f, 1}, {0, -60}, {520, 70}, 44, kPopupBrown, true);
     RectTransform* close = UiObject("ButtonClose", window);
     Place(close, {1, 1}, {-30, -30}, {72, 72});
     close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/FrameObjects.h"
+#include "content/PopupBuild.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "content/art/GoalIconArt.h"
@@ -32,9 +33,6 @@ namespace content {
 using namespace engine;
 
 namespace {
-
-const Color kBrown(0.36f, 0.2f, 0.12f, 1);
-const Color kInk(0.3f, 0.22f, 0.18f, 1);
 
 // The popup's root filling the screen, and its window panel.
 template <typename P>
@@ -66,7 +64,7 @@ GameObject* GameOverGoal(Transform* parent) {
     RectTransform* icon = UiObject("Image", holder);
     Place(icon, {0.5f, 0.5f}, {0, 0}, {128, 128});
     widget->ImageTarget = icon->gameObject()->AddComponent<Image>();
-    widget->TextTargetCount = Label(Box("Count", root, {0.5f, 0}, {0, 28}, {150, 60}), "", 34, kInk);
+    widget->TextTargetCount = Label(Box("Count", root, {0.5f, 0}, {0, 28}, {150, 60}), "", 34, kPopupInk);
     widget->TextTargetCount->SetSupportRichText(true);
     widget->TextTargetCount->SetFontStyle(FontStyle::Bold);
     widget->ObjCheck = ImageAt("Check", root, "icon_check", {0.5f, 0}, {0, 30}, {50, 50})->gameObject();
@@ -92,9 +90,10 @@ GameObject* GameOver(Transform* parent) {
     Stretch(back);
     SlicedImage(back->gameObject(), "panel");
     popup->BGRectTransform = back;
-    KeyLabel(Box("Title", body, {0.5f, 1}, {0, -70}, {600, 80}), "POPUP_GAMEOVER_TITLE", "Out of moves!", 54, kBrown)
+    KeyLabel(Box("Title", body, {0.5f, 1}, {0, -70}, {600, 80}), "POPUP_GAMEOVER_TITLE", "Out of moves!", 54,
+             kPopupBrown)
         ->SetFontStyle(FontStyle::Bold);
-    KeyLabel(Box("Goals", body, {0.5f, 1}, {0, -135}, {600, 50}), "POPUP_GAMEOVER_GOALS", "Goals left", 34, kInk);
+    KeyLabel(Box("Goals", body, {0.5f, 1}, {0, -135}, {600, 50}), "POPUP_GAMEOVER_GOALS", "Goals left", 34, kPopupInk);
     RectTransform* list = Box("TargetList", body, {0.5f, 0.5f}, {0, 20}, {620, 170});
     auto* row = list->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->SetChildAlignment(TextAnchor::MiddleCenter);
@@ -106,7 +105,7 @@ GameObject* GameOver(Transform* parent) {
     popup->PrefabCollect = "CollectBlockByGameOver";
     popup->PrefabBundlePack = "GameOverBundlePack";
     KeyLabel(Box("Offer", body, {0.5f, 0.5f}, {0, -110}, {600, 50}), "POPUP_GAMEOVER_OFFER",
-             "Keep playing with more moves?", 32, kInk);
+             "Keep playing with more moves?", 32, kPopupInk);
 
     Ref<PopupGameOver> self(popup);
     GameObject* buy = ButtonAt("ButtonMoves", body, "button_green", "", {0.5f, 0}, {-150, 85}, {270, 120}, [self] {
@@ -162,9 +161,9 @@ std::shared_ptr<AnimationClip> StarClip(int stars) {
 GameObject* GameClear(Transform* parent) {
     RectTransform* window = nullptr;
     auto* popup = PopupRoot<PopupGameClearNew>("PopupGameClearNew", parent, window, {640, 920});
-    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -80}, {560, 80}), "POPUP_CLEAR_TITLE", "Level clear!", 56, kBrown)
+    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -80}, {560, 80}), "POPUP_CLEAR_TITLE", "Level clear!", 56, kPopupBrown)
         ->SetFontStyle(FontStyle::Bold);
-    popup->TextLevel = Label(Box("Level", window, {0.5f, 1}, {0, -150}, {560, 60}), "Level 1", 40, kInk);
+    popup->TextLevel = Label(Box("Level", window, {0.5f, 1}, {0, -150}, {560, 60}), "Level 1", 40, kPopupInk);
 
     RectTransform* stars = Box("StarResult", window, {0.5f, 1}, {0, -290}, {560, 180});
     auto* result = stars->gameObject()->AddComponent<PopupClearNewAnimationEvent_Star>();
@@ -192,8 +191,8 @@ GameObject* GameClear(Transform* parent) {
     popup->_starAnimator = animator;
     popup->ClearStarAnimation = result;
 
-    KeyLabel(Box("ScoreCaption", window, {0.5f, 0.5f}, {0, 20}, {500, 56}), "INGAME_SCORE", "Score", 32, kInk);
-    popup->TextScore = Label(Box("Score", window, {0.5f, 0.5f}, {0, -30}, {500, 64}), "0", 52, kBrown);
+    KeyLabel(Box("ScoreCaption", window, {0.5f, 0.5f}, {0, 20}, {500, 56}), "INGAME_SCORE", "Score", 32, kPopupInk);
+    popup->TextScore = Label(Box("Score", window, {0.5f, 0.5f}, {0, -30}, {500, 64}), "0", 52, kPopupBrown);
     popup->TextScore->SetFontStyle(FontStyle::Bold);
 
     // The episode's star lamp: the stars gathered before this clear, raised by each star of this
@@ -209,8 +208,8 @@ GameObject* GameClear(Transform* parent) {
     result->ImgLamp = SlicedImage(fill->gameObject(), "gauge_fill");
     result->LampEdgeObj = ImageAt("Edge", lamp, "star_filled", {0.5f, 1}, {0, 0}, {56, 56})->gameObject();
     KeyLabel(Box("StarsCaption", window, {0.5f, 0}, {30, 320}, {260, 44}), "POPUP_CLEAR_EPISODE_STARS", "Episode stars",
-             28, kInk);
-    result->TextStar = Label(Box("Stars", window, {0.5f, 0}, {30, 270}, {260, 60}), "0/60", 40, kBrown);
+             28, kPopupInk);
+    result->TextStar = Label(Box("Stars", window, {0.5f, 0}, {30, 270}, {260, 60}), "0/60", 40, kPopupBrown);
     result->TextStar->SetFontStyle(FontStyle::Bold);
     stars->gameObject()->AddComponent<PopupClearNewAnimationEvent_Episode>();
     RectTransform* sale = Box("StepSale", window, {0.5f, 0}, {0, 360}, {600, 176});
@@ -236,7 +235,7 @@ GameObject* RewardItem(Transform* parent) {
     RectTransform* amount = Box("Amount", root, {0.5f, 0}, {0, 10}, {150, 60});
     auto* text = amount->gameObject()->AddComponent<Text>();
     text->SetFontSize(34);
-    text->SetColor(kBrown);
+    text->SetColor(kPopupBrown);
     text->SetFontStyle(FontStyle::Bold);
     text->SetAlignment(TextAnchor::MiddleCenter);
     root->gameObject()->SetActive(false);
@@ -247,10 +246,10 @@ GameObject* BonusReward(Transform* parent) {
     RectTransform* window = nullptr;
     auto* popup = PopupRoot<PopupBonusLevelClearReward>("PopupBonusLevelClearReward", parent, window, {680, 720});
     KeyLabel(Box("Title", window, {0.5f, 1}, {0, -80}, {600, 80}), "POPUP_BONUS_REWARD_TITLE", "Bonus boxes", 52,
-             kBrown)
+             kPopupBrown)
         ->SetFontStyle(FontStyle::Bold);
     KeyLabel(Box("Desc", window, {0.5f, 1}, {0, -150}, {600, 50}), "POPUP_BONUS_REWARD_DESC",
-             "Pick a box: the first one is free.", 30, kInk);
+             "Pick a box: the first one is free.", 30, kPopupInk);
     Ref<PopupBonusLevelClearReward> self(popup);
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * 200;

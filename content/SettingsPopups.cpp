@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/FrameObjects.h"
+#include "content/PopupBuild.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/EnumNames.h"
@@ -22,30 +23,11 @@ namespace content {
 using namespace engine;
 
 namespace {
-const Color kBrown(0.36f, 0.2f, 0.12f, 1);
-const Color kInk(0.3f, 0.22f, 0.18f, 1);
-
-RectTransform* Root(const std::string& name, Transform* parent) {
-    RectTransform* root = UiObject(name, parent);
-    Stretch(root);
-    return root;
-}
 
 RectTransform* Window(Transform* parent, Vector2 size) {
     RectTransform* window = Box("Window", parent, {0.5f, 0.5f}, {0, 0}, size);
     SlicedImage(window->gameObject(), "panel");
     return window;
-}
-
-template <typename P>
-void AddCloseButton(Transform* window, P* popup) {
-    RectTransform* close = Box("ButtonClose", window, {1, 1}, {-30, -30}, {72, 72});
-    close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));
-    Ref<P> self(popup);
-    close->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
-        if (self) self->OnEventClose();
-    });
-    popup->CloseTweeningButtons.push_back(close->gameObject());
 }
 
 // A labelled switch: the knob art shows "muted" while the toggle is on.
@@ -54,7 +36,7 @@ Toggle* MuteSwitch(Transform* parent, const std::string& name, const std::string
     RectTransform* row = Box(name, parent, {0.5f, 1}, {0, y}, {460, 100});
     ImageAt("Icon", row, icon, {0, 0.5f}, {50, 0}, {80, 80});
     RectTransform* caption = Box("Text", row, {0.5f, 0.5f}, {-20, 0}, {220, 60});
-    KeyLabel(caption, key, text, 34, kInk)->SetAlignment(TextAnchor::MiddleLeft);
+    KeyLabel(caption, key, text, 34, kPopupInk)->SetAlignment(TextAnchor::MiddleLeft);
     RectTransform* sw = Box("Switch", row, {1, 0.5f}, {-80, 0}, {130, 66});
     sw->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("toggle_back"));
     auto* toggle = sw->gameObject()->AddComponent<Toggle>();
@@ -64,12 +46,12 @@ Toggle* MuteSwitch(Transform* parent, const std::string& name, const std::string
 }
 
 GameObject* BuildSetting(Transform* parent) {
-    RectTransform* root = Root("PopupSetting", parent);
+    RectTransform* root = PopupRoot("PopupSetting", parent);
     auto* popup = root->gameObject()->AddComponent<PopupSetting>();
     RectTransform* window = Window(root, {600, 860});
-    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -70}, {500, 70}), "POPUP_SETTING_TITLE", "Settings", 50, kBrown)
+    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -70}, {500, 70}), "POPUP_SETTING_TITLE", "Settings", 50, kPopupBrown)
         ->SetFontStyle(FontStyle::Bold);
-    AddCloseButton(window, popup);
+    popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, window));
     Ref<PopupSetting> self(popup);
 
     RectTransform* group = Box("GroupOption", window, {0.5f, 0.5f}, {0, 0}, {560, 860});
@@ -96,7 +78,7 @@ GameObject* BuildSetting(Transform* parent) {
     KeyLabel(help->transform(), "POPUP_SETTING_HELP", "Help", 32, Color::white());
 
     RectTransform* idRow = Box("DeviceID", group, {0.5f, 1}, {0, -490}, {500, 70});
-    Text* id = Label(idRow, "", 24, kInk);
+    Text* id = Label(idRow, "", 24, kPopupInk);
     id->SetAlignment(TextAnchor::MiddleLeft);
     id->SetSupportRichText(false);
     auto* idRect = static_cast<RectTransform*>(id->transform());
@@ -109,7 +91,7 @@ GameObject* BuildSetting(Transform* parent) {
 
     RectTransform* versionRow = Box("Version", group, {0.5f, 1}, {0, -550}, {500, 44});
     versionRow->gameObject()->SetActive(false);
-    Text* version = Label(versionRow, "", 22, kInk);
+    Text* version = Label(versionRow, "", 22, kPopupInk);
     version->SetSupportRichText(false);
     popup->DebugBuildVersion = version;
 
@@ -130,15 +112,15 @@ GameObject* BuildSetting(Transform* parent) {
 // The quit question; with a promotion it shows the other game and a download button.
 template <typename P>
 GameObject* BuildQuit(Transform* parent, const std::string& name, bool promotion) {
-    RectTransform* root = Root(name, parent);
+    RectTransform* root = PopupRoot(name, parent);
     auto* popup = root->gameObject()->AddComponent<P>();
     RectTransform* window = Window(root, {600, promotion ? 760.0f : 460.0f});
     KeyLabel(Box("Title", window, {0.5f, 1}, {0, -70}, {500, 70}), "POPUP_APP_QUIT_TITLE", "Leaving already?", 46,
-             kBrown)
+             kPopupBrown)
         ->SetFontStyle(FontStyle::Bold);
     KeyLabel(Box("Message", window, {0.5f, 1}, {0, -150}, {500, 70}), "POPUP_APP_QUIT_DESC",
-             "Do you want to quit the game?", 30, kInk);
-    AddCloseButton(window, popup);
+             "Do you want to quit the game?", 30, kPopupInk);
+    popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, window));
     Ref<P> self(popup);
     if constexpr (std::is_same_v<P, PopupAppQuitCrossPromotion>) {
         RectTransform* promo = Box("CrossPromotion", window, {0.5f, 0.5f}, {0, 20}, {480, 260});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/FrameObjects.h"
+#include "content/PopupBuild.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/core/GameObject.h"
@@ -33,8 +34,6 @@ using namespace engine;
 
 namespace {
 
-const Color kBrown(0.36f, 0.2f, 0.12f, 1);
-const Color kInk(0.3f, 0.22f, 0.18f, 1);
 const Color kGold(1, 0.84f, 0.3f, 1);
 const Color kGrey(0.55f, 0.5f, 0.46f, 1);
 
@@ -56,7 +55,7 @@ P* Root(const std::string& name, Transform* parent, RectTransform*& window, Vect
 
 template <typename P>
 void Title(P* /*popup*/, RectTransform* window, const std::string& key, const std::string& english) {
-    Bold(KeyLabel(Box("Title", window, {0.5f, 1}, {0, -62}, {520, 70}), key, english, 48, kBrown));
+    Bold(KeyLabel(Box("Title", window, {0.5f, 1}, {0, -62}, {520, 70}), key, english, 48, kPopupBrown));
 }
 
 template <typename P>
@@ -96,21 +95,21 @@ GameObject* CoinPackageRow(Transform* parent, const std::string& name) {
     SlicedImage(root->gameObject(), "shop_row");
     auto* row = root->gameObject()->AddComponent<ItemsShopCoinPackage>();
     ImageAt("Gift", root, "shop_gift", {0, 0.5f}, {62, 6}, {100, 100});
-    row->TextName = Bold(Label(Box("Name", root, {0, 1}, {230, -28}, {320, 40}), "", 28, kBrown));
+    row->TextName = Bold(Label(Box("Name", root, {0, 1}, {230, -28}, {320, 40}), "", 28, kPopupBrown));
     row->TextName->SetAlignment(TextAnchor::MiddleLeft);
     ImageAt("Coin", root, "icon_coin", {0, 1}, {140, -72}, {40, 40});
-    row->TextRewardCoin = Bold(Label(Box("Coins", root, {0, 1}, {220, -72}, {140, 44}), "0", 34, kBrown));
+    row->TextRewardCoin = Bold(Label(Box("Coins", root, {0, 1}, {220, -72}, {140, 44}), "0", 34, kPopupBrown));
     row->TextRewardCoin->SetAlignment(TextAnchor::MiddleLeft);
     RectTransform* life = Box("InfinityLife", root, {0, 1}, {330, -72}, {110, 44});
     row->goInfinityLifeTime = life->gameObject();
     ImageAt("Icon", life, "icon_life_infinite", {0, 0.5f}, {20, 0}, {40, 40});
-    row->TextInifityLifeTime = Bold(Label(Box("Time", life, {0, 0.5f}, {74, 0}, {70, 40}), "", 26, kInk));
+    row->TextInifityLifeTime = Bold(Label(Box("Time", life, {0, 0.5f}, {74, 0}, {70, 40}), "", 26, kPopupInk));
     for (int k = 0; k < 4; ++k) {
         RectTransform* slot = Box("Item" + std::to_string(k), root, {0, 0}, {150 + 70.0f * k, 40}, {64, 64});
         auto* icon = ImageAt("Icon", slot, "icon_hammer", {0.5f, 0.5f}, {0, 6}, {50, 50});
         row->ImageRewardItems.emplace_back(icon);
         row->TextRewardValue.emplace_back(
-            Bold(Label(Box("Count", slot, {0.5f, 0}, {14, 2}, {50, 28}), "", 22, kBrown)));
+            Bold(Label(Box("Count", slot, {0.5f, 0}, {14, 2}, {50, 28}), "", 22, kPopupBrown)));
     }
     Ref<ItemsShopCoinPackage> self(row);
     GameObject* buy = nullptr;
@@ -131,7 +130,7 @@ GameObject* GameOverBundle(Transform* parent) {
     RectTransform* card = Box("Card", root, {0.5f, 0.5f}, {0, -250}, {640, 250});
     SlicedImage(card->gameObject(), "panel");
     Bold(KeyLabel(Box("Caption", card, {0.5f, 1}, {0, -34}, {560, 44}), "SHOP_BUNDLE_OFFER", "Special offer", 32,
-                  kBrown));
+                  kPopupBrown));
     GameObject* row = CoinPackageRow(card, "Pack");
     Place(row->GetComponent<RectTransform>(), {0.5f, 0}, {0, 100}, {600, 176});
     // A landscape window has no room below the popup's body: the card would cover its buttons.
@@ -149,7 +148,7 @@ GameObject* CoinRow(Transform* parent, PopupShopCoin* popup, int index, bool dou
     Place(root, {0.5f, 1}, {0, y}, {600, 104});
     SlicedImage(root->gameObject(), "shop_row");
     ImageAt("Stack", root, "shop_coin_stack", {0, 0.5f}, {66, 0}, {96, 84});
-    auto* coins = Bold(Label(Box("Text_Price2", root, {0, 0.5f}, {210, 0}, {120, 56}), "0", 40, kBrown));
+    auto* coins = Bold(Label(Box("Text_Price2", root, {0, 0.5f}, {210, 0}, {120, 56}), "0", 40, kPopupBrown));
     coins->SetAlignment(TextAnchor::MiddleLeft);
     if (doubled) {
         // The regular count struck through beside the doubled one.
@@ -176,7 +175,7 @@ GameObject* FreeCoinOffer(Transform* parent, PopupShopCoin* popup) {
     SlicedImage(root->gameObject(), "shop_row");
     ImageAt("Coin", root, "icon_coin", {0, 0.5f}, {66, 0}, {70, 70});
     auto* caption = Bold(KeyLabel(Box("Caption", root, {0, 0.5f}, {270, 0}, {300, 56}), "SHOP_DAILY_FREE_COIN",
-                                  "2 free coins a day", 26, kBrown));
+                                  "2 free coins a day", 26, kPopupBrown));
     caption->SetAlignment(TextAnchor::MiddleLeft);
     Ref<PopupShopCoin> self(popup);
     GameObject* watch = ButtonAt("ButtonAD", root, "button_blue", "", {1, 0.5f}, {-96, 0}, {168, 80}, [self] {
@@ -198,7 +197,7 @@ GameObject* ShopContent(Transform* viewport, PopupShopCoin* popup, bool doubled)
     for (int i = 0; i < 5; ++i)
         rows.emplace_back(CoinRow(content, popup, i, doubled, -(120 + kCoinRowHeight * i) - 52));
     Bold(KeyLabel(Box("BundlesCaption", content, {0.5f, 1}, {0, packsTop + 24}, {560, 48}), "SHOP_BUNDLES", "Bundles",
-                  34, kBrown));
+                  34, kPopupBrown));
     for (int i = 0; i < 5; ++i) {
         GameObject* pack = CoinPackageRow(content, "Pack_" + std::to_string(i));
         Place(pack->GetComponent<RectTransform>(), {0.5f, 1}, {0, packsTop - kPackHeight * i - 92}, {600, 176});
@@ -240,9 +239,9 @@ GameObject* ShopLife(Transform* parent) {
     ImageAt("Heart", window, "icon_heart", {0.5f, 1}, {0, -200}, {170, 170});
     popup->txtNowLife = Bold(Label(Box("Lives", window, {0.5f, 1}, {0, -196}, {120, 80}), "0", 60, Color::white()));
     KeyLabel(Box("NextCaption", window, {0.5f, 1}, {-70, -326}, {260, 44}), "POPUP_SHOP_LIFE_NEXT", "Next life in", 30,
-             kInk);
+             kPopupInk);
     popup->txtLifeChargeTime =
-        Bold(Label(Box("ChargeTime", window, {0.5f, 1}, {120, -326}, {140, 44}), "", 32, kBrown));
+        Bold(Label(Box("ChargeTime", window, {0.5f, 1}, {120, -326}, {140, 44}), "", 32, kPopupBrown));
     Ref<PopupShopLife> self(popup);
     GameObject* buy = ButtonAt("ButtonBuyLife", window, "button_green", "", {0.5f, 0}, {0, 230}, {420, 110}, [self] {
         if (self) self->OnEventButtonBuyLife();
@@ -309,13 +308,13 @@ GameObject* BoosterPack(Transform* parent, const PackLook& look) {
     if (boosters) {
         popup->ImageRewardBoosterType = ImageAt("Booster", card, "icon_hammer", {0.5f, 0.5f}, {-120, 20}, {150, 150});
         popup->TextRewardBoosterCount =
-            Bold(Label(Box("BoosterCount", card, {0.5f, 0.5f}, {-120, -96}, {150, 56}), "", 44, kBrown));
+            Bold(Label(Box("BoosterCount", card, {0.5f, 0.5f}, {-120, -96}, {150, 56}), "", 44, kPopupBrown));
     } else {
         ImageAt("Gift", card, "shop_gift", {0.5f, 0.5f}, {-120, 10}, {170, 170});
     }
     ImageAt("Coins", card, "shop_coin_stack", {0.5f, 0.5f}, {120, 20}, {160, 140});
     popup->TextRewardCoinCount =
-        Bold(Label(Box("CoinCount", card, {0.5f, 0.5f}, {120, -96}, {170, 56}), "", 44, kBrown));
+        Bold(Label(Box("CoinCount", card, {0.5f, 0.5f}, {120, -96}, {170, 56}), "", 44, kPopupBrown));
     Ref<PopupBoosterPack> self(popup);
     popup->textRatedPrice = PriceButton(window, "ButtonBuy", "button_green", {0.5f, 0}, {0, 100}, {340, 116}, [self] {
         if (self) self->OnPressButtonBuy();
@@ -349,8 +348,8 @@ GameObject* ItemRow(Transform* parent) {
         row->ObjsBoosterIcon[i] =
             ImageAt(std::string("Booster") + std::to_string(i), root, icons[i], {0, 0.5f}, {76, 0}, {100, 100})
                 ->gameObject();
-    Bold(Label(Box("X", root, {0, 0.5f}, {160, -4}, {30, 50}), "x", 34, kInk));
-    row->TextCount = Bold(Label(Box("Count", root, {0, 0.5f}, {200, -2}, {70, 60}), "", 44, kBrown));
+    Bold(Label(Box("X", root, {0, 0.5f}, {160, -4}, {30, 50}), "x", 34, kPopupInk));
+    row->TextCount = Bold(Label(Box("Count", root, {0, 0.5f}, {200, -2}, {70, 60}), "", 44, kPopupBrown));
     const std::array<std::pair<const char*, const char*>, 2> marks = {
         std::pair{"shop_mark_best", "POPUP_ITEM_STORE_BEST"}, std::pair{"shop_mark_hot", "POPUP_ITEM_STORE_POPULAR"}};
     for (std::size_t m = 0; m < marks.size(); ++m) {
@@ -376,8 +375,8 @@ GameObject* ItemRow(Transform* parent) {
 GameObject* ItemStore(Transform* parent) {
     RectTransform* window = nullptr;
     auto* popup = Root<PopupInGameItemStore>("PopupInGameItemStore", parent, window, {640, 960});
-    popup->TextTitle = Bold(Label(Box("Title", window, {0.5f, 1}, {0, -62}, {520, 70}), "", 46, kBrown));
-    popup->TextDesc = Label(Box("Desc", window, {0.5f, 1}, {0, -136}, {560, 70}), "", 28, kInk);
+    popup->TextTitle = Bold(Label(Box("Title", window, {0.5f, 1}, {0, -62}, {520, 70}), "", 46, kPopupBrown));
+    popup->TextDesc = Label(Box("Desc", window, {0.5f, 1}, {0, -136}, {560, 70}), "", 28, kPopupInk);
     GameObject* base = ItemRow(window);
     Place(base->GetComponent<RectTransform>(), {0.5f, 1}, {0, -262}, {580, 150});
     popup->ObjBaseItem = base;
@@ -392,7 +391,7 @@ GameObject* ItemStore(Transform* parent) {
 Text* RewardSlot(Transform* parent, const std::string& name, const std::string& icon, Vector2 at) {
     RectTransform* slot = Box(name, parent, {0.5f, 0.5f}, at, {150, 190});
     ImageAt("Icon", slot, icon, {0.5f, 1}, {0, -64}, {120, 120});
-    return Bold(Label(Box("Count", slot, {0.5f, 0}, {0, 26}, {150, 50}), "", 38, kBrown));
+    return Bold(Label(Box("Count", slot, {0.5f, 0}, {0, 26}, {150, 50}), "", 38, kPopupBrown));
 }
 
 GameObject* StarterPack(Transform* parent) {
@@ -433,8 +432,9 @@ GameObject* ChristmasPack(Transform* parent) {
     RectTransform* ribbon = Box("Ribbon", window, {0.5f, 1}, {0, -132}, {260, 56});
     SlicedImage(ribbon->gameObject(), "shop_ribbon");
     popup->TextDiscountRate = Bold(Label(ribbon, "", 32, Color::white()));
-    KeyLabel(Box("EndsIn", window, {0.5f, 1}, {-80, -196}, {220, 44}), "POPUP_PACK_ENDS_IN", "Ends in", 30, kInk);
-    popup->TextRemainTime = Bold(Label(Box("RemainTime", window, {0.5f, 1}, {110, -196}, {280, 44}), "", 32, kBrown));
+    KeyLabel(Box("EndsIn", window, {0.5f, 1}, {-80, -196}, {220, 44}), "POPUP_PACK_ENDS_IN", "Ends in", 30, kPopupInk);
+    popup->TextRemainTime =
+        Bold(Label(Box("RemainTime", window, {0.5f, 1}, {110, -196}, {280, 44}), "", 32, kPopupBrown));
     RectTransform* card = Box("Contents", window, {0.5f, 0.5f}, {0, 10}, {560, 330});
     SlicedImage(card->gameObject(), "shop_row");
     for (std::size_t k = 0; k < popup->rewardBoosterType.size(); ++k) {
@@ -442,10 +442,11 @@ GameObject* ChristmasPack(Transform* parent) {
             Box("Reward" + std::to_string(k), card, {0.5f, 1}, {(static_cast<float>(k) - 1) * 170, -90}, {150, 150});
         popup->ImageRewardBoosterType.emplace_back(ImageAt("Icon", slot, "icon_hammer", {0.5f, 1}, {0, -50}, {96, 96}));
         popup->TextRewardBoosterCount.emplace_back(
-            Bold(Label(Box("Count", slot, {0.5f, 0}, {0, 16}, {150, 44}), "", 34, kBrown)));
+            Bold(Label(Box("Count", slot, {0.5f, 0}, {0, 16}, {150, 44}), "", 34, kPopupBrown)));
     }
     ImageAt("Coins", card, "shop_coin_stack", {0.5f, 0}, {-60, 76}, {110, 96});
-    popup->TextRewardCoinCount = Bold(Label(Box("CoinCount", card, {0.5f, 0}, {70, 76}, {150, 56}), "", 40, kBrown));
+    popup->TextRewardCoinCount =
+        Bold(Label(Box("CoinCount", card, {0.5f, 0}, {70, 76}, {150, 56}), "", 40, kPopupBrown));
     popup->TextOldPrice = Label(Box("OldPrice", window, {0.5f, 0}, {0, 236}, {300, 44}), "", 30, kGrey);
     Ref<PopupPeriodEventPack> self(popup);
     popup->TextRatedPrice = PriceButton(window, "ButtonBuy", "button_green", {0.5f, 0}, {0, 120}, {340, 116}, [self] {
@@ -477,12 +478,12 @@ GameObject* RewardItems(Transform* parent) {
         popup->items[i] = slot->gameObject();
         popup->ImageRewardItem.emplace_back(ImageAt("Icon", slot, "icon_coin", {0.5f, 1}, {0, -70}, {130, 130}));
         RectTransform* amount = Box("Amount", slot, {0.5f, 0}, {0, 22}, {160, 50});
-        popup->TextRewardValue.emplace_back(Bold(Label(amount, "", 38, kBrown)));
+        popup->TextRewardValue.emplace_back(Bold(Label(amount, "", 38, kPopupBrown)));
     }
     RectTransform* panel = Box("UserCSRewardPanel", window, {0.5f, 0.5f}, {0, -80}, {540, 130});
     SlicedImage(panel->gameObject(), "shop_row");
     popup->ObjUserCSRewardPanel = panel->gameObject();
-    popup->TextUserCSRewardMessage = Label(Box("Message", panel, {0.5f, 0.5f}, {0, 0}, {500, 110}), "", 28, kInk);
+    popup->TextUserCSRewardMessage = Label(Box("Message", panel, {0.5f, 0.5f}, {0, 0}, {500, 110}), "", 28, kPopupInk);
     panel->gameObject()->SetActive(false);
     Ref<PopupRewardItems> self(popup);
     GameObject* claim = ButtonAt("ButtonClaim", window, "button_green", "", {0.5f, 0}, {-130, 90}, {230, 100}, [self] {
@@ -507,7 +508,7 @@ GameObject* PurchaseFailed(Transform* parent) {
     auto* popup = Root<Popup>("PopupInAppPurchaseFailed", parent, window, {580, 440}, {0, 0});
     Title(popup, window, "POPUP_PURCHASE_FAILED_TITLE", "Purchase failed");
     KeyLabel(Box("Message", window, {0.5f, 0.5f}, {0, 10}, {500, 130}), "POPUP_PURCHASE_FAILED_DESC",
-             "The purchase could not be completed. Please try again later.", 30, kInk);
+             "The purchase could not be completed. Please try again later.", 30, kPopupInk);
     Ref<Popup> self(popup);
     GameObject* ok = ButtonAt("ButtonOK", window, "button_green", "", {0.5f, 0}, {0, 80}, {240, 96}, [self] {
         if (self) self->OnEventClose();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/FrameObjects.h"
+#include "content/PopupBuild.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/audio/SoundManager.h"
@@ -22,7 +23,6 @@ namespace content {
 using namespace engine;
 
 namespace {
-const Color kBrown(0.36f, 0.2f, 0.12f, 1);
 
 // The wheel with its slot labels (and icons when given), slot i at i * 45 degrees clockwise from
 // the top, and the pointer over the top.
@@ -50,18 +50,6 @@ void BuildWheel(RectTransform* window, P* popup, float y, std::array<Ref<Text>, 
     popup->selectBar = pointer->gameObject();
 }
 
-template <typename P>
-GameObject* AddClose(RectTransform* window, P* popup) {
-    RectTransform* close = Box("ButtonClose", window, {1, 1}, {-30, -30}, {72, 72});
-    close->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("icon_close"));
-    Ref<P> self(popup);
-    close->gameObject()->AddComponent<Button>()->onClick.Subscribe([self] {
-        if (self) self->OnEventClose();
-    });
-    popup->objCloseButton = close->gameObject();
-    return close->gameObject();
-}
-
 GameObject* BuildDailySpin(Transform* parent) {
     RectTransform* root = UiObject("PopupDailySpinReward", parent);
     Stretch(root);
@@ -71,7 +59,8 @@ GameObject* BuildDailySpin(Transform* parent) {
     Stretch(back);
     SlicedImage(back->gameObject(), "panel");
     popup->BGRectTransform = back;
-    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -70}, {500, 70}), "POPUP_DAILY_SPIN_TITLE", "Daily Spin", 50, kBrown)
+    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -70}, {500, 70}), "POPUP_DAILY_SPIN_TITLE", "Daily Spin", 50,
+             kPopupBrown)
         ->SetFontStyle(FontStyle::Bold);
     BuildWheel(window, popup, 60, popup->TextRewardItemValues, &popup->ImageRewardItems);
     Ref<PopupDailySpinReward> self(popup);
@@ -90,7 +79,7 @@ GameObject* BuildDailySpin(Transform* parent) {
     Text* price = Label(Box("Price", paid->transform(), {0.5f, 0.5f}, {110, 0}, {80, 60}), "x 5", 32, Color::white());
     popup->TextRetryCoinCount = price;
     popup->ObjsSpinButton = {free, paid};
-    AddClose(window, popup);
+    popup->objCloseButton = PopupCloseButton(popup, window);
     return root->gameObject();
 }
 GameObject* BuildSeasonSpin(Transform* parent, const std::string& name, const std::string& eventName,
@@ -105,10 +94,10 @@ GameObject* BuildSeasonSpin(Transform* parent, const std::string& name, const st
     Stretch(back);
     SlicedImage(back->gameObject(), "panel");
     popup->BGRectTransform = back;
-    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -60}, {500, 70}), titleKey, title, 46, kBrown)
+    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -60}, {500, 70}), titleKey, title, 46, kPopupBrown)
         ->SetFontStyle(FontStyle::Bold);
     Text* desc = KeyLabel(Box("Description", window, {0.5f, 1}, {0, -120}, {640, 50}), "SEASON_SPIN_EVENT_DESC",
-                          "Spin for a discount on the pack!", 28, kBrown);
+                          "Spin for a discount on the pack!", 28, kPopupBrown);
     desc->SetSupportRichText(false);
     popup->TextDescription = desc;
     RectTransform* remain = Box("RemainTime", window, {0.5f, 1}, {0, -165}, {400, 40});
@@ -156,7 +145,7 @@ GameObject* BuildSeasonSpin(Transform* parent, const std::string& name, const st
     popup->TextRetryCoinCount =
         Label(Box("Price", paid->transform(), {0.5f, 0.5f}, {110, 0}, {80, 60}), "x1", 32, Color::white());
     popup->ObjsSpinButton = {free, paid};
-    AddClose(window, popup);
+    popup->objCloseButton = PopupCloseButton(popup, window);
 
     RectTransform* ticket = Box("DiscountTicket", window, {0.5f, 0.5f}, {0, 200}, {300, 140});
     ticket->gameObject()->AddComponent<Image>()->SetSprite(ContentArt::Get("spin_ticket"));
