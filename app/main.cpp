@@ -230,6 +230,7 @@ std::optional<std::string> FolderError(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Debug::InstallTerminateLogger();
     Options options;
     if (const auto error = Parse(argc, argv, options)) return UsageError(*error);
     if (const auto error = FolderError(options)) return UsageError(*error);

@@ -31,6 +31,8 @@
 #include "player/AdNetworkManager.h"
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/LogReporterToParse.h"
+#include "services/kit/PelloraAnalyticsManagerWrapper.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/PopupManager.h"
@@ -300,6 +302,10 @@ void BuildFrameObjects() {
     managers->AddComponent<PlayerDataManager>();
     managers->AddComponent<IAPManager>();
     managers->AddComponent<AdNetworkManager>();
+    // The crash reporter and the service kit's analytics start with the frame (both stay idle
+    // while their settings leave the backend empty).
+    managers->AddComponent<LogReporterToParse>();
+    managers->AddComponent<Analytics::PelloraAnalyticsManagerWrapper>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);

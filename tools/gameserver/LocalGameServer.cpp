@@ -18,6 +18,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/PrintableText.h"
 #include "tools/gameserver/LevelStore.h"
+#include "tools/gameserver/ServiceKitEndpoints.h"
 
 namespace gameserver {
 namespace {
@@ -109,7 +110,9 @@ struct LocalGameServer::Records {
 };
 
 LocalGameServer::LocalGameServer(Options options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    : options_(std::move(options)),
+      server_(std::make_unique<httplib::Server>()),
+      serviceKit_(std::make_unique<ServiceKitEndpoints>()) {
     // One request per connection, so Stop() never waits for a kept-alive connection.
     server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(kIdleSeconds);
@@ -359,6 +362,7 @@ void LocalGameServer::Route() {
                 apps->at(id).get<std::string>() + "</span></div></span></div></body></html>",
             "text/html");
     });
+    serviceKit_->Route(*server_, [this](const std::string& line) { Log(line); });
     // The reachability probe: any answer will do.
     server_->Get("/", [this](const httplib::Request&, httplib::Response& res) {
         Log("GET /");

@@ -24,6 +24,8 @@ class Server;
 
 namespace gameserver {
 
+class ServiceKitEndpoints;
+
 class LocalGameServer {
 public:
     struct Options {
@@ -56,6 +58,8 @@ public:
     const std::string& StartError() const { return startError_; }
     // The request lines logged so far ("POST /game_data patch=1 ...").
     std::vector<std::string> RequestLog() const;
+    // The crash reports' and the service kit's analytics endpoints.
+    ServiceKitEndpoints& ServiceKit() { return *serviceKit_; }
     // Also called with each line as it is logged (from the server's thread).
     std::function<void(const std::string&)> onLog;
 
@@ -67,6 +71,7 @@ private:
     Options options_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<Records> records_;
+    std::unique_ptr<ServiceKitEndpoints> serviceKit_;
     std::string startError_;
     std::thread thread_;
     int port_ = -1;
