@@ -153,7 +153,7 @@ void LogReporterToParse::Awake() {
             CaptureLog(message, stack, type);
         });
     listening_ = true;
-    InstallSignalHandlers();
+    if (backend.writeFatalSignals) InstallSignalHandlers();
     PostSignalRecord();
 }
 
@@ -183,7 +183,7 @@ void LogReporterToParse::CaptureLog(const std::string& condition, const std::str
     if (kept > 0) g_lastException[0] = condition[0];
     if (Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy) return;
     if (posts_ >= kMaxPostsPerRun) return;
-    const double now = engine::Time::realtimeSinceStartup();
+    const double now = engine::Time::unscaledTimeAsDouble();
     if (const auto last = lastPosted_.find(condition);
         last != lastPosted_.end() && now - last->second < kSameMessageSeconds)
         return;

@@ -31,6 +31,9 @@ public:
         std::string backendURL;
         std::string parseAppID;
         std::string parseAPIKey;
+        // Whether a fatal signal is written down for the next start (the game's tests that run
+        // in one process with others leave the process's signal handling alone).
+        bool writeFatalSignals = true;
     };
     static void SetBackend(Backend backend);
     static const Backend& CurrentBackend();

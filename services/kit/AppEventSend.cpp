@@ -7,7 +7,8 @@
 
 namespace Pellora::Analytics {
 namespace {
-using nlohmann::json;
+// Members are written in the order they are set.
+using json = nlohmann::ordered_json;
 
 json Number(double value) {
     // Whole numbers are written without a fraction, as the endpoint's other clients write them.
