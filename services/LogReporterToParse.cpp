@@ -133,7 +133,8 @@ void LogReporterToParse::Awake() {
             while (!base.empty() && base.back() == '/') base.pop_back();
             postURL = base + kClassPath;
         } else {
-            engine::Debug::LogError("the crash reports' backend must be https, or http to this machine; reports are off");
+            engine::Debug::LogError(
+                "the crash reports' backend must be https, or http to this machine; reports are off");
         }
     }
     headers = {{"X-Parse-Application-Id", backend.parseAppID},
@@ -171,8 +172,7 @@ void LogReporterToParse::SetUserInfo_Guest(const std::string& CCID) {
     logJson.CCID = CCID;
 }
 
-void LogReporterToParse::CaptureLog(const std::string& condition, const std::string& stacktrace,
-                                    engine::LogType type) {
+void LogReporterToParse::CaptureLog(const std::string& condition, const std::string& stacktrace, engine::LogType type) {
     if (type != engine::LogType::Exception || sending_ || !Usable()) return;
     // Kept for a fatal signal that may follow (an exception that ends the program). The first
     // character goes in last, so that a handler never reads a half-copied text.

@@ -98,8 +98,7 @@ void Debug::Write(LogType type, std::string_view message) {
         std::fprintf(stderr, "%s%s\n", Label(type), text.c_str());
     }
     if (!state.received.empty()) {
-        const std::string stack =
-            type == LogType::Error || type == LogType::Exception ? StackText() : std::string();
+        const std::string stack = type == LogType::Error || type == LogType::Exception ? StackText() : std::string();
         state.received.Invoke(text, type, stack);
     }
 }

@@ -20,7 +20,9 @@ bool Letters(const std::string& text, std::size_t low, std::size_t high) {
 }
 
 std::string Cased(std::string text, bool upper) {
-    for (char& c : text) c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                    : std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 

@@ -38,7 +38,8 @@ public:
         if (found == eventTable.end()) return;
         // Copied first: a callback may register or unregister others.
         const std::vector<std::shared_ptr<void>> callbacks = found->second;
-        for (const auto& callback : callbacks) (*std::static_pointer_cast<std::function<void(const T&)>>(callback))(eventArgs);
+        for (const auto& callback : callbacks)
+            (*std::static_pointer_cast<std::function<void(const T&)>>(callback))(eventArgs);
     }
 
 private:

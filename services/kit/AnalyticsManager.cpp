@@ -12,8 +12,8 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const AnalyticsArg
     for (const auto& [type, service] : services_) service->LogEvent(eventName, args);
 }
 
-void AnalyticsManager::LogIAPEvent(const std::string& eventName, const AnalyticsArgs& args,
-                                   const std::string& product, bool isRestored) {
+void AnalyticsManager::LogIAPEvent(const std::string& eventName, const AnalyticsArgs& args, const std::string& product,
+                                   bool isRestored) {
     for (const auto& [type, service] : services_) service->LogIAPEvent(eventName, args, product, isRestored);
 }
 

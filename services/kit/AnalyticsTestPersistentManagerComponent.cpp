@@ -18,12 +18,11 @@ void AnalyticsTestPersistentManagerComponent::Awake() {
 void AnalyticsTestPersistentManagerComponent::DeclareManagers() {
     const std::shared_ptr<ICoroutineManager> host = CoroutineManager::Shared();
     RegisterInstance<ICoroutineManager>(host);
-    Register<PelloraAnalyticsManager>(std::shared_ptr<IAssetManager>(std::make_shared<ResourcesAssetManager>(host)),
-                                      std::shared_ptr<IPelloraAnalyticsLocalBackUp>(
-                                          std::make_shared<PelloraAnalyticsLocalBackUp>()),
-                                      std::shared_ptr<IAppTrackingTransparencyManager>(
-                                          std::make_shared<MockUpAppTrackingTransparencyManager>()),
-                                      host);
+    Register<PelloraAnalyticsManager>(
+        std::shared_ptr<IAssetManager>(std::make_shared<ResourcesAssetManager>(host)),
+        std::shared_ptr<IPelloraAnalyticsLocalBackUp>(std::make_shared<PelloraAnalyticsLocalBackUp>()),
+        std::shared_ptr<IAppTrackingTransparencyManager>(std::make_shared<MockUpAppTrackingTransparencyManager>()),
+        host);
 }
 
 engine::Routine PelloraAnalyticsTest::StartTest() {
@@ -34,7 +33,8 @@ engine::Routine PelloraAnalyticsTest::StartTest() {
     co_await engine::Seconds{1.0f};
     manager->LogEvent("level_start", std::vector<EventParam>{EventParam("Param1", "LvStart")});
     co_await engine::Seconds{1.5f};
-    manager->LogEvent("level_clear", std::vector<EventParam>{EventParam("ClearType", "Best"), EventParam("Score", 10000)});
+    manager->LogEvent("level_clear",
+                      std::vector<EventParam>{EventParam("ClearType", "Best"), EventParam("Score", 10000)});
     manager->LogEvent("purchase", std::vector<EventParam>{EventParam("Item1", 3.99)});
     co_await engine::Seconds{1.5f};
 }

@@ -97,8 +97,7 @@ std::optional<AppEventSend> ReadEntry(const json& value, bool& ok) {
     entry.EventData.EventName = name->get<std::string>();
     if (!ReadText(*data, "user_id", entry.EventData.UserId) || !ReadText(*data, "p_user_id", entry.EventData.PUserId))
         return std::nullopt;
-    if (const auto params = data->find("params");
-        params != data->end() && !ReadParams(*params, entry.EventData.Params))
+    if (const auto params = data->find("params"); params != data->end() && !ReadParams(*params, entry.EventData.Params))
         return std::nullopt;
     if (const auto params = value.find("EventParam"); params != value.end() && !ReadParams(*params, entry.EventParams))
         return std::nullopt;

@@ -1,11 +1,12 @@
 #include "services/kit/PelloraAnalyticsLocalBackUp.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/core/Debug.h"
-#include "engine/io/DataFolder.h"
 #include "engine/io/Clock.h"
-#include <fmt/format.h>
+#include "engine/io/DataFolder.h"
 
 namespace Pellora::Analytics {
 

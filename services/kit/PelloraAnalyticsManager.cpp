@@ -147,7 +147,8 @@ engine::Routine PelloraAnalyticsManager::SendRoutine(std::weak_ptr<PelloraAnalyt
         url = manager->_config->URL();
         key = manager->_config->APIKey();
     }
-    auto request = engine::WebRequest::Put(url, std::move(body), {{"Content-Type", "application/json"}, {"x-api-key", key}});
+    auto request =
+        engine::WebRequest::Put(url, std::move(body), {{"Content-Type", "application/json"}, {"x-api-key", key}});
     request.SetTimeout(kRequestTimeoutSeconds);
     const engine::WebRequestOperationPtr reply = request.Send();
     co_await reply;

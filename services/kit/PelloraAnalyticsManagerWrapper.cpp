@@ -47,31 +47,28 @@ void PelloraAnalyticsManagerWrapper::Log(const std::string& eventName, std::vect
 }
 
 void PelloraAnalyticsManagerWrapper::LogPurchaseEvent(const PelloraStoreProduct& product) {
-    Log(AppEventConst::Purchase,
-        {EventParam(AppEventConst::PriceParamName, product.localizedPrice),
-         EventParam(AppEventConst::CurrencyParamName, product.isoCurrencyCode),
-         EventParam(AppEventConst::SkuParamName, product.storeSpecificId),
-         EventParam(AppEventConst::InternalSkuParamName, product.id)});
+    Log(AppEventConst::Purchase, {EventParam(AppEventConst::PriceParamName, product.localizedPrice),
+                                  EventParam(AppEventConst::CurrencyParamName, product.isoCurrencyCode),
+                                  EventParam(AppEventConst::SkuParamName, product.storeSpecificId),
+                                  EventParam(AppEventConst::InternalSkuParamName, product.id)});
 }
 
 void PelloraAnalyticsManagerWrapper::LogPurchaseInitiatedEvent(const PelloraStoreProduct& product) {
-    Log(AppEventConst::PurchaseInitiated,
-        {EventParam(AppEventConst::PriceParamName, product.localizedPrice),
-         EventParam(AppEventConst::CurrencyParamName, product.isoCurrencyCode),
-         EventParam(AppEventConst::SkuParamName, product.storeSpecificId),
-         EventParam(AppEventConst::InternalSkuParamName, product.id)});
+    Log(AppEventConst::PurchaseInitiated, {EventParam(AppEventConst::PriceParamName, product.localizedPrice),
+                                           EventParam(AppEventConst::CurrencyParamName, product.isoCurrencyCode),
+                                           EventParam(AppEventConst::SkuParamName, product.storeSpecificId),
+                                           EventParam(AppEventConst::InternalSkuParamName, product.id)});
 }
 
 void PelloraAnalyticsManagerWrapper::LogLevelStart(int level, bool booster1Used, bool booster2Used, bool booster3Used,
                                                    bool wasCleared) {
     _sessionId = RandomStringGenerator::RandomString(kSessionIdLength, kSessionIdCharacters).value_or("");
-    Log(AppEventConst::LevelStart,
-        {EventParam(AppEventConst::LevelIdParamName, level),
-         EventParam(AppEventConst::WasClearedParamName, Flag(wasCleared)),
-         EventParam(AppEventConst::Booster1UsageParamName, Flag(booster1Used)),
-         EventParam(AppEventConst::Booster2UsageParamName, Flag(booster2Used)),
-         EventParam(AppEventConst::Booster3UsageParamName, Flag(booster3Used)),
-         EventParam(AppEventConst::SessionIdParamName, _sessionId)});
+    Log(AppEventConst::LevelStart, {EventParam(AppEventConst::LevelIdParamName, level),
+                                    EventParam(AppEventConst::WasClearedParamName, Flag(wasCleared)),
+                                    EventParam(AppEventConst::Booster1UsageParamName, Flag(booster1Used)),
+                                    EventParam(AppEventConst::Booster2UsageParamName, Flag(booster2Used)),
+                                    EventParam(AppEventConst::Booster3UsageParamName, Flag(booster3Used)),
+                                    EventParam(AppEventConst::SessionIdParamName, _sessionId)});
 }
 
 void PelloraAnalyticsManagerWrapper::LogLevelClear(int level, int stars, int leftMoves, bool wasSkippedFinale) {
@@ -117,9 +114,9 @@ void PelloraAnalyticsManagerWrapper::LogHardCurrencySpent(const std::string& pur
 
 void PelloraAnalyticsManagerWrapper::LogCurrencySpent(const std::string& eventName, const std::string& purpose,
                                                       const std::string& itemId, int quantity) {
-    Log(eventName, {EventParam(AppEventConst::PurposeParamName, purpose),
-                    EventParam(AppEventConst::ItemIdParamName, itemId),
-                    EventParam(AppEventConst::QuantityParamName, quantity)});
+    Log(eventName,
+        {EventParam(AppEventConst::PurposeParamName, purpose), EventParam(AppEventConst::ItemIdParamName, itemId),
+         EventParam(AppEventConst::QuantityParamName, quantity)});
 }
 
 void PelloraAnalyticsManagerWrapper::LogHardCurrencyEarned(const std::string& sourceCategory,
@@ -166,7 +163,9 @@ void PelloraAnalyticsManagerWrapper::LogCrossPromoLanded(const std::string& sour
 }
 
 void PelloraAnalyticsManagerWrapper::LogDailySpin(bool spinByCoin, bool spinByAd) {
-    const char* source = spinByAd ? "reward_ads" : spinByCoin ? AppEventConst::SpinSourcePaid : AppEventConst::SpinSourceFree;
+    const char* source = spinByAd     ? "reward_ads"
+                         : spinByCoin ? AppEventConst::SpinSourcePaid
+                                      : AppEventConst::SpinSourceFree;
     Log(AppEventConst::DailySpinEventName, {EventParam(AppEventConst::SpinSourceParamName, source)});
 }
 

@@ -1,8 +1,6 @@
 // The crash reporter on loopback against the local game server: the record an exception posts and
 // its headers, what is not posted, the limits on posts, a fatal signal's record written by a child
 // process and posted at the next start, and the age gate's child flag silencing it all.
-#include "services/LogReporterToParse.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -15,6 +13,7 @@
 #include "engine/io/WebRequest.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/PrivacyPolicyAdapter.h"
+#include "services/LogReporterToParse.h"
 #include "tests/services/kit/ServiceKitServer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
@@ -54,9 +53,7 @@ protected:
         LogReporterToParse::ResetBackend();
         HeadlessFixture::TearDown();
     }
-    LogReporterToParse* Start() {
-        return engine::GameObject::Create("Reporter")->AddComponent<LogReporterToParse>();
-    }
+    LogReporterToParse* Start() { return engine::GameObject::Create("Reporter")->AddComponent<LogReporterToParse>(); }
     // Steps until the server holds the records and a little more, so that any extra one shows.
     std::size_t Settle(std::size_t expected) {
         RunUntil([&] { return server_.Crashes().size() >= expected; }, 600);
@@ -163,8 +160,8 @@ TEST_F(CrashReporter, TheChildFlagAndAnEmptyBackendPostNothing) {
 TEST_F(CrashReporter, AFatalSignalIsWrittenDownAndPostedAtTheNextStart) {
     ::setenv(kChildDataDir, dataDir().c_str(), 1);
     ::setenv(kChildBackend, server_.Host().c_str(), 1);
-    const testing_support::ProcessResult child = testing_support::RunProcess(
-        "/proc/self/exe", {"--gtest_filter=CrashReporterChild.DiesOfAFatalSignal"});
+    const testing_support::ProcessResult child =
+        testing_support::RunProcess("/proc/self/exe", {"--gtest_filter=CrashReporterChild.DiesOfAFatalSignal"});
     ::unsetenv(kChildDataDir);
     ::unsetenv(kChildBackend);
     ASSERT_EQ(child.exitCode, 128 + SIGSEGV) << child.output;

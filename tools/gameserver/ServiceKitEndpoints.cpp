@@ -63,7 +63,8 @@ void ServiceKitEndpoints::Route(httplib::Server& server, std::function<void(cons
             number = crashRecords_.size();
         }
         const std::string text = record.value("ExceptionLog", std::string());
-        log(std::string("POST ") + kCrashReportPath + " stored: " + engine::PrintableText(text.substr(0, text.find('\n'))));
+        log(std::string("POST ") + kCrashReportPath +
+            " stored: " + engine::PrintableText(text.substr(0, text.find('\n'))));
         res.status = 201;
         res.set_content(json{{"objectId", "crash" + std::to_string(number)}}.dump(), "application/json");
     });
@@ -96,12 +97,14 @@ void ServiceKitEndpoints::Route(httplib::Server& server, std::function<void(cons
                 if (eventStatusCount_ > 0) --eventStatusCount_;
             }
             if (status < 300)
-                Keep(appEvents_, {req.body, {{"x-api-key", key}, {"Content-Type", req.get_header_value("Content-Type")}}});
+                Keep(appEvents_,
+                     {req.body, {{"x-api-key", key}, {"Content-Type", req.get_header_value("Content-Type")}}});
         }
         log(std::string("PUT ") + kAppEventPath + " " + name + " " + std::to_string(status));
         res.status = status;
-        res.set_content(json{{"status", status < 300 ? "ok" : "error"}, {"error", status < 300 ? "" : "refused"}}.dump(),
-                        "application/json");
+        res.set_content(
+            json{{"status", status < 300 ? "ok" : "error"}, {"error", status < 300 ? "" : "refused"}}.dump(),
+            "application/json");
     });
     server.Get(kAppEventPath, [this, log](const httplib::Request&, httplib::Response& res) {
         json results;

@@ -102,8 +102,7 @@ TEST_F(ServiceKit, TheRegistryBuildsDeclaredServicesAndDrivesTheirLifecycle) {
     engine().SendApplicationPause(true);
     engine().SendApplicationQuit();
     engine::Object::DestroyImmediate(holder);
-    EXPECT_EQ(Calls(),
-              (std::vector<std::string>{"made 1", "pre", "init", "tick", "tick", "pause", "quit", "dispose"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"made 1", "pre", "init", "tick", "tick", "pause", "quit", "dispose"}));
     EXPECT_FALSE(registry->Has<Counter>());
     EXPECT_FALSE(registry->Has<Lively>());
 }
@@ -197,8 +196,10 @@ TEST_F(ServiceKit, TheLoaderReportsProgressAndGivesTheAssetOrNull) {
 TEST_F(ServiceKit, TheEventBusCallsEachCallbackOnceForItsOwnType) {
     GameEventManager bus;
     int shown = 0, hidden = 0;
-    auto onShow = std::make_shared<std::function<void(const ShowBannerEvent&)>>([&](const ShowBannerEvent&) { ++shown; });
-    auto onHide = std::make_shared<std::function<void(const HideBannerEvent&)>>([&](const HideBannerEvent&) { ++hidden; });
+    auto onShow =
+        std::make_shared<std::function<void(const ShowBannerEvent&)>>([&](const ShowBannerEvent&) { ++shown; });
+    auto onHide =
+        std::make_shared<std::function<void(const HideBannerEvent&)>>([&](const HideBannerEvent&) { ++hidden; });
     bus.RegisterEvent(onShow);
     bus.RegisterEvent(onShow);
     bus.RegisterEvent(onHide);

@@ -105,10 +105,9 @@ TEST_F(KitUploader, EventsGoOutOneAtATimeInOrderWithTheirHeadersAndBody) {
     const auto events = server_.Events();
     EXPECT_EQ(events[0].body, R"({"ev_name":"registered","user_id":null,"p_user_id":"","params":[]})");
     EXPECT_EQ(events[1].body, R"({"ev_name":"session_start","user_id":"user-1","p_user_id":"device-1","params":null})");
-    EXPECT_EQ(events[2].body,
-              R"({"ev_name":"level_clear","user_id":"user-1","p_user_id":"device-1","params":[)"
-              R"({"key":"level","string_value":null,"numeric_value":7},)"
-              R"({"key":"session_id","string_value":"abc","numeric_value":null}]})");
+    EXPECT_EQ(events[2].body, R"({"ev_name":"level_clear","user_id":"user-1","p_user_id":"device-1","params":[)"
+                              R"({"key":"level","string_value":null,"numeric_value":7},)"
+                              R"({"key":"session_id","string_value":"abc","numeric_value":null}]})");
     for (const auto& event : events) {
         EXPECT_EQ(event.headers.at("x-api-key"), kKey);
         EXPECT_EQ(event.headers.at("Content-Type"), "application/json");
@@ -260,7 +259,8 @@ TEST_F(KitUploader, ABackupThatDoesNotReadIsMovedAsideAndTheLoadFinishes) {
     for (const char* text : broken) {
         SCOPED_TRACE(text);
         for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
-            if (entry.path().filename().string().rfind("AppEventRestore", 0) == 0) std::filesystem::remove(entry.path());
+            if (entry.path().filename().string().rfind("AppEventRestore", 0) == 0)
+                std::filesystem::remove(entry.path());
         testing_support::WriteFile(dataDir() / "AppEventRestore.json", text);
         auto uploader = Make();
         bool loaded = false;

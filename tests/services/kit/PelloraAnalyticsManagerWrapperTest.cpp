@@ -1,7 +1,5 @@
 // The kit wrapper at start against the local game server: the configuration resource is loaded,
 // the backlog and "registered" go, then "session_start"; and its logging operations' parameters.
-#include "services/kit/PelloraAnalyticsManagerWrapper.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +11,7 @@
 #include "frame/PrivacyPolicyAdapter.h"
 #include "services/AnalyticsGameFacts.h"
 #include "services/kit/PelloraAnalyticsManager.h"
+#include "services/kit/PelloraAnalyticsManagerWrapper.h"
 #include "tests/services/kit/ServiceKitServer.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeadlessFixture.h"
@@ -32,11 +31,10 @@ protected:
         ASSERT_TRUE(server_.started());
         Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy = false;
         AnalyticsGameFacts::Install(std::make_shared<DeviceFacts>());
-        testing_support::WriteFile(resources_.path() / "PelloraAnalyticsConfig.json",
-                                   json{{"_liveURL", server_.AppEventUrl()},
-                                        {"_liveAndroidAPIKey", "wrapper-key"},
-                                        {"_retryDuration", 0.5}}
-                                       .dump());
+        testing_support::WriteFile(
+            resources_.path() / "PelloraAnalyticsConfig.json",
+            json{{"_liveURL", server_.AppEventUrl()}, {"_liveAndroidAPIKey", "wrapper-key"}, {"_retryDuration", 0.5}}
+                .dump());
         engine::Resources::SetRoot(resources_.path());
     }
     void TearDown() override {
@@ -102,8 +100,8 @@ TEST_F(KitWrapper, ItsOperationsSendTheirParametersInOrder) {
          json::array({param("level", nullptr, 3), param("progress", nullptr, 0.5), param("session_id", "", nullptr),
                       param("left_moves", nullptr, 9), param("item_id", "hammer", nullptr)})},
         {"coins spent", [](auto& w) { w.LogHardCurrencySpent("move", "move_5", 9); }, "hard_currency_spent",
-         json::array({param("purpose", "move", nullptr), param("item_id", "move_5", nullptr),
-                      param("quantity", nullptr, 9)})},
+         json::array(
+             {param("purpose", "move", nullptr), param("item_id", "move_5", nullptr), param("quantity", nullptr, 9)})},
     };
     std::size_t count = server_.Events().size();
     for (const Case& c : cases) {

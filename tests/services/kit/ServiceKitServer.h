@@ -12,9 +12,7 @@ namespace testing_support {
 
 class ServiceKitServer {
 public:
-    explicit ServiceKitServer(int port = 0) {
-        started_ = server_.Start(port);
-    }
+    explicit ServiceKitServer(int port = 0) { started_ = server_.Start(port); }
     bool started() const { return started_; }
     int port() const { return server_.port(); }
     // "http://127.0.0.1:<port>", no slash at the end.
