@@ -224,4 +224,11 @@ TEST_F(CrashReporter, TheEndpointsWantTheirKeysAndAJsonBody) {
     }
     EXPECT_TRUE(server_.Crashes().empty());
     EXPECT_EQ(server_.EventNames(), std::vector<std::string>{"x"});
+    // What was kept is listed with a GET.
+    for (const auto& [url, expected] :
+         {std::pair{events, R"({"events":[{"ev_name":"x"}]})"}, std::pair{crashes, R"({"results":[]})"}}) {
+        const auto reply = engine::WebRequest::Get(url).Send();
+        ASSERT_TRUE(RunUntil([&] { return reply->isDone(); }, 600));
+        EXPECT_EQ(reply->text(), expected);
+    }
 }

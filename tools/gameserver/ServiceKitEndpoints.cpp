@@ -41,6 +41,19 @@ json Listed(const std::vector<ServiceKitEndpoints::Received>& list) {
 }  // namespace
 
 void ServiceKitEndpoints::Route(httplib::Server& server, std::function<void(const std::string&)> log) {
+    // A GET lists what was kept, as the member's array.
+    auto list = [this, &server, log](const char* path, std::vector<Received> ServiceKitEndpoints::*kept,
+                                     const char* member) {
+        server.Get(path, [this, log, path, kept, member](const httplib::Request&, httplib::Response& res) {
+            json results;
+            {
+                const std::lock_guard lock(mutex_);
+                results = Listed(this->*kept);
+            }
+            log(std::string("GET ") + path);
+            res.set_content(json{{member, results}}.dump(), "application/json");
+        });
+    };
     server.Post(kCrashReportPath, [this, log](const httplib::Request& req, httplib::Response& res) {
         const std::string appId = req.get_header_value("X-Parse-Application-Id");
         const std::string key = req.get_header_value("X-Parse-REST-API-Key");
@@ -68,15 +81,7 @@ void ServiceKitEndpoints::Route(httplib::Server& server, std::function<void(cons
         res.status = 201;
         res.set_content(json{{"objectId", "crash" + std::to_string(number)}}.dump(), "application/json");
     });
-    server.Get(kCrashReportPath, [this, log](const httplib::Request&, httplib::Response& res) {
-        json results;
-        {
-            const std::lock_guard lock(mutex_);
-            results = Listed(crashRecords_);
-        }
-        log(std::string("GET ") + kCrashReportPath);
-        res.set_content(json{{"results", results}}.dump(), "application/json");
-    });
+    list(kCrashReportPath, &ServiceKitEndpoints::crashRecords_, "results");
     server.Put(kAppEventPath, [this, log](const httplib::Request& req, httplib::Response& res) {
         const std::string key = req.get_header_value("x-api-key");
         if (key.empty()) {
@@ -106,15 +111,7 @@ void ServiceKitEndpoints::Route(httplib::Server& server, std::function<void(cons
             json{{"status", status < 300 ? "ok" : "error"}, {"error", status < 300 ? "" : "refused"}}.dump(),
             "application/json");
     });
-    server.Get(kAppEventPath, [this, log](const httplib::Request&, httplib::Response& res) {
-        json results;
-        {
-            const std::lock_guard lock(mutex_);
-            results = Listed(appEvents_);
-        }
-        log(std::string("GET ") + kAppEventPath);
-        res.set_content(json{{"events", results}}.dump(), "application/json");
-    });
+    list(kAppEventPath, &ServiceKitEndpoints::appEvents_, "events");
 }
 
 std::vector<ServiceKitEndpoints::Received> ServiceKitEndpoints::CrashRecords() const {
