@@ -79,8 +79,9 @@ void TimelineManager::PrintSorted(std::vector<Timeline*> timelines) {
 
 void TimelineManager::PrintTimelineByTags(const std::vector<std::string>& tags) {
     std::vector<Timeline*> matching;
-    for (auto& [id, timeline] : timelineTable) {
-        const bool all = std::all_of(tags.begin(), tags.end(), [&](const std::string& tag) {
+    for (auto& entry : timelineTable) {
+        Timeline& timeline = entry.second;
+        const bool all = std::all_of(tags.begin(), tags.end(), [&timeline](const std::string& tag) {
             return std::find(timeline.Tags.begin(), timeline.Tags.end(), tag) != timeline.Tags.end();
         });
         if (all) matching.push_back(&timeline);

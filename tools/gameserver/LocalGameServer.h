@@ -10,7 +10,8 @@
 // (refused with 401 and logged otherwise); "game_data" serves the same rows, and every write
 // raises the level and board table versions. A body nested deeper than 256 levels is refused (400) before it
 // is parsed, a connection that sends no request is closed after 1 s, there are workers enough for
-// 64 such connections and more, and logged fields have their control characters escaped.
+// 64 such connections and more, and logged fields have their control characters escaped. The crash
+// reports' and the analytics events' endpoints are ServiceKitEndpoints'.
 #include <functional>
 #include <memory>
 #include <mutex>

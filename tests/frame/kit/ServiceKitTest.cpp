@@ -176,13 +176,15 @@ TEST_F(ServiceKit, TheLoaderReportsProgressAndGivesTheAssetOrNull) {
         std::shared_ptr<Greeting> asset;
     };
     Load found, missing;
-    for (auto [name, load] : {std::pair{"Hello", &found}, std::pair{"Nowhere", &missing}})
+    for (const auto& named : {std::pair{"Hello", &found}, std::pair{"Nowhere", &missing}}) {
+        Load* load = named.second;
         loader.LoadAsset<Greeting>(
-            name, [load](float p) { load->progress.push_back(p); },
+            named.first, [load](float p) { load->progress.push_back(p); },
             [load](std::shared_ptr<Greeting> asset) {
                 load->done = true;
                 load->asset = std::move(asset);
             });
+    }
     EXPECT_FALSE(found.done);
     Step(2);
     ASSERT_TRUE(found.done && missing.done);

@@ -16,6 +16,7 @@
 #include "frame/kit/CoroutineManager.h"
 #include "frame/kit/MockUpAppTrackingTransparencyManager.h"
 #include "frame/kit/ResourcesAssetManager.h"
+#include "services/AnalyticsGameFacts.h"
 #include "services/kit/PelloraAnalyticsLocalBackUp.h"
 #include "services/kit/PelloraAnalyticsManager.h"
 #include "tests/services/kit/ServiceKitServer.h"
@@ -43,15 +44,23 @@ public:
     int saves = 0;
 };
 
+// The device id the "registered" event carries.
+class DeviceFacts : public AnalyticsGameFacts {
+public:
+    std::string DeviceId() const override { return "device-0"; }
+};
+
 class KitUploader : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         ASSERT_TRUE(server_.started());
+        AnalyticsGameFacts::Install(std::make_shared<DeviceFacts>());
         Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy = false;
     }
     void TearDown() override {
         manager_.reset();
+        AnalyticsGameFacts::Install(nullptr);
         Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy = false;
         engine::Resources::SetRoot({});
         HeadlessFixture::TearDown();
@@ -103,7 +112,7 @@ TEST_F(KitUploader, EventsGoOutOneAtATimeInOrderWithTheirHeadersAndBody) {
     ASSERT_TRUE(WaitForEvents(3));
     EXPECT_EQ(server_.EventNames(), (std::vector<std::string>{"registered", "session_start", "level_clear"}));
     const auto events = server_.Events();
-    EXPECT_EQ(events[0].body, R"({"ev_name":"registered","user_id":null,"p_user_id":"","params":[]})");
+    EXPECT_EQ(events[0].body, R"({"ev_name":"registered","user_id":null,"p_user_id":"device-0","params":[]})");
     EXPECT_EQ(events[1].body, R"({"ev_name":"session_start","user_id":"user-1","p_user_id":"device-1","params":null})");
     EXPECT_EQ(events[2].body, R"({"ev_name":"level_clear","user_id":"user-1","p_user_id":"device-1","params":[)"
                               R"({"key":"level","string_value":null,"numeric_value":7},)"
