@@ -10,6 +10,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Screen.h"
 #include "frame/kit/CoroutineManager.h"
+#include "frame/kit/DontDestroy.h"
 #include "frame/kit/GameEventManager.h"
 #include "frame/kit/ILanguageCode.h"
 #include "frame/kit/ManagerSystemComponent.h"
@@ -295,4 +296,15 @@ TEST_F(ServiceKit, TheSafeAreaMovesAPanelByHalfTheStripAtTheTop) {
         EXPECT_EQ(panel->transform()->localPosition().z, 0);
     }
     engine::Screen::SetSafeArea({});
+}
+
+TEST_F(ServiceKit, ADontDestroyObjectOutlivesASceneLoad) {
+    LoadEmptyScene("First");
+    auto* kept = engine::GameObject::Create("Kept");
+    kept->AddComponent<DontDestroy>();
+    engine::GameObject::Create("Left");
+    LoadEmptyScene("Second");
+    Step(2);
+    EXPECT_NE(engine::GameObject::Find("Kept"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Left"), nullptr);
 }
