@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
+#include "level/PacketGameLevelData.h"
 #include "player/ServerDataTable.h"
 #include "tests/editor/MapToolFixture.h"
 #include "tools/level_report/LevelPlay.h"
@@ -198,6 +199,46 @@ TEST(LevelTestRunTest, AtTimeScaleOneEachLevelPlaysAsTheLevelReportPlaysIt) {
         EXPECT_EQ(*results[i].play, report[i]) << "level " << results[i].gid << ": " << results[i].play->ToLine()
                                                << " against the report's " << report[i].ToLine();
     }
+}
+
+// A play that does not end within the frame limit is quit; the run comes back to the tool and goes
+// on with the next level.
+TEST(LevelTestRunTest, APlayThatDoesNotEndIsQuitAndTheRunGoesOn) {
+    content::HeadlessGame game(7);
+    // Level 1 with moves and a goal no play gets through in the frames a play may take.
+    constexpr int kEndless = 900;
+    MapData endless(1);
+    endless.gid = kEndless;
+    endless.moveCount = 100000;
+    endless.collectBlocks[0].count = 1000000;
+    MapData::dicServerGameData[kEndless] = PacketGameLevelData(endless);
+    MapData::dicArrayServerMapData[kEndless] = MapData::dicArrayServerMapData[1];
+    MapData::dicServerGameData[kEndless + 1] = MapData::dicServerGameData[1];
+    MapData::dicServerGameData[kEndless + 1].gid = kEndless + 1;
+    MapData::dicArrayServerMapData[kEndless + 1] = MapData::dicArrayServerMapData[1];
+
+    content::RegisterLevelTestToolScene();
+    engine::SceneRegistry::LoadScene("LevelTestTool");
+    game.engine().RunFrames(2);
+    auto* tool = dynamic_cast<SceneLevelTestToolStart*>(
+        SceneControlManager::Instance()->dicAllSceneClass[SceneType::LevelTestTool].get());
+    ASSERT_NE(tool, nullptr);
+    tool->OnValueChangedInputStartLevel(std::to_string(kEndless));
+    tool->OnValueChangedInputEndLevel(std::to_string(kEndless + 1));
+    tool->OnValueChangedInputTimeScale("3");
+    tool->OnPressTestStart();
+    ASSERT_TRUE(game.engine().RunUntil([tool] { return tool->Run()->Finished(); }, 3 * PlayResult::kMaxFrames));
+    const std::vector<LevelTestRun::LevelResult>& results = tool->Run()->Results();
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_TRUE(results[0].play);
+    EXPECT_FALSE(results[0].play->won);
+    // Quit on the way, with moves left: neither a win nor a loss of its own.
+    EXPECT_GT(results[0].play->movesUsed, 0);
+    EXPECT_LT(results[0].play->movesUsed, endless.moveCount);
+    ASSERT_TRUE(results[1].play);
+    EXPECT_TRUE(results[1].play->won);
+    EXPECT_TRUE(SceneControlManager::IsCurrentSceneType(SceneType::LevelTestTool));
+    EXPECT_EQ(tool->Lines().back().substr(0, 46), "LevelTest 900-901 : won 1, lost 1, stuck 0, no");
 }
 
 }  // namespace
