@@ -172,6 +172,23 @@ TEST_F(LevelTestToolTest, ALevelTheTablesDoNotHoldIsNotPlayed) {
     EXPECT_TRUE(SceneControlManager::IsCurrentSceneType(SceneType::LevelTestTool));
 }
 
+// Opens the tool in the headless game and runs a test over the levels at the time scale; the tool
+// once the test has ended, or null.
+const SceneLevelTestToolStart* RunTool(content::HeadlessGame& game, int first, int last, const char* scale) {
+    content::RegisterLevelTestToolScene();
+    engine::SceneRegistry::LoadScene("LevelTestTool");
+    game.engine().RunFrames(2);
+    auto* tool = dynamic_cast<SceneLevelTestToolStart*>(
+        SceneControlManager::Instance()->dicAllSceneClass[SceneType::LevelTestTool].get());
+    if (!tool) return nullptr;
+    tool->OnValueChangedInputStartLevel(std::to_string(first));
+    tool->OnValueChangedInputEndLevel(std::to_string(last));
+    tool->OnValueChangedInputTimeScale(scale);
+    tool->OnPressTestStart();
+    const int frames = (last - first + 2) * PlayResult::kMaxFrames;
+    return tool->Run() && game.engine().RunUntil([tool] { return tool->Run()->Finished(); }, frames) ? tool : nullptr;
+}
+
 // At time scale 1 the run plays each level as the level report's first play of it does, move for
 // move, although the levels follow each other in one game.
 TEST(LevelTestRunTest, AtTimeScaleOneEachLevelPlaysAsTheLevelReportPlaysIt) {
@@ -181,17 +198,8 @@ TEST(LevelTestRunTest, AtTimeScaleOneEachLevelPlaysAsTheLevelReportPlaysIt) {
         report.push_back(LevelPlay::PlayShipped(gid, LevelPlay::Seed(0), AutoPlayer::Choice::BestMove));
 
     content::HeadlessGame game(7);
-    content::RegisterLevelTestToolScene();
-    engine::SceneRegistry::LoadScene("LevelTestTool");
-    game.engine().RunFrames(2);
-    auto* tool = dynamic_cast<SceneLevelTestToolStart*>(
-        SceneControlManager::Instance()->dicAllSceneClass[SceneType::LevelTestTool].get());
-    ASSERT_NE(tool, nullptr);
-    tool->OnValueChangedInputStartLevel(std::to_string(kFirst));
-    tool->OnValueChangedInputEndLevel(std::to_string(kLast));
-    tool->OnValueChangedInputTimeScale("1");
-    tool->OnPressTestStart();
-    ASSERT_TRUE(game.engine().RunUntil([tool] { return tool->Run()->Finished(); }, 60000));
+    const SceneLevelTestToolStart* tool = RunTool(game, kFirst, kLast, "1");
+    ASSERT_TRUE(tool);
     const std::vector<LevelTestRun::LevelResult>& results = tool->Run()->Results();
     ASSERT_EQ(results.size(), report.size());
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -217,17 +225,8 @@ TEST(LevelTestRunTest, APlayThatDoesNotEndIsQuitAndTheRunGoesOn) {
     MapData::dicServerGameData[kEndless + 1].gid = kEndless + 1;
     MapData::dicArrayServerMapData[kEndless + 1] = MapData::dicArrayServerMapData[1];
 
-    content::RegisterLevelTestToolScene();
-    engine::SceneRegistry::LoadScene("LevelTestTool");
-    game.engine().RunFrames(2);
-    auto* tool = dynamic_cast<SceneLevelTestToolStart*>(
-        SceneControlManager::Instance()->dicAllSceneClass[SceneType::LevelTestTool].get());
-    ASSERT_NE(tool, nullptr);
-    tool->OnValueChangedInputStartLevel(std::to_string(kEndless));
-    tool->OnValueChangedInputEndLevel(std::to_string(kEndless + 1));
-    tool->OnValueChangedInputTimeScale("3");
-    tool->OnPressTestStart();
-    ASSERT_TRUE(game.engine().RunUntil([tool] { return tool->Run()->Finished(); }, 3 * PlayResult::kMaxFrames));
+    const SceneLevelTestToolStart* tool = RunTool(game, kEndless, kEndless + 1, "3");
+    ASSERT_TRUE(tool);
     const std::vector<LevelTestRun::LevelResult>& results = tool->Run()->Results();
     ASSERT_EQ(results.size(), 2u);
     ASSERT_TRUE(results[0].play);
