@@ -76,17 +76,19 @@ void LevelTestRun::BeforeFrame() {
             frames_ = 0;
             state_ = State::Playing;
             [[fallthrough]];
-        case State::Playing:
-            if (player_->outcome() != AutoPlayer::Outcome::Playing || frames_ >= PlayResult::kMaxFrames) {
-                // A win or a loss takes the play back to the tool by itself.
-                const bool ended =
-                    player_->outcome() == AutoPlayer::Outcome::Won || player_->outcome() == AutoPlayer::Outcome::Lost;
-                EndLevel(!ended);
+        case State::Playing: {
+            // A play quit from outside the run (the back key) is on its way back to the tool.
+            const bool left = switcher->OldSceneType == SceneType::Game;
+            const AutoPlayer::Outcome outcome = player_->outcome();
+            if (left || outcome != AutoPlayer::Outcome::Playing || frames_ >= PlayResult::kMaxFrames) {
+                // A win or a loss takes the play back to the tool by itself; a stuck or too long one is quit.
+                EndLevel(!left && outcome != AutoPlayer::Outcome::Won && outcome != AutoPlayer::Outcome::Lost);
                 return;
             }
             player_->BeforeFrame();
             ++frames_;
             return;
+        }
         case State::Returning:
             if (switcher->CurrentSceneType == SceneType::LevelTestTool && !switcher->IsLoadingScene) {
                 ++gid_;

@@ -21,6 +21,8 @@
 #include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "level/PacketGameLevelData.h"
+#include "play/AutoPlayer.h"
+#include "play/GameMain.h"
 #include "player/ServerDataTable.h"
 #include "tests/editor/MapToolFixture.h"
 #include "tools/level_report/LevelPlay.h"
@@ -238,6 +240,21 @@ TEST(LevelTestRunTest, APlayThatDoesNotEndIsQuitAndTheRunGoesOn) {
     EXPECT_TRUE(results[1].play->won);
     EXPECT_TRUE(SceneControlManager::IsCurrentSceneType(SceneType::LevelTestTool));
     EXPECT_EQ(tool->Lines().back().substr(0, 46), "LevelTest 900-901 : won 1, lost 1, stuck 0, no");
+}
+
+TEST_F(LevelTestToolTest, APlayQuitByTheDesignerEndsItsLevelAndTheRunGoesOn) {
+    tool()->OnValueChangedInputStartLevel("1");
+    tool()->OnValueChangedInputEndLevel("2");
+    tool()->OnPressTestStart();
+    ASSERT_TRUE(RunUntil([] { return GameMain::main && AutoPlayer::ReadyForSwap(); }, 3000));
+    Step(20);
+    // As the back key in play does.
+    GameMain::main->ProcessGameQuit(false);
+    // At once, not after the frames a play may take.
+    ASSERT_TRUE(RunEnded(5000)) << log->Dump();
+    ASSERT_EQ(tool()->Lines().size(), 3u);
+    EXPECT_TRUE(tool()->Lines()[0].starts_with("LevelTest 1 : Lost, moves ")) << tool()->Lines()[0];
+    EXPECT_TRUE(tool()->Lines()[1].starts_with("LevelTest 2 : Won, ")) << tool()->Lines()[1];
 }
 
 }  // namespace
