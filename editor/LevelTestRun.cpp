@@ -69,7 +69,11 @@ void LevelTestRun::BeforeFrame() {
         case State::Starting:
             AutoPlayer::PutTutorialCardAway();
             if (!AutoPlayer::ReadyForSwap()) {
-                if (++frames_ > kMaxStartFrames) EndLevel(true);
+                // Quit before its first swap, or never getting there.
+                if (switcher->OldSceneType == SceneType::Game)
+                    EndLevel(false);
+                else if (++frames_ > kMaxStartFrames)
+                    EndLevel(true);
                 return;
             }
             player_ = std::make_unique<AutoPlayer>(AutoPlayer::Choice::BestMove);
