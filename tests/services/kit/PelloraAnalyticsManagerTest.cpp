@@ -44,18 +44,12 @@ public:
     int saves = 0;
 };
 
-// The device id the "registered" event carries.
-class DeviceFacts : public AnalyticsGameFacts {
-public:
-    std::string DeviceId() const override { return "device-0"; }
-};
-
 class KitUploader : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         ASSERT_TRUE(server_.started());
-        AnalyticsGameFacts::Install(std::make_shared<DeviceFacts>());
+        AnalyticsGameFacts::Install(std::make_shared<testing_support::DeviceIdFacts>("device-0"));
         Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy = false;
     }
     void TearDown() override {

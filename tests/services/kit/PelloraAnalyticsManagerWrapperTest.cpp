@@ -19,18 +19,13 @@
 namespace {
 using nlohmann::json;
 
-class DeviceFacts : public AnalyticsGameFacts {
-public:
-    std::string DeviceId() const override { return "device-9"; }
-};
-
 class KitWrapper : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         ASSERT_TRUE(server_.started());
         Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy = false;
-        AnalyticsGameFacts::Install(std::make_shared<DeviceFacts>());
+        AnalyticsGameFacts::Install(std::make_shared<testing_support::DeviceIdFacts>("device-9"));
         testing_support::WriteFile(
             resources_.path() / "PelloraAnalyticsConfig.json",
             json{{"_liveURL", server_.AppEventUrl()}, {"_liveAndroidAPIKey", "wrapper-key"}, {"_retryDuration", 0.5}}

@@ -5,10 +5,21 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "services/AnalyticsGameFacts.h"
 #include "tools/gameserver/LocalGameServer.h"
 #include "tools/gameserver/ServiceKitEndpoints.h"
 
 namespace testing_support {
+
+// The game's facts with a device id of the test's own (the one the kit's events carry).
+class DeviceIdFacts : public AnalyticsGameFacts {
+public:
+    explicit DeviceIdFacts(std::string id) : id_(std::move(id)) {}
+    std::string DeviceId() const override { return id_; }
+
+private:
+    std::string id_;
+};
 
 class ServiceKitServer {
 public:
