@@ -10,6 +10,7 @@
 #include "engine/io/Resources.h"
 #include "frame/PrivacyPolicyAdapter.h"
 #include "services/AnalyticsGameFacts.h"
+#include "services/kit/AnalyticsTestPersistentManagerComponent.h"
 #include "services/kit/PelloraAnalyticsManager.h"
 #include "services/kit/PelloraAnalyticsManagerWrapper.h"
 #include "tests/services/kit/ServiceKitServer.h"
@@ -138,4 +139,24 @@ TEST_F(KitWrapper, AChildSendsNothing) {
     wrapper->LogDailySpin(false, false);
     Step(30);
     EXPECT_TRUE(server_.Events().empty());
+}
+
+TEST_F(KitWrapper, TheTestScaffoldDeclaresTheHostAndAnUploaderInTheRegistry) {
+    Pellora::Manager::CreateInstance();
+    engine::GameObject::Create("AnalyticsTest")
+        ->AddComponent<Pellora::Analytics::AnalyticsTestPersistentManagerComponent>();
+    Pellora::Manager* registry = Pellora::Manager::Instance();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_TRUE(registry->Has<Pellora::ICoroutineManager>());
+    const auto uploader = registry->Get<Pellora::Analytics::PelloraAnalyticsManager>();
+    ASSERT_TRUE(uploader);
+    // Built as the wrapper builds one: with its configuration it sends.
+    auto config = std::make_shared<Pellora::Analytics::PelloraAnalyticsConfig>();
+    config->_liveURL = server_.AppEventUrl();
+    config->_liveAndroidAPIKey = "scaffold-key";
+    config->_sendRegisteredEvent = false;
+    uploader->SetUpConfig(config);
+    uploader->Initialize("TestUser", "device-9");
+    ASSERT_TRUE(RunUntil([&] { return server_.Events().size() == 1; }, 600));
+    EXPECT_EQ(json::parse(server_.Events()[0].body)["user_id"], "TestUser");
 }
