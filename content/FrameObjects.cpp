@@ -31,6 +31,7 @@
 #include "player/AdNetworkManager.h"
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/FacebookManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/PopupManager.h"
@@ -300,6 +301,7 @@ void BuildFrameObjects() {
     managers->AddComponent<PlayerDataManager>();
     managers->AddComponent<IAPManager>();
     managers->AddComponent<AdNetworkManager>();
+    managers->AddComponent<FacebookManager>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);

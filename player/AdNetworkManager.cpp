@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "player/LoadingOverlay.h"
+#include "frame/LoadingOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "player/adverts/AdNetworkAppLovin.h"

@@ -16,7 +16,7 @@
 #include "frame/SoundSFX.h"
 #include "player/IAPManager.h"
 #include "player/IRVManager.h"
-#include "player/LoadingOverlay.h"
+#include "frame/LoadingOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "services/AppEventDataManager.h"
