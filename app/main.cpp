@@ -64,17 +64,18 @@ struct Options {
     std::optional<std::string> level;
     std::string server;
     std::string geoip;
+    std::string promotion;
     std::string store = "desktop";
     std::string ads = "none";
     std::string social = "desktop";
 };
 
 void Usage() {
-    std::fprintf(
-        stderr,
-        "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-        "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--store desktop|test] [--ads none|test] "
-        "[--social desktop|test] [--verbose]\n");
+    std::fprintf(stderr,
+                 "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
+                 "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--promotion URL] [--store "
+                 "desktop|test] [--ads none|test] "
+                 "[--social desktop|test] [--verbose]\n");
 }
 
 // The whole text as a number from low to high, or nothing.
@@ -177,6 +178,7 @@ constexpr ValueFlag kValueFlags[] = {
     {"--level", SetText<&Options::level>},
     {"--server", SetServerAddress<&Options::server>},
     {"--geoip", SetServerAddress<&Options::geoip>},
+    {"--promotion", SetServerAddress<&Options::promotion>},
     {"--store", [](Options& o, std::string_view v) { return SetChoice("--store", v, kStores, o.store); }},
     {"--ads", [](Options& o, std::string_view v) { return SetChoice("--ads", v, kAdverts, o.ads); }},
     {"--social", [](Options& o, std::string_view v) { return SetChoice("--social", v, kSocials, o.social); }},
@@ -256,6 +258,7 @@ int main(int argc, char** argv) {
     // One server answers the game and the level editor.
     if (!options.server.empty()) GlobalSetting::GameServerURL = GlobalSetting::MapToolURL = options.server;
     if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
+    if (!options.promotion.empty()) GlobalSetting::CROSS_PROMOTION_HOST = options.promotion;
     if (options.store == "test")
         IAPManager::SetServiceFactory([] { return std::make_unique<TestPurchasingService>(); });
     if (options.ads == "test") AdNetworkManager::SetAdvertSdkFactory([] { return std::make_unique<TestAdvertSdk>(); });

@@ -6,7 +6,6 @@
 #include "content/BannerTemplates.h"
 #include "content/CounterLayer.h"
 #include "content/GameFlowPopups.h"
-#include "content/NeutralPopups.h"
 #include "content/PopupBuild.h"
 #include "content/ResultPopups.h"
 #include "content/SettingsPopups.h"
@@ -32,6 +31,7 @@
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
 #include "services/FacebookManager.h"
+#include "services/QbCrossPromotion.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/PopupManager.h"
@@ -264,7 +264,6 @@ void RegisterFrameTemplates() {
     RegisterGameFlowPopups();
     RegisterSettingsPopups();
     RegisterSpinWheelPopups();
-    RegisterLobbyNeutralPopups();
     RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
         auto* go = GameObject::Create("EffectRibbonFireworks", parent);
@@ -302,6 +301,8 @@ void BuildFrameObjects() {
     managers->AddComponent<IAPManager>();
     managers->AddComponent<AdNetworkManager>();
     managers->AddComponent<FacebookManager>();
+    // The promotion is asked at start, so that its pictures are there when a popup shows them.
+    managers->AddComponent<QbCrossPromotion>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);
