@@ -31,6 +31,8 @@
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
 #include "services/FacebookManager.h"
+#include "services/FirebaseHandler.h"
+#include "services/MNSingular.h"
 #include "services/QbCrossPromotion.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
@@ -303,6 +305,8 @@ void BuildFrameObjects() {
     managers->AddComponent<FacebookManager>();
     // The promotion is asked at start, so that its pictures are there when a popup shows them.
     managers->AddComponent<QbCrossPromotion>();
+    managers->AddComponent<FirebaseHandler>();
+    managers->AddComponent<MNSingular>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);
