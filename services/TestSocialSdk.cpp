@@ -4,18 +4,11 @@
 #include "engine/io/Format.h"
 
 void TestSocialSdk::Later(std::function<void()> answer) {
-    std::weak_ptr<bool> alive = alive_;
-    auto call = [alive, answer = std::move(answer)] {
-        if (!alive.expired()) answer();
-    };
-    if (engine::Component* host = host_.get(); host && answerDelay > 0)
-        host->Invoke(std::move(call), answerDelay);
-    else
-        call();
+    answers_.Later(std::move(answer), answerDelay);
 }
 
 void TestSocialSdk::Init(engine::Component* host, std::function<void()> onInitComplete) {
-    host_ = host;
+    answers_.SetHost(host);
     Later([this, onInitComplete = std::move(onInitComplete)] {
         initialized_ = true;
         if (onInitComplete) onInitComplete();

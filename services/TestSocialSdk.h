@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "frame/DelayedAnswers.h"
 #include "services/ISocialSdk.h"
 
 class TestSocialSdk : public ISocialSdk {
@@ -36,7 +36,6 @@ public:
 private:
     void Later(std::function<void()> answer);
 
-    engine::Ref<engine::Component> host_;
     bool initialized_ = false;
     bool loggedIn_ = false;
     std::string token_, userId_;
@@ -44,6 +43,6 @@ private:
     Outcome next_ = Outcome::Success;
     int activations_ = 0;
     int logins_ = 0;
-    // Answers still waiting check it, so none reaches a caller after the SDK has gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // None reaches a caller after the SDK has gone.
+    DelayedAnswers answers_;
 };
