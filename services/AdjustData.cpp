@@ -6,7 +6,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 
-namespace {
+// The settings as the resource writes them.
 struct AdjustDataRecord {
     std::string AppToken;
     std::int64_t AppSecretID = 0;
@@ -16,6 +16,7 @@ struct AdjustDataRecord {
 };
 ENGINE_JSON_RECORD(AdjustDataRecord, AppToken, AppSecretID, Info1, Info2, Info3, Info4, EventTokens, RevenueToken)
 
+namespace {
 AdjustData& Cached() {
     static AdjustData data;
     return data;
