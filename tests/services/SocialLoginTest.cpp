@@ -116,6 +116,18 @@ TEST_F(SocialLogin, AFailedLoginLeavesThePlayerLoggedOutAndOnlyARefusalSaysSo) {
     EXPECT_EQ(TokenOfNextRequest(), "");
 }
 
+// The app's activation is reported once the network has started and at every return to the front,
+// never on pausing.
+TEST_F(SocialLogin, EachReturnToTheFrontReportsTheActivation) {
+    EXPECT_EQ(Sdk().activations(), 1) << "at the start";
+    engine().SendApplicationPause(true);
+    EXPECT_EQ(Sdk().activations(), 1);
+    engine().SendApplicationPause(false);
+    engine().SendApplicationPause(false);
+    EXPECT_EQ(Sdk().activations(), 3);
+    EXPECT_EQ(Sdk().logins(), 0) << "nothing logs in by itself";
+}
+
 // The desktop has no social network: it never starts, so the social app events stay off, and a
 // login answers with the refusal.
 TEST_F(DesktopSocialLogin, TheDesktopNetworkNeverStartsAndRefusesEveryLogin) {
