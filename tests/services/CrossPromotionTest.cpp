@@ -149,6 +149,18 @@ TEST_F(CrossPromotion, AListedNameOutsideTheCacheIsNeverDeleted) {
     EXPECT_TRUE(engine::DataFolder::Exists("victim.png"));
 }
 
+// The pictures keep to a folder of their own: a name the game's own files have replaces none of them.
+TEST_F(CrossPromotion, APictureNamedLikeTheSettingsStoreLeavesTheStoreAlone) {
+    engine::PlayerPrefs::SetString("Marker", "kept");
+    engine::PlayerPrefs::Save();
+    server_.CrossPromotion().AddPicture("prefs.sqlite", RecordedPicture("xpm_icon.png"));
+    server_.CrossPromotion().SetReply(Reply("prefs.sqlite", "xpm_banner.png", "xpm_popup.jpg"));
+    Run();
+    EXPECT_TRUE(Cached("prefs.sqlite"));
+    Restart();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Marker"), "kept");
+}
+
 // A full list evicts its oldest name; the file goes only when no list names it any more, and
 // never when it is the picture just written.
 TEST_F(CrossPromotion, EvictionDeletesTheOldestFileOnlyWhenNoListNamesIt) {
