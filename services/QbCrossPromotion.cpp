@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
@@ -210,18 +211,22 @@ void QbCrossPromotion::Update() {
         SleepUpdates();
         return;
     }
-    std::vector<engine::Ref<engine::Component>> waiting = std::move(listObserver);
-    listObserver.clear();
-    for (const engine::Ref<engine::Component>& observer : waiting)
+    const std::int64_t frame = engine::Time::frameCount();
+    std::vector<engine::Ref<engine::Component>> due;
+    std::erase_if(listObserver, [&](const auto& waiting) {
+        if (waiting.second >= frame) return false;
+        due.push_back(waiting.first);
+        return true;
+    });
+    for (const engine::Ref<engine::Component>& observer : due)
         if (auto* image = dynamic_cast<IQbCrossPromotionObserver*>(observer.get())) image->SetImage();
 }
 
 void QbCrossPromotion::AddObserver(engine::Component* observer) {
     if (!observer || !dynamic_cast<IQbCrossPromotionObserver*>(observer)) return;
-    const bool listed =
-        std::any_of(listObserver.begin(), listObserver.end(),
-                    [observer](const engine::Ref<engine::Component>& o) { return o.get() == observer; });
-    if (!listed) listObserver.emplace_back(observer);
+    const bool listed = std::any_of(listObserver.begin(), listObserver.end(),
+                                    [observer](const auto& waiting) { return waiting.first.get() == observer; });
+    if (!listed) listObserver.emplace_back(observer, engine::Time::frameCount());
     WakeUpdates();
 }
 

@@ -9,9 +9,11 @@
 // gives, but only when that is a plain file name (IsPlainFileName); any other picture is kept in
 // memory only. Only https links are opened, and only https addresses (or http on this machine)
 // are asked.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -43,7 +45,8 @@ public:
     bool IsCompleted = false;
     QbCPData data;
     std::shared_ptr<engine::Texture> textureBanner, textureIcon, texturePopup;
-    std::vector<engine::Ref<engine::Component>> listObserver;
+    // The waiting observers, each with the frame it was added in: it is served from the next one.
+    std::vector<std::pair<engine::Ref<engine::Component>, std::int64_t>> listObserver;
     std::vector<QbXPMSource> listEnableSource = {QbXPMSource::Icon, QbXPMSource::Banner, QbXPMSource::Popup};
 
     void Awake() override;

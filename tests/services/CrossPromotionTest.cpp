@@ -110,6 +110,18 @@ TEST_F(CrossPromotion, ThreePicturesAreDownloadedOnceAndTheNextRunReadsThemFromT
     EXPECT_EQ(Shown(QbXPMSource::Banner)->width(), 480);
 }
 
+TEST_F(CrossPromotion, AnImageThatStartsLaterIsServedInTheFrameAfter) {
+    Run();
+    auto* late = engine::GameObject::Create("Late")->AddComponent<QbCrossPromotionImage>();
+    late->Source = QbXPMSource::Banner;
+    late->TargetImage = late->gameObject()->AddComponent<engine::RawImage>();
+    Step();
+    EXPECT_EQ(late->TargetImage->texture(), nullptr) << "added in this frame";
+    Step();
+    ASSERT_NE(late->TargetImage->texture(), nullptr);
+    EXPECT_EQ(late->TargetImage->texture()->width(), 480);
+}
+
 TEST_F(CrossPromotion, APictureWhoseNameIsNoPlainFileNameIsShownButNeverWritten) {
     server_.CrossPromotion().AddPicture("evil.png", RecordedPicture("xpm_icon.png"));
     server_.CrossPromotion().SetReply(Reply("xpm_icon.png", "../evil.png", "xpm_popup.jpg"));
