@@ -8,6 +8,7 @@
 
 #include "engine/ui/Text.h"
 #include "player/NetRequestLoadGameTable.h"
+#include "services/AppEventManager.h"
 #include "services/FacebookManager.h"
 #include "services/TestSocialSdk.h"
 #include "tests/support/game/LobbyFixture.h"
@@ -68,6 +69,8 @@ protected:
 
 TEST_F(SocialLogin, TheTokenOfALoginTravelsWithTheNextRequestAndGoesWithTheLogout) {
     EXPECT_TRUE(FacebookManager::IsInitialized()) << "the test network starts on its own";
+    AppEventManager::Instance()->SendAppEventGetPermissionPublish(AppEventManager::GetPermissionActionType::Impression);
+    EXPECT_TRUE(log->Contains("FB_API_POPUP_POSTING_M 1 {")) << "the social events go out once it started";
     EXPECT_EQ(TokenOfNextRequest(), "") << "a run starts logged out";
     Sdk().SetNextUser("token-of-the-login", "4242");
     PressLogin();
@@ -132,6 +135,8 @@ TEST_F(SocialLogin, EachReturnToTheFrontReportsTheActivation) {
 // login answers with the refusal.
 TEST_F(DesktopSocialLogin, TheDesktopNetworkNeverStartsAndRefusesEveryLogin) {
     EXPECT_FALSE(FacebookManager::IsInitialized());
+    AppEventManager::Instance()->SendAppEventGetPermissionPublish(AppEventManager::GetPermissionActionType::Impression);
+    EXPECT_FALSE(log->Contains("FB_API_POPUP_POSTING_M")) << "the social events stay off";
     PressLogin();
     EXPECT_FALSE(FacebookManager::Instance()->IsLogin);
     EXPECT_EQ(TopPopup(), PopupType::PopupCommonAlarm);
