@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/MapToolWidgets.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "editor/MapToolMainMenuCollect.h"
@@ -132,18 +133,6 @@ std::function<void()> Then(Ref<MapToolPanelView> view, std::function<void()> act
     };
 }
 
-GameObject* SmallButton(const std::string& name, Transform* parent, const std::string& text, Vector2 anchor,
-                        Vector2 position, Vector2 size, std::function<void()> action) {
-    return ButtonAt(name, parent, "button_blue", text, anchor, position, size, std::move(action), 22);
-}
-
-Text* Field(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            std::string fallback = {}) {
-    Image* back = ImageAt(name, parent, "panel_dark", anchor, position, size);
-    Text* text = Label(back->transform(), fallback, 22, kInk);
-    return text;
-}
-
 InputField* NumberField(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                         std::function<bool(const std::string&)> taken, Ref<MapToolPanelView> view) {
     Image* back = ImageAt(name, parent, "panel_dark", anchor, position, size);
@@ -165,22 +154,22 @@ void BuildTopBar(RectTransform* canvas, MapToolPanelView* view) {
     RectTransform* bar = Box("TopMenu", canvas, {0.5f, 1}, {0, -52}, {720, 104});
     ImageAt("Back", bar, "panel_dark", {0.5f, 0.5f}, {0, 0}, {716, 100})->SetRaycastTarget(false);
     // First row: the level, the goal, save and play.
-    SmallButton("PrevLevel", bar, "<", {0, 1}, {26, -26}, {40, 40}, Then(shown, [top] {
-                    if (auto* t = top()) t->OnPressButtonPrevLevel();
-                }));
-    view->level = Field("Level", bar, {0, 1}, {116, -26}, {130, 40});
-    SmallButton("NextLevel", bar, ">", {0, 1}, {206, -26}, {40, 40}, Then(shown, [top] {
-                    if (auto* t = top()) t->OnPressButtonNextLevel();
-                }));
+    MapToolButton("PrevLevel", bar, "<", {0, 1}, {26, -26}, {40, 40}, Then(shown, [top] {
+                      if (auto* t = top()) t->OnPressButtonPrevLevel();
+                  }));
+    view->level = MapToolField("Level", bar, {0, 1}, {116, -26}, {130, 40});
+    MapToolButton("NextLevel", bar, ">", {0, 1}, {206, -26}, {40, 40}, Then(shown, [top] {
+                      if (auto* t = top()) t->OnPressButtonNextLevel();
+                  }));
     const auto stepGoal = [top](int step) {
         if (!MapData::main) return;
         const int last = static_cast<int>(GoalTarget::CollectCracker) + 1;
         const int position = (static_cast<int>(MapData::main->target) + 1 + step + last + 1) % (last + 1);
         if (auto* t = top()) t->OnSelectDropDownGameMode(position);
     };
-    SmallButton("PrevGoal", bar, "<", {0, 1}, {256, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(-1); }));
-    view->goal = Field("Goal", bar, {0, 1}, {356, -26}, {150, 40});
-    SmallButton("NextGoal", bar, ">", {0, 1}, {456, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(1); }));
+    MapToolButton("PrevGoal", bar, "<", {0, 1}, {256, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(-1); }));
+    view->goal = MapToolField("Goal", bar, {0, 1}, {356, -26}, {150, 40});
+    MapToolButton("NextGoal", bar, ">", {0, 1}, {456, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(1); }));
     ButtonAt("Save", bar, "button_green", "Save", {0, 1}, {540, -26}, {100, 42},
              Then(shown,
                   [top] {
@@ -197,9 +186,9 @@ void BuildTopBar(RectTransform* canvas, MapToolPanelView* view) {
     const auto stepMoves = [top](int step) {
         if (auto* t = top(); t && MapData::main) t->OnSelectDropDownMoveCount(MapData::main->moveCount - 1 + step);
     };
-    SmallButton("MovesMinus", bar, "-", {0, 1}, {26, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(-1); }));
-    view->moves = Field("Moves", bar, {0, 1}, {81, -76}, {60, 40});
-    SmallButton("MovesPlus", bar, "+", {0, 1}, {136, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(1); }));
+    MapToolButton("MovesMinus", bar, "-", {0, 1}, {26, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(-1); }));
+    view->moves = MapToolField("Moves", bar, {0, 1}, {81, -76}, {60, 40});
+    MapToolButton("MovesPlus", bar, "+", {0, 1}, {136, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(1); }));
     for (int i = 0; i < MapData::MAX_STAR_COUNT; ++i)
         view->scores[static_cast<std::size_t>(i)] = NumberField(
             "Score" + std::to_string(i + 1), bar, {0, 1}, {216 + 92 * static_cast<float>(i), -76}, {86, 40},
@@ -249,9 +238,9 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
         RectTransform* code = Box("Code", slot->transform(), {0.5f, 0}, {0, 12}, {80, 22});
         view->slotCodes[static_cast<std::size_t>(i)] = Label(code, "", 18, kInk);
         const std::string n = std::to_string(i);
-        SmallButton(n + "L", root, "-", {0.5f, 1}, {x - 60, -115}, {36, 36}, Then(shown, [collect, n] {
-                        if (auto* c = collect()) c->OnPressControlCountButton(n + "L");
-                    }));
+        MapToolButton(n + "L", root, "-", {0.5f, 1}, {x - 60, -115}, {36, 36}, Then(shown, [collect, n] {
+                          if (auto* c = collect()) c->OnPressControlCountButton(n + "L");
+                      }));
         view->slotCounts[static_cast<std::size_t>(i)] = NumberField(
             "Count" + n, root, {0.5f, 1}, {x, -115}, {76, 36},
             [collect, i](const std::string& text) {
@@ -259,12 +248,12 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
                 return c && c->OnChangedInputText(i, text);
             },
             shown);
-        SmallButton(n + "R", root, "+", {0.5f, 1}, {x + 60, -115}, {36, 36}, Then(shown, [collect, n] {
-                        if (auto* c = collect()) c->OnPressControlCountButton(n + "R");
-                    }));
-        SmallButton("Auto" + n, root, "Board", {0.5f, 1}, {x, -158}, {100, 34}, Then(shown, [collect, i] {
-                        if (auto* c = collect()) c->OnPressCollectAutoSet(i);
-                    }));
+        MapToolButton(n + "R", root, "+", {0.5f, 1}, {x + 60, -115}, {36, 36}, Then(shown, [collect, n] {
+                          if (auto* c = collect()) c->OnPressControlCountButton(n + "R");
+                      }));
+        MapToolButton("Auto" + n, root, "Board", {0.5f, 1}, {x, -158}, {100, 34}, Then(shown, [collect, i] {
+                          if (auto* c = collect()) c->OnPressCollectAutoSet(i);
+                      }));
     }
     RectTransform* codes = Box("GoalCodes", root, {0.5f, 0}, {0, 100}, {700, 190});
     auto* grid = codes->gameObject()->AddComponent<GridLayoutGroup>();
@@ -304,10 +293,10 @@ void PercentRow(Transform* root, const std::string& prefix, float y, std::array<
         fields[static_cast<std::size_t>(i)] = NumberField(
             prefix + "Percent" + n, root, {0.5f, 1}, {x, y - 56}, {70, 36},
             [typed, i](const std::string& text) { return typed(i, text); }, shown);
-        SmallButton(prefix + n + "L", root, "-", {0.5f, 1}, {x - 26, y - 98}, {44, 36},
-                    Then(shown, [step, n] { step(n + "L"); }));
-        SmallButton(prefix + n + "R", root, "+", {0.5f, 1}, {x + 26, y - 98}, {44, 36},
-                    Then(shown, [step, n] { step(n + "R"); }));
+        MapToolButton(prefix + n + "L", root, "-", {0.5f, 1}, {x - 26, y - 98}, {44, 36},
+                      Then(shown, [step, n] { step(n + "L"); }));
+        MapToolButton(prefix + n + "R", root, "+", {0.5f, 1}, {x + 26, y - 98}, {44, 36},
+                      Then(shown, [step, n] { step(n + "R"); }));
     }
 }
 
@@ -325,7 +314,7 @@ GameObject* BuildDropPanel(RectTransform* menu, MapToolPanelView* view) {
             return d && d->OnChangedInputText(i, text);
         },
         [](int i) { return "piece_" + ContentArt::pieceColors()[static_cast<std::size_t>(i)]; }, shown);
-    view->dropSum = Field("DropSum", panel->transform(), {0.5f, 1}, {0, -200}, {160, 40});
+    view->dropSum = MapToolField("DropSum", panel->transform(), {0.5f, 1}, {0, -200}, {160, 40});
     return panel;
 }
 
@@ -344,25 +333,25 @@ GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view) {
             return m && m->OnChangedInputText(i, text);
         },
         [](int) { return std::string("bringdown_bag"); }, shown);
-    view->bringDownSum = Field("BringDownSum", root, {0.5f, 1}, {120, -96}, {120, 36});
-    view->keepShow = Field("KeepShow", root, {0.5f, 1}, {250, -96}, {120, 36});
-    SmallButton("KeepMinus", root, "-", {0.5f, 1}, {200, -140}, {44, 36}, Then(shown, [mode] {
-                    if (auto* m = mode(); m && MapData::main)
-                        m->OnValueChangeBringDownKeepShowObject(
-                            std::to_string(std::max(0, MapData::main->keepShowBringDownObjectCount - 1)));
-                }));
-    SmallButton("KeepPlus", root, "+", {0.5f, 1}, {300, -140}, {44, 36}, Then(shown, [mode] {
-                    if (auto* m = mode(); m && MapData::main)
-                        m->OnValueChangeBringDownKeepShowObject(
-                            std::to_string(MapData::main->keepShowBringDownObjectCount + 1));
-                }));
-    view->digging = Field("Digging", root, {0.5f, 1}, {-250, -220}, {110, 40});
+    view->bringDownSum = MapToolField("BringDownSum", root, {0.5f, 1}, {120, -96}, {120, 36});
+    view->keepShow = MapToolField("KeepShow", root, {0.5f, 1}, {250, -96}, {120, 36});
+    MapToolButton("KeepMinus", root, "-", {0.5f, 1}, {200, -140}, {44, 36}, Then(shown, [mode] {
+                      if (auto* m = mode(); m && MapData::main)
+                          m->OnValueChangeBringDownKeepShowObject(
+                              std::to_string(std::max(0, MapData::main->keepShowBringDownObjectCount - 1)));
+                  }));
+    MapToolButton("KeepPlus", root, "+", {0.5f, 1}, {300, -140}, {44, 36}, Then(shown, [mode] {
+                      if (auto* m = mode(); m && MapData::main)
+                          m->OnValueChangeBringDownKeepShowObject(
+                              std::to_string(MapData::main->keepShowBringDownObjectCount + 1));
+                  }));
+    view->digging = MapToolField("Digging", root, {0.5f, 1}, {-250, -220}, {110, 40});
     for (int d = 1; d <= 4; ++d)
-        SmallButton("Dig" + std::to_string(d), root, std::to_string(d), {0.5f, 1},
-                    {-170 + 50 * static_cast<float>(d), -220}, {44, 40}, Then(shown, [mode, d] {
-                        if (auto* m = mode()) m->OnValueChangedDiggingDirection(d, true);
-                    }));
-    view->subLevel = Field("SubLevel", root, {0.5f, 1}, {-200, -290}, {180, 40});
+        MapToolButton("Dig" + std::to_string(d), root, std::to_string(d), {0.5f, 1},
+                      {-170 + 50 * static_cast<float>(d), -220}, {44, 40}, Then(shown, [mode, d] {
+                          if (auto* m = mode()) m->OnValueChangedDiggingDirection(d, true);
+                      }));
+    view->subLevel = MapToolField("SubLevel", root, {0.5f, 1}, {-200, -290}, {180, 40});
     const std::array<std::pair<const char*, void (MapToolMainMenuMode::*)()>, 4> boardButtons{
         {{"Prev", &MapToolMainMenuMode::OnPressButtonPrevSubLevel},
          {"Next", &MapToolMainMenuMode::OnPressButtonNextSubLevel},
@@ -370,10 +359,10 @@ GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view) {
          {"Remove", &MapToolMainMenuMode::OnPressButtonRemoveSubLevel}}};
     for (std::size_t b = 0; b < boardButtons.size(); ++b) {
         const auto press = boardButtons[b].second;
-        SmallButton(std::string("Board") + boardButtons[b].first, root, boardButtons[b].first, {0.5f, 1},
-                    {-40 + 100 * static_cast<float>(b), -290}, {94, 40}, Then(shown, [mode, press] {
-                        if (auto* m = mode()) (m->*press)();
-                    }));
+        MapToolButton(std::string("Board") + boardButtons[b].first, root, boardButtons[b].first, {0.5f, 1},
+                      {-40 + 100 * static_cast<float>(b), -290}, {94, 40}, Then(shown, [mode, press] {
+                          if (auto* m = mode()) (m->*press)();
+                      }));
     }
     return panel;
 }

@@ -1,0 +1,50 @@
+#pragma once
+// A rotating-group button laid over an inner cell (a square of odd size turns around the cell's
+// centre) or an inner grid point (an even square turns around the corner). While selected it shows
+// the turned square and the picture of its turning sense. A click hands the button to the manager.
+#include <array>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+}  // namespace engine
+
+namespace oxbrite::gt::maptool {
+
+class MapToolRotationButton : public engine::Component {
+public:
+    ENGINE_NESTED_ENUM(ButtonPositionType, int, Cell = 0, Grid = 1)
+
+    void Awake() override;
+
+    void Select(int size, bool isRotationClockwise);
+    void Deselect();
+    // A button that cannot be pressed lets the pointer through to the grid.
+    void SetPressable(bool pressable);
+    bool Pressable() const;
+
+    // The width of one cell in the button's units (scene data).
+    float cellSize = 50;
+    int posX = 0;
+    int posY = 0;
+    ButtonPositionType positionType = ButtonPositionType::Cell;
+    bool IsSelected = false;
+    int SizeWidth = 0;
+    int SizeHeight = 0;
+    bool IsClockwise = true;
+    engine::Ref<engine::Image> ImageRotation;
+    // Clockwise first, counter-clockwise second.
+    std::array<std::shared_ptr<engine::Sprite>, 2> SpriteRotation;
+    engine::Ref<engine::RectTransform> RectTSelectedGroup;
+    // The button's own picture: shown while it can be pressed and holds no group.
+    engine::Ref<engine::Image> ImageUsable;
+};
+
+}  // namespace oxbrite::gt::maptool
