@@ -183,7 +183,7 @@ std::pair<GameObject*, GameObject*> BuildMapToolGroupMenus(Transform* parent, Ma
     auto shown = std::make_shared<Shown>();
     const auto show = [menu, shown] {
         if (!menu) return;
-        if (shown->count) shown->count->SetText("Move " + std::to_string(menu->movingCount));
+        if (shown->count) shown->count->SetText("By " + std::to_string(menu->movingCount));
         if (shown->width) shown->width->SetText("W " + std::to_string(menu->sizeWidth));
         if (shown->height) shown->height->SetText("H " + std::to_string(menu->sizeHeight));
         if (shown->turns) shown->turns->SetText("Turn " + std::to_string(menu->turnCount));
@@ -223,6 +223,7 @@ std::pair<GameObject*, GameObject*> BuildMapToolGroupMenus(Transform* parent, Ma
         if (turning) turning->OnChangedDirection(on);
     });
     static_cast<RectTransform*>(sense->transform())->SetSizeDelta({200, 44});
+    if (auto* label = static_cast<RectTransform*>(sense->transform()->Find("Label"))) label->SetSizeDelta({160, 40});
     sense->SetIsOnWithoutNotify(rotation->isClockwise);
 
     movingPanel->gameObject()->SetActive(false);

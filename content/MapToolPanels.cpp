@@ -16,6 +16,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -30,6 +31,7 @@ using oxbrite::gt::maptool::MapToolMainMenuDrop;
 using oxbrite::gt::maptool::MapToolMainMenuMode;
 using oxbrite::gt::maptool::MapToolManager;
 using oxbrite::gt::maptool::MapToolTopMenu;
+using oxbrite::gt::maptool::ProbabilityGraph;
 
 namespace {
 const Color kInk = Color::white();
@@ -50,7 +52,13 @@ public:
     Ref<GameObject> codeList;
     std::array<Ref<InputField>, MapData::MaxBlockColor> dropPercents;
     Ref<Text> dropSum;
+    std::array<Ref<Image>, MapData::MaxBlockColor> dropBars;
+    Ref<CanvasGroup> dropBarGroup;
     std::array<Ref<InputField>, MapData::MaxKindOfBringDown> bringDownPercents;
+    std::array<Ref<Image>, MapData::MaxKindOfBringDown> bringDownBars;
+    Ref<CanvasGroup> bringDownBarGroup;
+    std::array<Ref<InputField>, MapData::MaxBossThrowBlockCount> bossThrowPercents;
+    std::array<Ref<Image>, MapData::MaxBossThrowBlockCount> bossThrowPictures;
     Ref<Text> bringDownSum, keepShow, digging, subLevel;
 };
 
@@ -63,6 +71,20 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 }
 void SetField(const Ref<InputField>& field, const std::string& value) {
     if (field && !field->isFocused()) field->SetTextWithoutNotify(value);
+}
+
+// The stacked bars of a graph: each entry's bar filled to the running sum, hidden without one.
+template <std::size_t N>
+void ShowBars(const ProbabilityGraph& graph, std::array<Ref<Image>, N>& bars, const Ref<CanvasGroup>& group) {
+    if (CanvasGroup* g = group.get()) g->SetAlpha(graph.GroupAlpha());
+    const auto& fills = graph.Bars();
+    for (std::size_t i = 0; i < N; ++i) {
+        Image* bar = bars[i].get();
+        if (!bar) continue;
+        const bool shown = i < fills.size() && fills[i].has_value();
+        bar->SetEnabled(shown);
+        if (shown) bar->SetFillAmount(*fills[i]);
+    }
 }
 
 void MapToolPanelView::Show() {
@@ -111,12 +133,20 @@ void MapToolPanelView::Show() {
         for (std::size_t i = 0; i < dropPercents.size(); ++i) SetField(dropPercents[i], drop->InputTexts()[i]);
         SetText(dropSum, drop->Graph().TotalText());
         if (Text* sum = dropSum.get()) sum->SetColor(drop->Graph().TotalColor());
+        ShowBars(drop->Graph(), dropBars, dropBarGroup);
     }
     if (MapToolMainMenuMode* mode = manager->modeMenu.get()) {
         for (std::size_t i = 0; i < bringDownPercents.size(); ++i)
             SetField(bringDownPercents[i], mode->BringDownTexts()[i]);
         SetText(bringDownSum, mode->BringDownGraph().TotalText());
         if (Text* sum = bringDownSum.get()) sum->SetColor(mode->BringDownGraph().TotalColor());
+        ShowBars(mode->BringDownGraph(), bringDownBars, bringDownBarGroup);
+        for (std::size_t i = 0; i < bossThrowPercents.size(); ++i) {
+            const std::string& value = mode->BossThrowTexts()[i];
+            SetField(bossThrowPercents[i], value);
+            // A weight of 0 shows its obstacle faded.
+            if (Image* picture = bossThrowPictures[i].get()) picture->SetColor({1, 1, 1, value == "0" ? 0.2f : 1.0f});
+        }
         SetText(keepShow, "Keep " + mode->KeepShowText());
         SetText(digging, "Dig " + std::to_string(mode->DiggingDirectionShown()));
         const auto& boards = mode->SubLevels();
@@ -300,6 +330,32 @@ void PercentRow(Transform* root, const std::string& prefix, float y, std::array<
     }
 }
 
+// A bar group: one filled bar per entry over the same trough, the first entry drawn on top.
+template <std::size_t N>
+void Bars(Transform* root, const std::string& name, Vector2 at, float width, std::array<Ref<Image>, N>& bars,
+          Ref<CanvasGroup>& group, const std::function<Color(int)>& colour) {
+    Image* trough = ImageAt(name, root, "gauge_back", {0.5f, 1}, at, {width, 26});
+    trough->SetRaycastTarget(false);
+    group = trough->gameObject()->AddComponent<CanvasGroup>();
+    for (int i = static_cast<int>(N) - 1; i >= 0; --i) {
+        RectTransform* rt = Box(name + std::to_string(i), trough->transform(), {0.5f, 0.5f}, {0, 0}, {width - 8, 18});
+        auto* bar = rt->gameObject()->AddComponent<Image>();
+        bar->SetSprite(ContentArt::Get("slot_light"));
+        bar->SetColor(colour(i));
+        bar->SetType(Image::Type::Filled);
+        bar->SetFillMethod(Image::FillMethod::Horizontal);
+        bar->SetFillOrigin(0);
+        bar->SetRaycastTarget(false);
+        bars[static_cast<std::size_t>(i)] = bar;
+    }
+}
+
+Color PieceInk(int i) {
+    static constexpr Color kInks[] = {{0.93f, 0.25f, 0.25f, 1}, {1, 0.6f, 0.15f, 1}, {1, 0.9f, 0.2f, 1},
+                                      {0.3f, 0.8f, 0.3f, 1},    {0.3f, 0.5f, 1, 1},  {0.7f, 0.35f, 0.9f, 1}};
+    return kInks[std::clamp(i, 0, 5)];
+}
+
 GameObject* BuildDropPanel(RectTransform* menu, MapToolPanelView* view) {
     Ref<MapToolPanelView> shown = view;
     const auto drop = [] { return MapToolManager::Instance() ? MapToolManager::Instance()->dropMenu.get() : nullptr; };
@@ -315,10 +371,11 @@ GameObject* BuildDropPanel(RectTransform* menu, MapToolPanelView* view) {
         },
         [](int i) { return "piece_" + ContentArt::pieceColors()[static_cast<std::size_t>(i)]; }, shown);
     view->dropSum = MapToolField("DropSum", panel->transform(), {0.5f, 1}, {0, -200}, {160, 40});
+    Bars(panel->transform(), "DropBars", {0, -250}, 640, view->dropBars, view->dropBarGroup, PieceInk);
     return panel;
 }
 
-GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view) {
+GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view, const MapToolManager* manager) {
     Ref<MapToolPanelView> shown = view;
     const auto mode = [] { return MapToolManager::Instance() ? MapToolManager::Instance()->modeMenu.get() : nullptr; };
     GameObject* panel = Panel("PaletteMode", menu);
@@ -345,6 +402,27 @@ GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view) {
                           m->OnValueChangeBringDownKeepShowObject(
                               std::to_string(MapData::main->keepShowBringDownObjectCount + 1));
                   }));
+    Bars(root, "BringDownBars", {-180, -180}, 320, view->bringDownBars, view->bringDownBarGroup,
+         [](int i) { return PieceInk(i * 2); });
+    // The obstacle-throw weights, one per obstacle an opponent throws.
+    for (int i = 0; i < MapData::MaxBossThrowBlockCount; ++i) {
+        const float x = -290 + 116 * static_cast<float>(i);
+        const std::string n = std::to_string(i);
+        const IBlockType kind = MapData::main ? MapData::main->bossThrowObsLists[static_cast<std::size_t>(i)]
+                                              : MapData().bossThrowObsLists[static_cast<std::size_t>(i)];
+        Image* picture = ImageAt("BossThrow" + n, root, "slot_light", {0.5f, 1}, {x - 32, -350}, {44, 44});
+        picture->SetSprite(manager->GetBlockSprite(kind));
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+        view->bossThrowPictures[static_cast<std::size_t>(i)] = picture;
+        view->bossThrowPercents[static_cast<std::size_t>(i)] = NumberField(
+            "BossThrowPercent" + n, root, {0.5f, 1}, {x + 24, -350}, {60, 36},
+            [mode, i](const std::string& text) {
+                auto* m = mode();
+                return m && m->OnChangedBossThrowProbInputText(i, text);
+            },
+            shown);
+    }
     view->digging = MapToolField("Digging", root, {0.5f, 1}, {-250, -220}, {110, 40});
     for (int d = 1; d <= 4; ++d)
         MapToolButton("Dig" + std::to_string(d), root, std::to_string(d), {0.5f, 1},
@@ -372,7 +450,7 @@ std::vector<GameObject*> BuildMapToolPanels(RectTransform* canvas, RectTransform
     auto* view = canvas->gameObject()->AddComponent<MapToolPanelView>();
     BuildTopBar(canvas, view);
     std::vector<GameObject*> panels = {BuildGoalPanel(menu, view, manager), BuildDropPanel(menu, view),
-                                       BuildModePanel(menu, view)};
+                                       BuildModePanel(menu, view, manager)};
     Ref<MapToolPanelView> shown = view;
     manager->onReset.Subscribe([shown] {
         if (shown) shown->Show();

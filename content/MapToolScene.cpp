@@ -360,21 +360,31 @@ std::vector<GameObject*> BuildPalettes(RectTransform* menu, MapToolManager* mana
 
     auto* direction = Palette<MapToolSelectObjectTabDirection>("PaletteDirection", menu, MenuType::Direction);
     {
-        // The drop arrows sit in a group with the lock switch: with it on, an arrow is locked.
-        RectTransform* group = UiObject("GroupDirection", direction->transform());
+        // The drop arrows sit in a group with the lock switch along the first row: with the
+        // switch on, an arrow is chosen locked.
+        auto* rows = direction->GetComponent<GridLayoutGroup>();
+        rows->SetPadding({0, 0, 86, 0});
+        RectTransform* group = Box("GroupDirection", direction->transform(), {0, 1}, {215, -39}, {430, 78});
+        group->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        Image* back = group->gameObject()->AddComponent<Image>();
+        back->SetSprite(ContentArt::Get("panel_dark"));
+        back->SetType(Image::Type::Sliced);
         auto* lock = group->gameObject()->AddComponent<Toggle>();
-        lock->SetIsOnWithoutNotify(false);
-        Image* lockImage = group->gameObject()->AddComponent<Image>();
-        lockImage->SetSprite(ContentArt::Get("icon_lock"));
+        Image* lockBack = ImageAt("Lock", group, "button_grey", {0, 0.5f}, {39, 0}, {70, 70});
+        lockBack->SetRaycastTarget(false);
+        Image* lockImage = ImageAt("Locked", lockBack->transform(), "icon_lock", {0.5f, 0.5f}, {0, 0}, {50, 50});
+        lockImage->SetRaycastTarget(false);
         lock->SetGraphic(lockImage);
+        lock->SetIsOnWithoutNotify(false);
         Ref<MapToolSelectObjectTabDirection> list = direction;
         lock->onValueChanged.Subscribe([list](bool) {
             for (int i = 0; list && i < 4; ++i) list->OnValueChangedDropLock(i);
         });
         int i = 0;
         for (const char* key : {"DD", "DR", "DL", "DU"}) {
-            GameObject* arrow = PaletteItem(direction->transform(), manager, key);
-            arrow->transform()->SetParent(group, false);
+            GameObject* arrow = PaletteItem(group, manager, key);
+            Place(static_cast<RectTransform*>(arrow->transform()), {0, 0.5f}, {125 + 86 * static_cast<float>(i), 0},
+                  {78, 78});
             direction->ImageDropIcons[static_cast<std::size_t>(i++)] = arrow->GetComponent<Image>();
         }
     }

@@ -59,7 +59,6 @@ void MapToolMovingButton::Select(int direction, int sizeWidth, int sizeHeight, i
     if (direction == 3) at.y -= static_cast<float>(sizeHeight) * cellSize - cellSize;
     if (direction == 0) at.x += static_cast<float>(sizeWidth) * cellSize - cellSize;
     if (engine::RectTransform* group = RectTDirectionGroup.get()) group->SetAnchoredPosition(at);
-    if (engine::Image* usable = ImageUsable.get()) usable->SetEnabled(false);
 }
 
 void MapToolMovingButton::Deselect() {
@@ -71,12 +70,11 @@ void MapToolMovingButton::Deselect() {
 
 void MapToolMovingButton::SetPressable(bool pressable) {
     if (auto* button = gameObject()->GetComponent<engine::Button>()) button->SetInteractable(pressable);
+    // Only the button's own cell takes the press, also of a placed group (a press removes it).
     if (engine::Image* usable = ImageUsable.get()) {
         usable->SetRaycastTarget(pressable);
-        usable->SetEnabled(pressable && !IsSelected);
+        usable->SetEnabled(pressable);
     }
-    if (engine::RectTransform* back = SelectedBackPanel.get())
-        if (auto* image = back->gameObject()->GetComponent<engine::Image>()) image->SetRaycastTarget(pressable);
 }
 
 bool MapToolMovingButton::Pressable() const {

@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::GameObject> RectTSelectedGroup;
     engine::Ref<engine::RectTransform> SelectedBackPanel;
     engine::Ref<engine::RectTransform> RectTDirectionGroup;
-    // The button's own picture: shown while it can be pressed and holds no group.
+    // The button's own picture over its cell: shown while it can be pressed.
     engine::Ref<engine::Image> ImageUsable;
 
 private:

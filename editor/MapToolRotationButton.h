@@ -43,7 +43,7 @@ public:
     // Clockwise first, counter-clockwise second.
     std::array<std::shared_ptr<engine::Sprite>, 2> SpriteRotation;
     engine::Ref<engine::RectTransform> RectTSelectedGroup;
-    // The button's own picture: shown while it can be pressed and holds no group.
+    // The button's own picture: shown while it can be pressed.
     engine::Ref<engine::Image> ImageUsable;
 };
 

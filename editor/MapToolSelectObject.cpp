@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace oxbrite::gt::maptool {
 namespace {
 // The list an object belongs to: the nearest list among it and its parents.
-const MapToolSelectObject* OwningList(engine::GameObject* object) {
-    for (engine::Transform* t = object->transform(); t; t = t->parent())
-        if (auto* list = t->gameObject()->GetComponent<MapToolSelectObject>()) return list;
+const MapToolSelectObject* OwningList(const engine::GameObject* object) {
+    for (const engine::Transform* t = object->transform(); t; t = t->parent())
+        if (const auto* list = t->gameObject()->GetComponent<MapToolSelectObject>()) return list;
     return nullptr;
 }
 }  // namespace
@@ -22,7 +23,7 @@ void MapToolSelectObject::Start() {
     wired_ = true;
     engine::Ref<MapToolSelectObject> self = this;
     for (engine::Button* button : items->GetComponentsInChildren<engine::Button>(true)) {
-        if (OwningList(button->gameObject()) != this) continue;
+        if (OwningList(button->gameObject()) != this || !IsItem(*button->gameObject())) continue;
         engine::Ref<engine::GameObject> item = button->gameObject();
         button->onClick.Subscribe([self, item] {
             if (self && item) self->OnPointerClick(item.get());
@@ -43,9 +44,10 @@ void MapToolSelectObject::OnPointerClick(engine::GameObject* item) {
     selectedItem = item;
     if (BlockSearchPage::OpenForHeldKey(item->name())) return;
     if (engine::GameObject* frame = ObjSelectedObject.get()) {
+        // The frame rides on the item, over its picture.
+        frame->transform()->SetParent(item->transform(), false);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(frame->transform())) rect->SetAnchoredPosition({0, 0});
         frame->SetActive(true);
-        frame->transform()->SetPosition(item->transform()->position());
-        frame->transform()->SetAsLastSibling();
     }
     SelectItem(item);
 }

@@ -25,6 +25,8 @@ public:
     virtual void SelectItem(engine::GameObject* item);
 
     engine::Ref<engine::GameObject> layoutGroup;
+    // Whether a button among the items is one (not a control of a panel the list holds).
+    virtual bool IsItem(const engine::GameObject& /*button*/) const { return true; }
     MenuType menuType = MenuType::Slot;
     engine::Ref<engine::GameObject> ObjSelectedObject;
     engine::Ref<engine::GameObject> selectedItem;

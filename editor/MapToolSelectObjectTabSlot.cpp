@@ -2,6 +2,7 @@
 
 #include "editor/MapToolManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace oxbrite::gt::maptool {
 
@@ -13,6 +14,13 @@ void MapToolSelectObjectTabSlot::Start() {
                                                                                     : nullptr;
     for (const auto& panel : listSubMenuPanels)
         if (engine::GameObject* p = panel.get(); p && p != current) p->SetActive(false);
+}
+
+bool MapToolSelectObjectTabSlot::IsItem(const engine::GameObject& button) const {
+    for (const engine::Transform* t = button.transform(); t; t = t->parent())
+        if (t->gameObject() == ObjSubMenuPanelRotation.get() || t->gameObject() == ObjSubMenuPanelMoving.get())
+            return false;
+    return true;
 }
 
 void MapToolSelectObjectTabSlot::OnEnable() {

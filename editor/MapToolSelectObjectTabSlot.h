@@ -16,6 +16,8 @@ public:
     void OnEnable() override;
     void SelectItem(engine::GameObject* item) override;
     void SetSubMenu(SubMenuType type);
+    // The sub-menus' controls are no items.
+    bool IsItem(const engine::GameObject& button) const override;
 
     SubMenuType CurrentSubMenuType = SubMenuType::None;
     engine::Ref<engine::GameObject> ObjSubMenuItemRotation;
