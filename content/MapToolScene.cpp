@@ -537,11 +537,11 @@ void BuildOptionMenu(RectTransform* canvas) {
         24);
     RectTransform* build = Box("BuildNumber", panel, {0.5f, 0}, {0, 18}, {150, 28});
     options->TextBuildNumber = Label(build, "", 18, Color::white());
-    RectTransform* row = Box("OptionSwitch", canvas, {0.5f, 1}, {290, -790}, {128, 44});
+    RectTransform* row = Box("OptionSwitch", canvas, {0.5f, 1}, {204, -790}, {120, 44});
     Toggle* toggle = MapToolSwitch(row, "ShowOptions", "Options", {0, 0}, [owner](bool on) {
         if (owner) owner->OnPressShowButton(on);
     });
-    static_cast<RectTransform*>(toggle->transform())->SetSizeDelta({128, 44});
+    static_cast<RectTransform*>(toggle->transform())->SetSizeDelta({120, 44});
     options->ToggleShowButton = toggle;
 }
 
@@ -571,9 +571,7 @@ void BuildMapTool() {
     manager->dropMenu = root->AddComponent<MapToolMainMenuDrop>();
     manager->modeMenu = root->AddComponent<MapToolMainMenuMode>();
 
-    // The message line and the chosen item.
-    RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {150, -790}, {300, 50});
-    manager->TextMessageLog = Label(message, "", 28, Color::white());
+    // The chosen item.
     Image* chosen = ImageAt("SelectedItemInfo", canvas, "slot_dark", {1, 1}, {-40, -790}, {56, 56});
     Image* chosenPicture = ImageAt("Picture", chosen->transform(), "slot_light", {0.5f, 0.5f}, {0, 0}, {46, 46});
     chosenPicture->SetRaycastTarget(false);
@@ -611,6 +609,10 @@ void BuildMapTool() {
     footprints->SetSizeDelta({9 * kCell, 9 * kCell});
     manager->ObjParentRescueGingerMan = footprints->gameObject();
     BuildMapToolGroupLayers(board, kCell, manager);
+    // The message line lies over the grid's bottom row while it fades; the row under it holds the
+    // layer switches.
+    RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {0, -748}, {660, 44});
+    manager->TextMessageLog = Label(message, "", 26, Color::white());
 
     // The layer switches.
     RectTransform* layers = Box("GroupLayerMenu", canvas, {0.5f, 1}, {0, -790}, {700, 50});
@@ -623,10 +625,10 @@ void BuildMapTool() {
     for (std::size_t i = 0; i < layerSwitches.size(); ++i) {
         const auto [name, text, show] = layerSwitches[i];
         Toggle* toggle =
-            MapToolSwitch(layers, name, text, {-290 + 134 * static_cast<float>(i), 0}, [owner, show](bool on) {
+            MapToolSwitch(layers, name, text, {-300 + 126 * static_cast<float>(i), 0}, [owner, show](bool on) {
                 if (owner) (owner.get()->*show)(on);
             });
-        static_cast<RectTransform*>(toggle->transform())->SetSizeDelta({128, 44});
+        static_cast<RectTransform*>(toggle->transform())->SetSizeDelta({120, 44});
     }
 
     // The tabs and their panels.
