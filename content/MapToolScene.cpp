@@ -623,7 +623,8 @@ void BuildMapTool() {
          {"ShowMoving", "Moving", &MapToolManager::ToggleShowMovingLayer},
          {"ShowRotation", "Turning", &MapToolManager::ToggleShowRotationLayer}}};
     for (std::size_t i = 0; i < layerSwitches.size(); ++i) {
-        const auto [name, text, show] = layerSwitches[i];
+        const auto& [name, text, layer] = layerSwitches[i];
+        const auto show = layer;
         Toggle* toggle =
             MapToolSwitch(layers, name, text, {-300 + 126 * static_cast<float>(i), 0}, [owner, show](bool on) {
                 if (owner) (owner.get()->*show)(on);

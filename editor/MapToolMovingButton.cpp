@@ -65,21 +65,6 @@ void MapToolMovingButton::Deselect() {
     IsSelected = false;
     movingDirection = -1;
     if (engine::GameObject* group = RectTSelectedGroup.get()) group->SetActive(false);
-    SetPressable(Pressable());
-}
-
-void MapToolMovingButton::SetPressable(bool pressable) {
-    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->SetInteractable(pressable);
-    // Only the button's own cell takes the press, also of a placed group (a press removes it).
-    if (engine::Image* usable = ImageUsable.get()) {
-        usable->SetRaycastTarget(pressable);
-        usable->SetEnabled(pressable);
-    }
-}
-
-bool MapToolMovingButton::Pressable() const {
-    const auto* button = gameObject()->GetComponent<engine::Button>();
-    return button && button->interactable();
 }
 
 }  // namespace oxbrite::gt::maptool

@@ -5,7 +5,7 @@
 // removes the group.
 #include <array>
 
-#include "engine/core/Component.h"
+#include "editor/MapToolGroupButton.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -18,7 +18,7 @@ class RectTransform;
 
 namespace oxbrite::gt::maptool {
 
-class MapToolMovingButton : public engine::Component {
+class MapToolMovingButton : public MapToolGroupButton {
 public:
     void Awake() override;
     void Start() override;
@@ -26,18 +26,7 @@ public:
     // movingDirection is a MovingDirection value (Right 0, Up 1, Left 2, Down 3).
     void Select(int movingDirection, int sizeWidth, int sizeHeight, int moveCount);
     void Deselect();
-    // A button that can be pressed also catches the pointer over its cell; one that cannot lets
-    // the pointer through to the cell.
-    void SetPressable(bool pressable);
-    bool Pressable() const;
 
-    // The width of one cell in the button's units (scene data).
-    float cellSize = 50;
-    int posX = 0;
-    int posY = 0;
-    bool IsSelected = false;
-    int SizeWidth = 1;
-    int SizeHeight = 1;
     int movingDirection = -1;
     int MoveCount = 0;
     std::array<engine::Ref<engine::Image>, 4> ImageDirection;
@@ -45,8 +34,6 @@ public:
     engine::Ref<engine::GameObject> RectTSelectedGroup;
     engine::Ref<engine::RectTransform> SelectedBackPanel;
     engine::Ref<engine::RectTransform> RectTDirectionGroup;
-    // The button's own picture over its cell: shown while it can be pressed.
-    engine::Ref<engine::Image> ImageUsable;
 
 private:
     void RememberSizes();

@@ -26,27 +26,11 @@ void MapToolRotationButton::Select(int size, bool isRotationClockwise) {
         group->SetSizeDelta({static_cast<float>(size) * cellSize, static_cast<float>(size) * cellSize});
     }
     if (engine::Image* picture = ImageRotation.get()) picture->SetSprite(SpriteRotation[isRotationClockwise ? 0 : 1]);
-    if (engine::Image* usable = ImageUsable.get()) usable->SetEnabled(Pressable());
 }
 
 void MapToolRotationButton::Deselect() {
     IsSelected = false;
     if (engine::RectTransform* group = RectTSelectedGroup.get()) group->gameObject()->SetActive(false);
-    SetPressable(Pressable());
-}
-
-void MapToolRotationButton::SetPressable(bool pressable) {
-    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->SetInteractable(pressable);
-    // The button's picture stays the press target of a placed group too (a press removes it).
-    if (engine::Image* usable = ImageUsable.get()) {
-        usable->SetRaycastTarget(pressable);
-        usable->SetEnabled(pressable);
-    }
-}
-
-bool MapToolRotationButton::Pressable() const {
-    const auto* button = gameObject()->GetComponent<engine::Button>();
-    return button && button->interactable();
 }
 
 }  // namespace oxbrite::gt::maptool

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "editor/MapToolGroupButton.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Object.h"
 
@@ -18,7 +18,7 @@ class Sprite;
 
 namespace oxbrite::gt::maptool {
 
-class MapToolRotationButton : public engine::Component {
+class MapToolRotationButton : public MapToolGroupButton {
 public:
     ENGINE_NESTED_ENUM(ButtonPositionType, int, Cell = 0, Grid = 1)
 
@@ -26,25 +26,13 @@ public:
 
     void Select(int size, bool isRotationClockwise);
     void Deselect();
-    // A button that cannot be pressed lets the pointer through to the grid.
-    void SetPressable(bool pressable);
-    bool Pressable() const;
 
-    // The width of one cell in the button's units (scene data).
-    float cellSize = 50;
-    int posX = 0;
-    int posY = 0;
     ButtonPositionType positionType = ButtonPositionType::Cell;
-    bool IsSelected = false;
-    int SizeWidth = 0;
-    int SizeHeight = 0;
     bool IsClockwise = true;
     engine::Ref<engine::Image> ImageRotation;
     // Clockwise first, counter-clockwise second.
     std::array<std::shared_ptr<engine::Sprite>, 2> SpriteRotation;
     engine::Ref<engine::RectTransform> RectTSelectedGroup;
-    // The button's own picture: shown while it can be pressed.
-    engine::Ref<engine::Image> ImageUsable;
 };
 
 }  // namespace oxbrite::gt::maptool

@@ -327,6 +327,14 @@ TEST_F(MapToolPanelsTest, PaletteItemsOpenTheirSearchPagesAndSubListsAndChooseWh
     Shoot("direction");
     ClickCell(4, 4);
     EXPECT_EQ(board().tunnel[4][4], 3);
+    // The lock switch turns the chosen arrow into its locked kind.
+    PressIn("PaletteDirection", "DR");
+    ASSERT_EQ(manager()->SelectedSpriteKey, "DR");
+    PressIn("PaletteDirection", "Lock");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "DRL");
+    ClickCell(5, 5);
+    EXPECT_EQ(board().dropDirection[5][5], DropDirection::Right);
+    EXPECT_TRUE(board().dropLock[5][5]);
 
     // A footprint keeps its size in the choice while the indicator shows the general figure.
     Press("MainMenu/TabFoot");
