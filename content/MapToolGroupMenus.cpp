@@ -13,7 +13,6 @@
 #include "editor/MapToolRotationButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -35,19 +34,6 @@ namespace {
 constexpr Color kUsable{0.35f, 1, 0.45f, 0.35f};
 constexpr Color kMovingGroup{1, 0.62f, 0.15f, 0.4f};
 constexpr Color kRotatingGroup{0.25f, 0.6f, 1, 0.4f};
-
-// The sprite mirrored left to right (the counter-clockwise turn of a clockwise picture).
-std::shared_ptr<Sprite> Mirrored(const std::shared_ptr<Sprite>& sprite) {
-    if (!sprite || !sprite->texture()) return sprite;
-    const Rect r = sprite->rect();
-    const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
-    const int ox = static_cast<int>(r.x), oy = static_cast<int>(r.y);
-    auto texture = Texture::Create(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) texture->SetPixel(w - 1 - x, y, sprite->texture()->GetPixel(ox + x, oy + y));
-    texture->Apply();
-    return Sprite::Create(texture, sprite->pixelsPerUnit());
-}
 
 Image* Tint(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
     RectTransform* rt = UiObject(name, parent);
@@ -147,8 +133,8 @@ void BuildMapToolGroupLayers(RectTransform* board, float cell, MapToolManager* m
     manager->GroupMovingPoint = moving->gameObject();
     manager->BoardMovingInfoInCell = movingButtons->gameObject();
 
-    const auto clockwise = ContentArt::Get("icon_spin");
-    const std::array<std::shared_ptr<Sprite>, 2> pictures{clockwise, Mirrored(clockwise)};
+    // The turning sense as the way the square's top edge goes: right for clockwise.
+    const std::array<std::shared_ptr<Sprite>, 2> pictures{manager->GetBlockSprite("DR"), manager->GetBlockSprite("DL")};
     RectTransform* rotation = UiObject("GroupRotationPoint", board);
     rotation->SetSizeDelta({9 * cell, 9 * cell});
     RectTransform* cells = UiObject("BoardRotationInfoInCell", rotation);
