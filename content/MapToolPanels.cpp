@@ -51,10 +51,12 @@ public:
     std::array<Ref<Text>, MapData::MaxCollect> slotCodes;
     Ref<GameObject> codeList;
     std::array<Ref<InputField>, MapData::MaxBlockColor> dropPercents;
+    std::array<Ref<Image>, MapData::MaxBlockColor> dropPictures;
     Ref<Text> dropSum;
     std::array<Ref<Image>, MapData::MaxBlockColor> dropBars;
     Ref<CanvasGroup> dropBarGroup;
     std::array<Ref<InputField>, MapData::MaxKindOfBringDown> bringDownPercents;
+    std::array<Ref<Image>, MapData::MaxKindOfBringDown> bringDownPictures;
     std::array<Ref<Image>, MapData::MaxKindOfBringDown> bringDownBars;
     Ref<CanvasGroup> bringDownBarGroup;
     std::array<Ref<InputField>, MapData::MaxBossThrowBlockCount> bossThrowPercents;
@@ -85,6 +87,15 @@ void ShowBars(const ProbabilityGraph& graph, std::array<Ref<Image>, N>& bars, co
         bar->SetEnabled(shown);
         if (shown) bar->SetFillAmount(*fills[i]);
     }
+}
+
+void SetAlpha(const Ref<Image>& picture, float alpha) {
+    if (Image* image = picture.get()) image->SetColor({1, 1, 1, alpha});
+}
+
+// A value of 0 shows its picture faded.
+float ZeroFaded(const std::string& value) {
+    return value == "0" ? 0.2f : 1.0f;
 }
 
 void MapToolPanelView::Show() {
@@ -130,22 +141,26 @@ void MapToolPanelView::Show() {
         if (GameObject* list = codeList.get()) list->SetActive(collect->CodeListShown());
     }
     if (MapToolMainMenuDrop* drop = manager->dropMenu.get()) {
-        for (std::size_t i = 0; i < dropPercents.size(); ++i) SetField(dropPercents[i], drop->InputTexts()[i]);
+        for (std::size_t i = 0; i < dropPercents.size(); ++i) {
+            SetField(dropPercents[i], drop->InputTexts()[i]);
+            SetAlpha(dropPictures[i], drop->PictureAlphas()[i]);
+        }
         SetText(dropSum, drop->Graph().TotalText());
         if (Text* sum = dropSum.get()) sum->SetColor(drop->Graph().TotalColor());
         ShowBars(drop->Graph(), dropBars, dropBarGroup);
     }
     if (MapToolMainMenuMode* mode = manager->modeMenu.get()) {
-        for (std::size_t i = 0; i < bringDownPercents.size(); ++i)
+        for (std::size_t i = 0; i < bringDownPercents.size(); ++i) {
             SetField(bringDownPercents[i], mode->BringDownTexts()[i]);
+            SetAlpha(bringDownPictures[i], ZeroFaded(mode->BringDownTexts()[i]));
+        }
         SetText(bringDownSum, mode->BringDownGraph().TotalText());
         if (Text* sum = bringDownSum.get()) sum->SetColor(mode->BringDownGraph().TotalColor());
         ShowBars(mode->BringDownGraph(), bringDownBars, bringDownBarGroup);
         for (std::size_t i = 0; i < bossThrowPercents.size(); ++i) {
             const std::string& value = mode->BossThrowTexts()[i];
             SetField(bossThrowPercents[i], value);
-            // A weight of 0 shows its obstacle faded.
-            if (Image* picture = bossThrowPictures[i].get()) picture->SetColor({1, 1, 1, value == "0" ? 0.2f : 1.0f});
+            SetAlpha(bossThrowPictures[i], ZeroFaded(value));
         }
         SetText(keepShow, "Keep " + mode->KeepShowText());
         SetText(digging, "Dig " + std::to_string(mode->DiggingDirectionShown()));
@@ -311,13 +326,14 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
 // A row of percent fields with minus and plus, by step-button names "<index>L" / "<index>R".
 template <std::size_t N>
 void PercentRow(Transform* root, const std::string& prefix, float y, std::array<Ref<InputField>, N>& fields,
-                const std::function<void(const std::string&)>& step,
+                std::array<Ref<Image>, N>& pictures, const std::function<void(const std::string&)>& step,
                 const std::function<bool(int, const std::string&)>& typed, const std::function<std::string(int)>& art,
                 Ref<MapToolPanelView> shown) {
     for (int i = 0; i < static_cast<int>(N); ++i) {
         const float x = -290 + 116 * static_cast<float>(i);
         const std::string n = std::to_string(i);
         Image* picture = ImageAt(prefix + n, root, art(i), {0.5f, 1}, {x, y}, {56, 56});
+        pictures[static_cast<std::size_t>(i)] = picture;
         picture->SetPreserveAspect(true);
         picture->SetRaycastTarget(false);
         fields[static_cast<std::size_t>(i)] = NumberField(
@@ -361,7 +377,7 @@ GameObject* BuildDropPanel(RectTransform* menu, MapToolPanelView* view) {
     const auto drop = [] { return MapToolManager::Instance() ? MapToolManager::Instance()->dropMenu.get() : nullptr; };
     GameObject* panel = Panel("PaletteDrop", menu);
     PercentRow(
-        panel->transform(), "Drop", -40, view->dropPercents,
+        panel->transform(), "Drop", -40, view->dropPercents, view->dropPictures,
         [drop](const std::string& name) {
             if (auto* d = drop()) d->OnPressControlProbButton(name);
         },
@@ -381,7 +397,7 @@ GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view, const Ma
     GameObject* panel = Panel("PaletteMode", menu);
     Transform* root = panel->transform();
     PercentRow(
-        root, "BringDown", -40, view->bringDownPercents,
+        root, "BringDown", -40, view->bringDownPercents, view->bringDownPictures,
         [mode](const std::string& name) {
             if (auto* m = mode()) m->OnPressControlProbButton(name);
         },

@@ -147,6 +147,11 @@ TEST_F(MapToolPanelsTest, ALevelEditedThroughThePanelsIsSavedPlayedAndKept) {
     Press("MainMenu/TabDrop");
     Press("PaletteDrop/Drop0R");
     EXPECT_EQ(Shown("PaletteDrop/DropPercent0"), std::to_string(board().dropBlockProb[0]));
+    // A colour that never drops shows its piece faded.
+    for (int i = 0; i < MapData::MaxBlockColor; ++i)
+        EXPECT_FLOAT_EQ(At("PaletteDrop/Drop" + std::to_string(i))->GetComponent<engine::Image>()->color().a,
+                        board().dropBlockProb[static_cast<std::size_t>(i)] == 0 ? 0.2f : 1.0f)
+            << i;
     Shoot("drop");
     Press("MainMenu/TabMode");
     Shoot("mode");
