@@ -16,6 +16,7 @@
 #include "editor/MapToolMovingButton.h"
 #include "editor/MapToolOptionMenu.h"
 #include "editor/MapToolRotationButton.h"
+#include "editor/MapToolSelectObject.h"
 #include "editor/MapToolTopMenu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -323,6 +324,16 @@ TEST_F(MapToolPanelsTest, PaletteItemsOpenTheirSearchPagesAndSubListsAndChooseWh
     // The pastry bag's parameters open with their titles.
     PressIn("PaletteObstacle", "O6");
     EXPECT_EQ(ShownIn("PaletteObstacle", "Title0"), "Turn Count");
+    // The frame stays on the chosen item while the palette is away and back.
+    const auto frameShown = [] {
+        const auto* list = At("PaletteObstacle")->GetComponent<oxbrite::gt::maptool::MapToolSelectObject>();
+        return list->ObjSelectedObject->activeInHierarchy() &&
+               list->ObjSelectedObject->transform()->parent() == In("PaletteObstacle", "O6")->transform();
+    };
+    EXPECT_TRUE(frameShown());
+    Press("MainMenu/TabBlock");
+    Press("MainMenu/TabObs");
+    EXPECT_TRUE(frameShown());
 
     // The tunnel list of the direction tab.
     Press("MainMenu/TabDir");
@@ -347,6 +358,11 @@ TEST_F(MapToolPanelsTest, PaletteItemsOpenTheirSearchPagesAndSubListsAndChooseWh
     EXPECT_EQ(manager()->SelectedSpriteKey, "RB24");
     EXPECT_EQ(manager()->ImageSelectedItemInfo->sprite(), manager()->GetBlockSprite("RB"));
     Shoot("footprints");
+    // Another tab's choice takes the frame off when the palette comes back.
+    Press("MainMenu/TabObs");
+    EXPECT_FALSE(At("PaletteObstacle")
+                     ->GetComponent<oxbrite::gt::maptool::MapToolSelectObject>()
+                     ->ObjSelectedObject->activeInHierarchy());
 }
 
 TEST_F(MapToolPanelsTest, TheOptionPanelCopiesALevelAndPastesItOntoTheNext) {
