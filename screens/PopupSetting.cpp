@@ -24,6 +24,7 @@
 #include "services/FBAppEvent_CrossData.h"
 #include "services/FacebookManager.h"
 #include "ui/PopupManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 bool InScene(SceneType scene) {
@@ -84,8 +85,10 @@ void PopupSetting::OnToggleSoundEffectButton(bool changed) {
 
 void PopupSetting::OnPressButtonFacebook() {
     SoundSFX::Play(SFXIndex::ButtonClick);
-    if (FacebookManager::IsLogin()) {
-        FacebookManager::CallFBLogout();
+    FacebookManager* social = FacebookManager::Instance();
+    if (!social) return;
+    if (social->IsLogin) {
+        social->CallFBLogout();
         OnEventClose();
         return;
     }
@@ -93,7 +96,8 @@ void PopupSetting::OnPressButtonFacebook() {
         if (PopupManager* popups = PopupManager::Instance()) popups->Open(PopupType::PopupConnectionLost, true);
         return;
     }
-    FacebookManager::CallFBLogin(FacebookManager::LoginFrom::Option_Popup);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowLoading();
+    social->CallFBLogin(AppEventManager::FacebookLoginFromWhere::Option_Popup);
 }
 
 void PopupSetting::OnPressHelp() {

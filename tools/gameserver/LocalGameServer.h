@@ -4,7 +4,8 @@
 // extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
 // and a country — serves the store pages of the recorded apps ("/store/apps/details?id=", for
 // the store version check) and logs each request. The progress copy saved with "canvas/save" is kept in memory
-// and answered by "canvas/load". The levels and boards live in a level store (a SQLite file with
+// and answered by "canvas/load". The cross-promotion service answers under "/xpm/" (CrossPromotionService). The levels
+// and boards live in a level store (a SQLite file with
 // --db, else memory) that the level editor's commands read and write: "load_game" and "load_map"
 // for everyone, "save_game" and "save_map" only with the editor key as a bearer credential
 // (refused with 401 and logged otherwise); "game_data" serves the same rows, and every write
@@ -25,6 +26,7 @@ class Server;
 
 namespace gameserver {
 
+class CrossPromotionService;
 class ServiceKitEndpoints;
 
 class LocalGameServer {
@@ -57,6 +59,8 @@ public:
     const std::string& EditorKey() const { return options_.editorKey; }
     // Why the last Start failed; empty after a good one.
     const std::string& StartError() const { return startError_; }
+    // The cross-promotion info and its pictures ("/xpm/...").
+    CrossPromotionService& CrossPromotion() { return *crossPromotion_; }
     // The request lines logged so far ("POST /game_data patch=1 ...").
     std::vector<std::string> RequestLog() const;
     // The crash reports' and the service kit's analytics endpoints.
@@ -72,6 +76,7 @@ private:
     Options options_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<Records> records_;
+    std::unique_ptr<CrossPromotionService> crossPromotion_;
     std::unique_ptr<ServiceKitEndpoints> serviceKit_;
     std::string startError_;
     std::thread thread_;
