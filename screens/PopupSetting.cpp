@@ -12,6 +12,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "frame/AndroidNativeUtils.h"
 #include "frame/GlobalSetting.h"
+#include "frame/LocalizingText.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
 #include "play/GameMain.h"
@@ -36,6 +37,25 @@ bool InScene(SceneType scene) {
 void PopupSetting::OnEnable() {
     Popup::OnEnable();
     RefreshToggles();
+    RefreshLoginLabel();
+    if (FacebookManager* social = FacebookManager::Instance(); social && loginChanged_ == 0)
+        loginChanged_ = social->EventLoginChanged.Subscribe([this] { RefreshLoginLabel(); });
+}
+
+void PopupSetting::OnDisable() {
+    if (FacebookManager* social = FacebookManager::Instance()) social->EventLoginChanged.Unsubscribe(loginChanged_);
+    loginChanged_ = 0;
+    Popup::OnDisable();
+}
+
+void PopupSetting::RefreshLoginLabel() {
+    engine::Text* label = TextLoginButton.get();
+    if (!label) return;
+    LocalizingText* key = label->GetComponent<LocalizingText>();
+    if (!key) return;
+    const FacebookManager* social = FacebookManager::Instance();
+    key->StringKey = social && social->IsLogin ? kLogoutKey : kLoginKey;
+    key->Refresh();
 }
 
 void PopupSetting::RefreshToggles() {

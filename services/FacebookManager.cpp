@@ -122,6 +122,7 @@ void FacebookManager::OnInitComplete() {
     }
     engine::Debug::Log("fb init");
     AndroidNativeUtils::CheckFBPushOpen();
+    EventLoginChanged.Invoke();
 }
 
 void FacebookManager::CallFBLogout() {
@@ -132,4 +133,5 @@ void FacebookManager::CallFBLogout() {
     Permission_Publish_Actions = false;
     IsInitTrying = false;
     fbAccessToken.clear();
+    EventLoginChanged.Invoke();
 }

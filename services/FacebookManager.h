@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "frame/MonoSingleton.h"
 #include "services/AppEventManager.h"
@@ -45,6 +46,8 @@ public:
 
     // The SDK reported the player logged in at the last login answer.
     bool IsLogin = false;
+    // Raised when a login completes and when the player logs out.
+    engine::Event<> EventLoginChanged;
     bool IsInitTrying = false;
     bool Permission_User_Friends = false;
     bool Permission_Publish_Actions = false;

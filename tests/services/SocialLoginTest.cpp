@@ -57,6 +57,13 @@ protected:
         return seen_.Last("/game_data").fields["access_token"];
     }
 
+    // The settings popup's login button's text.
+    static std::string LoginButtonText() {
+        engine::GameObject* button = Find("ButtonFacebook");
+        engine::Text* text = button ? button->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text() : "";
+    }
+
     bool testNetwork_ = true;
     testing_support::TestHttpServer server_;
     testing_support::SeenRequests seen_;
@@ -75,6 +82,7 @@ TEST_F(SocialLogin, TheTokenOfALoginTravelsWithTheNextRequestAndGoesWithTheLogou
     Sdk().SetNextUser("token-of-the-login", "4242");
     PressLogin();
     EXPECT_TRUE(FacebookManager::Instance()->IsLogin);
+    EXPECT_EQ(LoginButtonText(), "Log out") << "the open popup's button now logs out";
     EXPECT_FALSE(UIManager::Instance()->IsModalLoading) << "the overlay shown for the login is hidden";
     EXPECT_EQ(TokenOfNextRequest(), "token-of-the-login");
     EXPECT_TRUE(log->Contains("fbID = 4242"));
@@ -88,6 +96,9 @@ TEST_F(SocialLogin, TheTokenOfALoginTravelsWithTheNextRequestAndGoesWithTheLogou
     EXPECT_FALSE(FacebookManager::Instance()->IsLogin);
     EXPECT_NE(TopPopup(), PopupType::PopupSetting);
     EXPECT_EQ(TokenOfNextRequest(), "");
+    Press(Find("ButtonOption"));
+    StepFor(0.5f);
+    EXPECT_EQ(LoginButtonText(), "Log in");
 }
 
 TEST_F(SocialLogin, AFailedLoginLeavesThePlayerLoggedOutAndOnlyARefusalSaysSo) {
