@@ -534,6 +534,16 @@ TEST_F(MapToolPanelsTest, EveryGeneratorRowIsReachedByScrollingItsMenu) {
     EXPECT_EQ(drops[3].chipType, ChipType::HBomb);
     EXPECT_EQ(drops[3].chipColor, 3);
     EXPECT_TRUE(last->ImageDropBlocks[3]->enabled());
+    // A generator marked while the menu is open gets a row at the end, reached as well.
+    ClickCell(0, 0);
+    ASSERT_EQ(menu->listGeneratorDropList.size(), 10u);
+    GeneratorDropList* added = menu->listGeneratorDropList.back().get();
+    Hover(viewport);
+    for (int notch = 0; notch < 4 && !inView(added->gameObject(), viewport); ++notch) {
+        engine::ScriptedInput::Scroll({0, -1});
+        Step(2);
+    }
+    EXPECT_TRUE(inView(added->gameObject(), viewport));
     // A drag down the rows goes back to the first.
     engine::Vector3 v[4];
     static_cast<engine::RectTransform*>(viewport->transform())->GetWorldCorners(v);
