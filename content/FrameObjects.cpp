@@ -6,7 +6,6 @@
 #include "content/BannerTemplates.h"
 #include "content/CounterLayer.h"
 #include "content/GameFlowPopups.h"
-#include "content/NeutralPopups.h"
 #include "content/PopupBuild.h"
 #include "content/ResultPopups.h"
 #include "content/SettingsPopups.h"
@@ -31,6 +30,10 @@
 #include "player/AdNetworkManager.h"
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseHandler.h"
+#include "services/MNSingular.h"
+#include "services/QbCrossPromotion.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/PopupManager.h"
@@ -263,7 +266,6 @@ void RegisterFrameTemplates() {
     RegisterGameFlowPopups();
     RegisterSettingsPopups();
     RegisterSpinWheelPopups();
-    RegisterLobbyNeutralPopups();
     RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
         auto* go = GameObject::Create("EffectRibbonFireworks", parent);
@@ -300,6 +302,11 @@ void BuildFrameObjects() {
     managers->AddComponent<PlayerDataManager>();
     managers->AddComponent<IAPManager>();
     managers->AddComponent<AdNetworkManager>();
+    managers->AddComponent<FacebookManager>();
+    // The promotion is asked at start, so that its pictures are there when a popup shows them.
+    managers->AddComponent<QbCrossPromotion>();
+    managers->AddComponent<FirebaseHandler>();
+    managers->AddComponent<MNSingular>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);

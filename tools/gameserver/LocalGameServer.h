@@ -4,7 +4,8 @@
 // extra levels made from the built-in ones and MAX_LEVEL raised to match), the support notices
 // and a country — serves the store pages of the recorded apps ("/store/apps/details?id=", for
 // the store version check) and logs each request. The progress copy saved with "canvas/save" is kept in memory
-// and answered by "canvas/load". The levels and boards live in a level store (a SQLite file with
+// and answered by "canvas/load". The cross-promotion service answers under "/xpm/" (CrossPromotionService). The levels
+// and boards live in a level store (a SQLite file with
 // --db, else memory) that the level editor's commands read and write: "load_game" and "load_map"
 // for everyone, "save_game" and "save_map" only with the editor key as a bearer credential
 // (refused with 401 and logged otherwise); "game_data" serves the same rows, and every write
@@ -23,6 +24,8 @@ class Server;
 }
 
 namespace gameserver {
+
+class CrossPromotionService;
 
 class LocalGameServer {
 public:
@@ -54,6 +57,8 @@ public:
     const std::string& EditorKey() const { return options_.editorKey; }
     // Why the last Start failed; empty after a good one.
     const std::string& StartError() const { return startError_; }
+    // The cross-promotion info and its pictures ("/xpm/...").
+    CrossPromotionService& CrossPromotion() { return *crossPromotion_; }
     // The request lines logged so far ("POST /game_data patch=1 ...").
     std::vector<std::string> RequestLog() const;
     // Also called with each line as it is logged (from the server's thread).
@@ -67,6 +72,7 @@ private:
     Options options_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<Records> records_;
+    std::unique_ptr<CrossPromotionService> crossPromotion_;
     std::string startError_;
     std::thread thread_;
     int port_ = -1;
