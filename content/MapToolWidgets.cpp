@@ -2,7 +2,6 @@
 
 #include "content/UiBuild.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -51,16 +50,11 @@ RectTransform* MapToolScrollList(const std::string& name, Transform* parent, Vec
     RectTransform* viewport = Box("Viewport", view, {0, 0.5f}, {(size.x - kBar) / 2, 0}, {size.x - kBar - 4, size.y});
     viewport->gameObject()->AddComponent<RectMask2D>();
     scroll->SetViewport(viewport);
-    RectTransform* content = UiObject("Content", viewport);
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition(Vector2::zero());
-    auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* layout = VerticalScrollContent(viewport);
     layout->SetSpacing(4);
     layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    auto* content = static_cast<RectTransform*>(layout->transform());
     scroll->SetContent(content);
 
     Image* track = ImageAt("Scrollbar", view, "gauge_back", {1, 0.5f}, {-kBar / 2, 0}, {kBar, size.y});

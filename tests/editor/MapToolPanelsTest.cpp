@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "content/GameScene.h"
 #include "editor/EditorCredential.h"
@@ -439,19 +440,17 @@ TEST_F(MapToolPanelsTest, TheGeneratorItemsOfTheDirectionTabOpenTheirMenusOverIt
     OpenEditor(21);
     engine::GameObject* plain = manager()->generatorMenu->gameObject();
     engine::GameObject* special = manager()->generatorSpecialMenu->gameObject();
-    const auto shown = [&](const char* name) {
-        return (std::string(name) == "GeneratorMenu" ? plain : special)->activeInHierarchy();
-    };
+    // Which of the plain and the special menu are shown.
+    const auto shown = [&] { return std::pair(plain->activeInHierarchy(), special->activeInHierarchy()); };
+    const auto lowerItemShown = [] { return In("PaletteDirection", "Tutorial")->activeSelf(); };
     Press("MainMenu/TabDir");
-    EXPECT_FALSE(shown("GeneratorMenu"));
-    EXPECT_FALSE(shown("GeneratorSpecialMenu"));
+    EXPECT_EQ(shown(), std::pair(false, false));
     PressIn("PaletteDirection", "ImgRail");
     ASSERT_TRUE(In("PaletteDirection", "ListImgRail")->activeInHierarchy());
 
     PressIn("PaletteDirection", "G");
     EXPECT_EQ(manager()->SelectedSpriteKey, "G");
-    EXPECT_TRUE(shown("GeneratorMenu"));
-    EXPECT_FALSE(shown("GeneratorSpecialMenu"));
+    EXPECT_EQ(shown(), std::pair(true, false));
     EXPECT_FALSE(In("PaletteDirection", "ListImgRail")->activeInHierarchy());
     Shoot("generators");
     // An item under the menu takes no press; the menu's own buttons do.
@@ -469,24 +468,22 @@ TEST_F(MapToolPanelsTest, TheGeneratorItemsOfTheDirectionTabOpenTheirMenusOverIt
     Press("MainMenu/TabBlock");
     EXPECT_EQ(manager()->selectedDropListGeneratorNo, 0);
     Press("MainMenu/TabDir");
-    EXPECT_TRUE(shown("GeneratorMenu"));
+    EXPECT_EQ(shown(), std::pair(true, false));
     EXPECT_EQ(manager()->selectedDropListGeneratorNo, 2);
 
     PressIn("PaletteDirection", "GS");
     EXPECT_EQ(manager()->SelectedSpriteKey, "GS");
-    EXPECT_FALSE(shown("GeneratorMenu"));
-    EXPECT_TRUE(shown("GeneratorSpecialMenu"));
-    EXPECT_FALSE(In("PaletteDirection", "Tutorial")->activeSelf());
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_FALSE(lowerItemShown());
     Shoot("generators_special");
     // From one menu to the other the items under them stay hidden.
     PressIn("PaletteDirection", "G");
-    EXPECT_TRUE(shown("GeneratorMenu"));
-    EXPECT_FALSE(shown("GeneratorSpecialMenu"));
-    EXPECT_FALSE(In("PaletteDirection", "Tutorial")->activeSelf());
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_FALSE(lowerItemShown());
     // A second choice of the item closes its menu; the items under it come back and take presses.
     PressIn("PaletteDirection", "G");
-    EXPECT_FALSE(shown("GeneratorMenu"));
-    EXPECT_TRUE(In("PaletteDirection", "Tutorial")->activeSelf());
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_TRUE(lowerItemShown());
     PressIn("PaletteDirection", "Tutorial");
     EXPECT_EQ(manager()->SelectedSpriteKey, "Tutorial");
 }
