@@ -16,9 +16,19 @@ int CurrentYear() {
 void PrivacyPolicyAdapter::Init(bool showAgegate) {
     if (IsInit) return;
     isShowAgegate = showAgegate;
-    const int year = engine::PlayerPrefs::GetInt(AGE_SET_KEY, -1);
-    if (year > 0) SetContentsLabel(GetAge() + (CurrentYear() - year));
+    if (const std::optional<int> age = StoredAgeNow()) SetContentsLabel(*age);
     IsInit = true;
+}
+
+std::optional<int> PrivacyPolicyAdapter::StoredAgeNow() const {
+    const int year = engine::PlayerPrefs::GetInt(AGE_SET_KEY, -1);
+    if (year <= 0) return std::nullopt;
+    return GetAge() + (CurrentYear() - year);
+}
+
+bool PrivacyPolicyAdapter::IsChildByStoredAge() const {
+    const std::optional<int> age = StoredAgeNow();
+    return age && *age < COMPARE_CHILD_AGE;
 }
 
 void PrivacyPolicyAdapter::CheckSettingAndShowPolicyPopup() {

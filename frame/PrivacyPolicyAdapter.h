@@ -3,6 +3,8 @@
 // the first lobby visit of the run after the gate was first met, and until an age is accepted);
 // the age is stored with the year it was given, so that it grows with the years. From the age come
 // a content band (MA, T, PG, G) and the child flag, which silences the analytics.
+#include <optional>
+
 #include "engine/core/Object.h"
 #include "frame/Singleton.h"
 
@@ -42,7 +44,14 @@ public:
     void SetContentsLabel(int age);
     // The stored age, 16 when none is stored.
     int GetAge() const;
+    // Whether an age is stored that makes the player a child now; readable before Init, for
+    // what runs at start ahead of the game server's answer.
+    bool IsChildByStoredAge() const;
     void DestroyPopup();
+
+private:
+    // The stored age grown by the years since it was given; none when no age was given.
+    std::optional<int> StoredAgeNow() const;
 };
 
 }  // namespace Olmo

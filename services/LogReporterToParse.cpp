@@ -234,7 +234,9 @@ void LogReporterToParse::PostSignalRecord() {
     if (read.status == engine::DataFolder::ReadStatus::Missing) return;
     engine::DataFolder::Delete(kSignalFileName);
     if (read.status != engine::DataFolder::ReadStatus::Read || read.bytes.empty()) return;
-    if (Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy || posts_ >= kMaxPostsPerRun) return;
+    // This runs at start, before the age gate has read the stored age, so the stored age is asked too.
+    const Olmo::PrivacyPolicyAdapter& privacy = Olmo::PrivacyPolicyAdapter::Instance();
+    if (privacy.IsChildPrivacy || privacy.IsChildByStoredAge() || posts_ >= kMaxPostsPerRun) return;
     const std::string& text = read.bytes;
     const std::size_t lineEnd = text.find('\n');
     const std::string first = text.substr(0, lineEnd);

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Clock.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/WebRequest.h"
 #include "frame/BuildInfoSettings.h"
 #include "frame/PrivacyPolicyAdapter.h"
@@ -52,6 +54,16 @@ protected:
         Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy = false;
         LogReporterToParse::ResetBackend();
         HeadlessFixture::TearDown();
+    }
+    // Runs a child process that writes a crash record into this test's data folder and dies.
+    void DieOfAFatalSignal() {
+        ::setenv(kChildDataDir, dataDir().c_str(), 1);
+        ::setenv(kChildBackend, server_.Host().c_str(), 1);
+        const testing_support::ProcessResult child = testing_support::RunProcess(
+            "/proc/self/exe", {"--gtest_filter=CrashReporterChild.DiesOfAFatalSignal"});
+        ::unsetenv(kChildDataDir);
+        ::unsetenv(kChildBackend);
+        ASSERT_EQ(child.exitCode, 128 + SIGSEGV) << child.output;
     }
     LogReporterToParse* Start() { return engine::GameObject::Create("Reporter")->AddComponent<LogReporterToParse>(); }
     // Steps until the server holds the records and a little more, so that any extra one shows.
@@ -158,13 +170,7 @@ TEST_F(CrashReporter, TheChildFlagAndAnEmptyBackendPostNothing) {
 }
 
 TEST_F(CrashReporter, AFatalSignalIsWrittenDownAndPostedAtTheNextStart) {
-    ::setenv(kChildDataDir, dataDir().c_str(), 1);
-    ::setenv(kChildBackend, server_.Host().c_str(), 1);
-    const testing_support::ProcessResult child =
-        testing_support::RunProcess("/proc/self/exe", {"--gtest_filter=CrashReporterChild.DiesOfAFatalSignal"});
-    ::unsetenv(kChildDataDir);
-    ::unsetenv(kChildBackend);
-    ASSERT_EQ(child.exitCode, 128 + SIGSEGV) << child.output;
+    ASSERT_NO_FATAL_FAILURE(DieOfAFatalSignal());
     const std::string written = testing_support::ReadFile(dataDir() / LogReporterToParse::kSignalFileName);
     EXPECT_EQ(written.rfind("Fatal signal SIGSEGV\nLast exception: the last words\n", 0), 0u) << written;
     EXPECT_EQ(Settle(0), 0u);
@@ -179,7 +185,18 @@ TEST_F(CrashReporter, AFatalSignalIsWrittenDownAndPostedAtTheNextStart) {
     EXPECT_EQ(Settle(1), 1u);
 }
 
-// The child process of the test above: it crashes on purpose. Run alone it has nothing to do.
+TEST_F(CrashReporter, AChildsCrashRecordIsNotPostedEvenBeforeTheAgeGateHasReadTheAge) {
+    ASSERT_NO_FATAL_FAILURE(DieOfAFatalSignal());
+    // An age of 10 given this year; the age gate has not started yet in this run.
+    engine::PlayerPrefs::SetInt(Olmo::PrivacyPolicyAdapter::AGE_SET_KEY, engine::Clock::UtcNow().Year());
+    engine::PlayerPrefs::SetInt(Olmo::PrivacyPolicyAdapter::FIRST_SET_AGE_KEY, 10);
+    ASSERT_FALSE(Olmo::PrivacyPolicyAdapter::Instance().IsChildPrivacy);
+    Start();
+    EXPECT_EQ(Settle(0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / LogReporterToParse::kSignalFileName));
+}
+
+// The child process of the tests above: it crashes on purpose. Run alone it has nothing to do.
 TEST(CrashReporterChild, DiesOfAFatalSignal) {
     const char* dir = std::getenv(kChildDataDir);
     const char* backend = std::getenv(kChildBackend);
