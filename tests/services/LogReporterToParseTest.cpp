@@ -59,8 +59,8 @@ protected:
     void DieOfAFatalSignal() {
         ::setenv(kChildDataDir, dataDir().c_str(), 1);
         ::setenv(kChildBackend, server_.Host().c_str(), 1);
-        const testing_support::ProcessResult child = testing_support::RunProcess(
-            "/proc/self/exe", {"--gtest_filter=CrashReporterChild.DiesOfAFatalSignal"});
+        const testing_support::ProcessResult child =
+            testing_support::RunProcess("/proc/self/exe", {"--gtest_filter=CrashReporterChild.DiesOfAFatalSignal"});
         ::unsetenv(kChildDataDir);
         ::unsetenv(kChildBackend);
         ASSERT_EQ(child.exitCode, 128 + SIGSEGV) << child.output;
