@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,6 +80,134 @@ struct Sampler {
         return Lerp2(Lerp2(ra[xa], ra[xb], wx), Lerp2(rb[xa], rb[xb], wx), wy);
     }
 };
+
+// Copies of textures resampled to the size they are drawn at (for textures that allow them):
+// made when first drawn at that size, kept while drawn, within a memory budget per thread.
+struct CopyKey {
+    std::uint64_t version = 0;
+    int clampX0 = 0, clampY0 = 0, clampX1 = 0, clampY1 = 0;
+    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the texture coordinates the copy spans
+    int width = 0, height = 0;
+    bool operator==(const CopyKey&) const = default;
+};
+
+struct CopyKeyHash {
+    std::size_t operator()(const CopyKey& k) const {
+        std::uint32_t words[sizeof(CopyKey) / 4];
+        std::memcpy(words, &k, sizeof(CopyKey));
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (std::uint32_t w : words) h = (h ^ w) * 0x100000001b3ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+class ScaledCopies {
+public:
+    // The copy's texels, top row first: each is the texture sampled at the centre of that pixel.
+    const std::vector<std::uint32_t>& Get(const CopyKey& key, const Sampler& sampler) {
+        ++tick_;
+        if (auto it = copies_.find(key); it != copies_.end()) {
+            it->second.used = tick_;
+            return it->second.texels;
+        }
+        Entry entry;
+        entry.used = tick_;
+        entry.texels.resize(static_cast<std::size_t>(key.width) * key.height);
+        const float du = (key.u1 - key.u0) / float(key.width), dv = (key.v1 - key.v0) / float(key.height);
+        for (int j = 0; j < key.height; ++j) {
+            const std::int32_t fv = Sampler::Fixed((key.v1 - (float(j) + 0.5f) * dv) * sampler.height - 0.5f);
+            std::uint32_t* out = &entry.texels[static_cast<std::size_t>(j) * key.width];
+            for (int i = 0; i < key.width; ++i)
+                out[i] = sampler.Bilinear(Sampler::Fixed((key.u0 + (float(i) + 0.5f) * du) * sampler.width - 0.5f), fv);
+        }
+        bytes_ += entry.texels.size() * sizeof(std::uint32_t);
+        auto& kept = copies_.emplace(key, std::move(entry)).first->second;
+        if (bytes_ > kBudget) Evict(kBudget * 3 / 4);
+        return kept.texels;
+    }
+
+private:
+    struct Entry {
+        std::vector<std::uint32_t> texels;
+        std::uint64_t used = 0;
+    };
+    static constexpr std::size_t kBudget = std::size_t{8} << 20;
+
+    // Drops the copies used longest ago until the rest fit in the bytes (never the latest).
+    void Evict(std::size_t bytes) {
+        std::vector<std::uint64_t> ages;
+        ages.reserve(copies_.size());
+        for (const auto& [key, entry] : copies_) ages.push_back(entry.used);
+        std::sort(ages.begin(), ages.end());
+        for (std::uint64_t age : ages) {
+            if (bytes_ <= bytes || age == tick_) break;
+            for (auto it = copies_.begin(); it != copies_.end(); ++it)
+                if (it->second.used == age) {
+                    bytes_ -= it->second.texels.size() * sizeof(std::uint32_t);
+                    copies_.erase(it);
+                    break;
+                }
+        }
+    }
+
+    std::unordered_map<CopyKey, Entry, CopyKeyHash> copies_;
+    std::size_t bytes_ = 0;
+    std::uint64_t tick_ = 0;
+};
+
+ScaledCopies& Copies() {
+    thread_local ScaledCopies copies;
+    return copies;
+}
+
+// Where a scaled copy draws a triangle from: the whole-pixel rectangle the copy covers.
+struct CopyPlacement {
+    const std::uint32_t* texels = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A triangle that is half of an axis-aligned quad whose texture coordinates run along x and
+// (upwards) along y, drawn at least a quarter smaller than its texels, is drawn from a copy.
+// The quad's rectangle is its triangles' bounding box, so both halves find the same copy.
+bool PlaceCopy(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Sampler& sampler,
+               std::uint64_t version, CopyPlacement& out) {
+    const RenderVertex* v[3] = {&a, &b, &c};
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    const float u0 = std::min({a.u, b.u, c.u}), u1 = std::max({a.u, b.u, c.u});
+    const float v0 = std::min({a.v, b.v, c.v}), v1 = std::max({a.v, b.v, c.v});
+    if (!(minX < maxX && minY < maxY && u0 < u1 && v0 < v1)) return false;
+    for (const RenderVertex* p : v) {
+        const bool left = p->x == minX, top = p->y == minY;
+        if ((!left && p->x != maxX) || (!top && p->y != maxY)) return false;
+        if (p->u != (left ? u0 : u1) || p->v != (top ? v1 : v0)) return false;
+    }
+    constexpr float kLeast = 1.25f;  // texels per pixel
+    if ((u1 - u0) * float(sampler.width) < kLeast * (maxX - minX) ||
+        (v1 - v0) * float(sampler.height) < kLeast * (maxY - minY))
+        return false;
+    if (maxX - minX > 4096 || maxY - minY > 4096 || std::fabs(minX) > 1e6f || std::fabs(minY) > 1e6f) return false;
+    // The pixels whose centres lie in the rectangle.
+    out.left = static_cast<int>(std::ceil(minX - 0.5f));
+    out.top = static_cast<int>(std::ceil(minY - 0.5f));
+    out.width = static_cast<int>(std::ceil(maxX - 0.5f)) - out.left;
+    out.height = static_cast<int>(std::ceil(maxY - 0.5f)) - out.top;
+    if (out.width <= 0 || out.height <= 0) return false;
+    CopyKey key;
+    key.version = version;
+    key.clampX0 = sampler.x0;
+    key.clampY0 = sampler.y0;
+    key.clampX1 = sampler.x1;
+    key.clampY1 = sampler.y1;
+    key.u0 = u0;
+    key.u1 = u1;
+    key.v0 = v0;
+    key.v1 = v1;
+    key.width = out.width;
+    key.height = out.height;
+    out.texels = Copies().Get(key, sampler).data();
+    return true;
+}
 
 ENGINE_PIXEL_INLINE void TintFactors(float r, float g, float b, float a, std::uint32_t out[4]) {
     a = Mathf::Clamp01(a);
@@ -341,6 +471,21 @@ void FillSpanSolid(SpanSetup s, const Sampler&) {
     for (int x = s.x0; x < s.x1; ++x) s.row[x] = BlendOver(s.flatColor, s.row[x]);
 }
 
+// A span drawn from a scaled copy's row: one texel a pixel, tinted, blended over.
+template <StencilMode Stencil>
+void FillSpanFromCopy(const SpanSetup& s, const std::uint32_t* row, int left, int width) {
+    const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
+    for (int x = s.x0; x < s.x1; ++x) {
+        if constexpr (Stencil == StencilMode::Test) {
+            if (s.stencilRow[x] != s.ref) continue;
+        }
+        std::uint32_t texel = row[std::clamp(x - left, 0, width - 1)];
+        if (texel == 0) continue;
+        if (!white) texel = Modulate(texel, s.flatTint);
+        s.row[x] = BlendOver(texel, s.row[x]);
+    }
+}
+
 using SpanFn = void (*)(SpanSetup, const Sampler&);
 
 template <bool Textured, bool BilinearFilter, bool Gouraud>
@@ -581,6 +726,10 @@ void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex
         sampler.y1 = std::clamp(c.y1 - 1, sampler.y0, tex->height() - 1);
     }
     const SpanFn span = PickSpan(textured, state.filter == FilterMode::Bilinear, gouraud, state.stencil);
+    CopyPlacement copy;
+    if (textured && tex->scaledCopies() && !gouraud && state.filter == FilterMode::Bilinear &&
+        (state.stencil == StencilMode::Off || state.stencil == StencilMode::Test))
+        PlaceCopy(v0, v1, v2, sampler, tex->version(), copy);
 
     const Plane pu = MakePlane(v0.u, v1.u, v2.u, v0, v1, v2, invArea);
     const Plane pv = MakePlane(v0.v, v1.v, v2.v, v0, v1, v2, invArea);
@@ -635,6 +784,15 @@ void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex
         s.u = pu.base + pu.dx * ox + pu.dy * oy;
         s.v = pv.base + pv.dx * ox + pv.dy * oy;
         for (int k = 0; k < 4; ++k) s.c[k] = pc[k].base + pc[k].dx * ox + pc[k].dy * oy;
+        if (copy.texels) {
+            const std::uint32_t* texels =
+                copy.texels + static_cast<std::size_t>(std::clamp(row - copy.top, 0, copy.height - 1)) * copy.width;
+            if (state.stencil == StencilMode::Test)
+                FillSpanFromCopy<StencilMode::Test>(s, texels, copy.left, copy.width);
+            else
+                FillSpanFromCopy<StencilMode::Off>(s, texels, copy.left, copy.width);
+            continue;
+        }
         span(s, sampler);
     }
 }
