@@ -471,19 +471,38 @@ void FillSpanSolid(SpanSetup s, const Sampler&) {
     for (int x = s.x0; x < s.x1; ++x) s.row[x] = BlendOver(s.flatColor, s.row[x]);
 }
 
-// A span drawn from a scaled copy's row: one texel a pixel, tinted, blended over.
+// A span drawn from a scaled copy's row: one texel a pixel, tinted, blended over. Untinted, four
+// pixels that are all clear are skipped and four that are all opaque are copied at once.
 template <StencilMode Stencil>
 void FillSpanFromCopy(const SpanSetup& s, const std::uint32_t* row, int left, int width) {
     const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
-    for (int x = s.x0; x < s.x1; ++x) {
+    auto one = [&](int x) {
         if constexpr (Stencil == StencilMode::Test) {
-            if (s.stencilRow[x] != s.ref) continue;
+            if (s.stencilRow[x] != s.ref) return;
         }
         std::uint32_t texel = row[std::clamp(x - left, 0, width - 1)];
-        if (texel == 0) continue;
+        if (texel == 0) return;
         if (!white) texel = Modulate(texel, s.flatTint);
         s.row[x] = BlendOver(texel, s.row[x]);
+    };
+    int x = s.x0;
+#if defined(__SSE2__)
+    if (white && Stencil == StencilMode::Off) {
+        for (; x < s.x1 && x < left; ++x) one(x);
+        const int end = std::min(s.x1, left + width);
+        const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 4 <= end; x += 4) {
+            const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x - left)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(texels, zero)) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, opaque), opaque)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(s.row + x), texels);
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) one(x + k);
+        }
     }
+#endif
+    for (; x < s.x1; ++x) one(x);
 }
 
 using SpanFn = void (*)(SpanSetup, const Sampler&);
