@@ -362,6 +362,19 @@ struct FlatBlend {
     ENGINE_PIXEL_INLINE __m128i Unpack(std::uint32_t texel) const {
         return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(texel)), zero);
     }
+
+    // Two pixels at once, the first in the low lanes, as Tinted and Over give them. A clear
+    // sample (alpha 0) is all zero, premultiplied, and leaves its pixel as it was.
+    ENGINE_PIXEL_INLINE __m128i Tinted2(__m128i src) const {
+        return white ? src : _mm_srli_epi16(_mm_mullo_epi16(src, _mm_unpacklo_epi64(tint, tint)), 8);
+    }
+    ENGINE_PIXEL_INLINE void Over2(__m128i src, std::uint32_t* pixels) const {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), zero);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, alpha)), c128);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(_mm_add_epi16(src, t), zero));
+    }
 };
 
 // The four texels around a sample blended by its weights: rows by wy, then columns by wx.
@@ -409,25 +422,66 @@ void FillSpanBilinearRow(const SpanSetup& s, const Sampler& sampler, std::int32_
         return;
     }
     const bool onTexels = wy == 0 && (dfu & 0xFFFF) == 0 && ((fu >> 8) & 255) == 0;
-    for (int x = s.x0; x < s.x1; ++x, fu += dfu) {
+    auto pixel = [&](int x, std::int32_t at) __attribute__((always_inline)) {
         if constexpr (Stencil == StencilMode::Test) {
-            if (s.stencilRow[x] != s.ref) continue;
+            if (s.stencilRow[x] != s.ref) return;
         }
-        const int ix = fu >> 16;
+        const int ix = at >> 16;
         const int xa = std::clamp(ix, sampler.x0, sampler.x1);
         if (onTexels) {
             // Both weights are zero: the sample is its first texel.
             const std::uint32_t a = ra[xa];
-            if (a == 0) continue;
+            if (a == 0) return;
             blend.Over(blend.Tinted(blend.Unpack(a)), s.row[x]);
-            continue;
+            return;
         }
         const int xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
         const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
-        if ((a | b | c | d) == 0) continue;  // transparent around a shape
-        blend.Over(blend.Tinted(BilinearTexel(a, b, c, d, (fu >> 8) & 255, topWeight, bottomWeight, blend.zero)),
+        if ((a | b | c | d) == 0) return;  // transparent around a shape
+        blend.Over(blend.Tinted(BilinearTexel(a, b, c, d, (at >> 8) & 255, topWeight, bottomWeight, blend.zero)),
                    s.row[x]);
+    };
+    int x = s.x0;
+    if (Stencil == StencilMode::Off && !onTexels) {
+        // Two pixels at a time where both samples' texel pairs lie inside the clamp (each pair
+        // is then side by side in its row), with the same arithmetic as one at a time.
+        const __m128i c256 = _mm_set1_epi16(256);
+        for (; x + 2 <= s.x1; x += 2, fu = Advance(fu, dfu, 2)) {
+            const std::int32_t next = Advance(fu, dfu, 1);
+            const int i0 = fu >> 16, i1 = next >> 16;
+            if (i0 < sampler.x0 || i0 >= sampler.x1 || i1 < sampler.x0 || i1 >= sampler.x1) {
+                pixel(x, fu);
+                pixel(x + 1, next);
+                continue;
+            }
+            const __m128i top0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ra + i0));
+            const __m128i bottom0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rb + i0));
+            const __m128i top1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ra + i1));
+            const __m128i bottom1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rb + i1));
+            const __m128i any = _mm_or_si128(_mm_or_si128(top0, bottom0), _mm_or_si128(top1, bottom1));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, blend.zero)) == 0xFFFF) continue;
+            // Rows by wy: each sample's two columns.
+            const __m128i columns0 =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top0, blend.zero), topWeight),
+                                             _mm_mullo_epi16(_mm_unpacklo_epi8(bottom0, blend.zero), bottomWeight)),
+                               8);
+            const __m128i columns1 =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top1, blend.zero), topWeight),
+                                             _mm_mullo_epi16(_mm_unpacklo_epi8(bottom1, blend.zero), bottomWeight)),
+                               8);
+            // Columns by wx: the left columns of both samples, then the right ones.
+            const __m128i lefts = _mm_unpacklo_epi64(columns0, columns1);
+            const __m128i rights = _mm_unpackhi_epi64(columns0, columns1);
+            __m128i right = _mm_cvtsi32_si128(((fu >> 8) & 255) | (((next >> 8) & 255) << 16));
+            right = _mm_unpacklo_epi16(right, right);
+            right = _mm_unpacklo_epi32(right, right);
+            const __m128i left = _mm_sub_epi16(c256, right);
+            const __m128i src =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lefts, left), _mm_mullo_epi16(rights, right)), 8);
+            blend.Over2(blend.Tinted2(src), s.row + x);
+        }
     }
+    for (; x < s.x1; ++x, fu = Advance(fu, dfu, 1)) pixel(x, fu);
 }
 
 // The common case, sprites and images: bilinear texels times one tint, blended over. Channels
@@ -474,35 +528,40 @@ void FillSpanSolid(SpanSetup s, const Sampler&) {
 // A span drawn from a scaled copy's row: one texel a pixel, tinted, blended over. Untinted, four
 // pixels that are all clear are skipped and four that are all opaque are copied at once.
 template <StencilMode Stencil>
+ENGINE_PIXEL_INLINE void CopyPixel(const SpanSetup& s, const std::uint32_t* row, int left, int width, bool white,
+                                   int x) {
+    if constexpr (Stencil == StencilMode::Test) {
+        if (s.stencilRow[x] != s.ref) return;
+    }
+    std::uint32_t texel = row[std::clamp(x - left, 0, width - 1)];
+    if (texel == 0) return;
+    if (!white) texel = Modulate(texel, s.flatTint);
+    s.row[x] = BlendOver(texel, s.row[x]);
+}
+
+template <StencilMode Stencil>
 void FillSpanFromCopy(const SpanSetup& s, const std::uint32_t* row, int left, int width) {
     const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
-    auto one = [&](int x) {
-        if constexpr (Stencil == StencilMode::Test) {
-            if (s.stencilRow[x] != s.ref) return;
-        }
-        std::uint32_t texel = row[std::clamp(x - left, 0, width - 1)];
-        if (texel == 0) return;
-        if (!white) texel = Modulate(texel, s.flatTint);
-        s.row[x] = BlendOver(texel, s.row[x]);
-    };
     int x = s.x0;
 #if defined(__SSE2__)
     if (white && Stencil == StencilMode::Off) {
-        for (; x < s.x1 && x < left; ++x) one(x);
+        for (; x < s.x1 && x < left; ++x) CopyPixel<Stencil>(s, row, left, width, white, x);
         const int end = std::min(s.x1, left + width);
         const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; x + 4 <= end; x += 4) {
-            const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x - left)));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(texels, zero)) == 0xFFFF) continue;
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, opaque), opaque)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(s.row + x), texels);
+            const std::uint32_t* texels = row + (x - left);
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, opaque), opaque)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(s.row + x), four);
                 continue;
             }
-            for (int k = 0; k < 4; ++k) one(x + k);
+            for (int k = 0; k < 4; ++k)
+                if (texels[k] != 0) s.row[x + k] = BlendOver(texels[k], s.row[x + k]);
         }
     }
 #endif
-    for (; x < s.x1; ++x) one(x);
+    for (; x < s.x1; ++x) CopyPixel<Stencil>(s, row, left, width, white, x);
 }
 
 using SpanFn = void (*)(SpanSetup, const Sampler&);
