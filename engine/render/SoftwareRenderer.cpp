@@ -525,8 +525,8 @@ void FillSpanSolid(SpanSetup s, const Sampler&) {
     for (int x = s.x0; x < s.x1; ++x) s.row[x] = BlendOver(s.flatColor, s.row[x]);
 }
 
-// A span drawn from a scaled copy's row: one texel a pixel, tinted, blended over. Untinted, four
-// pixels that are all clear are skipped and four that are all opaque are copied at once.
+// A span drawn from a scaled copy's row: one texel a pixel, tinted, blended over; four pixels at
+// a time, skipped when all four are clear (and copied when all four are opaque and untinted).
 template <StencilMode Stencil>
 ENGINE_PIXEL_INLINE void CopyPixel(const SpanSetup& s, const std::uint32_t* row, int left, int width, bool white,
                                    int x) {
@@ -544,20 +544,20 @@ void FillSpanFromCopy(const SpanSetup& s, const std::uint32_t* row, int left, in
     const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
     int x = s.x0;
 #if defined(__SSE2__)
-    if (white && Stencil == StencilMode::Off) {
+    if constexpr (Stencil == StencilMode::Off) {
+        const FlatBlend blend(s);
         for (; x < s.x1 && x < left; ++x) CopyPixel<Stencil>(s, row, left, width, white, x);
         const int end = std::min(s.x1, left + width);
-        const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; x + 4 <= end; x += 4) {
-            const std::uint32_t* texels = row + (x - left);
-            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) continue;
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, opaque), opaque)) == 0xFFFF) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x - left)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, blend.zero)) == 0xFFFF) continue;
+            if (white && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, opaque), opaque)) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(s.row + x), four);
                 continue;
             }
-            for (int k = 0; k < 4; ++k)
-                if (texels[k] != 0) s.row[x + k] = BlendOver(texels[k], s.row[x + k]);
+            blend.Over2(blend.Tinted2(_mm_unpacklo_epi8(four, blend.zero)), s.row + x);
+            blend.Over2(blend.Tinted2(_mm_unpackhi_epi8(four, blend.zero)), s.row + x + 2);
         }
     }
 #endif
