@@ -3,7 +3,8 @@
 // frames of level 3's autoplay (swaps and cascades), and the still board with the pointer resting
 // over it. Under callgrind (scripts/callgrind-frames.sh --window) every thread's instructions are
 // counted and written out after each frame, so that a frame's count holds the drawing, the
-// presenting and the sound mixed since the frame before.
+// presenting and the sound mixed since the frame before; the frames until the clip thread has
+// made the start's sounds are written out first, as one count of their own.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "content/PlaySceneStart.h"
 #include "content/StartScenes.h"
 #include "content/art/ContentArt.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -145,6 +147,15 @@ void BM_WindowGameFrame(benchmark::State& state) {
 #ifdef CALLGRIND_ZERO_STATS
     if (RUNNING_ON_VALGRIND) CALLGRIND_ZERO_STATS;
 #endif
+    // The start's sounds are made on the clip thread in the game's first seconds; the frames until
+    // they are all made are counted apart (as "clips", every thread), so that the measured frames
+    // are the scene's own.
+    int clipFrames = 0;
+    for (; clipFrames < 3000 && !engine::SoundManager::ClipsMade(); ++clipFrames) game.engine().Step();
+#ifdef CALLGRIND_DUMP_STATS_AT
+    if (RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT("clips");
+#endif
+    state.counters["clip_frames"] = clipFrames;
     for (auto _ : state) {
         if (player && player->outcome() != AutoPlayer::Outcome::Playing) {
             state.PauseTiming();
