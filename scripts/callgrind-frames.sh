@@ -209,13 +209,14 @@ measure_window() {
     cat "$out/win.log" >&2
     exit 1
   fi
-  # The numbered parts are the measured frames, but for the first, the frames until the clip
-  # thread had made the start's sounds (counted apart); the unnumbered file is the run's end. The
-  # median shows the common frame, which animations that come at their own time do not move.
+  # The numbered parts are the measured frames, but for the first: what the other threads did
+  # before them (the clip thread making the start's sounds, counted apart, as zeroing the counts
+  # clears the calling thread's only); the unnumbered file is the run's end. The median shows the
+  # common frame, which animations that come at their own time do not move.
   local clips
   clips="$(grep -l '^desc: Trigger: Client Request: clips' "$out"/win.out.* || true)"
   if [ -n "$clips" ]; then
-    awk '/^(summary|totals):/ { printf "%-24s %11d instructions (every thread, the frames until the start'"'"'s clips were made; not in the figures below)\n", "'"$label"', clips", $2; exit }' "$clips"
+    awk '/^(summary|totals):/ { printf "%-24s %11d instructions (the other threads before the measured frames: the start'"'"'s clips made; not in the figures below)\n", "'"$label"', clips", $2; exit }' "$clips"
     rm -f "$clips"
   fi
   local n mean max median
