@@ -189,6 +189,30 @@ void BM_StartToLevelFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToLevelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same start in a window (needs DISPLAY), every frame drawn and presented: what a player
+// waits for on the main thread (the script counts the main thread's frames only; the sounds are
+// made on the clip thread meanwhile).
+void BM_WindowStartToLevelFrames(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY");
+        return;
+    }
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        StartGame game(true);
+        if (!PlayTheStart(game, [&] {
+                engine::Engine::SetTargetFrameRate(100000);
+                CountedFrame(game.engine());
+                ++frames;
+            })) {
+            state.SkipWithError("the start did not reach level 1's first swap");
+            return;
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WindowStartToLevelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The lobby waiting for a press, a few seconds after it showed.
 void BM_IdleLobbyFrame(benchmark::State& state) {
     StartGame game;

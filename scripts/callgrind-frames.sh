@@ -14,7 +14,7 @@
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
 # is not set): the instructions of every thread per frame of a still board, the idle lobby, an
 # autoplay and a pointer resting on the board, the frames per second the game holds, and the window
-# frame benchmark's rate.
+# frame benchmark's rate, and the main thread's frames of a real start in a window.
 # Slow (valgrind); not part of CI.
 #   scripts/callgrind-frames.sh [--window] [frames]      (default 100 frames each)
 set -euo pipefail
@@ -265,4 +265,15 @@ if [ "$window" = 1 ]; then
   # How fast a window can go: the frame benchmark in a window with no rate limit.
   "$bench" --benchmark_filter='^BM_WindowFrame' 2>&1 | grep '^BM_WindowFrame' || true
   measure_memory 1 "memory, window"
+  # Every frame of a real start in a window (first scene to level 1's first swap, drawn and
+  # presented in software): the main thread's work in each, what a player waits for; the clip
+  # thread's work is not in them.
+  (
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+    measure "window, real start" '^BM_WindowStartToLevelFrames' MeasuredFrame
+    first="$(awk '/^(summary|totals):/ { print $2; exit }' "$out/run.out.1")"
+    read -r n mean max <<<"$(find "$out" -name 'run.out.*' ! -name 'run.out.1' -print0 | part_stats "a real start in a window")"
+    printf '%-24s %11d instructions; the largest after it %d (mean %d, %d frames, main thread)\n' \
+      "window start, 1st frame" "$first" "$max" "$mean" "$n"
+  )
 fi
