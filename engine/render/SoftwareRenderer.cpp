@@ -392,6 +392,36 @@ ENGINE_PIXEL_INLINE __m128i BilinearTexel(std::uint32_t a, std::uint32_t b, std:
     return _mm_srli_epi16(mixed, 8);
 }
 
+// Two samples side by side, as BilinearTexel gives each: their texel pairs (the left texel low) in
+// the upper and lower rows, each sample's row weights and the column weight of each.
+ENGINE_PIXEL_INLINE __m128i BilinearPair(const std::uint32_t* top0, const std::uint32_t* bottom0,
+                                         const std::uint32_t* top1, const std::uint32_t* bottom1, __m128i topWeight0,
+                                         __m128i bottomWeight0, __m128i topWeight1, __m128i bottomWeight1, int wx0,
+                                         int wx1, __m128i zero, bool& clear) {
+    const __m128i t0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top0));
+    const __m128i b0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom0));
+    const __m128i t1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top1));
+    const __m128i b1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom1));
+    const __m128i any = _mm_or_si128(_mm_or_si128(t0, b0), _mm_or_si128(t1, b1));
+    clear = _mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF;
+    if (clear) return zero;
+    // Rows by wy: each sample's two columns.
+    const __m128i columns0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t0, zero), topWeight0),
+                                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b0, zero), bottomWeight0)),
+                                            8);
+    const __m128i columns1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t1, zero), topWeight1),
+                                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b1, zero), bottomWeight1)),
+                                            8);
+    // Columns by wx: the left columns of both samples, then the right ones.
+    const __m128i lefts = _mm_unpacklo_epi64(columns0, columns1);
+    const __m128i rights = _mm_unpackhi_epi64(columns0, columns1);
+    __m128i right = _mm_cvtsi32_si128(wx0 | (wx1 << 16));
+    right = _mm_unpacklo_epi16(right, right);
+    right = _mm_unpacklo_epi32(right, right);
+    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(256), right);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lefts, left), _mm_mullo_epi16(rights, right)), 8);
+}
+
 // Whether the span shortcuts are taken (they draw the same pixels as the general path).
 bool g_spanShortcuts = true;
 
@@ -445,7 +475,6 @@ void FillSpanBilinearRow(const SpanSetup& s, const Sampler& sampler, std::int32_
     if (Stencil == StencilMode::Off && !onTexels) {
         // Two pixels at a time where both samples' texel pairs lie inside the clamp (each pair
         // is then side by side in its row), with the same arithmetic as one at a time.
-        const __m128i c256 = _mm_set1_epi16(256);
         for (; x + 2 <= s.x1; x += 2, fu = Advance(fu, dfu, 2)) {
             const std::int32_t next = Advance(fu, dfu, 1);
             const int i0 = fu >> 16, i1 = next >> 16;
@@ -454,31 +483,10 @@ void FillSpanBilinearRow(const SpanSetup& s, const Sampler& sampler, std::int32_
                 pixel(x + 1, next);
                 continue;
             }
-            const __m128i top0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ra + i0));
-            const __m128i bottom0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rb + i0));
-            const __m128i top1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ra + i1));
-            const __m128i bottom1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rb + i1));
-            const __m128i any = _mm_or_si128(_mm_or_si128(top0, bottom0), _mm_or_si128(top1, bottom1));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, blend.zero)) == 0xFFFF) continue;
-            // Rows by wy: each sample's two columns.
-            const __m128i columns0 =
-                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top0, blend.zero), topWeight),
-                                             _mm_mullo_epi16(_mm_unpacklo_epi8(bottom0, blend.zero), bottomWeight)),
-                               8);
-            const __m128i columns1 =
-                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top1, blend.zero), topWeight),
-                                             _mm_mullo_epi16(_mm_unpacklo_epi8(bottom1, blend.zero), bottomWeight)),
-                               8);
-            // Columns by wx: the left columns of both samples, then the right ones.
-            const __m128i lefts = _mm_unpacklo_epi64(columns0, columns1);
-            const __m128i rights = _mm_unpackhi_epi64(columns0, columns1);
-            __m128i right = _mm_cvtsi32_si128(((fu >> 8) & 255) | (((next >> 8) & 255) << 16));
-            right = _mm_unpacklo_epi16(right, right);
-            right = _mm_unpacklo_epi32(right, right);
-            const __m128i left = _mm_sub_epi16(c256, right);
-            const __m128i src =
-                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lefts, left), _mm_mullo_epi16(rights, right)), 8);
-            blend.Over2(blend.Tinted2(src), s.row + x);
+            bool clear;
+            const __m128i src = BilinearPair(ra + i0, rb + i0, ra + i1, rb + i1, topWeight, bottomWeight, topWeight,
+                                             bottomWeight, (fu >> 8) & 255, (next >> 8) & 255, blend.zero, clear);
+            if (!clear) blend.Over2(blend.Tinted2(src), s.row + x);
         }
     }
     for (; x < s.x1; ++x, fu = Advance(fu, dfu, 1)) pixel(x, fu);
@@ -497,22 +505,46 @@ void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
         return;
     }
     const FlatBlend blend(s);
-    for (int x = s.x0; x < s.x1; ++x, fu += dfu, fv += dfv) {
+    auto pixel = [&](int x, std::int32_t atU, std::int32_t atV) __attribute__((always_inline)) {
         if constexpr (Stencil == StencilMode::Test) {
-            if (s.stencilRow[x] != s.ref) continue;
+            if (s.stencilRow[x] != s.ref) return;
         }
-        const int ix = fu >> 16, iy = fv >> 16;
+        const int ix = atU >> 16, iy = atV >> 16;
         const int xa = std::clamp(ix, sampler.x0, sampler.x1), xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
         const int ya = std::clamp(iy, sampler.y0, sampler.y1), yb = std::clamp(iy + 1, sampler.y0, sampler.y1);
         const std::uint32_t* ra = sampler.texels + static_cast<std::size_t>(ya) * sampler.width;
         const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
         const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
-        if ((a | b | c | d) == 0) continue;  // transparent around a shape
-        const int wy = (fv >> 8) & 255;
-        const __m128i src = BilinearTexel(a, b, c, d, (fu >> 8) & 255, _mm_set1_epi16(short(256 - wy)),
+        if ((a | b | c | d) == 0) return;  // transparent around a shape
+        const int wy = (atV >> 8) & 255;
+        const __m128i src = BilinearTexel(a, b, c, d, (atU >> 8) & 255, _mm_set1_epi16(short(256 - wy)),
                                           _mm_set1_epi16(short(wy)), blend.zero);
         blend.Over(blend.Tinted(src), s.row[x]);
+    };
+    int x = s.x0;
+    if (Stencil == StencilMode::Off && g_spanShortcuts) {
+        // Two pixels at a time where both samples' texels lie inside the clamp (a rotated sprite).
+        for (; x + 2 <= s.x1; x += 2, fu = Advance(fu, dfu, 2), fv = Advance(fv, dfv, 2)) {
+            const std::int32_t nextU = Advance(fu, dfu, 1), nextV = Advance(fv, dfv, 1);
+            const int i0 = fu >> 16, i1 = nextU >> 16, j0 = fv >> 16, j1 = nextV >> 16;
+            if (i0 < sampler.x0 || i0 >= sampler.x1 || i1 < sampler.x0 || i1 >= sampler.x1 || j0 < sampler.y0 ||
+                j0 >= sampler.y1 || j1 < sampler.y0 || j1 >= sampler.y1) {
+                pixel(x, fu, fv);
+                pixel(x + 1, nextU, nextV);
+                continue;
+            }
+            const std::uint32_t* r0 = sampler.texels + static_cast<std::size_t>(j0) * sampler.width + i0;
+            const std::uint32_t* r1 = sampler.texels + static_cast<std::size_t>(j1) * sampler.width + i1;
+            const int wy0 = (fv >> 8) & 255, wy1 = (nextV >> 8) & 255;
+            bool clear;
+            const __m128i src =
+                BilinearPair(r0, r0 + sampler.width, r1, r1 + sampler.width, _mm_set1_epi16(short(256 - wy0)),
+                             _mm_set1_epi16(short(wy0)), _mm_set1_epi16(short(256 - wy1)), _mm_set1_epi16(short(wy1)),
+                             (fu >> 8) & 255, (nextU >> 8) & 255, blend.zero, clear);
+            if (!clear) blend.Over2(blend.Tinted2(src), s.row + x);
+        }
     }
+    for (; x < s.x1; ++x, fu = Advance(fu, dfu, 1), fv = Advance(fv, dfv, 1)) pixel(x, fu, fv);
 }
 #endif
 
