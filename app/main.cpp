@@ -14,6 +14,7 @@
 
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
+#include "content/LevelTestToolScene.h"
 #include "content/MapToolScene.h"
 #include "content/PlaySceneStart.h"
 #include "content/StartScenes.h"
@@ -43,7 +44,7 @@ constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
 // The scenes the game can open first.
-constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "MapTool", "Demo", "SwitcherDemo"};
+constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "MapTool", "LevelTestTool", "Demo", "SwitcherDemo"};
 // The purchasing services and advert services a run may use; the first is the default. The test
 // ones are for development: the test store grants what it sells without payment.
 constexpr std::string_view kStores[] = {"desktop", "test"};
@@ -265,7 +266,7 @@ int main(int argc, char** argv) {
         if (!number)
             return stop(UsageError(NumberRangeError("--level", *options.level, 1, std::numeric_limits<int>::max())));
         level = *number;
-    } else if (scene == "Game" || scene == "FirstLoad" || options.level) {
+    } else if (scene == "Game" || scene == "FirstLoad" || scene == "LevelTestTool" || options.level) {
         ServerDataTable::Instance()->LoadTableFromLocalFile();
         if (options.level) {
             const auto number = WholeNumber(*options.level, 1, ServerDataTable::MAX_LEVEL);
@@ -292,6 +293,7 @@ int main(int argc, char** argv) {
     content::RegisterGameScenes();
     content::RegisterStartScenes();
     content::RegisterMapToolScene();
+    content::RegisterLevelTestToolScene();
     if (scene == "FirstLoad")
         content::OpenFirstScene();
     else if (scene == "Game")

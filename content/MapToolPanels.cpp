@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/MapToolWidgets.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "editor/MapToolMainMenuCollect.h"
@@ -15,6 +16,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -29,6 +31,7 @@ using oxbrite::gt::maptool::MapToolMainMenuDrop;
 using oxbrite::gt::maptool::MapToolMainMenuMode;
 using oxbrite::gt::maptool::MapToolManager;
 using oxbrite::gt::maptool::MapToolTopMenu;
+using oxbrite::gt::maptool::ProbabilityGraph;
 
 namespace {
 const Color kInk = Color::white();
@@ -48,8 +51,16 @@ public:
     std::array<Ref<Text>, MapData::MaxCollect> slotCodes;
     Ref<GameObject> codeList;
     std::array<Ref<InputField>, MapData::MaxBlockColor> dropPercents;
+    std::array<Ref<Image>, MapData::MaxBlockColor> dropPictures;
     Ref<Text> dropSum;
+    std::array<Ref<Image>, MapData::MaxBlockColor> dropBars;
+    Ref<CanvasGroup> dropBarGroup;
     std::array<Ref<InputField>, MapData::MaxKindOfBringDown> bringDownPercents;
+    std::array<Ref<Image>, MapData::MaxKindOfBringDown> bringDownPictures;
+    std::array<Ref<Image>, MapData::MaxKindOfBringDown> bringDownBars;
+    Ref<CanvasGroup> bringDownBarGroup;
+    std::array<Ref<InputField>, MapData::MaxBossThrowBlockCount> bossThrowPercents;
+    std::array<Ref<Image>, MapData::MaxBossThrowBlockCount> bossThrowPictures;
     Ref<Text> bringDownSum, keepShow, digging, subLevel;
 };
 
@@ -62,6 +73,29 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 }
 void SetField(const Ref<InputField>& field, const std::string& value) {
     if (field && !field->isFocused()) field->SetTextWithoutNotify(value);
+}
+
+// The stacked bars of a graph: each entry's bar filled to the running sum, hidden without one.
+template <std::size_t N>
+void ShowBars(const ProbabilityGraph& graph, std::array<Ref<Image>, N>& bars, const Ref<CanvasGroup>& group) {
+    if (CanvasGroup* g = group.get()) g->SetAlpha(graph.GroupAlpha());
+    const auto& fills = graph.Bars();
+    for (std::size_t i = 0; i < N; ++i) {
+        Image* bar = bars[i].get();
+        if (!bar) continue;
+        const bool shown = i < fills.size() && fills[i].has_value();
+        bar->SetEnabled(shown);
+        if (shown) bar->SetFillAmount(*fills[i]);
+    }
+}
+
+void SetAlpha(const Ref<Image>& picture, float alpha) {
+    if (Image* image = picture.get()) image->SetColor({1, 1, 1, alpha});
+}
+
+// A value of 0 shows its picture faded.
+float ZeroFaded(const std::string& value) {
+    return value == "0" ? 0.2f : 1.0f;
 }
 
 void MapToolPanelView::Show() {
@@ -107,15 +141,27 @@ void MapToolPanelView::Show() {
         if (GameObject* list = codeList.get()) list->SetActive(collect->CodeListShown());
     }
     if (MapToolMainMenuDrop* drop = manager->dropMenu.get()) {
-        for (std::size_t i = 0; i < dropPercents.size(); ++i) SetField(dropPercents[i], drop->InputTexts()[i]);
+        for (std::size_t i = 0; i < dropPercents.size(); ++i) {
+            SetField(dropPercents[i], drop->InputTexts()[i]);
+            SetAlpha(dropPictures[i], drop->PictureAlphas()[i]);
+        }
         SetText(dropSum, drop->Graph().TotalText());
         if (Text* sum = dropSum.get()) sum->SetColor(drop->Graph().TotalColor());
+        ShowBars(drop->Graph(), dropBars, dropBarGroup);
     }
     if (MapToolMainMenuMode* mode = manager->modeMenu.get()) {
-        for (std::size_t i = 0; i < bringDownPercents.size(); ++i)
+        for (std::size_t i = 0; i < bringDownPercents.size(); ++i) {
             SetField(bringDownPercents[i], mode->BringDownTexts()[i]);
+            SetAlpha(bringDownPictures[i], ZeroFaded(mode->BringDownTexts()[i]));
+        }
         SetText(bringDownSum, mode->BringDownGraph().TotalText());
         if (Text* sum = bringDownSum.get()) sum->SetColor(mode->BringDownGraph().TotalColor());
+        ShowBars(mode->BringDownGraph(), bringDownBars, bringDownBarGroup);
+        for (std::size_t i = 0; i < bossThrowPercents.size(); ++i) {
+            const std::string& value = mode->BossThrowTexts()[i];
+            SetField(bossThrowPercents[i], value);
+            SetAlpha(bossThrowPictures[i], ZeroFaded(value));
+        }
         SetText(keepShow, "Keep " + mode->KeepShowText());
         SetText(digging, "Dig " + std::to_string(mode->DiggingDirectionShown()));
         const auto& boards = mode->SubLevels();
@@ -130,18 +176,6 @@ std::function<void()> Then(Ref<MapToolPanelView> view, std::function<void()> act
         action();
         if (view) view->Show();
     };
-}
-
-GameObject* SmallButton(const std::string& name, Transform* parent, const std::string& text, Vector2 anchor,
-                        Vector2 position, Vector2 size, std::function<void()> action) {
-    return ButtonAt(name, parent, "button_blue", text, anchor, position, size, std::move(action), 22);
-}
-
-Text* Field(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            std::string fallback = {}) {
-    Image* back = ImageAt(name, parent, "panel_dark", anchor, position, size);
-    Text* text = Label(back->transform(), fallback, 22, kInk);
-    return text;
 }
 
 InputField* NumberField(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -165,22 +199,22 @@ void BuildTopBar(RectTransform* canvas, MapToolPanelView* view) {
     RectTransform* bar = Box("TopMenu", canvas, {0.5f, 1}, {0, -52}, {720, 104});
     ImageAt("Back", bar, "panel_dark", {0.5f, 0.5f}, {0, 0}, {716, 100})->SetRaycastTarget(false);
     // First row: the level, the goal, save and play.
-    SmallButton("PrevLevel", bar, "<", {0, 1}, {26, -26}, {40, 40}, Then(shown, [top] {
-                    if (auto* t = top()) t->OnPressButtonPrevLevel();
-                }));
-    view->level = Field("Level", bar, {0, 1}, {116, -26}, {130, 40});
-    SmallButton("NextLevel", bar, ">", {0, 1}, {206, -26}, {40, 40}, Then(shown, [top] {
-                    if (auto* t = top()) t->OnPressButtonNextLevel();
-                }));
+    MapToolButton("PrevLevel", bar, "<", {0, 1}, {26, -26}, {40, 40}, Then(shown, [top] {
+                      if (auto* t = top()) t->OnPressButtonPrevLevel();
+                  }));
+    view->level = MapToolField("Level", bar, {0, 1}, {116, -26}, {130, 40});
+    MapToolButton("NextLevel", bar, ">", {0, 1}, {206, -26}, {40, 40}, Then(shown, [top] {
+                      if (auto* t = top()) t->OnPressButtonNextLevel();
+                  }));
     const auto stepGoal = [top](int step) {
         if (!MapData::main) return;
         const int last = static_cast<int>(GoalTarget::CollectCracker) + 1;
         const int position = (static_cast<int>(MapData::main->target) + 1 + step + last + 1) % (last + 1);
         if (auto* t = top()) t->OnSelectDropDownGameMode(position);
     };
-    SmallButton("PrevGoal", bar, "<", {0, 1}, {256, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(-1); }));
-    view->goal = Field("Goal", bar, {0, 1}, {356, -26}, {150, 40});
-    SmallButton("NextGoal", bar, ">", {0, 1}, {456, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(1); }));
+    MapToolButton("PrevGoal", bar, "<", {0, 1}, {256, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(-1); }));
+    view->goal = MapToolField("Goal", bar, {0, 1}, {356, -26}, {150, 40});
+    MapToolButton("NextGoal", bar, ">", {0, 1}, {456, -26}, {40, 40}, Then(shown, [stepGoal] { stepGoal(1); }));
     ButtonAt("Save", bar, "button_green", "Save", {0, 1}, {540, -26}, {100, 42},
              Then(shown,
                   [top] {
@@ -197,9 +231,9 @@ void BuildTopBar(RectTransform* canvas, MapToolPanelView* view) {
     const auto stepMoves = [top](int step) {
         if (auto* t = top(); t && MapData::main) t->OnSelectDropDownMoveCount(MapData::main->moveCount - 1 + step);
     };
-    SmallButton("MovesMinus", bar, "-", {0, 1}, {26, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(-1); }));
-    view->moves = Field("Moves", bar, {0, 1}, {81, -76}, {60, 40});
-    SmallButton("MovesPlus", bar, "+", {0, 1}, {136, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(1); }));
+    MapToolButton("MovesMinus", bar, "-", {0, 1}, {26, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(-1); }));
+    view->moves = MapToolField("Moves", bar, {0, 1}, {81, -76}, {60, 40});
+    MapToolButton("MovesPlus", bar, "+", {0, 1}, {136, -76}, {40, 40}, Then(shown, [stepMoves] { stepMoves(1); }));
     for (int i = 0; i < MapData::MAX_STAR_COUNT; ++i)
         view->scores[static_cast<std::size_t>(i)] = NumberField(
             "Score" + std::to_string(i + 1), bar, {0, 1}, {216 + 92 * static_cast<float>(i), -76}, {86, 40},
@@ -249,9 +283,9 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
         RectTransform* code = Box("Code", slot->transform(), {0.5f, 0}, {0, 12}, {80, 22});
         view->slotCodes[static_cast<std::size_t>(i)] = Label(code, "", 18, kInk);
         const std::string n = std::to_string(i);
-        SmallButton(n + "L", root, "-", {0.5f, 1}, {x - 60, -115}, {36, 36}, Then(shown, [collect, n] {
-                        if (auto* c = collect()) c->OnPressControlCountButton(n + "L");
-                    }));
+        MapToolButton(n + "L", root, "-", {0.5f, 1}, {x - 60, -115}, {36, 36}, Then(shown, [collect, n] {
+                          if (auto* c = collect()) c->OnPressControlCountButton(n + "L");
+                      }));
         view->slotCounts[static_cast<std::size_t>(i)] = NumberField(
             "Count" + n, root, {0.5f, 1}, {x, -115}, {76, 36},
             [collect, i](const std::string& text) {
@@ -259,12 +293,12 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
                 return c && c->OnChangedInputText(i, text);
             },
             shown);
-        SmallButton(n + "R", root, "+", {0.5f, 1}, {x + 60, -115}, {36, 36}, Then(shown, [collect, n] {
-                        if (auto* c = collect()) c->OnPressControlCountButton(n + "R");
-                    }));
-        SmallButton("Auto" + n, root, "Board", {0.5f, 1}, {x, -158}, {100, 34}, Then(shown, [collect, i] {
-                        if (auto* c = collect()) c->OnPressCollectAutoSet(i);
-                    }));
+        MapToolButton(n + "R", root, "+", {0.5f, 1}, {x + 60, -115}, {36, 36}, Then(shown, [collect, n] {
+                          if (auto* c = collect()) c->OnPressControlCountButton(n + "R");
+                      }));
+        MapToolButton("Auto" + n, root, "Board", {0.5f, 1}, {x, -158}, {100, 34}, Then(shown, [collect, i] {
+                          if (auto* c = collect()) c->OnPressCollectAutoSet(i);
+                      }));
     }
     RectTransform* codes = Box("GoalCodes", root, {0.5f, 0}, {0, 100}, {700, 190});
     auto* grid = codes->gameObject()->AddComponent<GridLayoutGroup>();
@@ -292,23 +326,50 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
 // A row of percent fields with minus and plus, by step-button names "<index>L" / "<index>R".
 template <std::size_t N>
 void PercentRow(Transform* root, const std::string& prefix, float y, std::array<Ref<InputField>, N>& fields,
-                const std::function<void(const std::string&)>& step,
+                std::array<Ref<Image>, N>& pictures, const std::function<void(const std::string&)>& step,
                 const std::function<bool(int, const std::string&)>& typed, const std::function<std::string(int)>& art,
                 Ref<MapToolPanelView> shown) {
     for (int i = 0; i < static_cast<int>(N); ++i) {
         const float x = -290 + 116 * static_cast<float>(i);
         const std::string n = std::to_string(i);
         Image* picture = ImageAt(prefix + n, root, art(i), {0.5f, 1}, {x, y}, {56, 56});
+        pictures[static_cast<std::size_t>(i)] = picture;
         picture->SetPreserveAspect(true);
         picture->SetRaycastTarget(false);
         fields[static_cast<std::size_t>(i)] = NumberField(
             prefix + "Percent" + n, root, {0.5f, 1}, {x, y - 56}, {70, 36},
             [typed, i](const std::string& text) { return typed(i, text); }, shown);
-        SmallButton(prefix + n + "L", root, "-", {0.5f, 1}, {x - 26, y - 98}, {44, 36},
-                    Then(shown, [step, n] { step(n + "L"); }));
-        SmallButton(prefix + n + "R", root, "+", {0.5f, 1}, {x + 26, y - 98}, {44, 36},
-                    Then(shown, [step, n] { step(n + "R"); }));
+        MapToolButton(prefix + n + "L", root, "-", {0.5f, 1}, {x - 26, y - 98}, {44, 36},
+                      Then(shown, [step, n] { step(n + "L"); }));
+        MapToolButton(prefix + n + "R", root, "+", {0.5f, 1}, {x + 26, y - 98}, {44, 36},
+                      Then(shown, [step, n] { step(n + "R"); }));
     }
+}
+
+// A bar group: one filled bar per entry over the same trough, the first entry drawn on top.
+template <std::size_t N>
+void Bars(Transform* root, const std::string& name, Vector2 at, float width, std::array<Ref<Image>, N>& bars,
+          Ref<CanvasGroup>& group, const std::function<Color(int)>& colour) {
+    Image* trough = ImageAt(name, root, "gauge_back", {0.5f, 1}, at, {width, 26});
+    trough->SetRaycastTarget(false);
+    group = trough->gameObject()->AddComponent<CanvasGroup>();
+    for (int i = static_cast<int>(N) - 1; i >= 0; --i) {
+        RectTransform* rt = Box(name + std::to_string(i), trough->transform(), {0.5f, 0.5f}, {0, 0}, {width - 8, 18});
+        auto* bar = rt->gameObject()->AddComponent<Image>();
+        bar->SetSprite(ContentArt::Get("slot_light"));
+        bar->SetColor(colour(i));
+        bar->SetType(Image::Type::Filled);
+        bar->SetFillMethod(Image::FillMethod::Horizontal);
+        bar->SetFillOrigin(0);
+        bar->SetRaycastTarget(false);
+        bars[static_cast<std::size_t>(i)] = bar;
+    }
+}
+
+Color PieceInk(int i) {
+    static constexpr Color kInks[] = {{0.93f, 0.25f, 0.25f, 1}, {1, 0.6f, 0.15f, 1}, {1, 0.9f, 0.2f, 1},
+                                      {0.3f, 0.8f, 0.3f, 1},    {0.3f, 0.5f, 1, 1},  {0.7f, 0.35f, 0.9f, 1}};
+    return kInks[std::clamp(i, 0, 5)];
 }
 
 GameObject* BuildDropPanel(RectTransform* menu, MapToolPanelView* view) {
@@ -316,7 +377,7 @@ GameObject* BuildDropPanel(RectTransform* menu, MapToolPanelView* view) {
     const auto drop = [] { return MapToolManager::Instance() ? MapToolManager::Instance()->dropMenu.get() : nullptr; };
     GameObject* panel = Panel("PaletteDrop", menu);
     PercentRow(
-        panel->transform(), "Drop", -40, view->dropPercents,
+        panel->transform(), "Drop", -40, view->dropPercents, view->dropPictures,
         [drop](const std::string& name) {
             if (auto* d = drop()) d->OnPressControlProbButton(name);
         },
@@ -325,17 +386,18 @@ GameObject* BuildDropPanel(RectTransform* menu, MapToolPanelView* view) {
             return d && d->OnChangedInputText(i, text);
         },
         [](int i) { return "piece_" + ContentArt::pieceColors()[static_cast<std::size_t>(i)]; }, shown);
-    view->dropSum = Field("DropSum", panel->transform(), {0.5f, 1}, {0, -200}, {160, 40});
+    view->dropSum = MapToolField("DropSum", panel->transform(), {0.5f, 1}, {0, -200}, {160, 40});
+    Bars(panel->transform(), "DropBars", {0, -250}, 640, view->dropBars, view->dropBarGroup, PieceInk);
     return panel;
 }
 
-GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view) {
+GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view, const MapToolManager* manager) {
     Ref<MapToolPanelView> shown = view;
     const auto mode = [] { return MapToolManager::Instance() ? MapToolManager::Instance()->modeMenu.get() : nullptr; };
     GameObject* panel = Panel("PaletteMode", menu);
     Transform* root = panel->transform();
     PercentRow(
-        root, "BringDown", -40, view->bringDownPercents,
+        root, "BringDown", -40, view->bringDownPercents, view->bringDownPictures,
         [mode](const std::string& name) {
             if (auto* m = mode()) m->OnPressControlProbButton(name);
         },
@@ -344,25 +406,46 @@ GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view) {
             return m && m->OnChangedInputText(i, text);
         },
         [](int) { return std::string("bringdown_bag"); }, shown);
-    view->bringDownSum = Field("BringDownSum", root, {0.5f, 1}, {120, -96}, {120, 36});
-    view->keepShow = Field("KeepShow", root, {0.5f, 1}, {250, -96}, {120, 36});
-    SmallButton("KeepMinus", root, "-", {0.5f, 1}, {200, -140}, {44, 36}, Then(shown, [mode] {
-                    if (auto* m = mode(); m && MapData::main)
-                        m->OnValueChangeBringDownKeepShowObject(
-                            std::to_string(std::max(0, MapData::main->keepShowBringDownObjectCount - 1)));
-                }));
-    SmallButton("KeepPlus", root, "+", {0.5f, 1}, {300, -140}, {44, 36}, Then(shown, [mode] {
-                    if (auto* m = mode(); m && MapData::main)
-                        m->OnValueChangeBringDownKeepShowObject(
-                            std::to_string(MapData::main->keepShowBringDownObjectCount + 1));
-                }));
-    view->digging = Field("Digging", root, {0.5f, 1}, {-250, -220}, {110, 40});
+    view->bringDownSum = MapToolField("BringDownSum", root, {0.5f, 1}, {120, -96}, {120, 36});
+    view->keepShow = MapToolField("KeepShow", root, {0.5f, 1}, {250, -96}, {120, 36});
+    MapToolButton("KeepMinus", root, "-", {0.5f, 1}, {200, -140}, {44, 36}, Then(shown, [mode] {
+                      if (auto* m = mode(); m && MapData::main)
+                          m->OnValueChangeBringDownKeepShowObject(
+                              std::to_string(std::max(0, MapData::main->keepShowBringDownObjectCount - 1)));
+                  }));
+    MapToolButton("KeepPlus", root, "+", {0.5f, 1}, {300, -140}, {44, 36}, Then(shown, [mode] {
+                      if (auto* m = mode(); m && MapData::main)
+                          m->OnValueChangeBringDownKeepShowObject(
+                              std::to_string(MapData::main->keepShowBringDownObjectCount + 1));
+                  }));
+    Bars(root, "BringDownBars", {-180, -180}, 320, view->bringDownBars, view->bringDownBarGroup,
+         [](int i) { return PieceInk(i * 2); });
+    // The obstacle-throw weights, one per obstacle an opponent throws.
+    for (int i = 0; i < MapData::MaxBossThrowBlockCount; ++i) {
+        const float x = -290 + 116 * static_cast<float>(i);
+        const std::string n = std::to_string(i);
+        const IBlockType kind = MapData::main ? MapData::main->bossThrowObsLists[static_cast<std::size_t>(i)]
+                                              : MapData().bossThrowObsLists[static_cast<std::size_t>(i)];
+        Image* picture = ImageAt("BossThrow" + n, root, "slot_light", {0.5f, 1}, {x - 32, -350}, {44, 44});
+        picture->SetSprite(manager->GetBlockSprite(kind));
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+        view->bossThrowPictures[static_cast<std::size_t>(i)] = picture;
+        view->bossThrowPercents[static_cast<std::size_t>(i)] = NumberField(
+            "BossThrowPercent" + n, root, {0.5f, 1}, {x + 24, -350}, {60, 36},
+            [mode, i](const std::string& text) {
+                auto* m = mode();
+                return m && m->OnChangedBossThrowProbInputText(i, text);
+            },
+            shown);
+    }
+    view->digging = MapToolField("Digging", root, {0.5f, 1}, {-250, -220}, {110, 40});
     for (int d = 1; d <= 4; ++d)
-        SmallButton("Dig" + std::to_string(d), root, std::to_string(d), {0.5f, 1},
-                    {-170 + 50 * static_cast<float>(d), -220}, {44, 40}, Then(shown, [mode, d] {
-                        if (auto* m = mode()) m->OnValueChangedDiggingDirection(d, true);
-                    }));
-    view->subLevel = Field("SubLevel", root, {0.5f, 1}, {-200, -290}, {180, 40});
+        MapToolButton("Dig" + std::to_string(d), root, std::to_string(d), {0.5f, 1},
+                      {-170 + 50 * static_cast<float>(d), -220}, {44, 40}, Then(shown, [mode, d] {
+                          if (auto* m = mode()) m->OnValueChangedDiggingDirection(d, true);
+                      }));
+    view->subLevel = MapToolField("SubLevel", root, {0.5f, 1}, {-200, -290}, {180, 40});
     const std::array<std::pair<const char*, void (MapToolMainMenuMode::*)()>, 4> boardButtons{
         {{"Prev", &MapToolMainMenuMode::OnPressButtonPrevSubLevel},
          {"Next", &MapToolMainMenuMode::OnPressButtonNextSubLevel},
@@ -370,10 +453,10 @@ GameObject* BuildModePanel(RectTransform* menu, MapToolPanelView* view) {
          {"Remove", &MapToolMainMenuMode::OnPressButtonRemoveSubLevel}}};
     for (std::size_t b = 0; b < boardButtons.size(); ++b) {
         const auto press = boardButtons[b].second;
-        SmallButton(std::string("Board") + boardButtons[b].first, root, boardButtons[b].first, {0.5f, 1},
-                    {-40 + 100 * static_cast<float>(b), -290}, {94, 40}, Then(shown, [mode, press] {
-                        if (auto* m = mode()) (m->*press)();
-                    }));
+        MapToolButton(std::string("Board") + boardButtons[b].first, root, boardButtons[b].first, {0.5f, 1},
+                      {-40 + 100 * static_cast<float>(b), -290}, {94, 40}, Then(shown, [mode, press] {
+                          if (auto* m = mode()) (m->*press)();
+                      }));
     }
     return panel;
 }
@@ -383,7 +466,7 @@ std::vector<GameObject*> BuildMapToolPanels(RectTransform* canvas, RectTransform
     auto* view = canvas->gameObject()->AddComponent<MapToolPanelView>();
     BuildTopBar(canvas, view);
     std::vector<GameObject*> panels = {BuildGoalPanel(menu, view, manager), BuildDropPanel(menu, view),
-                                       BuildModePanel(menu, view)};
+                                       BuildModePanel(menu, view, manager)};
     Ref<MapToolPanelView> shown = view;
     manager->onReset.Subscribe([shown] {
         if (shown) shown->Show();

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "content/FrameObjects.h"
+#include "content/MapToolGroupMenus.h"
 #include "content/MapToolPanels.h"
+#include "content/MapToolWidgets.h"
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "editor/GeneratorDropList.h"
@@ -19,6 +21,11 @@
 #include "editor/MapToolMainMenuMode.h"
 #include "editor/MapToolManager.h"
 #include "editor/MapToolOptionMenu.h"
+#include "editor/MapToolSelectObject.h"
+#include "editor/MapToolSelectObjectObstacle.h"
+#include "editor/MapToolSelectObjectRescueBear.h"
+#include "editor/MapToolSelectObjectTabDirection.h"
+#include "editor/MapToolSelectObjectTabSlot.h"
 #include "editor/MapToolTopMenu.h"
 #include "editor/SceneMapTool.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +40,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +64,11 @@ using oxbrite::gt::maptool::MapToolMainMenuDrop;
 using oxbrite::gt::maptool::MapToolMainMenuMode;
 using oxbrite::gt::maptool::MapToolManager;
 using oxbrite::gt::maptool::MapToolOptionMenu;
+using oxbrite::gt::maptool::MapToolSelectObject;
+using oxbrite::gt::maptool::MapToolSelectObjectObstacle;
+using oxbrite::gt::maptool::MapToolSelectObjectRescueBear;
+using oxbrite::gt::maptool::MapToolSelectObjectTabDirection;
+using oxbrite::gt::maptool::MapToolSelectObjectTabSlot;
 using oxbrite::gt::maptool::MapToolTopMenu;
 using MenuType = MapToolMainMenu::MenuType;
 
@@ -232,6 +245,8 @@ std::map<std::string, std::shared_ptr<Sprite>> MapToolSprites() {
     sprites["DU"] = Turned(down, 2);
     for (const char* key : {"DD", "DR", "DL", "DU"}) sprites[std::string(key) + "L"] = sprites[key];
     for (const auto& [key, sprite] : MapToolFootprints()) sprites[key] = sprite;
+    // The general footprint the chosen-item indicator shows for every size.
+    sprites["RB"] = sprites["RB12"];
     return sprites;
 }
 
@@ -267,43 +282,180 @@ public:
     }
 };
 
-// A palette item: the key's picture, named by the key; a click chooses it (or, with Shift or
-// Control held, opens its search page).
-GameObject* PaletteItem(Transform* parent, MapToolManager* manager, MenuType tab, const std::string& key) {
+// A palette item: the key's picture (or the one given), named by the key. Its list hands its
+// clicks on.
+GameObject* PaletteItem(Transform* parent, const MapToolManager* manager, const std::string& key,
+                        std::shared_ptr<Sprite> picture = nullptr) {
     RectTransform* rt = UiObject(key, parent);
     auto* image = rt->gameObject()->AddComponent<Image>();
-    image->SetSprite(manager->GetBlockSprite(key));
+    image->SetSprite(picture ? std::move(picture) : manager->GetBlockSprite(key));
     image->SetPreserveAspect(true);
-    GameObject* go = rt->gameObject();
-    Ref<MapToolManager> owner = manager;
-    Ref<GameObject> self = go;
-    go->AddComponent<Button>()->onClick.Subscribe([owner, tab, self] {
-        if (owner && self) owner->OnClickPaletteItem(tab, self.get());
-    });
-    return go;
+    rt->gameObject()->AddComponent<Button>();
+    return rt->gameObject();
 }
 
-// A panel of palette items in rows.
-RectTransform* Palette(const std::string& name, Transform* parent, Vector2 cellSize = {78, 78}) {
-    RectTransform* panel = Box(name, parent, {0.5f, 0}, {0, 215}, {700, 400});
-    panel->gameObject()->AddComponent<RectMask2D>();
+// Items in rows.
+void Rows(RectTransform* panel, Vector2 cellSize, float spacing = 8) {
     auto* grid = panel->gameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize(cellSize);
-    grid->SetSpacing({8, 8});
-    return panel;
+    grid->SetSpacing({spacing, spacing});
 }
 
-Toggle* Switch(Transform* parent, const std::string& name, const std::string& text, Vector2 position,
-               std::function<void(bool)> changed) {
-    Image* back = ImageAt(name, parent, "button_grey", {0.5f, 0.5f}, position, {150, 44});
-    Image* check = ImageAt("Check", back->transform(), "icon_check", {0, 0.5f}, {22, 0}, {30, 30});
-    check->SetRaycastTarget(false);
-    RectTransform* label = Box("Label", back->transform(), {0.5f, 0.5f}, {16, 0}, {110, 40});
-    Label(label, text, 22, Color::white());
-    auto* toggle = back->gameObject()->AddComponent<Toggle>();
-    toggle->SetGraphic(check);
-    toggle->onValueChanged.Subscribe(std::move(changed));
-    return toggle;
+// The list component on a panel of items, with its selection frame.
+template <typename List>
+List* ListOn(RectTransform* panel, MenuType tab, Vector2 cellSize) {
+    auto* list = panel->gameObject()->AddComponent<List>();
+    list->layoutGroup = panel->gameObject();
+    list->menuType = tab;
+    RectTransform* frame = UiObject("SelectedFrame", panel);
+    frame->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    frame->SetSizeDelta({cellSize.x + 10, cellSize.y + 10});
+    auto* glow = frame->gameObject()->AddComponent<Image>();
+    glow->SetSprite(ContentArt::Get("booster_highlight"));
+    glow->SetRaycastTarget(false);
+    frame->gameObject()->SetActive(false);
+    list->ObjSelectedObject = frame->gameObject();
+    return list;
+}
+
+// A panel of palette items in rows with its list.
+template <typename List = MapToolSelectObject>
+List* Palette(const std::string& name, Transform* parent, MenuType tab, Vector2 cellSize = {78, 78}) {
+    RectTransform* panel = Box(name, parent, {0.5f, 0}, {0, 215}, {700, 400});
+    panel->gameObject()->AddComponent<RectMask2D>();
+    Rows(panel, cellSize);
+    return ListOn<List>(panel, tab, cellSize);
+}
+
+// A list of related items opened from an item of its palette, along the palette's bottom.
+GameObject* SubList(const std::string& name, MapToolSelectObject* palette, const MapToolManager* manager,
+                    const std::vector<std::string>& keys, float height = 120) {
+    constexpr Vector2 kItem{52, 52};
+    auto* parent = static_cast<RectTransform*>(palette->transform());
+    RectTransform* panel = Box(name, parent, {0.5f, 0}, {0, height / 2 + 4}, {700, height});
+    panel->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    Image* back = panel->gameObject()->AddComponent<Image>();
+    back->SetSprite(ContentArt::Get("panel_dark"));
+    back->SetType(Image::Type::Sliced);
+    back->SetRaycastTarget(false);
+    Rows(panel, kItem, 6);
+    ListOn<MapToolSelectObject>(panel, palette->menuType, kItem);
+    for (const auto& key : keys) PaletteItem(panel, manager, key);
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+// The palettes of the cell tabs, in tab order (Slot, Direction, Block, Obstacle, Collect).
+std::vector<GameObject*> BuildPalettes(RectTransform* menu, MapToolManager* manager) {
+    std::vector<GameObject*> panels;
+
+    auto* slot = Palette<MapToolSelectObjectTabSlot>("PaletteSlot", menu, MenuType::Slot);
+    for (const char* key : {"SLOT", "B1", "B2", "J", "MK"}) PaletteItem(slot->transform(), manager, key);
+    slot->ObjSubMenuItemMoving = PaletteItem(slot->transform(), manager, "Moving", manager->GetBlockSprite("DR"));
+    slot->ObjSubMenuItemRotation = PaletteItem(slot->transform(), manager, "Rotation", ContentArt::Get("icon_spin"));
+    const auto [moving, rotating] = BuildMapToolGroupMenus(slot->transform(), manager);
+    slot->ObjSubMenuPanelMoving = moving;
+    slot->ObjSubMenuPanelRotation = rotating;
+    panels.push_back(slot->gameObject());
+
+    auto* direction = Palette<MapToolSelectObjectTabDirection>("PaletteDirection", menu, MenuType::Direction);
+    {
+        // The drop arrows sit in a group with the lock switch along the first row: with the
+        // switch on, an arrow is chosen locked.
+        auto* rows = direction->GetComponent<GridLayoutGroup>();
+        rows->SetPadding({0, 0, 86, 0});
+        RectTransform* group = Box("GroupDirection", direction->transform(), {0, 1}, {215, -39}, {430, 78});
+        group->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        Image* back = group->gameObject()->AddComponent<Image>();
+        back->SetSprite(ContentArt::Get("panel_dark"));
+        back->SetType(Image::Type::Sliced);
+        auto* lock = group->gameObject()->AddComponent<Toggle>();
+        Image* lockBack = ImageAt("Lock", group, "button_grey", {0, 0.5f}, {39, 0}, {70, 70});
+        lockBack->SetRaycastTarget(false);
+        Image* lockImage = ImageAt("Locked", lockBack->transform(), "icon_lock", {0.5f, 0.5f}, {0, 0}, {50, 50});
+        lockImage->SetRaycastTarget(false);
+        lock->SetGraphic(lockImage);
+        lock->SetIsOnWithoutNotify(false);
+        Ref<MapToolSelectObjectTabDirection> list = direction;
+        lock->onValueChanged.Subscribe([list](bool) {
+            for (int i = 0; list && i < 4; ++i) list->OnValueChangedDropLock(i);
+        });
+        int i = 0;
+        for (const char* key : {"DD", "DR", "DL", "DU"}) {
+            GameObject* arrow = PaletteItem(group, manager, key);
+            Place(static_cast<RectTransform*>(arrow->transform()), {0, 0.5f}, {125 + 86 * static_cast<float>(i), 0},
+                  {78, 78});
+            direction->ImageDropIcons[static_cast<std::size_t>(i++)] = arrow->GetComponent<Image>();
+        }
+    }
+    for (const char* key : {"G", "GS", "GateEnter", "GateExit", "BDS", "BDE"})
+        PaletteItem(direction->transform(), manager, key);
+    std::vector<std::string> ribbons = RibbonKeys(), rails = {"Rail"}, tunnels;
+    for (const char* k : {"KNOT.1", "KNOT.2", "KNOT.3"}) ribbons.push_back(k);
+    for (int n = 1; n <= 6; ++n) rails.push_back("RI" + std::to_string(n));
+    for (int n = 1; n <= 6; ++n) tunnels.push_back("TN" + std::to_string(n));
+    const std::vector<std::string> yarns = {"YARN", "CBTN.1", "CBTN.2", "CBTN.3"};
+    // Each family opens from an item showing its first member.
+    const std::array<std::tuple<const char*, const std::vector<std::string>*, Ref<GameObject>*>, 4> families{
+        {{"ImgRibbon", &ribbons, &direction->ObjListRibbon},
+         {"ImgYarn", &yarns, &direction->ObjListYarn},
+         {"ImgRail", &rails, &direction->ObjListRail},
+         {"ImgTunnel", &tunnels, &direction->ObjListTunnel}}};
+    for (const auto& [head, keys, list] : families)
+        PaletteItem(direction->transform(), manager, head, manager->GetBlockSprite(keys->front()));
+    for (const char* key : {"Tutorial", "Safe", "Eraser"}) PaletteItem(direction->transform(), manager, key);
+    for (const auto& [head, keys, list] : families)
+        *list = SubList(std::string("List") + head, direction, manager, *keys);
+    panels.push_back(direction->gameObject());
+
+    auto* blocks = Palette("PaletteBlock", menu, MenuType::Block);
+    PaletteItem(blocks->transform(), manager, "Eraser");
+    for (const auto& code : ChipCodes()) PaletteItem(blocks->transform(), manager, code);
+    panels.push_back(blocks->gameObject());
+
+    auto* obstacles = Palette<MapToolSelectObjectObstacle>("PaletteObstacle", menu, MenuType::Obstacle);
+    for (const char* key : {"Eraser", "WH", "WV"}) PaletteItem(obstacles->transform(), manager, key);
+    // Digging blocks, soda drinks and number chocolates open lists of their kinds.
+    std::map<std::string, std::vector<std::string>> kinds;
+    for (IBlockType kind : ObstacleKinds()) {
+        const std::string code = MapData::GetBlockJsonFormat(kind);
+        const std::string head = code.substr(0, code.find('.'));
+        if (head == "O8" || head == "O11" || head == "O13") {
+            if (kinds[head].empty()) PaletteItem(obstacles->transform(), manager, head, manager->GetBlockSprite(code));
+            kinds[head].push_back(code);
+        } else {
+            PaletteItem(obstacles->transform(), manager, code);
+        }
+    }
+    obstacles->ListCement = SubList("ListCement", obstacles, manager, kinds["O8"], 180);
+    obstacles->ListSpriteDrink = SubList("ListSpriteDrink", obstacles, manager, kinds["O11"]);
+    obstacles->ListNumberChocolate = SubList("ListNumberChocolate", obstacles, manager, kinds["O13"]);
+    {
+        // The pastry bag's two parameters.
+        auto* parent = static_cast<RectTransform*>(obstacles->transform());
+        RectTransform* params = Box("SubParamList", parent, {0.5f, 0}, {0, 50}, {700, 92});
+        params->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        for (int i = 0; i < 2; ++i) {
+            const float x = -170 + 340 * static_cast<float>(i);
+            RectTransform* title = Box("Title" + std::to_string(i), params, {0.5f, 0.5f}, {x - 70, 0}, {150, 40});
+            obstacles->TextTitleParams[static_cast<std::size_t>(i)] = Label(title, "", 22, Color::white());
+            Image* back =
+                ImageAt("Param" + std::to_string(i), params, "panel_dark", {0.5f, 0.5f}, {x + 70, 0}, {100, 40});
+            auto* field = back->gameObject()->AddComponent<InputField>();
+            field->SetTextComponent(Label(back->transform(), "", 22, Color::white()));
+            field->SetContentType(InputField::ContentType::IntegerNumber);
+            obstacles->InputFieldParams[static_cast<std::size_t>(i)] = field;
+        }
+        params->gameObject()->SetActive(false);
+        obstacles->MapToolSubParamList = params->gameObject();
+    }
+    panels.push_back(obstacles->gameObject());
+
+    auto* footprints = Palette<MapToolSelectObjectRescueBear>("PaletteCollect", menu, MenuType::Collect);
+    PaletteItem(footprints->transform(), manager, "Eraser");
+    for (const auto& [key, sprite] : MapToolFootprints()) PaletteItem(footprints->transform(), manager, key);
+    panels.push_back(footprints->gameObject());
+    return panels;
 }
 
 void RegisterRowTemplates() {
@@ -351,6 +503,48 @@ void RegisterRowTemplates() {
     });
 }
 
+// The option panel slides in from the right edge over the grid's upper right; its switch sits at
+// the end of the layer switches' row (not one of them: a rebuild turns those on).
+void BuildOptionMenu(RectTransform* canvas) {
+    RectTransform* edge = Box("OptionMenu", canvas, {1, 1}, {0, -110}, {0, 0});
+    RectTransform* panel = Box("ViewPanel", edge, {0.5f, 0.5f}, {MapToolOptionMenu::kOpenX, 0}, {159, 214});
+    panel->SetPivot({0, 1});
+    panel->SetAnchoredPosition({MapToolOptionMenu::kOpenX, 0});
+    Image* back = panel->gameObject()->AddComponent<Image>();
+    back->SetSprite(ContentArt::Get("panel_dark"));
+    back->SetType(Image::Type::Sliced);
+    auto* options = edge->gameObject()->AddComponent<MapToolOptionMenu>();
+    options->ViewPanel = panel;
+    Ref<MapToolOptionMenu> owner = options;
+    ButtonAt(
+        "Copy", panel, "button_blue", "Copy", {0.5f, 1}, {0, -34}, {136, 48},
+        [owner] {
+            if (owner) owner->OnPressLevelCopy();
+        },
+        24);
+    GameObject* paste = ButtonAt(
+        "Paste", panel, "button_blue", "Paste", {0.5f, 1}, {0, -88}, {136, 48},
+        [owner] {
+            if (owner) owner->OnPressLevelPaste();
+        },
+        24);
+    options->ButtonLevelPaste = paste->GetComponent<Button>();
+    ButtonAt(
+        "AllBackTile", panel, "button_green", "All B2", {0.5f, 1}, {0, -142}, {136, 48},
+        [] {
+            if (MapToolManager* manager = MapToolManager::Instance()) manager->OnPressOptionAllBackTile();
+        },
+        24);
+    RectTransform* build = Box("BuildNumber", panel, {0.5f, 0}, {0, 18}, {150, 28});
+    options->TextBuildNumber = Label(build, "", 18, Color::white());
+    RectTransform* row = Box("OptionSwitch", canvas, {0.5f, 1}, {204, -790}, {120, 44});
+    Toggle* toggle = MapToolSwitch(row, "ShowOptions", "Options", {0, 0}, [owner](bool on) {
+        if (owner) owner->OnPressShowButton(on);
+    });
+    static_cast<RectTransform*>(toggle->transform())->SetSizeDelta({120, 44});
+    options->ToggleShowButton = toggle;
+}
+
 void BuildMapTool() {
     BuildFrameObjects();
     auto* root = GameObject::Create("MapTool");
@@ -377,9 +571,7 @@ void BuildMapTool() {
     manager->dropMenu = root->AddComponent<MapToolMainMenuDrop>();
     manager->modeMenu = root->AddComponent<MapToolMainMenuMode>();
 
-    // The message line and the chosen item.
-    RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {150, -790}, {300, 50});
-    manager->TextMessageLog = Label(message, "", 28, Color::white());
+    // The chosen item.
     Image* chosen = ImageAt("SelectedItemInfo", canvas, "slot_dark", {1, 1}, {-40, -790}, {56, 56});
     Image* chosenPicture = ImageAt("Picture", chosen->transform(), "slot_light", {0.5f, 0.5f}, {0, 0}, {46, 46});
     chosenPicture->SetRaycastTarget(false);
@@ -416,63 +608,35 @@ void BuildMapTool() {
     RectTransform* footprints = UiObject("RescueGingerMan", board);
     footprints->SetSizeDelta({9 * kCell, 9 * kCell});
     manager->ObjParentRescueGingerMan = footprints->gameObject();
+    BuildMapToolGroupLayers(board, kCell, manager);
+    // The message line lies over the grid's bottom row while it fades; the row under it holds the
+    // layer switches.
+    RectTransform* message = Box("MessageLog", canvas, {0.5f, 1}, {0, -748}, {660, 44});
+    manager->TextMessageLog = Label(message, "", 26, Color::white());
 
     // The layer switches.
     RectTransform* layers = Box("GroupLayerMenu", canvas, {0.5f, 1}, {0, -790}, {700, 50});
     manager->ObjGroupLayerMenu = layers->gameObject();
-    Switch(layers, "ShowDirection", "Arrows", {-260, 0}, [owner](bool on) {
-        if (owner) owner->ToggleShowDirectionLayer(on);
-    });
-    Switch(layers, "ShowRescue", "Figures", {-90, 0}, [owner](bool on) {
-        if (owner) owner->ToggleShowRescueBearLayer(on);
-    });
+    const std::array<std::tuple<const char*, const char*, void (MapToolManager::*)(bool)>, 4> layerSwitches{
+        {{"ShowDirection", "Arrows", &MapToolManager::ToggleShowDirectionLayer},
+         {"ShowRescue", "Figures", &MapToolManager::ToggleShowRescueBearLayer},
+         {"ShowMoving", "Moving", &MapToolManager::ToggleShowMovingLayer},
+         {"ShowRotation", "Turning", &MapToolManager::ToggleShowRotationLayer}}};
+    for (std::size_t i = 0; i < layerSwitches.size(); ++i) {
+        const auto& [name, text, layer] = layerSwitches[i];
+        const auto show = layer;
+        Toggle* toggle =
+            MapToolSwitch(layers, name, text, {-300 + 126 * static_cast<float>(i), 0}, [owner, show](bool on) {
+                if (owner) (owner.get()->*show)(on);
+            });
+        static_cast<RectTransform*>(toggle->transform())->SetSizeDelta({120, 44});
+    }
 
     // The tabs and their panels.
     RectTransform* menu = Box("MainMenu", canvas, {0.5f, 0}, {0, 235}, {720, 470});
     auto* tabs = menu->gameObject()->AddComponent<MapToolMainMenu>();
-    struct Tab {
-        const char* name;
-        MenuType type;
-        std::vector<std::string> keys;
-    };
-    std::vector<std::string> direction = {"G", "GS", "GateEnter", "GateExit", "BDS", "BDE"};
-    for (const auto& k : RibbonKeys()) direction.push_back(k);
-    for (const char* k : {"KNOT.1", "KNOT.2", "KNOT.3", "YARN", "CBTN.1", "CBTN.2", "CBTN.3", "Rail"})
-        direction.push_back(k);
-    for (int n = 1; n <= 6; ++n) direction.push_back("RI" + std::to_string(n));
-    for (int n = 1; n <= 6; ++n) direction.push_back("TN" + std::to_string(n));
-    for (const char* k : {"Tutorial", "Safe", "Eraser"}) direction.push_back(k);
-    std::vector<std::string> blocks = {"Eraser"};
-    for (const auto& code : ChipCodes()) blocks.push_back(code);
-    std::vector<std::string> obstacles = {"Eraser", "WH", "WV"};
-    for (IBlockType kind : ObstacleKinds()) obstacles.push_back(MapData::GetBlockJsonFormat(kind));
-    std::vector<std::string> collect = {"Eraser"};
-    for (const auto& [key, sprite] : MapToolFootprints()) collect.push_back(key);
-    const std::vector<Tab> tabList = {{"Slot", MenuType::Slot, {"SLOT", "B1", "B2", "J", "MK"}},
-                                      {"Direction", MenuType::Direction, direction},
-                                      {"Block", MenuType::Block, blocks},
-                                      {"Obstacle", MenuType::Obstacle, obstacles},
-                                      {"Collect", MenuType::Collect, collect}};
-    std::vector<GameObject*> panels;
-    for (const Tab& tab : tabList) {
-        RectTransform* panel = Palette(std::string("Palette") + tab.name, menu);
-        if (tab.type == MenuType::Direction) {
-            // The drop arrows sit in a group with the lock switch: with it on, an arrow is locked.
-            RectTransform* group = UiObject("GroupDirection", panel);
-            auto* lock = group->gameObject()->AddComponent<Toggle>();
-            lock->SetIsOnWithoutNotify(false);
-            Image* lockImage = group->gameObject()->AddComponent<Image>();
-            lockImage->SetSprite(ContentArt::Get("icon_lock"));
-            lock->SetGraphic(lockImage);
-            for (const char* key : {"DD", "DR", "DL", "DU"}) {
-                GameObject* arrow = PaletteItem(panel, manager, tab.type, key);
-                arrow->transform()->SetParent(group, false);
-            }
-        }
-        for (const auto& key : tab.keys) PaletteItem(panel, manager, tab.type, key);
-        panels.push_back(panel->gameObject());
-        tabs->palettes.emplace_back(panel->gameObject());
-    }
+    std::vector<GameObject*> panels = BuildPalettes(menu, manager);
+    for (GameObject* panel : panels) tabs->palettes.emplace_back(panel);
 
     // The generator menus share a tab.
     RectTransform* generatorPanel = Box("PaletteGenerator", menu, {0.5f, 0}, {0, 215}, {700, 400});
@@ -516,10 +680,10 @@ void BuildMapTool() {
     auto* tabGroup = menu->gameObject()->AddComponent<ToggleGroup>();
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Ref<GameObject> panel = panels[i];
-        Toggle* tab = Switch(menu, std::string("Tab") + kTabNames[i], kTabNames[i],
-                             {-315 + 70 * static_cast<float>(i), 212}, [owner, panel](bool on) {
-                                 if (on && owner && panel) owner->OnSelectMainMenuTab(panel.get());
-                             });
+        Toggle* tab = MapToolSwitch(menu, std::string("Tab") + kTabNames[i], kTabNames[i],
+                                    {-315 + 70 * static_cast<float>(i), 212}, [owner, panel](bool on) {
+                                        if (on && owner && panel) owner->OnSelectMainMenuTab(panel.get());
+                                    });
         static_cast<RectTransform*>(tab->transform())->SetSizeDelta({68, 44});
         if (Text* label = tab->GetComponentInChildren<Text>()) label->SetFontSize(18);
         tab->SetIsOnWithoutNotify(false);
@@ -528,8 +692,7 @@ void BuildMapTool() {
     }
 
     // The option panel comes last: its start runs the start-up load once the grid is in place.
-    RectTransform* options = Box("OptionMenu", canvas, {1, 0.5f}, {MapToolOptionMenu::kOpenX, 0}, {300, 400});
-    options->gameObject()->AddComponent<MapToolOptionMenu>();
+    BuildOptionMenu(canvas);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "editor/BlockSearchPage.h"
 
+#include "engine/input/Input.h"
 #include "engine/io/Application.h"
 #include "engine/io/WebRequest.h"
 #include "player/NetworkManager.h"
@@ -18,6 +19,16 @@ std::string BlockSearchPage::Address(const std::string& baseUrl, const std::stri
 bool BlockSearchPage::Open(const std::string& searchType, const std::string& itemName) {
     const NetworkManager* network = NetworkManager::Instance();
     return engine::Application::OpenURL(Address(network ? network->MapToolURL : std::string(), searchType, itemName));
+}
+
+bool BlockSearchPage::OpenForHeldKey(const std::string& itemName) {
+    if (engine::Input::GetKey(engine::KeyCode::LeftShift))
+        Open("obs", itemName);
+    else if (engine::Input::GetKey(engine::KeyCode::LeftControl))
+        Open("drop", itemName);
+    else
+        return false;
+    return true;
 }
 
 }  // namespace oxbrite::gt::maptool

@@ -8,11 +8,16 @@
 #include <string_view>
 
 #include "editor/BlockSearchPage.h"
+#include "editor/GroupButtonMap.h"
 #include "editor/MapToolGeneratorMenu.h"
 #include "editor/MapToolGeneratorSpecialMenu.h"
 #include "editor/MapToolMainMenuCollect.h"
 #include "editor/MapToolMainMenuDrop.h"
 #include "editor/MapToolMainMenuMode.h"
+#include "editor/MapToolMainMenuSlotSubMenuMoving.h"
+#include "editor/MapToolMainMenuSlotSubMenuRotation.h"
+#include "editor/MapToolMovingButton.h"
+#include "editor/MapToolRotationButton.h"
 #include "editor/MapToolSlot.h"
 #include "editor/NetRequestLoadGameData.h"
 #include "editor/NetRequestLoadMapData.h"
@@ -98,6 +103,8 @@ void MapToolManager::Start() {
             std::make_unique<MapToolSlot>(BoardPosition(*column, *row), cell);
     }
     slotsInfo_ = std::move(slots);
+    InitMovingButton();
+    InitRotationButton();
     if (!MapData::main) {
         MapData::main = std::make_shared<MapData>();
         MapDataReset();
@@ -224,6 +231,7 @@ void MapToolManager::ResetCurrentBoardData() {
     for (int x = 0; x < BOARD_MAX_COL; ++x)
         for (int y = 0; y < BOARD_MAX_ROW; ++y)
             if (MapToolSlot* view = Slot(x, y)) RebuildCell(*board, *view, x, y);
+    RefreshGroupButtons();
 
     if (engine::GameObject* layers = ObjGroupLayerMenu.get())
         for (engine::Toggle* toggle : layers->GetComponentsInChildren<engine::Toggle>(true)) toggle->SetIsOn(true);
@@ -323,13 +331,7 @@ void MapToolManager::OnSelectItem(MenuType selectMenu, const std::string& sprite
 }
 
 void MapToolManager::OnClickPaletteItem(MenuType selectMenu, engine::GameObject* item) {
-    if (!item) return;
-    if (engine::Input::GetKey(engine::KeyCode::LeftShift))
-        BlockSearchPage::Open("obs", item->name());
-    else if (engine::Input::GetKey(engine::KeyCode::LeftControl))
-        BlockSearchPage::Open("drop", item->name());
-    else
-        OnSelectItem(selectMenu, item);
+    if (item && !BlockSearchPage::OpenForHeldKey(item->name())) OnSelectItem(selectMenu, item);
 }
 
 void MapToolManager::OnSelectItem(MenuType selectMenu, engine::GameObject* selectObject) {
@@ -488,6 +490,7 @@ void MapToolManager::EditSlotTab(MapBoardData& board, MapToolSlot& view, int x, 
             board.RemoveMovingSlot(x, y);
             board.RemoveRotationSlot(x, y);
             board.rockCandyTile[x][y] = 0;
+            RefreshGroupButtons();
         }
     } else if (key == "B1" || key == "B2") {
         const int level = key[1] - '0';
@@ -803,6 +806,151 @@ void MapToolManager::OnSelectGeneratorDropListToHighlight(int generatorNo) {
 
 void MapToolManager::OnSelectGeneratorSpecialDropListToHighlight(int generatorNo) {
     Highlight(listGeneratorSpecialSlot, selectedDropListGeneratorSpecialNo, generatorNo);
+}
+
+// ---- moving and rotating groups -----------------------------------------------------------------
+
+namespace {
+template <typename Button>
+std::vector<Button*> ButtonsUnder(engine::GameObject* group) {
+    std::vector<Button*> buttons;
+    if (!group) return buttons;
+    engine::Transform* parent = group->transform();
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (auto* button = parent->GetChild(i)->gameObject()->GetComponent<Button>()) buttons.push_back(button);
+    return buttons;
+}
+
+GroupButtonMap::Moving MovingSettings(const MapToolMainMenuSlotSubMenuMoving* menu) {
+    if (!menu) return {};
+    return {menu->direction, menu->sizeWidth, menu->sizeHeight, menu->movingCount};
+}
+}  // namespace
+
+void MapToolManager::InitMovingButton() {
+    dicCellMovingButton.clear();
+    int i = 0;
+    for (MapToolMovingButton* button : ButtonsUnder<MapToolMovingButton>(BoardMovingInfoInCell.get())) {
+        button->posX = i % BOARD_MAX_COL;
+        button->posY = i / BOARD_MAX_COL;
+        dicCellMovingButton[BoardPosition(button->posX, button->posY)] = button;
+        ++i;
+    }
+    HideMovingButton();
+}
+
+void MapToolManager::InitRotationButton() {
+    dicCellRotationButton.clear();
+    dicGridRotationButton.clear();
+    // Inner cells 1..7 and inner grid points 1..8, row by row.
+    const auto place = [](auto& map, engine::GameObject* group, int last,
+                          MapToolRotationButton::ButtonPositionType type) {
+        int i = 0;
+        for (MapToolRotationButton* button : ButtonsUnder<MapToolRotationButton>(group)) {
+            button->posX = 1 + i % last;
+            button->posY = 1 + i / last;
+            button->positionType = type;
+            map[BoardPosition(button->posX, button->posY)] = button;
+            ++i;
+        }
+    };
+    place(dicCellRotationButton, BoardRotationInfoInCell.get(), BOARD_MAX_COL - 2,
+          MapToolRotationButton::ButtonPositionType::Cell);
+    place(dicGridRotationButton, BoardRotationInfoInGrid.get(), BOARD_MAX_COL - 1,
+          MapToolRotationButton::ButtonPositionType::Grid);
+    HideRotationButton();
+}
+
+void MapToolManager::HideMovingButton() {
+    for (auto& [position, button] : dicCellMovingButton)
+        if (button) button->SetPressable(false);
+}
+
+void MapToolManager::HideRotationButton() {
+    for (auto* map : {&dicCellRotationButton, &dicGridRotationButton})
+        for (auto& [position, button] : *map)
+            if (button) button->SetPressable(false);
+}
+
+void MapToolManager::ShowEnableMovingButton() {
+    MapBoardData* board = CurrentBoard();
+    if (!board) return;
+    ToggleShowMovingLayer(true);
+    const BoardGrid<bool> pressable = GroupButtonMap::MovingPressable(*board, MovingSettings(slotMovingMenu.get()));
+    for (auto& [position, button] : dicCellMovingButton)
+        if (button) button->SetPressable(button->IsSelected || pressable[position.x][position.y]);
+}
+
+void MapToolManager::ShowEnableRotationButton() {
+    MapBoardData* board = CurrentBoard();
+    if (!board) return;
+    ToggleShowRotationLayer(true);
+    const MapToolMainMenuSlotSubMenuRotation* menu = slotRotationMenu.get();
+    const auto pressable = GroupButtonMap::RotationPressable(*board, menu ? menu->size : 2);
+    for (auto& [position, button] : dicCellRotationButton)
+        if (button) button->SetPressable(button->IsSelected || pressable.cells[position.x][position.y]);
+    for (auto& [position, button] : dicGridRotationButton)
+        if (button) button->SetPressable(button->IsSelected || pressable.grid[position.x][position.y]);
+}
+
+void MapToolManager::OnSelectMovingSlot(MapToolMovingButton& btn) {
+    MapBoardData* board = CurrentBoard();
+    if (!board) return;
+    // A group that does not fit is not placed.
+    if (GroupButtonMap::PressMoving(*board, btn.posX, btn.posY, MovingSettings(slotMovingMenu.get())))
+        RefreshGroupButtons();
+    ShowEnableMovingButton();
+}
+
+void MapToolManager::OnSelectRotationSlot(MapToolRotationButton& btn) {
+    MapBoardData* board = CurrentBoard();
+    if (!board) return;
+    const MapToolMainMenuSlotSubMenuRotation* menu = slotRotationMenu.get();
+    const GroupButtonMap::Rotating settings{menu ? menu->size : 2, menu ? menu->isClockwise : true};
+    const bool grid = btn.positionType == MapToolRotationButton::ButtonPositionType::Grid;
+    if (GroupButtonMap::PressRotation(*board, grid, btn.posX, btn.posY, settings)) RefreshGroupButtons();
+    ShowEnableRotationButton();
+}
+
+void MapToolManager::RefreshGroupButtons() {
+    for (auto& [position, button] : dicCellMovingButton)
+        if (button && button->IsSelected) button->Deselect();
+    for (auto* map : {&dicCellRotationButton, &dicGridRotationButton})
+        for (auto& [position, button] : *map)
+            if (button && button->IsSelected) button->Deselect();
+    const MapBoardData* board = CurrentBoard();
+    if (!board) return;
+    for (const MapDataMovingSlot& group : board->listMovingSlot) {
+        const auto found = dicCellMovingButton.find(BoardPosition(group.startX, group.startY));
+        if (found == dicCellMovingButton.end() || !found->second) continue;
+        MovingDirection direction = MovingDirection::None;
+        int count = 0;
+        if (group.targetX < group.startX) {
+            direction = MovingDirection::Left;
+            count = group.startX - group.targetX;
+        } else if (group.targetX > group.startX) {
+            direction = MovingDirection::Right;
+            count = group.targetX - group.startX;
+        } else if (group.targetY < group.startY) {
+            direction = MovingDirection::Down;
+            count = group.startY - group.targetY;
+        } else if (group.targetY > group.startY) {
+            direction = MovingDirection::Up;
+            count = group.targetY - group.startY;
+        }
+        if (direction != MovingDirection::None)
+            found->second->Select(static_cast<int>(direction), group.width, group.height, count);
+    }
+    for (const MapDataRotationSlot& group : board->listRotationSlot) {
+        auto& map = group.isGrid ? dicGridRotationButton : dicCellRotationButton;
+        const auto found = map.find(BoardPosition(group.centerX, group.centerY));
+        if (found != map.end() && found->second) found->second->Select(group.size, group.isClockwork);
+    }
+    // An open sub-menu shows where the groups now fit.
+    if (const auto* menu = slotMovingMenu.get(); menu && menu->gameObject()->activeInHierarchy())
+        ShowEnableMovingButton();
+    if (const auto* menu = slotRotationMenu.get(); menu && menu->gameObject()->activeInHierarchy())
+        ShowEnableRotationButton();
 }
 
 }  // namespace oxbrite::gt::maptool

@@ -40,6 +40,10 @@ class MapToolGeneratorSpecialMenu;
 class MapToolMainMenuCollect;
 class MapToolMainMenuDrop;
 class MapToolMainMenuMode;
+class MapToolMainMenuSlotSubMenuMoving;
+class MapToolMainMenuSlotSubMenuRotation;
+class MapToolMovingButton;
+class MapToolRotationButton;
 class MapToolSlot;
 
 class MapToolManager : public MonoSingleton<MapToolManager>, public LevelEditing {
@@ -124,6 +128,21 @@ public:
     void OnSelectGeneratorDropListToHighlight(int generatorNo);
     void OnSelectGeneratorSpecialDropListToHighlight(int generatorNo);
 
+    // Moving and rotating group buttons: set up from the button groups (the moving buttons one per
+    // cell, row by row from the bottom; the rotating ones on the inner cells and grid points), made
+    // pressable where a group of the open sub-menu's settings fits, pressed to place or remove a
+    // group on the current board.
+    void InitMovingButton();
+    void InitRotationButton();
+    void HideMovingButton();
+    void HideRotationButton();
+    void ShowEnableMovingButton();
+    void ShowEnableRotationButton();
+    void OnSelectMovingSlot(MapToolMovingButton& btn);
+    void OnSelectRotationSlot(MapToolRotationButton& btn);
+    // Every button deselected, then the groups of the current board selected on theirs.
+    void RefreshGroupButtons();
+
     const std::vector<std::unique_ptr<MapToolSlot>>& SlotsInfo() const { return slotsInfo_; }
     void SetSlotsInfo(std::vector<std::unique_ptr<MapToolSlot>> slots);
     MapToolSlot* Slot(int x, int y) const;
@@ -156,6 +175,14 @@ public:
     engine::Ref<MapToolMainMenuMode> modeMenu;
     engine::Ref<MapToolMainMenuCollect> collectMenu;
     engine::Ref<MapToolMainMenuDrop> dropMenu;
+    engine::Ref<MapToolMainMenuSlotSubMenuMoving> slotMovingMenu;
+    engine::Ref<MapToolMainMenuSlotSubMenuRotation> slotRotationMenu;
+    std::map<BoardPosition, engine::Ref<MapToolMovingButton>> dicCellMovingButton;
+    std::map<BoardPosition, engine::Ref<MapToolRotationButton>> dicCellRotationButton;
+    std::map<BoardPosition, engine::Ref<MapToolRotationButton>> dicGridRotationButton;
+    engine::Ref<engine::GameObject> BoardMovingInfoInCell;
+    engine::Ref<engine::GameObject> BoardRotationInfoInCell;
+    engine::Ref<engine::GameObject> BoardRotationInfoInGrid;
     engine::Ref<engine::GameObject> ObjSelectedItemInfo;
     engine::Ref<engine::Image> ImageSelectedItemInfo;
     std::array<std::shared_ptr<engine::Sprite>, 4> SpriteDropDirection;

@@ -221,7 +221,7 @@ public:
     engine::Routine SoundConnectDelay(float delay);
     void PlayGameBGM();
 
-    // A test play from the level editor: the scene before the play scene was the editor's.
+    // A test play: the scene before the play scene was the level editor's or the level-test tool's.
     static bool IsTestPlay();
 
 private:
@@ -251,7 +251,8 @@ public:
     void OnEventWinPopupClose();
     void PlayNextLevel();
     void GotoGameToLobby(bool isWin);
-    // Back to the level editor when it is open; a play started without it has nowhere to go back to.
+    // Back to the scene the test play came from (the level editor or the level-test tool) when it
+    // is open; a play started without it has nowhere to go back to.
     void BackToMapTool();
     // Where the stars are saved and reported: never below 1.
     static int ReportedStars(int starPoint) { return starPoint < 1 ? 1 : starPoint; }

@@ -41,7 +41,9 @@
 // ---- level start -----------------------------------------------------------------------------
 
 bool GameMain::IsTestPlay() {
-    return SceneControlManager::HasInstance() && SceneControlManager::Instance()->OldSceneType == SceneType::MapTool;
+    if (!SceneControlManager::HasInstance()) return false;
+    const SceneType from = SceneControlManager::Instance()->OldSceneType;
+    return from == SceneType::MapTool || from == SceneType::LevelTestTool;
 }
 
 void GameMain::CompleteGameStart() {

@@ -309,12 +309,14 @@ void GameMain::GotoGameToLobby(bool) {
 
 void GameMain::BackToMapTool() {
     SceneControlManager* switcher = SceneControlManager::Instance();
-    const auto editor = switcher->dicAllSceneClass.find(SceneType::MapTool);
+    const SceneType from = switcher->OldSceneType;
+    const auto editor = switcher->dicAllSceneClass.find(from);
     if (editor == switcher->dicAllSceneClass.end() || !editor->second) {
         // A test play started without the editor has no editor scene to return to.
         engine::Debug::Log("BackToMapTool: no level editor scene");
         return;
     }
-    switcher->LoadScene(SceneType::MapTool, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));
+    switcher->LoadScene(from, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));
+    if (from != SceneType::MapTool) return;
     if (LevelEditing* editor = LevelEditing::Installed()) editor->TestPlayEnded();
 }

@@ -9,7 +9,6 @@
 #include "engine/pool/SpawnPool.h"
 #include "frame/GamePools.h"
 #include "frame/GlobalSetting.h"
-#include "frame/SceneControlManager.h"
 #include "level/MapData.h"
 #include "play/GameMain.h"
 #include "player/AdNetworkManager.h"
@@ -24,7 +23,7 @@ engine::Routine SceneGame::OnSceneShow() {
     GameMain* game = GameMain::main.get();
     if (!game || !MapData::main) {
         engine::Debug::LogError("SceneGame without a play controller or a level");
-    } else if (SceneControlManager::Instance()->OldSceneType == SceneType::MapTool) {
+    } else if (GameMain::IsTestPlay()) {
         game->StartProto(MapData::main);
     } else {
         game->StartProto(MapData::main->gid);

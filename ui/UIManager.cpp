@@ -143,7 +143,10 @@ engine::GameObject* UIManager::CoinCurrencyMenuLayer() const {
 }
 
 void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer) {
-    if (SceneControlManager::Instance()->OldSceneType == SceneType::MapTool) return;
+    // A test play (from the level editor or the level-test tool) shows no counters.
+    if (const SceneType from = SceneControlManager::Instance()->OldSceneType;
+        from == SceneType::MapTool || from == SceneType::LevelTestTool)
+        return;
     engine::GameObject* layer = CoinCurrencyMenuLayer();
     if (!layer) return;
     if (!layer->activeSelf()) layer->SetActive(true);

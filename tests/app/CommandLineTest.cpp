@@ -45,7 +45,7 @@ TEST_F(CommandLine, AMalformedValueIsRefusedWithTheUsage) {
         {{"--headless", "--frames", "1", "--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--headless", "--frames", "1", "--scene", "Nope"},
-         "unknown scene \"Nope\"; the scenes are FirstLoad, Game, MapTool, Demo, SwitcherDemo"},
+         "unknown scene \"Nope\"; the scenes are FirstLoad, Game, MapTool, LevelTestTool, Demo, SwitcherDemo"},
         {{"--headless", "--frames", "1", "--store", "real"},
          "unknown --store value \"real\"; the values are desktop, test"},
         {{"--headless", "--frames", "1", "--ads", ""}, "unknown --ads value \"\"; the values are none, test"},
@@ -90,6 +90,10 @@ TEST_F(CommandLine, WellFormedValuesStartTheGameQuietly) {
     EXPECT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.output.find("StartSession"), std::string::npos) << verbose.output;
     EXPECT_EQ(verbose.output.find("error: "), std::string::npos) << verbose.output;
+    // The level-test tool opens on its start panel.
+    const auto tool = Run({"--headless", "--frames", "5", "--scene", "LevelTestTool"});
+    EXPECT_EQ(tool.exitCode, 0) << tool.output;
+    EXPECT_EQ(tool.output, "");
 }
 
 TEST_F(CommandLine, TheTestStoreAndTheTestAdvertsAreUsedOnlyWhenAskedFor) {

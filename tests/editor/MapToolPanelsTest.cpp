@@ -11,17 +11,26 @@
 
 #include "content/GameScene.h"
 #include "editor/EditorCredential.h"
+#include "editor/MapToolMainMenuSlotSubMenuMoving.h"
 #include "editor/MapToolManager.h"
+#include "editor/MapToolMovingButton.h"
+#include "editor/MapToolOptionMenu.h"
+#include "editor/MapToolRotationButton.h"
+#include "editor/MapToolSelectObject.h"
 #include "editor/MapToolTopMenu.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapBoardData.h"
 #include "level/MapData.h"
 #include "play/AutoPlayer.h"
 #include "play/GameMain.h"
+#include "player/NetworkManager.h"
 #include "tests/editor/MapToolFixture.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
@@ -57,6 +66,32 @@ protected:
         ASSERT_TRUE(button) << path;
         PressCentreOf(button);
         Step(2);
+    }
+    // A press on the object of that name anywhere under the first object of the root's name.
+    void PressIn(const std::string& root, const std::string& name) {
+        engine::GameObject* parent = At(root);
+        ASSERT_TRUE(parent) << root;
+        engine::GameObject* button = Under(parent->transform(), name);
+        ASSERT_TRUE(button) << root << " / " << name;
+        PressCentreOf(button);
+        Step(2);
+    }
+    static engine::GameObject* In(const std::string& root, const std::string& name) {
+        engine::GameObject* parent = At(root);
+        return parent ? Under(parent->transform(), name) : nullptr;
+    }
+    // Types into a drawn number field and ends the edit with Return.
+    void Type(const std::string& root, const std::string& name, const std::string& text) {
+        PressIn(root, name);
+        engine::ScriptedInput::Text(text);
+        Step(2);
+        engine::ScriptedInput::KeyPress(engine::KeyCode::Return);
+        Step(2);
+    }
+    static std::string ShownIn(const std::string& root, const std::string& name) {
+        engine::GameObject* field = In(root, name);
+        engine::Text* text = field ? field->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text() : "(none)";
     }
     std::string Shown(const std::string& path) const {
         engine::GameObject* field = At(path);
@@ -113,6 +148,11 @@ TEST_F(MapToolPanelsTest, ALevelEditedThroughThePanelsIsSavedPlayedAndKept) {
     Press("MainMenu/TabDrop");
     Press("PaletteDrop/Drop0R");
     EXPECT_EQ(Shown("PaletteDrop/DropPercent0"), std::to_string(board().dropBlockProb[0]));
+    // A colour that never drops shows its piece faded.
+    for (int i = 0; i < MapData::MaxBlockColor; ++i)
+        EXPECT_FLOAT_EQ(At("PaletteDrop/Drop" + std::to_string(i))->GetComponent<engine::Image>()->color().a,
+                        board().dropBlockProb[static_cast<std::size_t>(i)] == 0 ? 0.2f : 1.0f)
+            << i;
     Shoot("drop");
     Press("MainMenu/TabMode");
     Shoot("mode");
@@ -162,6 +202,222 @@ TEST_F(MapToolPanelsTest, ALevelEditedThroughThePanelsIsSavedPlayedAndKept) {
     EXPECT_EQ(MapData::main->moveCount, moves + 1);
     EXPECT_EQ(MapData::main->collectBlocks[0].blockType, "J");
     EXPECT_EQ(Shown("TopMenu/Moves"), std::to_string(moves + 1));
+}
+
+TEST_F(MapToolPanelsTest, MovingAndRotatingGroupsArePlacedAndRemovedThroughTheDrawnButtons) {
+    using oxbrite::gt::maptool::MapToolMovingButton;
+    using oxbrite::gt::maptool::MapToolRotationButton;
+    OpenEditor(5);
+    board().listMovingSlot.clear();
+    board().listRotationSlot.clear();
+    manager()->ResetCurrentBoardData();
+    const auto moving = [](int x, int y) {
+        return In("BoardParent", "Moving" + std::to_string(y) + "x" + std::to_string(x))
+            ->GetComponent<MapToolMovingButton>();
+    };
+    const auto turning = [](bool grid, int x, int y) {
+        return In("BoardParent", (grid ? "Grid" : "Turn") + std::to_string(y) + "x" + std::to_string(x))
+            ->GetComponent<MapToolRotationButton>();
+    };
+    // Until the sub-menu opens no button takes a press.
+    EXPECT_FALSE(moving(5, 4)->Pressable());
+
+    // A 2 x 2 group moving two cells right.
+    PressIn("PaletteSlot", "Moving");
+    ASSERT_TRUE(In("PaletteSlot", "SubMenuMoving")->activeInHierarchy());
+    PressIn("PaletteSlot", "WidthPlus");
+    PressIn("PaletteSlot", "HeightPlus");
+    EXPECT_EQ(ShownIn("PaletteSlot", "Width"), "W 2");
+    EXPECT_FALSE(moving(7, 4)->Pressable());  // moved it would leave the board
+    EXPECT_FALSE(moving(3, 0)->Pressable());  // it would reach below the board
+    ASSERT_TRUE(moving(5, 4)->Pressable());
+    PressCentreOf(moving(5, 4)->gameObject());
+    Step(2);
+    ASSERT_EQ(board().listMovingSlot.size(), 1u);
+    const MapDataMovingSlot& group = board().listMovingSlot[0];
+    EXPECT_EQ(std::tuple(group.startX, group.startY, group.targetX, group.targetY, group.width, group.height),
+              std::tuple(5, 4, 7, 4, 2, 2));
+    EXPECT_TRUE(moving(5, 4)->IsSelected);
+    EXPECT_FALSE(moving(6, 3)->Pressable());  // inside the group
+    Shoot("moving");
+    // A press on a cell of the group reaches no other button, and paints nothing.
+    PressCentreOf(moving(6, 3)->gameObject());
+    Step(2);
+    EXPECT_EQ(board().listMovingSlot.size(), 1u);
+    PressCentreOf(moving(5, 4)->gameObject());
+    Step(2);
+    EXPECT_TRUE(board().listMovingSlot.empty());
+    EXPECT_FALSE(moving(5, 4)->IsSelected);
+
+    // Rotating: size 2 turns about grid points, size 3 about cells.
+    PressIn("PaletteSlot", "Rotation");
+    EXPECT_FALSE(In("PaletteSlot", "SubMenuMoving")->activeInHierarchy());
+    EXPECT_FALSE(moving(5, 4)->Pressable());
+    EXPECT_TRUE(turning(true, 4, 4)->Pressable());
+    EXPECT_FALSE(turning(false, 4, 4)->Pressable());
+    PressCentreOf(turning(true, 4, 4)->gameObject());
+    Step(2);
+    ASSERT_EQ(board().listRotationSlot.size(), 1u);
+    EXPECT_TRUE(board().listRotationSlot[0].isGrid);
+    EXPECT_EQ(board().listRotationSlot[0].size, 2);
+    PressIn("PaletteSlot", "SizePlus");
+    EXPECT_EQ(ShownIn("PaletteSlot", "Size"), "Size 3");
+    EXPECT_FALSE(turning(true, 6, 6)->Pressable());
+    EXPECT_TRUE(turning(true, 4, 4)->Pressable());    // the placed group stays removable
+    EXPECT_FALSE(turning(false, 2, 2)->Pressable());  // it would share cell (3, 3)
+    PressIn("PaletteSlot", "Clockwise");              // counter-clockwise
+    PressCentreOf(turning(false, 6, 6)->gameObject());
+    Step(2);
+    ASSERT_EQ(board().listRotationSlot.size(), 2u);
+    EXPECT_FALSE(board().listRotationSlot[1].isClockwork);
+    Shoot("rotation");
+    PressCentreOf(turning(true, 4, 4)->gameObject());
+    Step(2);
+    ASSERT_EQ(board().listRotationSlot.size(), 1u);
+
+    // A cell made absent takes the group on its button with it, on the grid too.
+    PressIn("PaletteSlot", "SLOT");
+    EXPECT_FALSE(In("PaletteSlot", "SubMenuRotation")->activeInHierarchy());
+    ClickCell(6, 6);
+    EXPECT_TRUE(board().listRotationSlot.empty());
+    EXPECT_FALSE(turning(false, 6, 6)->IsSelected);
+}
+
+TEST_F(MapToolPanelsTest, PaletteItemsOpenTheirSearchPagesAndSubListsAndChooseWhatTheCellsTake) {
+    OpenEditor(5);
+    // The page's opener takes https addresses only; the server is not asked.
+    NetworkManager::Instance()->MapToolURL = "https://tools.example";
+    Press("MainMenu/TabObs");
+    manager()->SelectedSpriteKey.clear();
+    // Shift opens the obstacle page of the item's type, Control its drop page; neither chooses.
+    for (const auto& [key, type] :
+         {std::pair{engine::KeyCode::LeftShift, "obs"}, {engine::KeyCode::LeftControl, "drop"}}) {
+        engine::ScriptedInput::KeyDown(key);
+        Step();
+        PressIn("PaletteObstacle", "O2.1");
+        engine::ScriptedInput::KeyUp(key);
+        Step();
+        EXPECT_EQ(log->Count(std::string("OpenURL : https://tools.example/Publish/Gumtrail/MapToolSearcher/"
+                                         "blockTypeSearch.php?searchType=") +
+                             type + "&blockType=O2&isMobile=1"),
+                  1)
+            << type;
+    }
+    EXPECT_TRUE(manager()->SelectedSpriteKey.empty());
+
+    // The number chocolate opens its list; a kind from it goes on a cell; a second press closes it.
+    PressIn("PaletteObstacle", "O13");
+    ASSERT_TRUE(In("PaletteObstacle", "ListNumberChocolate")->activeInHierarchy());
+    PressIn("PaletteObstacle", "O13.2");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "O13.2");
+    Shoot("obstacles");
+    ClickCell(3, 3);
+    EXPECT_EQ(board().blocks[3][3], IBlockType::NumberChocolate_2);
+    PressIn("PaletteObstacle", "O13");
+    EXPECT_FALSE(In("PaletteObstacle", "ListNumberChocolate")->activeInHierarchy());
+    // The digging list closes when another item is chosen; the frame goes to that item.
+    PressIn("PaletteObstacle", "O8");
+    EXPECT_TRUE(In("PaletteObstacle", "ListCement")->activeInHierarchy());
+    PressIn("PaletteObstacle", "O2.1");
+    EXPECT_FALSE(In("PaletteObstacle", "ListCement")->activeInHierarchy());
+    EXPECT_EQ(manager()->SelectedSpriteKey, "O2.1");
+    // The pastry bag's parameters open with their titles.
+    PressIn("PaletteObstacle", "O6");
+    EXPECT_EQ(ShownIn("PaletteObstacle", "Title0"), "Turn Count");
+    // The frame stays on the chosen item while the palette is away and back.
+    const auto frameShown = [] {
+        const auto* list = At("PaletteObstacle")->GetComponent<oxbrite::gt::maptool::MapToolSelectObject>();
+        return list->ObjSelectedObject->activeInHierarchy() &&
+               list->ObjSelectedObject->transform()->parent() == In("PaletteObstacle", "O6")->transform();
+    };
+    EXPECT_TRUE(frameShown());
+    Press("MainMenu/TabBlock");
+    Press("MainMenu/TabObs");
+    EXPECT_TRUE(frameShown());
+
+    // The tunnel list of the direction tab.
+    Press("MainMenu/TabDir");
+    PressIn("PaletteDirection", "ImgTunnel");
+    ASSERT_TRUE(In("PaletteDirection", "ListImgTunnel")->activeInHierarchy());
+    PressIn("PaletteDirection", "TN3");
+    Shoot("direction");
+    ClickCell(4, 4);
+    EXPECT_EQ(board().tunnel[4][4], 3);
+    // The lock switch turns the chosen arrow into its locked kind.
+    PressIn("PaletteDirection", "DR");
+    ASSERT_EQ(manager()->SelectedSpriteKey, "DR");
+    PressIn("PaletteDirection", "Lock");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "DRL");
+    ClickCell(5, 5);
+    EXPECT_EQ(board().dropDirection[5][5], DropDirection::Right);
+    EXPECT_TRUE(board().dropLock[5][5]);
+
+    // A footprint keeps its size in the choice while the indicator shows the general figure.
+    Press("MainMenu/TabFoot");
+    PressIn("PaletteCollect", "RB24");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "RB24");
+    EXPECT_EQ(manager()->ImageSelectedItemInfo->sprite(), manager()->GetBlockSprite("RB"));
+    Shoot("footprints");
+    // Another tab's choice takes the frame off when the palette comes back.
+    Press("MainMenu/TabObs");
+    EXPECT_FALSE(At("PaletteObstacle")
+                     ->GetComponent<oxbrite::gt::maptool::MapToolSelectObject>()
+                     ->ObjSelectedObject->activeInHierarchy());
+}
+
+TEST_F(MapToolPanelsTest, TheOptionPanelCopiesALevelAndPastesItOntoTheNext) {
+    using oxbrite::gt::maptool::MapToolOptionMenu;
+    OpenEditor(5);
+    const int moves = MapData::main->moveCount;
+    // Nothing to paste before a copy.
+    PressIn("OptionMenu", "Paste");
+    EXPECT_TRUE(manager()->TextMessageLog->text().empty());
+    PressIn("OptionMenu", "Copy");
+    EXPECT_EQ(manager()->TextMessageLog->text(), "5 레벨을 클립보드에 복사하였습니다.");
+    Shoot("options");
+    Press("TopMenu/NextLevel");
+    ASSERT_EQ(MapData::main->gid, 6);
+    ASSERT_NE(MapData::main->moveCount, moves);
+    PressIn("OptionMenu", "Paste");
+    EXPECT_EQ(MapData::main->gid, 6);
+    EXPECT_EQ(MapData::main->moveCount, moves);
+    EXPECT_EQ(Shown("TopMenu/Moves"), std::to_string(moves));
+    EXPECT_EQ(manager()->TextMessageLog->text(), "5 레벨의 맵을 현재 맵에 복사하였습니다.");
+
+    // The switch slides the panel off the screen and back.
+    engine::Transform* panel = In("OptionMenu", "ViewPanel")->transform();
+    EXPECT_FLOAT_EQ(panel->localPosition().x, MapToolOptionMenu::kOpenX);
+    Press("OptionSwitch/ShowOptions");
+    StepSeconds(MapToolOptionMenu::kSlideSeconds + 0.2f);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, MapToolOptionMenu::kClosedX);
+    Press("OptionSwitch/ShowOptions");
+    StepSeconds(MapToolOptionMenu::kSlideSeconds + 0.2f);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, MapToolOptionMenu::kOpenX);
+}
+
+TEST_F(MapToolPanelsTest, ObstacleThrowWeightsTakeWholeNumbersAndKeepTheirValueOtherwise) {
+    OpenEditor(5);
+    Press("MainMenu/TabMode");
+    Type("PaletteMode", "BossThrowPercent1", "25");
+    ASSERT_EQ(MapData::main->bossThrowObsProbs[1], 25);
+    EXPECT_EQ(Shown("PaletteMode/BossThrowPercent1"), "25");
+    // No sum is asked of them: one weight alone is kept as given.
+    for (const char* bad : {"-3", "x", ""}) {
+        Type("PaletteMode", "BossThrowPercent1", bad);
+        EXPECT_EQ(MapData::main->bossThrowObsProbs[1], 25) << bad;
+        EXPECT_EQ(Shown("PaletteMode/BossThrowPercent1"), "25") << bad;
+    }
+    // A weight of 0 shows its obstacle faded.
+    EXPECT_FLOAT_EQ(In("PaletteMode", "BossThrow0")->GetComponent<engine::Image>()->color().a, 0.2f);
+    EXPECT_FLOAT_EQ(In("PaletteMode", "BossThrow1")->GetComponent<engine::Image>()->color().a, 1.0f);
+    // The bring-down bars stack to 100 and fade with any other sum.
+    Press("PaletteMode/BringDown0R");
+    EXPECT_EQ(Shown("PaletteMode/BringDownSum"), "101%");
+    EXPECT_FLOAT_EQ(In("PaletteMode", "BringDownBars")->GetComponent<engine::CanvasGroup>()->alpha(), 0.2f);
+    Press("PaletteMode/BringDown0L");
+    EXPECT_FLOAT_EQ(In("PaletteMode", "BringDownBars")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(In("PaletteMode", "BringDownBars2")->GetComponent<engine::Image>()->fillAmount(), 1.0f);
+    Shoot("mode");
 }
 
 }  // namespace
