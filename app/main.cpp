@@ -36,6 +36,8 @@
 #include "player/ServerDataTable.h"
 #include "player/adverts/TestAdvertSdk.h"
 #include "player/store/TestPurchasingService.h"
+#include "services/FacebookManager.h"
+#include "services/TestSocialSdk.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ constexpr std::string_view kScenes[] = {"FirstLoad", "Game", "MapTool", "LevelTe
 // ones are for development: the test store grants what it sells without payment.
 constexpr std::string_view kStores[] = {"desktop", "test"};
 constexpr std::string_view kAdverts[] = {"none", "test"};
+// The social networks: the desktop has none; the test one logs in with a made-up player.
+constexpr std::string_view kSocials[] = {"desktop", "test"};
 
 struct Options {
     bool headless = false;
@@ -61,16 +65,18 @@ struct Options {
     std::optional<std::string> level;
     std::string server;
     std::string geoip;
+    std::string promotion;
     std::string store = "desktop";
     std::string ads = "none";
+    std::string social = "desktop";
 };
 
 void Usage() {
-    std::fprintf(
-        stderr,
-        "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
-        "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--store desktop|test] [--ads none|test] "
-        "[--verbose]\n");
+    std::fprintf(stderr,
+                 "usage: match3 [--headless --frames N] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME] "
+                 "[--screenshot FILE] [--level N] [--server URL] [--geoip URL] [--promotion URL] [--store "
+                 "desktop|test] [--ads none|test] "
+                 "[--social desktop|test] [--verbose]\n");
 }
 
 // The whole text as a number from low to high, or nothing.
@@ -173,8 +179,10 @@ constexpr ValueFlag kValueFlags[] = {
     {"--level", SetText<&Options::level>},
     {"--server", SetServerAddress<&Options::server>},
     {"--geoip", SetServerAddress<&Options::geoip>},
+    {"--promotion", SetServerAddress<&Options::promotion>},
     {"--store", [](Options& o, std::string_view v) { return SetChoice("--store", v, kStores, o.store); }},
     {"--ads", [](Options& o, std::string_view v) { return SetChoice("--ads", v, kAdverts, o.ads); }},
+    {"--social", [](Options& o, std::string_view v) { return SetChoice("--social", v, kSocials, o.social); }},
 };
 
 // What is wrong with the command line, or nothing.
@@ -231,6 +239,7 @@ std::optional<std::string> FolderError(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Debug::InstallTerminateLogger();
     Options options;
     if (const auto error = Parse(argc, argv, options)) return UsageError(*error);
     if (const auto error = FolderError(options)) return UsageError(*error);
@@ -251,9 +260,11 @@ int main(int argc, char** argv) {
     // One server answers the game and the level editor.
     if (!options.server.empty()) GlobalSetting::GameServerURL = GlobalSetting::MapToolURL = options.server;
     if (!options.geoip.empty()) GlobalSetting::GeoIpURL = options.geoip;
+    if (!options.promotion.empty()) GlobalSetting::CROSS_PROMOTION_HOST = options.promotion;
     if (options.store == "test")
         IAPManager::SetServiceFactory([] { return std::make_unique<TestPurchasingService>(); });
     if (options.ads == "test") AdNetworkManager::SetAdvertSdkFactory([] { return std::make_unique<TestAdvertSdk>(); });
+    if (options.social == "test") FacebookManager::SetSdkFactory([] { return std::make_unique<TestSocialSdk>(); });
 
     // The first scene opens by default and the start-up runs from there; "--scene Game" (or a
     // level given alone) opens a shipped level's board at once, level 1 unless --level says. The

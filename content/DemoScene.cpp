@@ -14,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -100,17 +99,12 @@ void BuildUi() {
     viewport->gameObject()->AddComponent<RectMask2D>();
     scroll->SetViewport(viewport);
 
-    RectTransform* content = UiObject("Content", viewport);
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition(Vector2::zero());
-    auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* layout = VerticalScrollContent(viewport);
     layout->SetPadding({12, 12, 12, 12});
     layout->SetSpacing(8);
     layout->SetChildControlWidth(true);
     layout->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    auto* content = static_cast<RectTransform*>(layout->transform());
     scroll->SetContent(content);
 
     for (int i = 1; i <= 20; ++i) {

@@ -6,7 +6,6 @@
 #include "content/BannerTemplates.h"
 #include "content/CounterLayer.h"
 #include "content/GameFlowPopups.h"
-#include "content/NeutralPopups.h"
 #include "content/PopupBuild.h"
 #include "content/ResultPopups.h"
 #include "content/SettingsPopups.h"
@@ -31,6 +30,12 @@
 #include "player/AdNetworkManager.h"
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseHandler.h"
+#include "services/LogReporterToParse.h"
+#include "services/MNSingular.h"
+#include "services/QbCrossPromotion.h"
+#include "services/kit/PelloraAnalyticsManagerWrapper.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupList.h"
 #include "ui/PopupManager.h"
@@ -263,7 +268,6 @@ void RegisterFrameTemplates() {
     RegisterGameFlowPopups();
     RegisterSettingsPopups();
     RegisterSpinWheelPopups();
-    RegisterLobbyNeutralPopups();
     RegisterFlyInTemplates();
     TemplateRegistry::Register("EffectRibbonFireworks", [](Transform* parent) {
         auto* go = GameObject::Create("EffectRibbonFireworks", parent);
@@ -300,6 +304,15 @@ void BuildFrameObjects() {
     managers->AddComponent<PlayerDataManager>();
     managers->AddComponent<IAPManager>();
     managers->AddComponent<AdNetworkManager>();
+    managers->AddComponent<FacebookManager>();
+    // The promotion is asked at start, so that its pictures are there when a popup shows them.
+    managers->AddComponent<QbCrossPromotion>();
+    managers->AddComponent<FirebaseHandler>();
+    managers->AddComponent<MNSingular>();
+    // The crash reporter and the service kit's analytics start with the frame (both stay idle
+    // while their settings leave the backend empty).
+    managers->AddComponent<LogReporterToParse>();
+    managers->AddComponent<Analytics::PelloraAnalyticsManagerWrapper>();
 
     UISceneLoading* curtain = BuildCurtain();
     curtain->transform()->SetParent(root->transform(), false);

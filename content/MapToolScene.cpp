@@ -1,6 +1,7 @@
 #include "content/MapToolScene.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,27 @@ public:
     }
 };
 
+// Hides the objects under a panel while the panel, or another panel sharing its count, is shown.
+class HidesWhileShown : public Component {
+public:
+    void OnEnable() override {
+        ++*shownCovers;
+        Show(false);
+    }
+    void OnDisable() override {
+        if (--*shownCovers == 0) Show(true);
+    }
+
+    std::vector<Ref<GameObject>> covered;
+    std::shared_ptr<int> shownCovers = std::make_shared<int>(0);
+
+private:
+    void Show(bool shown) {
+        for (auto& object : covered)
+            if (GameObject* go = object.get()) go->SetActive(shown);
+    }
+};
+
 // A palette item: the key's picture (or the one given), named by the key. Its list hands its
 // clicks on.
 GameObject* PaletteItem(Transform* parent, const MapToolManager* manager, const std::string& key,
@@ -345,6 +367,51 @@ GameObject* SubList(const std::string& name, MapToolSelectObject* palette, const
     return panel->gameObject();
 }
 
+// The generator menus of the direction palette: each opens over the palette below its first row
+// (the drop arrows and the two generator items) and hides the items there while it is shown.
+// Their rows scroll, so every generator of a board is reached.
+void BuildGeneratorMenus(MapToolSelectObjectTabDirection* direction, MapToolManager* manager,
+                         const std::vector<GameObject*>& covered) {
+    static constexpr Vector2 kPanel{700, 314};
+    auto shownCovers = std::make_shared<int>(0);
+    const auto panel = [direction, &covered, shownCovers](const std::string& name) {
+        RectTransform* box = Box(name, direction->transform(), {0.5f, 0}, {0, 4 + kPanel.y / 2}, kPanel);
+        box->gameObject()->SetActive(false);
+        box->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        SlicedImage(box->gameObject(), "panel_dark");
+        auto* hides = box->gameObject()->AddComponent<HidesWhileShown>();
+        hides->shownCovers = shownCovers;
+        for (GameObject* item : covered) hides->covered.emplace_back(item);
+        return box;
+    };
+
+    RectTransform* plain = panel("GeneratorMenu");
+    RectTransform* rows = MapToolScrollList("Rows", plain, {0.5f, 1}, {0, -102}, {690, 192}, 74);
+    RectTransform* codes = Box("Codes", plain, {0.5f, 0}, {0, 56}, {668, 92});
+    auto* codeGrid = codes->gameObject()->AddComponent<GridLayoutGroup>();
+    codeGrid->SetCellSize({44, 44});
+    codeGrid->SetSpacing({4, 4});
+    auto* generators = plain->gameObject()->AddComponent<MapToolGeneratorMenu>();
+    generators->ObjGeneratorListContent = rows->gameObject();
+    generators->ObjBlockListContent = codes->gameObject();
+    generators->PrefabGeneratorList = kGeneratorRow;
+    for (const auto& code : ChipCodes()) {
+        RectTransform* button = UiObject(code, codes);
+        button->gameObject()->AddComponent<Image>()->SetSprite(manager->GetBlockSprite(code));
+        button->gameObject()->AddComponent<Button>();
+    }
+    manager->generatorMenu = generators;
+    direction->generatorMenu = plain->gameObject();
+
+    RectTransform* weighted = panel("GeneratorSpecialMenu");
+    RectTransform* specialRows = MapToolScrollList("Rows", weighted, {0.5f, 0.5f}, {0, 0}, {690, 302}, 204);
+    auto* special = weighted->gameObject()->AddComponent<MapToolGeneratorSpecialMenu>();
+    special->ObjGeneratorListContent = specialRows->gameObject();
+    special->PrefabGeneratorList = kGeneratorSpecialRow;
+    manager->generatorSpecialMenu = special;
+    direction->generatorSpecialMenu = weighted->gameObject();
+}
+
 // The palettes of the cell tabs, in tab order (Slot, Direction, Block, Obstacle, Collect).
 std::vector<GameObject*> BuildPalettes(RectTransform* menu, MapToolManager* manager) {
     std::vector<GameObject*> panels;
@@ -388,8 +455,16 @@ std::vector<GameObject*> BuildPalettes(RectTransform* menu, MapToolManager* mana
             direction->ImageDropIcons[static_cast<std::size_t>(i++)] = arrow->GetComponent<Image>();
         }
     }
-    for (const char* key : {"G", "GS", "GateEnter", "GateExit", "BDS", "BDE"})
-        PaletteItem(direction->transform(), manager, key);
+    // The generator items share the first row; their menus open under it.
+    for (int i = 0; const char* key : {"G", "GS"}) {
+        GameObject* item = PaletteItem(direction->transform(), manager, key);
+        item->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        Place(static_cast<RectTransform*>(item->transform()), {0, 1}, {477 + 86 * static_cast<float>(i++), -39},
+              {78, 78});
+    }
+    std::vector<GameObject*> lower;
+    for (const char* key : {"GateEnter", "GateExit", "BDS", "BDE"})
+        lower.push_back(PaletteItem(direction->transform(), manager, key));
     std::vector<std::string> ribbons = RibbonKeys(), rails = {"Rail"}, tunnels;
     for (const char* k : {"KNOT.1", "KNOT.2", "KNOT.3"}) ribbons.push_back(k);
     for (int n = 1; n <= 6; ++n) rails.push_back("RI" + std::to_string(n));
@@ -402,10 +477,12 @@ std::vector<GameObject*> BuildPalettes(RectTransform* menu, MapToolManager* mana
          {"ImgRail", &rails, &direction->ObjListRail},
          {"ImgTunnel", &tunnels, &direction->ObjListTunnel}}};
     for (const auto& [head, keys, list] : families)
-        PaletteItem(direction->transform(), manager, head, manager->GetBlockSprite(keys->front()));
-    for (const char* key : {"Tutorial", "Safe", "Eraser"}) PaletteItem(direction->transform(), manager, key);
+        lower.push_back(PaletteItem(direction->transform(), manager, head, manager->GetBlockSprite(keys->front())));
+    for (const char* key : {"Tutorial", "Safe", "Eraser"})
+        lower.push_back(PaletteItem(direction->transform(), manager, key));
     for (const auto& [head, keys, list] : families)
         *list = SubList(std::string("List") + head, direction, manager, *keys);
+    BuildGeneratorMenus(direction, manager, lower);
     panels.push_back(direction->gameObject());
 
     auto* blocks = Palette("PaletteBlock", menu, MenuType::Block);
@@ -638,53 +715,21 @@ void BuildMapTool() {
     std::vector<GameObject*> panels = BuildPalettes(menu, manager);
     for (GameObject* panel : panels) tabs->palettes.emplace_back(panel);
 
-    // The generator menus share a tab.
-    RectTransform* generatorPanel = Box("PaletteGenerator", menu, {0.5f, 0}, {0, 215}, {700, 400});
-    generatorPanel->gameObject()->AddComponent<RectMask2D>();
-    RectTransform* rows = Box("Rows", generatorPanel, {0.5f, 1}, {0, -110}, {700, 220});
-    rows->gameObject()->AddComponent<VerticalLayoutGroup>();
-    RectTransform* codes = Box("Codes", generatorPanel, {0.5f, 0}, {0, 90}, {700, 180});
-    auto* codeGrid = codes->gameObject()->AddComponent<GridLayoutGroup>();
-    codeGrid->SetCellSize({60, 60});
-    codeGrid->SetSpacing({6, 6});
-    auto* generators = generatorPanel->gameObject()->AddComponent<MapToolGeneratorMenu>();
-    generators->ObjGeneratorListContent = rows->gameObject();
-    generators->ObjBlockListContent = codes->gameObject();
-    generators->PrefabGeneratorList = kGeneratorRow;
-    for (const auto& code : ChipCodes()) {
-        RectTransform* button = UiObject(code, codes);
-        button->gameObject()->AddComponent<Image>()->SetSprite(manager->GetBlockSprite(code));
-        button->gameObject()->AddComponent<Button>();
-    }
-    manager->generatorMenu = generators;
-    RectTransform* specialPanel = Box("PaletteGeneratorSpecial", menu, {0.5f, 0}, {0, 215}, {700, 400});
-    specialPanel->gameObject()->AddComponent<RectMask2D>();
-    specialPanel->gameObject()->AddComponent<VerticalLayoutGroup>();
-    auto* special = specialPanel->gameObject()->AddComponent<MapToolGeneratorSpecialMenu>();
-    special->ObjGeneratorListContent = specialPanel->gameObject();
-    special->PrefabGeneratorList = kGeneratorSpecialRow;
-    manager->generatorSpecialMenu = special;
-    panels.push_back(generatorPanel->gameObject());
-    panels.push_back(specialPanel->gameObject());
-    tabs->palettes.emplace_back(generatorPanel->gameObject());
-    tabs->palettes.emplace_back(specialPanel->gameObject());
-
     // The level's goals, drops and modes take the last tabs.
     for (GameObject* panel : BuildMapToolPanels(canvas, menu, manager)) {
         panels.push_back(panel);
         tabs->palettes.emplace_back(panel);
     }
 
-    static const char* const kTabNames[] = {"Slot", "Dir",  "Block", "Obs",  "Foot",
-                                            "Gen",  "GenS", "Goal",  "Drop", "Mode"};
+    static const char* const kTabNames[] = {"Slot", "Dir", "Block", "Obs", "Foot", "Goal", "Drop", "Mode"};
     auto* tabGroup = menu->gameObject()->AddComponent<ToggleGroup>();
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Ref<GameObject> panel = panels[i];
         Toggle* tab = MapToolSwitch(menu, std::string("Tab") + kTabNames[i], kTabNames[i],
-                                    {-315 + 70 * static_cast<float>(i), 212}, [owner, panel](bool on) {
+                                    {-301 + 86 * static_cast<float>(i), 212}, [owner, panel](bool on) {
                                         if (on && owner && panel) owner->OnSelectMainMenuTab(panel.get());
                                     });
-        static_cast<RectTransform*>(tab->transform())->SetSizeDelta({68, 44});
+        static_cast<RectTransform*>(tab->transform())->SetSizeDelta({84, 44});
         if (Text* label = tab->GetComponentInChildren<Text>()) label->SetFontSize(18);
         tab->SetIsOnWithoutNotify(false);
         tab->SetGroup(tabGroup);

@@ -41,8 +41,4 @@ void RegisterNeutralPopup(PopupType type, const std::string& titleKey, const std
     RegisterDefaultPopupTemplate(type, name);
 }
 
-void RegisterLobbyNeutralPopups() {
-    RegisterNeutralPopup(PopupType::PopupOxbriteCrossPromotion, "POPUP_MORE_GAMES_TITLE", "More Games");
-}
-
 }  // namespace content

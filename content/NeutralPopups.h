@@ -24,8 +24,5 @@ engine::GameObject* StandIn(engine::Transform* parent, const std::string& name, 
 
 // Registers the template "<kind name>" of a stand-in for the kind, unless the kind has a template.
 void RegisterNeutralPopup(PopupType type, const std::string& titleKey, const std::string& title);
-// The stand-ins of the lobby's buttons and back key: the daily spin, the cross-promotion and the
-// quit popup with cross-promotion.
-void RegisterLobbyNeutralPopups();
 
 }  // namespace content

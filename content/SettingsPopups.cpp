@@ -11,6 +11,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -18,6 +19,7 @@
 #include "screens/PopupAppQuit.h"
 #include "screens/PopupAppQuitCrossPromotion.h"
 #include "screens/PopupSetting.h"
+#include "services/QbCrossPromotionImage.h"
 
 namespace content {
 using namespace engine;
@@ -109,6 +111,35 @@ GameObject* BuildSetting(Transform* parent) {
     return root->gameObject();
 }
 
+// A cross-promotion picture of the source, centred at the point; a press opens the promoted game.
+// It shows only while a promotion runs.
+void PromotionPicture(Transform* parent, QbXPMSource source, Vector2 position) {
+    RectTransform* picture = Box("PromotionPicture", parent, {0.5f, 0.5f}, position, {10, 10});
+    auto* image = picture->gameObject()->AddComponent<QbCrossPromotionImage>();
+    image->Source = source;
+    image->ActiveOrDeactiveGameObject = picture->gameObject();
+    image->TargetImage = picture->gameObject()->AddComponent<RawImage>();
+    Ref<QbCrossPromotionImage> pressed(image);
+    picture->gameObject()->AddComponent<Button>()->onClick.Subscribe([pressed] {
+        if (pressed) pressed->OnPressDownloadButton();
+    });
+}
+
+// The lobby's "More Games": the promoted game's banner, or a word that there is none.
+GameObject* BuildMoreGames(Transform* parent) {
+    RectTransform* root = PopupRoot("PopupOxbriteCrossPromotion", parent);
+    auto* popup = root->gameObject()->AddComponent<Popup>();
+    RectTransform* window = Window(root, {600, 460});
+    KeyLabel(Box("Title", window, {0.5f, 1}, {0, -70}, {500, 70}), "POPUP_MORE_GAMES_TITLE", "More Games", 46,
+             kPopupBrown)
+        ->SetFontStyle(FontStyle::Bold);
+    KeyLabel(Box("Message", window, {0.5f, 0.5f}, {0, 20}, {500, 120}), "POPUP_MORE_GAMES_NONE",
+             "No other game to show right now.", 30, kPopupInk);
+    PromotionPicture(window, QbXPMSource::Banner, {0, 20});
+    popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, window));
+    return root->gameObject();
+}
+
 // The quit question; with a promotion it shows the other game and a download button.
 template <typename P>
 GameObject* BuildQuit(Transform* parent, const std::string& name, bool promotion) {
@@ -123,13 +154,15 @@ GameObject* BuildQuit(Transform* parent, const std::string& name, bool promotion
     popup->CloseTweeningButtons.push_back(PopupCloseButton(popup, window));
     Ref<P> self(popup);
     if constexpr (std::is_same_v<P, PopupAppQuitCrossPromotion>) {
-        RectTransform* promo = Box("CrossPromotion", window, {0.5f, 0.5f}, {0, 20}, {480, 260});
+        RectTransform* promo = Box("CrossPromotion", window, {0.5f, 0.5f}, {0, 10}, {480, 300});
         SlicedImage(promo->gameObject(), "panel_dark");
-        ImageAt("Icon", promo, "icon_promo", {0, 0.5f}, {110, 10}, {170, 170});
+        // The layout's own art, covered by the promoted game's picture once it is there.
+        ImageAt("Icon", promo, "icon_promo", {0, 0.5f}, {110, 40}, {150, 150});
         KeyLabel(Box("Text", promo, {1, 0.5f}, {-130, 40}, {240, 110}), "POPUP_APP_QUIT_PROMOTION",
                  "Try our other puzzle game!", 28, Color::white());
+        PromotionPicture(promo, QbXPMSource::Popup, {0, 40});
         GameObject* download =
-            ButtonAt("ButtonDownload", promo, "button_blue", "", {1, 0.5f}, {-130, -60}, {220, 76}, [self] {
+            ButtonAt("ButtonDownload", promo, "button_blue", "", {0.5f, 0}, {0, 48}, {220, 70}, [self] {
                 if (self) self->OnPressDownload();
             });
         KeyLabel(download->transform(), "POPUP_APP_QUIT_DOWNLOAD", "Download", 30, Color::white());
@@ -149,6 +182,7 @@ void RegisterSettingsPopups() {
         {PopupType::PopupAppQuitCrossPromotion,
          [](Transform* p) { return BuildQuit<PopupAppQuitCrossPromotion>(p, "PopupAppQuitCrossPromotion", true); }},
         {PopupType::PopupAppQuit, [](Transform* p) { return BuildQuit<PopupAppQuit>(p, "PopupAppQuit", false); }},
+        {PopupType::PopupOxbriteCrossPromotion, BuildMoreGames},
     };
     for (const auto& [type, build] : popups) {
         const std::string name = EnumName(type);

@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/LocalizingText.h"
 #include "frame/ScreenOverlay.h"
 
@@ -71,6 +73,17 @@ GameObject* ButtonAt(const std::string& name, Transform* parent, const std::stri
     if (!text.empty()) Label(go->transform(), text, fontSize, Color::white())->SetFontStyle(FontStyle::Bold);
     go->AddComponent<Button>()->onClick.Subscribe(std::move(action));
     return go;
+}
+
+VerticalLayoutGroup* VerticalScrollContent(RectTransform* viewport) {
+    RectTransform* content = UiObject("Content", viewport);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    content->SetAnchoredPosition(Vector2::zero());
+    auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    return layout;
 }
 
 RectTransform* OverlayCanvas(const std::string& name, int sortingOrder, Transform* parent) {

@@ -11,6 +11,7 @@ class Image;
 class RectTransform;
 class Text;
 class Transform;
+class VerticalLayoutGroup;
 }  // namespace engine
 
 namespace content {
@@ -36,6 +37,9 @@ engine::Image* ImageAt(const std::string& name, engine::Transform* parent, const
 engine::GameObject* ButtonAt(const std::string& name, engine::Transform* parent, const std::string& sprite,
                              const std::string& text, engine::Vector2 anchor, engine::Vector2 position,
                              engine::Vector2 size, std::function<void()> action, int fontSize = 34);
+// The content of a list scrolling up and down in the viewport: as wide as the viewport, hung from
+// its top and as tall as its rows, which its vertical layout (returned, for its settings) stacks.
+engine::VerticalLayoutGroup* VerticalScrollContent(engine::RectTransform* viewport);
 // A full-screen overlay canvas drawn at sortingOrder, scaled from the 720×1280 reference.
 engine::RectTransform* OverlayCanvas(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
 

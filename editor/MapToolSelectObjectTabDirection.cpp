@@ -2,6 +2,7 @@
 
 #include "editor/MapToolManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 
 namespace oxbrite::gt::maptool {
@@ -28,6 +29,12 @@ void MapToolSelectObjectTabDirection::SelectItem(engine::GameObject* item) {
     if (!item) return;
     for (const auto& [panel, key] : Panels())
         if (panel) panel->SetActive(item->name() == key && !panel->activeSelf());
+}
+
+bool MapToolSelectObjectTabDirection::IsItem(const engine::GameObject& button) const {
+    for (const engine::Transform* t = button.transform(); t; t = t->parent())
+        if (t->gameObject() == generatorMenu.get() || t->gameObject() == generatorSpecialMenu.get()) return false;
+    return true;
 }
 
 void MapToolSelectObjectTabDirection::OnValueChangedDropLock(int dropLockIndex) {

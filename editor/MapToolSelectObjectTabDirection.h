@@ -19,6 +19,8 @@ public:
     // The lock switch of a drop arrow changed: the arrow, when it is the chosen item, is chosen
     // again with or without its lock.
     void OnValueChangedDropLock(int dropLockIndex);
+    // The controls of the generator menus are not items of the palette.
+    bool IsItem(const engine::GameObject& button) const override;
 
     engine::Ref<engine::GameObject> generatorMenu;
     engine::Ref<engine::GameObject> generatorSpecialMenu;

@@ -14,6 +14,7 @@ std::string GlobalSetting::GameServerURL;
 std::string GlobalSetting::GeoIpURL;
 std::string GlobalSetting::MapToolURL;
 std::string GlobalSetting::CROSS_PROMOTION_ID = "MATCH";
+std::string GlobalSetting::CROSS_PROMOTION_HOST;
 std::string GlobalSetting::POLICY_CONTENT_HOST = "https://127.0.0.1:8443";
 std::string GlobalSetting::OneSignalAppID;
 std::string GlobalSetting::HELP_URL = "https://127.0.0.1:8443/en/support/home";
@@ -28,6 +29,7 @@ struct GlobalSettingRecord {
     std::string GeoIpURL;
     std::string MapToolURL;
     std::string CROSS_PROMOTION_ID;
+    std::string CROSS_PROMOTION_HOST;
     std::string OneSignalAppID;
     std::string HELP_URL;
     std::string CROSS_PROMOTION_URL_FORMAT;
@@ -35,8 +37,8 @@ struct GlobalSettingRecord {
     std::string MARKET_PAGE_URL;
     int storeMarket = -1;
 };
-ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, MapToolURL, CROSS_PROMOTION_ID, OneSignalAppID,
-                   HELP_URL, CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, MARKET_PAGE_URL, storeMarket)
+ENGINE_JSON_RECORD(GlobalSettingRecord, GameServerURL, GeoIpURL, MapToolURL, CROSS_PROMOTION_ID, CROSS_PROMOTION_HOST,
+                   OneSignalAppID, HELP_URL, CROSS_PROMOTION_URL_FORMAT, STORE_URL_HOST, MARKET_PAGE_URL, storeMarket)
 
 namespace {
 bool g_loaded = false;
@@ -74,6 +76,8 @@ void GlobalSetting::Load(bool force) {
     if (!record->GeoIpURL.empty()) GeoIpURL = CheckServerAddress(record->GeoIpURL, "geo-IP service");
     if (!record->MapToolURL.empty()) MapToolURL = CheckServerAddress(record->MapToolURL, "level editor server");
     if (!record->CROSS_PROMOTION_ID.empty()) CROSS_PROMOTION_ID = record->CROSS_PROMOTION_ID;
+    if (!record->CROSS_PROMOTION_HOST.empty())
+        CROSS_PROMOTION_HOST = CheckServerAddress(record->CROSS_PROMOTION_HOST, "cross-promotion service");
     if (!record->OneSignalAppID.empty()) OneSignalAppID = record->OneSignalAppID;
     if (!record->HELP_URL.empty()) HELP_URL = record->HELP_URL;
     if (!record->CROSS_PROMOTION_URL_FORMAT.empty()) CROSS_PROMOTION_URL_FORMAT = record->CROSS_PROMOTION_URL_FORMAT;

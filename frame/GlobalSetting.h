@@ -22,6 +22,8 @@ public:
     // Scheme and host of the privacy policy and the terms of use (no slash at the end).
     static std::string POLICY_CONTENT_HOST;
     static std::string CROSS_PROMOTION_ID;
+    // The cross-promotion service's base address, ending with a slash; empty: no promotion is asked.
+    static std::string CROSS_PROMOTION_HOST;
     static std::string OneSignalAppID;
     // The support site's home page, opened by the settings popup's help button.
     static std::string HELP_URL;

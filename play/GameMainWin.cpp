@@ -33,6 +33,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/SeasonSpinEventData.h"
 #include "player/ServerDataTable.h"
+#include "services/AdjustManager.h"
 #include "services/AppEventManager.h"
 #include "services/AppEventTempBox.h"
 #include "ui/PopupCommon.h"
@@ -250,6 +251,7 @@ void GameMain::OnEventCloseBonusLevelClearReward() {
     clear.level = level ? level->gid : 0;
     clear.score = score;
     clear.stars = ReportedStars(StarPoint);
+    AdjustManager::AppEventLevelClearLog(clear.level);
     UIManager::OpenPopup(PopupType::PopupGameClearNew, clear);
 }
 

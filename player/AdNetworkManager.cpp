@@ -2,13 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "player/LoadingOverlay.h"
+#include "frame/LoadingOverlay.h"
 #include "player/PlayerDataManager.h"
 #include "player/ServerDataTable.h"
 #include "player/adverts/AdNetworkAppLovin.h"
 #include "player/adverts/NoAdvertSdk.h"
 #include "services/AdjustManager.h"
 #include "services/FBAppEvent_ADEndData.h"
+#include "services/MNSingular.h"
 
 using engine::Debug;
 
@@ -89,7 +90,8 @@ void AdNetworkManager::ShowRewardAVIAd(std::function<void(bool)> closeHandler) {
         return;
     }
     LoadingOverlay::Show();
-    AdjustManager::Instance()->AppEventLog(AdjustLogType::RewardAdsImpression);
+    AdjustManager::AppEventLog(AdjustLogType::RewardAdsImpression);
+    MNSingular::Send_AD_SingularEvent("Rewarded");
     adNetwork_->ShowRewardedVideo();
 }
 
@@ -129,7 +131,8 @@ void AdNetworkManager::Handle(AdNetworkState state) {
                 interstitialAccessedBy_.reset();
                 AppEventManager::Instance()->SendAppEventShowIntetstitialAD(*accessedBy);
                 SendAdvertEnd(AppEventUtil::eADType::INTERSTITIAL);
-                AdjustManager::Instance()->AppEventLog(AdjustLogType::InterstitialAdsImpression);
+                AdjustManager::AppEventLog(AdjustLogType::InterstitialAdsImpression);
+                MNSingular::Send_AD_SingularEvent("Interstitial");
             }
             break;
         case AdNetworkState::None:

@@ -12,6 +12,7 @@
 #include "player/PlayerDataManager.h"
 #include "player/store/DesktopPurchasingService.h"
 #include "services/AdjustManager.h"
+#include "services/MNSingular.h"
 
 using engine::Debug;
 
@@ -136,7 +137,7 @@ bool IAPManager::StartPurchase(int index, PurchaseSuccess success, PurchaseFail 
         Debug::LogWarning("BuyProduct: a purchase is under way (" + underWay_ + ")");
         return false;
     }
-    AdjustManager::Instance()->AppEventLog(AdjustLogType::PurchaseInitiated);
+    AdjustManager::AppEventLog(AdjustLogType::PurchaseInitiated);
     m_SelectedItemIndex = index;
     actionPurchaseSuccess = std::move(success);
     actionPurchaseFail = std::move(fail);
@@ -244,6 +245,10 @@ void IAPManager::CountPayment(const StorePurchase& purchase) {
         }
     }
     AdNetworkManager::Instance()->ResetAdTime();
+    const AttributionPurchase attributed{purchase.product.id, purchase.product.localizedDescription,
+                                         purchase.product.localizedPrice, purchase.product.isoCurrencyCode};
+    AdjustManager::AppEventRevenueLog(attributed);
+    MNSingular::Send_IAP_SingulatEvent(attributed);
 }
 
 void IAPManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {

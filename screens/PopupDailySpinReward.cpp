@@ -113,7 +113,7 @@ void PopupDailySpinReward::OnPressSpin() {
     popups->DisableBackCloseEvent();
     if (popups->CurrentPopup) popups->CurrentPopup->DisableBackKey = true;
     if (objCloseButton) objCloseButton->SetActive(false);
-    if (AdjustManager* attribution = AdjustManager::Instance()) attribution->AppEventLog(AdjustLogType::BonusSpin);
+    AdjustManager::AppEventLog(AdjustLogType::BonusSpin);
     enableButton = false;
     DoRotateBoardTween();
 }

@@ -39,7 +39,7 @@ void PopupGameStart::OnEventButtonGamePlay(bool) {
     player->lastPlayedLevel = nStartLevel;
     MapData::main = std::make_shared<MapData>(nStartLevel);
     if (player->AbleLife()) {
-        AdjustManager::Instance()->AppEventLog(AdjustLogType::LevelStart);
+        AdjustManager::AppEventLog(AdjustLogType::LevelStart);
         SceneControlManager* switcher = SceneControlManager::Instance();
         if (switcher->CurrentSceneType == SceneType::Lobby)
             switcher->LoadScene(SceneType::Game, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));

@@ -12,6 +12,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "frame/AndroidNativeUtils.h"
 #include "frame/GlobalSetting.h"
+#include "frame/LocalizingText.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SoundSFX.h"
 #include "play/GameMain.h"
@@ -24,6 +25,7 @@
 #include "services/FBAppEvent_CrossData.h"
 #include "services/FacebookManager.h"
 #include "ui/PopupManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 bool InScene(SceneType scene) {
@@ -35,6 +37,25 @@ bool InScene(SceneType scene) {
 void PopupSetting::OnEnable() {
     Popup::OnEnable();
     RefreshToggles();
+    RefreshLoginLabel();
+    if (FacebookManager* social = FacebookManager::Instance(); social && loginChanged_ == 0)
+        loginChanged_ = social->EventLoginChanged.Subscribe([this] { RefreshLoginLabel(); });
+}
+
+void PopupSetting::OnDisable() {
+    if (FacebookManager* social = FacebookManager::Instance()) social->EventLoginChanged.Unsubscribe(loginChanged_);
+    loginChanged_ = 0;
+    Popup::OnDisable();
+}
+
+void PopupSetting::RefreshLoginLabel() {
+    engine::Text* label = TextLoginButton.get();
+    if (!label) return;
+    LocalizingText* key = label->GetComponent<LocalizingText>();
+    if (!key) return;
+    const FacebookManager* social = FacebookManager::Instance();
+    key->StringKey = social && social->IsLogin ? kLogoutKey : kLoginKey;
+    key->Refresh();
 }
 
 void PopupSetting::RefreshToggles() {
@@ -84,8 +105,10 @@ void PopupSetting::OnToggleSoundEffectButton(bool changed) {
 
 void PopupSetting::OnPressButtonFacebook() {
     SoundSFX::Play(SFXIndex::ButtonClick);
-    if (FacebookManager::IsLogin()) {
-        FacebookManager::CallFBLogout();
+    FacebookManager* social = FacebookManager::Instance();
+    if (!social) return;
+    if (social->IsLogin) {
+        social->CallFBLogout();
         OnEventClose();
         return;
     }
@@ -93,7 +116,8 @@ void PopupSetting::OnPressButtonFacebook() {
         if (PopupManager* popups = PopupManager::Instance()) popups->Open(PopupType::PopupConnectionLost, true);
         return;
     }
-    FacebookManager::CallFBLogin(FacebookManager::LoginFrom::Option_Popup);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowLoading();
+    social->CallFBLogin(AppEventManager::FacebookLoginFromWhere::Option_Popup);
 }
 
 void PopupSetting::OnPressHelp() {

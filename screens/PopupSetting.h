@@ -4,6 +4,7 @@
 // scene it was opened in: home (the quit question) in the lobby, quit in the play scene.
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "screens/UIOptionButton.h"
 #include "ui/Popup.h"
@@ -21,6 +22,9 @@ public:
     // The copied line; the toast that follows it.
     static constexpr const char* kCopyFormat = "DeviceID : {0}";
     static constexpr const char* kCopiedToast = "Copied to clipboard.";
+    // The login button's text keys.
+    static constexpr const char* kLoginKey = "POPUP_SETTING_LOGIN";
+    static constexpr const char* kLogoutKey = "POPUP_SETTING_LOGOUT";
 
     engine::Ref<engine::GameObject> buttonHome, buttonQuit;
     engine::Ref<engine::Text> DebugBuildVersion;
@@ -31,6 +35,7 @@ public:
     OptionMenuType type = OptionMenuType::Lobby;
 
     void OnEnable() override;
+    void OnDisable() override;
     void SetPopup(OptionMenuType menuType);
 
     void OnToggleSoundBGMButton(bool changed);
@@ -49,4 +54,8 @@ public:
 private:
     // Shows the switches as the player's settings stand, without running their handlers.
     void RefreshToggles();
+    // The login button says what a press does: log in, or log out when logged in.
+    void RefreshLoginLabel();
+
+    engine::EventToken loginChanged_ = 0;
 };

@@ -14,7 +14,7 @@ void SceneFirstLoad::Start() {
     SceneControlManager* switcher = SceneControlManager::Instance();
     switcher->CurrentScene = this;
     switcher->CurrentSceneType = SceneType::FirstLoad;
-    AdjustManager::Instance()->Init();
+    AdjustManager::Initialize();
     UIManager::Instance()->HideCoinCurrentMenuLayer();
     GameDataLoadManager::Instance()->StartLoadData();
     engine::Ref<SceneFirstLoad> self(this);
@@ -29,6 +29,6 @@ void SceneFirstLoad::Start() {
 
 void SceneFirstLoad::MoveLobbyScene() {
     AppEventManager::Instance()->SendFirebaseAppEvent_AppOpen();
-    AdjustManager::Instance()->AppEventLog(AdjustLogType::SessionStart);
+    AdjustManager::AppEventLog(AdjustLogType::SessionStart);
     SceneControlManager::Instance()->LoadScene(SceneType::Title, SceneChangeEffect::Color, engine::Color(0, 0, 0, 0));
 }

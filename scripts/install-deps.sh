@@ -11,7 +11,7 @@ set -euo pipefail
 # Korean texts) and the certificates of the https game server.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core fonts-nanum
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcairo2-dev fonts-dejavu-core fonts-nanum
   nlohmann-json3-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev
   libcpp-httplib-dev ca-certificates
 )

@@ -43,6 +43,8 @@ const char* Label(LogType type) {
             return "warning: ";
         case LogType::Error:
             return "error: ";
+        case LogType::Exception:
+            return "exception: ";
         default:
             return "";
     }
@@ -60,6 +62,35 @@ void Debug::LogError(std::string_view message) {
     Write(LogType::Error, message);
 }
 
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
+
+void Debug::LogException(const std::exception& exception) {
+    Write(LogType::Exception, exception.what());
+}
+
+void Debug::InstallTerminateLogger() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    static const std::terminate_handler previous = std::set_terminate([] {
+        if (const std::exception_ptr error = std::current_exception()) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                LogException(std::string("Unhandled exception: ") + e.what());
+            } catch (...) {
+                LogException("Unhandled exception");
+            }
+        } else {
+            LogException("The program was terminated");
+        }
+        if (previous) previous();
+        std::abort();
+    });
+}
+
 void Debug::Write(LogType type, std::string_view message) {
     LogState& state = State();
     const std::string text(message);
@@ -67,7 +98,7 @@ void Debug::Write(LogType type, std::string_view message) {
         std::fprintf(stderr, "%s%s\n", Label(type), text.c_str());
     }
     if (!state.received.empty()) {
-        const std::string stack = type == LogType::Error ? StackText() : std::string();
+        const std::string stack = type == LogType::Error || type == LogType::Exception ? StackText() : std::string();
         state.received.Invoke(text, type, stack);
     }
 }

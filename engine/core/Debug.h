@@ -1,6 +1,8 @@
 #pragma once
-// The engine log: three severities. Every line goes to every subscriber (LogCapture, the
-// crash reporter); the console (stderr) shows only lines from its echo level up.
+// The engine log: four severities, the last for exceptions nobody handled. Every line goes to
+// every subscriber (LogCapture, the crash reporter); the console (stderr) shows only lines from
+// its echo level up.
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,16 +11,22 @@
 
 namespace engine {
 
-enum class LogType { Log = 0, Warning = 1, Error = 2 };
+enum class LogType { Log = 0, Warning = 1, Error = 2, Exception = 3 };
 
 class Debug {
 public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
+    // An exception that reached the top of the frame loop or ended the program: its type and message.
+    static void LogException(std::string_view message);
+    static void LogException(const std::exception& exception);
+    // Logs the exception in flight (if any) as an exception before the program ends, when
+    // std::terminate is called. Once per process; later calls do nothing.
+    static void InstallTerminateLogger();
     static void Write(LogType type, std::string_view message);
 
-    // (message, severity, stack text). The stack text is filled for errors only.
+    // (message, severity, stack text). The stack text is filled for errors and exceptions only.
     static Event<const std::string&, LogType, const std::string&>& logMessageReceived();
 
     // Lowest severity that is echoed to stderr: Warning by default (the game's --verbose sets Log).

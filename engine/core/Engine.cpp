@@ -118,6 +118,17 @@ void Engine::AdvanceTime() {
 }
 
 void Engine::Step() {
+    // An exception no handler took ends this frame, not the program; the next frame runs as usual.
+    try {
+        RunFrame();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException("Unknown exception");
+    }
+}
+
+void Engine::RunFrame() {
     phase_ = FramePhase::Time;
     AdvanceTime();
     RunPhase(FramePhase::Time);

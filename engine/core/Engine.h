@@ -84,7 +84,8 @@ public:
     const EngineConfig& config() const { return config_; }
     bool headless() const { return config_.headless; }
 
-    // Runs one frame.
+    // Runs one frame. An exception thrown out of a frame is logged as an exception (and
+    // ends that frame early); it never leaves Step.
     void Step();
     void RunFrames(int frames);
     // Steps until pred() holds (checked before every frame) or maxFrames ran; true when it held.
@@ -120,6 +121,7 @@ public:
 
 private:
     explicit Engine(const EngineConfig& config);
+    void RunFrame();
     void RunPhase(FramePhase phase);
     void AdvanceTime();
 

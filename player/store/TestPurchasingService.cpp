@@ -12,20 +12,13 @@ constexpr const char* kReceiptMark = "test-store-receipt:";
 }  // namespace
 
 void TestPurchasingService::Later(std::function<void()> answer) {
-    std::weak_ptr<bool> alive = alive_;
-    auto call = [alive, answer = std::move(answer)] {
-        if (!alive.expired()) answer();
-    };
-    if (engine::Component* host = host_.get(); host && answerDelay > 0)
-        host->Invoke(std::move(call), answerDelay);
-    else
-        call();
+    answers_.Later(std::move(answer), answerDelay);
 }
 
 void TestPurchasingService::Initialize(IStoreListener* listener, engine::Component* host,
                                        const std::vector<std::string>& productIds) {
     listener_ = listener;
-    host_ = host;
+    answers_.SetHost(host);
     ++initializeCount_;
     std::vector<StoreProduct> products;
     for (const std::string& id : productIds) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "frame/DelayedAnswers.h"
 #include "player/store/IPurchasingService.h"
 
 class TestPurchasingService : public IPurchasingService {
@@ -46,7 +46,6 @@ private:
     const StoreProduct* Find(const std::string& productId) const;
 
     IStoreListener* listener_ = nullptr;
-    engine::Ref<engine::Component> host_;
     std::vector<StoreProduct> products_;
     std::vector<StorePurchase> unconfirmed_;
     std::vector<std::string> started_;
@@ -55,6 +54,6 @@ private:
     bool receiptsValid_ = true;
     int initializeCount_ = 0;
     int transactions_ = 0;
-    // Answers still waiting check it, so none reaches a listener after the store has gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // None reaches a listener after the store has gone.
+    DelayedAnswers answers_;
 };

@@ -10,6 +10,7 @@
 #include "editor/MapToolManager.h"
 #include "editor/MapToolSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -67,6 +68,8 @@ TEST_F(GeneratorMenuTest, RemovingAGeneratorRenumbersTheLaterOnesAndTheHighlight
 
 TEST_F(GeneratorMenuTest, AChosenEntryTakesAButtonsCodeOrADigitKey) {
     auto* menu = manager()->generatorMenu.get();
+    // The menu opens over the direction palette.
+    manager()->OnSelectMainMenuTab(menu->transform()->parent()->gameObject());
     menu->gameObject()->SetActive(true);
     GeneratorDropList* row = menu->listGeneratorDropList[2].get();
     row->OnPressSelectDropBlockButton(4);

@@ -8,9 +8,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "content/GameScene.h"
 #include "editor/EditorCredential.h"
+#include "editor/GeneratorDropList.h"
+#include "editor/GeneratorSpecialDropList.h"
+#include "editor/MapToolGeneratorMenu.h"
+#include "editor/MapToolGeneratorSpecialMenu.h"
 #include "editor/MapToolMainMenuSlotSubMenuMoving.h"
 #include "editor/MapToolManager.h"
 #include "editor/MapToolMovingButton.h"
@@ -24,6 +29,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/SceneControlManager.h"
 #include "level/MapBoardData.h"
@@ -37,6 +44,8 @@
 
 namespace {
 using nlohmann::json;
+using oxbrite::gt::maptool::GeneratorDropList;
+using oxbrite::gt::maptool::GeneratorSpecialDropList;
 
 class MapToolPanelsTest : public testing_support::MapToolFixture {
 protected:
@@ -74,6 +83,13 @@ protected:
         engine::GameObject* button = Under(parent->transform(), name);
         ASSERT_TRUE(button) << root << " / " << name;
         PressCentreOf(button);
+        Step(2);
+    }
+    // The pointer over the middle of the object, nothing pressed.
+    void Hover(engine::GameObject* object) {
+        engine::Vector3 corners[4];
+        static_cast<engine::RectTransform*>(object->transform())->GetWorldCorners(corners);
+        engine::ScriptedInput::PointerMove({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
         Step(2);
     }
     static engine::GameObject* In(const std::string& root, const std::string& name) {
@@ -418,6 +434,144 @@ TEST_F(MapToolPanelsTest, ObstacleThrowWeightsTakeWholeNumbersAndKeepTheirValueO
     EXPECT_FLOAT_EQ(In("PaletteMode", "BringDownBars")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(In("PaletteMode", "BringDownBars2")->GetComponent<engine::Image>()->fillAmount(), 1.0f);
     Shoot("mode");
+}
+
+TEST_F(MapToolPanelsTest, TheGeneratorItemsOfTheDirectionTabOpenTheirMenusOverItsLowerLists) {
+    OpenEditor(21);
+    engine::GameObject* plain = manager()->generatorMenu->gameObject();
+    engine::GameObject* special = manager()->generatorSpecialMenu->gameObject();
+    // Which of the plain and the special menu are shown.
+    const auto shown = [&] { return std::pair(plain->activeInHierarchy(), special->activeInHierarchy()); };
+    const auto lowerItemShown = [] { return In("PaletteDirection", "Tutorial")->activeSelf(); };
+    Press("MainMenu/TabDir");
+    EXPECT_EQ(shown(), std::pair(false, false));
+    PressIn("PaletteDirection", "ImgRail");
+    ASSERT_TRUE(In("PaletteDirection", "ListImgRail")->activeInHierarchy());
+
+    PressIn("PaletteDirection", "G");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "G");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_FALSE(In("PaletteDirection", "ListImgRail")->activeInHierarchy());
+    Shoot("generators");
+    // An item under the menu takes no press; the menu's own buttons do.
+    PressIn("PaletteDirection", "Tutorial");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "G");
+    auto* menu = manager()->generatorMenu.get();
+    PressCentreOf(menu->listGeneratorDropList[1]->ImageDropBlocks[0]->transform()->parent()->gameObject());
+    Step(1);
+    PressIn("GeneratorMenu", "N5B");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "G");
+    EXPECT_EQ(board().dicGeneratorDropBlock.at(BoardPosition(1, 8)).dropBlocks[0].chipType, ChipType::SimpleBomb);
+    EXPECT_EQ(manager()->selectedDropListGeneratorNo, 2);
+
+    // Another tab puts the menu away with its highlight; coming back on the same choice brings both.
+    Press("MainMenu/TabBlock");
+    EXPECT_EQ(manager()->selectedDropListGeneratorNo, 0);
+    Press("MainMenu/TabDir");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_EQ(manager()->selectedDropListGeneratorNo, 2);
+
+    PressIn("PaletteDirection", "GS");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "GS");
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_FALSE(lowerItemShown());
+    Shoot("generators_special");
+    // From one menu to the other the items under them stay hidden.
+    PressIn("PaletteDirection", "G");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_FALSE(lowerItemShown());
+    // A second choice of the item closes its menu; the items under it come back and take presses.
+    PressIn("PaletteDirection", "G");
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_TRUE(lowerItemShown());
+    PressIn("PaletteDirection", "Tutorial");
+    EXPECT_EQ(manager()->SelectedSpriteKey, "Tutorial");
+}
+
+TEST_F(MapToolPanelsTest, EveryGeneratorRowIsReachedByScrollingItsMenu) {
+    OpenEditor(21);
+    // Two special generators besides the nine plain ones of the top row.
+    Choose(2, "GS");
+    ClickCell(3, 0);
+    ClickCell(5, 0);
+    Press("MainMenu/TabDir");
+    PressIn("PaletteDirection", "G");
+    auto* menu = manager()->generatorMenu.get();
+    ASSERT_EQ(menu->listGeneratorDropList.size(), 9u);
+    engine::GameObject* viewport = In("GeneratorMenu", "Viewport");
+    // Whether the object lies wholly within the list's visible part.
+    const auto inView = [](engine::GameObject* object, engine::GameObject* view) {
+        engine::Vector3 o[4], v[4];
+        static_cast<engine::RectTransform*>(object->transform())->GetWorldCorners(o);
+        static_cast<engine::RectTransform*>(view->transform())->GetWorldCorners(v);
+        return o[0].y >= v[0].y - 0.5f && o[2].y <= v[2].y + 0.5f;
+    };
+    GeneratorDropList* first = menu->listGeneratorDropList.front().get();
+    GeneratorDropList* last = menu->listGeneratorDropList.back().get();
+    ASSERT_TRUE(inView(first->gameObject(), viewport));
+    ASSERT_FALSE(inView(last->gameObject(), viewport));
+    engine::GameObject* lastEntry = last->ImageDropBlocks[3]->transform()->parent()->gameObject();
+    // Out of sight the row takes no press.
+    PressCentreOf(lastEntry);
+    EXPECT_EQ(manager()->selectedDropListGeneratorNo, 0);
+
+    // The wheel over the rows brings the last one into sight; it takes an entry and a piece.
+    Hover(viewport);
+    for (int notch = 0; notch < 12 && !inView(last->gameObject(), viewport); ++notch) {
+        engine::ScriptedInput::Scroll({0, -1});
+        Step(2);
+    }
+    ASSERT_TRUE(inView(last->gameObject(), viewport));
+    EXPECT_FALSE(inView(first->gameObject(), viewport));
+    Shoot("generators_last");
+    PressCentreOf(lastEntry);
+    EXPECT_EQ(manager()->selectedDropListGeneratorNo, 9);
+    PressIn("GeneratorMenu", "N3H");
+    const auto& drops = board().dicGeneratorDropBlock.at(BoardPosition(8, 8)).dropBlocks;
+    EXPECT_EQ(drops[3].chipType, ChipType::HBomb);
+    EXPECT_EQ(drops[3].chipColor, 3);
+    EXPECT_TRUE(last->ImageDropBlocks[3]->enabled());
+    // A generator marked while the menu is open gets a row at the end, reached as well.
+    ClickCell(0, 0);
+    ASSERT_EQ(menu->listGeneratorDropList.size(), 10u);
+    GeneratorDropList* added = menu->listGeneratorDropList.back().get();
+    Hover(viewport);
+    for (int notch = 0; notch < 4 && !inView(added->gameObject(), viewport); ++notch) {
+        engine::ScriptedInput::Scroll({0, -1});
+        Step(2);
+    }
+    EXPECT_TRUE(inView(added->gameObject(), viewport));
+    // A drag down the rows goes back to the first.
+    engine::Vector3 v[4];
+    static_cast<engine::RectTransform*>(viewport->transform())->GetWorldCorners(v);
+    const float x = (v[0].x + v[2].x) / 2;
+    engine::ScriptedInput::Drag({x, v[0].y + 10}, {x, v[0].y + 10 - 2 * (v[2].y - v[0].y)}, 10);
+    RunUntil([] { return engine::ScriptedInput::idle(); }, 100);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(inView(first->gameObject(), viewport));
+
+    // The special menu's second row, below the first, takes a weight once scrolled to.
+    PressIn("PaletteDirection", "GS");
+    auto* special = manager()->generatorSpecialMenu.get();
+    ASSERT_EQ(special->listGeneratorSpecialDropList.size(), 2u);
+    engine::GameObject* specialView = In("GeneratorSpecialMenu", "Viewport");
+    GeneratorSpecialDropList* second = special->listGeneratorSpecialDropList[1].get();
+    engine::GameObject* weight = Under(second->transform(), "N0W");
+    ASSERT_FALSE(inView(weight, specialView));
+    Hover(specialView);
+    for (int notch = 0; notch < 6 && !inView(weight, specialView); ++notch) {
+        engine::ScriptedInput::Scroll({0, -1});
+        Step(2);
+    }
+    ASSERT_TRUE(inView(weight, specialView));
+    Shoot("generators_special_rows");
+    PressCentreOf(weight);
+    engine::ScriptedInput::Text("35");
+    Step(2);
+    engine::ScriptedInput::KeyPress(engine::KeyCode::Return);
+    Step(2);
+    EXPECT_EQ(board().dicGeneratorSpecialDropBlock.at(BoardPosition(5, 0)).dropBlocks[24].prob, 35);
+    EXPECT_EQ(second->TextTotalProb->text(), "35");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Format.h"
 #include "engine/ui/Text.h"
 #include "player/IAPManager.h"
 #include "player/PlayerDataManager.h"
@@ -13,6 +14,7 @@
 #include "screens/PopupShopCoin.h"
 #include "screens/PopupStarterPack.h"
 #include "tests/support/game/LobbyFixture.h"
+#include "tests/support/game/RecordingSdks.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -90,6 +92,31 @@ TEST_F(ShopStore, ACancelGrantsAndOpensNothingAndAFailureOpensThePurchaseFailedN
 
 TEST_F(ShopStore, TheStarterPacksDollarPriceKeepsItsCents) {
     EXPECT_FLOAT_EQ(PopupStarterPack::GetPriceDollar(), 2.99f);
+}
+
+}  // namespace
+
+namespace {
+
+// Both attribution services hear of a completed purchase, with the same price and currency.
+TEST_F(ShopStore, ACompletedPurchaseReportsTheSamePriceToBothAttributionServices) {
+    testing_support::RecordingSdks sdks;
+    PopupShopCoin* shop = OpenShop();
+    ASSERT_TRUE(shop);
+    shop->OnPressPurchaseButton(0);
+    Answer();
+    ASSERT_EQ(PlayerDataManager::Instance()->Coin, 100);
+    const StoreProduct& product = test_->Products().front();
+    const std::string price = engine::Format("{0}", product.localizedPrice);
+    EXPECT_EQ(sdks.LinesStarting("adjust event"),
+              (std::vector<std::string>{"adjust event []", "adjust event [] revenue " + price + " USD"}))
+        << "the purchase start, then the revenue";
+    const auto purchases = sdks.LinesStarting("singular purchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_NE(purchases[0].find("sng_currency: USD"), std::string::npos) << purchases[0];
+    EXPECT_NE(purchases[0].find("sng_revenue: " + price + "}"), std::string::npos) << purchases[0];
+    EXPECT_NE(purchases[0].find("sng_quantity: 1"), std::string::npos) << purchases[0];
+    EXPECT_NE(purchases[0].find("sng_content_id: " + product.id), std::string::npos) << purchases[0];
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "engine/io/Gzip.h"
 #include "engine/io/Json.h"
 #include "engine/io/PrintableText.h"
+#include "tools/gameserver/CrossPromotionService.h"
 #include "tools/gameserver/LevelStore.h"
+#include "tools/gameserver/ServiceKitEndpoints.h"
 
 namespace gameserver {
 namespace {
@@ -109,7 +111,10 @@ struct LocalGameServer::Records {
 };
 
 LocalGameServer::LocalGameServer(Options options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    : options_(std::move(options)),
+      server_(std::make_unique<httplib::Server>()),
+      crossPromotion_(std::make_unique<CrossPromotionService>()),
+      serviceKit_(std::make_unique<ServiceKitEndpoints>()) {
     // One request per connection, so Stop() never waits for a kept-alive connection.
     server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(kIdleSeconds);
@@ -180,6 +185,7 @@ bool LocalGameServer::Start(int port) {
         copy(builtInBoards, boards);
     }
     if (!records->levels.Open(options_.dbPath, levels, boards, startError_)) return false;
+    if (!crossPromotion_->Load(rec, startError_)) return false;
     if (options_.editorKey.empty()) options_.editorKey = MakeEditorKey();
     records_ = std::move(records);
     Route();
@@ -359,6 +365,9 @@ void LocalGameServer::Route() {
                 apps->at(id).get<std::string>() + "</span></div></span></div></body></html>",
             "text/html");
     });
+    crossPromotion_->Route(
+        *server_, [this](const std::string& line) { Log(line); }, [this] { return BaseUrl(); });
+    serviceKit_->Route(*server_, [this](const std::string& line) { Log(line); });
     // The reachability probe: any answer will do.
     server_->Get("/", [this](const httplib::Request&, httplib::Response& res) {
         Log("GET /");

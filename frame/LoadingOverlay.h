@@ -1,5 +1,5 @@
 #pragma once
-// The modal loading overlay as the player layer reaches it: the UI installs its two calls when
+// The modal loading overlay as the layers below the UI reach it: the UI installs its two calls when
 // it is made; until then showing and hiding do nothing.
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "player/LoadingOverlay.h"
+#include "frame/LoadingOverlay.h"
 
 namespace {
 struct Calls {
