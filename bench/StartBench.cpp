@@ -172,12 +172,14 @@ bool PlayTheStart(StartGame& game, StepFn&& step) {
 }
 
 // Every frame of a start, first scene to level 1's first swap, each counted on its own (the
-// script reports their mean and the largest). The very first frame is counted too.
-void BM_StartToLevelFrames(benchmark::State& state) {
+// script reports their mean and the largest). The very first frame is counted too. In a window
+// (needs DISPLAY) every frame is drawn and presented, with no rate limit.
+void StartFrames(benchmark::State& state, bool window) {
     std::int64_t frames = 0;
     for (auto _ : state) {
-        StartGame game;
+        StartGame game(window);
         if (!PlayTheStart(game, [&] {
+                if (window) engine::Engine::SetTargetFrameRate(100000);
                 CountedFrame(game.engine());
                 ++frames;
             })) {
@@ -187,7 +189,22 @@ void BM_StartToLevelFrames(benchmark::State& state) {
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
+
+void BM_StartToLevelFrames(benchmark::State& state) {
+    StartFrames(state, false);
+}
 BENCHMARK(BM_StartToLevelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a player waits for on the main thread in a window (the script counts the main thread's
+// frames only; the sounds are made on the clip thread meanwhile).
+void BM_WindowStartToLevelFrames(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY");
+        return;
+    }
+    StartFrames(state, true);
+}
+BENCHMARK(BM_WindowStartToLevelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The lobby waiting for a press, a few seconds after it showed.
 void BM_IdleLobbyFrame(benchmark::State& state) {

@@ -3,7 +3,9 @@
 // frames of level 3's autoplay (swaps and cascades), and the still board with the pointer resting
 // over it. Under callgrind (scripts/callgrind-frames.sh --window) every thread's instructions are
 // counted and written out after each frame, so that a frame's count holds the drawing, the
-// presenting and the sound mixed since the frame before.
+// presenting and the sound mixed since the frame before; what the other threads did before the
+// measured frames (the clip thread making the start's sounds) is written out first, as one count
+// of its own.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include "content/PlaySceneStart.h"
 #include "content/StartScenes.h"
 #include "content/art/ContentArt.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -145,6 +148,16 @@ void BM_WindowGameFrame(benchmark::State& state) {
 #ifdef CALLGRIND_ZERO_STATS
     if (RUNNING_ON_VALGRIND) CALLGRIND_ZERO_STATS;
 #endif
+    // The start's sounds are made on the clip thread in the game's first seconds. Zeroing clears
+    // the counts of this thread only: what the other threads did since the start (the clip thread's
+    // work) is written out first, with the frames until every clip is made, as one count of its
+    // own ("clips"), so that the measured frames hold only their own work.
+    int clipFrames = 0;
+    for (; clipFrames < 3000 && !engine::SoundManager::ClipsMade(); ++clipFrames) game.engine().Step();
+#ifdef CALLGRIND_DUMP_STATS_AT
+    if (RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT("clips");
+#endif
+    state.counters["clip_frames"] = clipFrames;
     for (auto _ : state) {
         if (player && player->outcome() != AutoPlayer::Outcome::Playing) {
             state.PauseTiming();

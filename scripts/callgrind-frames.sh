@@ -14,7 +14,7 @@
 # With --window, it also runs the game in a window on a virtual display (Xvfb, started when DISPLAY
 # is not set): the instructions of every thread per frame of a still board, the idle lobby, an
 # autoplay and a pointer resting on the board, the frames per second the game holds, and the window
-# frame benchmark's rate.
+# frame benchmark's rate, and the main thread's frames of a real start in a window.
 # Slow (valgrind); not part of CI.
 #   scripts/callgrind-frames.sh [--window] [frames]      (default 100 frames each)
 set -euo pipefail
@@ -209,8 +209,16 @@ measure_window() {
     cat "$out/win.log" >&2
     exit 1
   fi
-  # The numbered parts are the measured frames; the unnumbered file is the run's end. The median
-  # shows the common frame, which animations that come at their own time do not move.
+  # The numbered parts are the measured frames, but for the first: what the other threads did
+  # before them (the clip thread making the start's sounds, counted apart, as zeroing the counts
+  # clears the calling thread's only); the unnumbered file is the run's end. The median shows the
+  # common frame, which animations that come at their own time do not move.
+  local clips
+  clips="$(grep -l '^desc: Trigger: Client Request: clips' "$out"/win.out.* || true)"
+  if [ -n "$clips" ]; then
+    awk '/^(summary|totals):/ { printf "%-24s %11d instructions (the other threads before the measured frames: the start'"'"'s clips made; not in the figures below)\n", "'"$label"', clips", $2; exit }' "$clips"
+    rm -f "$clips"
+  fi
   local n mean max median
   read -r n mean max <<<"$(find "$out" -name 'win.out.*' -print0 | part_stats "$label")"
   [ -n "$n" ] || exit 1
@@ -257,4 +265,15 @@ if [ "$window" = 1 ]; then
   # How fast a window can go: the frame benchmark in a window with no rate limit.
   "$bench" --benchmark_filter='^BM_WindowFrame' 2>&1 | grep '^BM_WindowFrame' || true
   measure_memory 1 "memory, window"
+  # Every frame of a real start in a window (first scene to level 1's first swap, drawn and
+  # presented in software): the main thread's work in each, what a player waits for; the clip
+  # thread's work is not in them.
+  (
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+    measure "window, real start" '^BM_WindowStartToLevelFrames' MeasuredFrame
+    first="$(awk '/^(summary|totals):/ { print $2; exit }' "$out/run.out.1")"
+    read -r n mean max <<<"$(find "$out" -name 'run.out.*' ! -name 'run.out.1' -print0 | part_stats "a real start in a window")"
+    printf '%-24s %11d instructions; the largest after it %d (mean %d, %d frames, main thread)\n' \
+      "window start, 1st frame" "$first" "$max" "$mean" "$n"
+  )
 fi

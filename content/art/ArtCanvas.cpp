@@ -47,6 +47,8 @@ std::shared_ptr<engine::Sprite> LaterSprite(int width, int height, std::function
         engine::Texture::CreateDrawnLater(width, height, engine::TextureFormat::RGBA32,
                                           [draw = std::move(draw)](engine::Texture& t) { Rasterise(t, draw); });
     texture->SetName(name);
+    // Art is mostly drawn smaller than it is painted, at a few sizes.
+    texture->SetScaledCopies(true);
     auto sprite =
         engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), pivot, pixelsPerUnit, border);
     sprite->SetName(name);

@@ -71,15 +71,27 @@ void Normalize(std::vector<float>& samples, float peak) {
     for (float& s : samples) s *= peak / top;
 }
 
-// A note with a couple of harmonics added onto the buffer.
+// A note with a couple of harmonics added onto the buffer. The wave's sine and cosine are turned
+// on by one sample's angle at a time (in double, so that they stay on the circle over a note) and
+// the harmonics come from them (sin 2w = 2 sin w cos w, sin 3w = sin w (3 - 4 sin² w)), so that a
+// sample costs a few products instead of three sines.
 void AddTone(std::vector<float>& out, float start, float duration, float frequency, float gain, float brightness) {
     const std::size_t first = static_cast<std::size_t>(start * RATE);
-    const std::size_t count = static_cast<std::size_t>(duration * RATE);
-    for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+    if (first >= out.size()) return;
+    const std::size_t count = std::min(static_cast<std::size_t>(duration * RATE), out.size() - first);
+    const double step = 2 * 3.14159265358979323846 * static_cast<double>(frequency) / RATE;
+    const double turnCos = std::cos(step), turnSin = std::sin(step);
+    const float third = brightness * 0.25f;
+    double cosine = 1, sine = 0;
+    float* samples = out.data() + first;
+    for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / RATE;
-        const float w = 2 * PI * frequency * t;
-        const float wave = std::sin(w) + brightness * 0.5f * std::sin(2 * w) + brightness * 0.25f * std::sin(3 * w);
-        out[first + i] += gain * Envelope(t, duration, 0.005f) * wave;
+        const float s = static_cast<float>(sine), c = static_cast<float>(cosine);
+        const float wave = s * (1 + brightness * c + third * (3 - 4 * s * s));
+        samples[i] += gain * Envelope(t, duration, 0.005f) * wave;
+        const double turned = cosine * turnCos - sine * turnSin;
+        sine = sine * turnCos + cosine * turnSin;
+        cosine = turned;
     }
 }
 
@@ -104,9 +116,13 @@ Plan Chirp(Dice& dice) {
     const float edge = dice.Range(0, 0.6f);
     return {duration, [=](std::vector<float>& out) {
                 float phase = 0;
+                // The frequency glides by the same factor every sample.
+                const double glide = std::pow(static_cast<double>(ratio), 1.0 / (static_cast<double>(duration) * RATE));
+                double frequency = f0;
                 for (std::size_t i = 0; i < out.size(); ++i) {
                     const float t = static_cast<float>(i) / RATE;
-                    phase += f0 * std::pow(ratio, t / duration) / RATE;
+                    phase += static_cast<float>(frequency / RATE);
+                    frequency *= glide;
                     const float wave = (1 - edge) * std::sin(2 * PI * phase) + edge * Triangle(phase);
                     out[i] = Envelope(t, duration, 0.004f) * wave;
                 }
@@ -119,12 +135,19 @@ Plan NoiseBurst(Dice& dice) {
     const float body = dice.Range(120, 400);
     return {duration, [=](std::vector<float>& out) mutable {
                 float filtered = 0;
+                // A low thump under the hiss gives bursts a body: a sine dying away, turned and
+                // shrunk by one sample's step at a time.
+                const double step = 2 * 3.14159265358979323846 * static_cast<double>(body) / RATE;
+                const double decay = std::exp(-30.0 / RATE);
+                const double turnCos = std::cos(step) * decay, turnSin = std::sin(step) * decay;
+                double cosine = 0.5, sine = 0;
                 for (std::size_t i = 0; i < out.size(); ++i) {
                     const float t = static_cast<float>(i) / RATE;
                     filtered += smoothing * (dice.Noise() - filtered);
-                    // A low thump under the hiss gives bursts a body.
-                    const float thump = 0.5f * std::sin(2 * PI * body * t) * std::exp(-t * 30);
-                    out[i] = Envelope(t, duration, 0.002f) * (filtered + thump);
+                    out[i] = Envelope(t, duration, 0.002f) * (filtered + static_cast<float>(sine));
+                    const double turned = cosine * turnCos - sine * turnSin;
+                    sine = sine * turnCos + cosine * turnSin;
+                    cosine = turned;
                 }
             }};
 }

@@ -294,6 +294,11 @@ bool SoundManager::HasClip(const std::string& name) {
     return Find(name) != nullptr;
 }
 
+bool SoundManager::ClipsMade() {
+    const auto& clips = S().clips;
+    return std::all_of(clips.begin(), clips.end(), [](const auto& entry) { return entry.second->ready(); });
+}
+
 float SoundManager::GetClipLength(const std::string& name) {
     const AudioClipPtr clip = Find(name);
     return clip ? clip->length() : 0.0f;

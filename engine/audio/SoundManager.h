@@ -32,6 +32,9 @@ public:
     static void AddClips(const std::vector<std::string>& names);
     static void AddMusicClip(const std::string& name);
     static bool HasClip(const std::string& name);
+    // Every clip in the library has its samples (in a window, once the clip thread has made them;
+    // headless, never while the library holds a clip).
+    static bool ClipsMade();
     // Seconds at pitch 1; 0 for a clip not in the library.
     static float GetClipLength(const std::string& name);
 

@@ -121,9 +121,10 @@ Affine2D Transform::LocalMatrix() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
-    const bool moved = hasRect_ && p != localPosition_;
+    // Setting the value it has changes nothing (an animation holding a pose writes it every frame).
+    if (p == localPosition_) return;
     localPosition_ = p;
-    if (moved) OnRectMoved();
+    if (hasRect_) OnRectMoved();
     MarkChanged();
 }
 
@@ -136,6 +137,7 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     MarkChanged();
 }
@@ -147,7 +149,9 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetLocalRotationZ(float degrees) {
-    localRotationZ_ = Wrap360(degrees);
+    const float wrapped = Wrap360(degrees);
+    if (wrapped == localRotationZ_) return;
+    localRotationZ_ = wrapped;
     MarkChanged();
 }
 

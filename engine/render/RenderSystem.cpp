@@ -214,16 +214,36 @@ std::size_t RenderSystem::UpdateLayer(std::size_t still) {
         layerItems_.clear();
         stale_.assign(tiles_.size(), 0);
     }
-    // The leading runs of the layer that are still this frame's.
+    const auto end = [this](std::size_t items) { return items > 0 ? drawn_[items - 1].endCommand : 0; };
+    // The leading runs of the layer that are still this frame's: the layer holds them as they are
+    // drawn now, whether they have settled or not.
     std::size_t held = 0;
     while (held < layerItems_.size() && held < drawn_.size() && SameItem(layerItems_[held], drawn_[held])) ++held;
-    const std::size_t keep = std::min(held, still);
     // Where the runs past those were, the layer is stale: it is drawn again there when a changed
     // area needs it (which costs no more than drawing that area without a layer).
-    for (std::size_t i = keep; i < layerItems_.size(); ++i) MarkTiles(stale_, layerItems_[i].bounds);
+    for (std::size_t i = held; i < layerItems_.size(); ++i) MarkTiles(stale_, layerItems_[i].bounds);
+    // Drawing the whole screen again (a new scene, a resize, a fade over everything), the leading
+    // runs that may stay (the ones no layer would keep out: plain, not known to move) join the
+    // layer on the way, which costs a copy more than drawing them straight onto the screen: those
+    // that stay as they are need no drawing again, under a fade or when they settle.
+    if (changed_.size() == 1 && changed_.front() == target_.bounds()) {
+        std::size_t lasting = held;
+        while (lasting < drawn_.size() && drawn_[lasting].plain) {
+            const auto it = history_.find(ItemKey{drawn_[lasting].owner, drawn_[lasting].occurrence});
+            if (it != history_.end() && it->second.restless) break;
+            ++lasting;
+        }
+        if (lasting > 0) {
+            if (lasting > held) layer_.Replay(target_, layer_.bounds(), end(held), end(lasting));
+            // Drawn from its first run, the layer is drawn whole.
+            if (held == 0) std::fill(stale_.begin(), stale_.end(), std::uint8_t{0});
+            layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(lasting));
+            return lasting;
+        }
+    }
+    const std::size_t keep = held;
     // The runs that joined the still ones are drawn onto it, a few pixels' worth a frame, so that
     // a board settling at once does not make one long frame.
-    const auto end = [this](std::size_t items) { return items > 0 ? drawn_[items - 1].endCommand : 0; };
     std::size_t grown = keep;
     for (std::int64_t area = 0; grown < still && (grown == keep || area < kGrowthPerFrame); ++grown) {
         const PixelRect& b = drawn_[grown].bounds;

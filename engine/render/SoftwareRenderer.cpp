@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,6 +80,134 @@ struct Sampler {
         return Lerp2(Lerp2(ra[xa], ra[xb], wx), Lerp2(rb[xa], rb[xb], wx), wy);
     }
 };
+
+// Copies of textures resampled to the size they are drawn at (for textures that allow them):
+// made when first drawn at that size, kept while drawn, within a memory budget per thread.
+struct CopyKey {
+    std::uint64_t version = 0;
+    int clampX0 = 0, clampY0 = 0, clampX1 = 0, clampY1 = 0;
+    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // the texture coordinates the copy spans
+    int width = 0, height = 0;
+    bool operator==(const CopyKey&) const = default;
+};
+
+struct CopyKeyHash {
+    std::size_t operator()(const CopyKey& k) const {
+        std::uint32_t words[sizeof(CopyKey) / 4];
+        std::memcpy(words, &k, sizeof(CopyKey));
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (std::uint32_t w : words) h = (h ^ w) * 0x100000001b3ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+class ScaledCopies {
+public:
+    // The copy's texels, top row first: each is the texture sampled at the centre of that pixel.
+    const std::vector<std::uint32_t>& Get(const CopyKey& key, const Sampler& sampler) {
+        ++tick_;
+        if (auto it = copies_.find(key); it != copies_.end()) {
+            it->second.used = tick_;
+            return it->second.texels;
+        }
+        Entry entry;
+        entry.used = tick_;
+        entry.texels.resize(static_cast<std::size_t>(key.width) * key.height);
+        const float du = (key.u1 - key.u0) / float(key.width), dv = (key.v1 - key.v0) / float(key.height);
+        for (int j = 0; j < key.height; ++j) {
+            const std::int32_t fv = Sampler::Fixed((key.v1 - (float(j) + 0.5f) * dv) * sampler.height - 0.5f);
+            std::uint32_t* out = &entry.texels[static_cast<std::size_t>(j) * key.width];
+            for (int i = 0; i < key.width; ++i)
+                out[i] = sampler.Bilinear(Sampler::Fixed((key.u0 + (float(i) + 0.5f) * du) * sampler.width - 0.5f), fv);
+        }
+        bytes_ += entry.texels.size() * sizeof(std::uint32_t);
+        auto& kept = copies_.emplace(key, std::move(entry)).first->second;
+        if (bytes_ > kBudget) Evict(kBudget * 3 / 4);
+        return kept.texels;
+    }
+
+private:
+    struct Entry {
+        std::vector<std::uint32_t> texels;
+        std::uint64_t used = 0;
+    };
+    static constexpr std::size_t kBudget = std::size_t{8} << 20;
+
+    // Drops the copies used longest ago until the rest fit in the bytes (never the latest).
+    void Evict(std::size_t bytes) {
+        std::vector<std::uint64_t> ages;
+        ages.reserve(copies_.size());
+        for (const auto& [key, entry] : copies_) ages.push_back(entry.used);
+        std::sort(ages.begin(), ages.end());
+        for (std::uint64_t age : ages) {
+            if (bytes_ <= bytes || age == tick_) break;
+            for (auto it = copies_.begin(); it != copies_.end(); ++it)
+                if (it->second.used == age) {
+                    bytes_ -= it->second.texels.size() * sizeof(std::uint32_t);
+                    copies_.erase(it);
+                    break;
+                }
+        }
+    }
+
+    std::unordered_map<CopyKey, Entry, CopyKeyHash> copies_;
+    std::size_t bytes_ = 0;
+    std::uint64_t tick_ = 0;
+};
+
+ScaledCopies& Copies() {
+    thread_local ScaledCopies copies;
+    return copies;
+}
+
+// Where a scaled copy draws a triangle from: the whole-pixel rectangle the copy covers.
+struct CopyPlacement {
+    const std::uint32_t* texels = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A triangle that is half of an axis-aligned quad whose texture coordinates run along x and
+// (upwards) along y, drawn at least a quarter smaller than its texels, is drawn from a copy.
+// The quad's rectangle is its triangles' bounding box, so both halves find the same copy.
+bool PlaceCopy(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const Sampler& sampler,
+               std::uint64_t version, CopyPlacement& out) {
+    const RenderVertex* v[3] = {&a, &b, &c};
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    const float u0 = std::min({a.u, b.u, c.u}), u1 = std::max({a.u, b.u, c.u});
+    const float v0 = std::min({a.v, b.v, c.v}), v1 = std::max({a.v, b.v, c.v});
+    if (!(minX < maxX && minY < maxY && u0 < u1 && v0 < v1)) return false;
+    for (const RenderVertex* p : v) {
+        const bool left = p->x == minX, top = p->y == minY;
+        if ((!left && p->x != maxX) || (!top && p->y != maxY)) return false;
+        if (p->u != (left ? u0 : u1) || p->v != (top ? v1 : v0)) return false;
+    }
+    constexpr float kLeast = 1.25f;  // texels per pixel
+    if ((u1 - u0) * float(sampler.width) < kLeast * (maxX - minX) ||
+        (v1 - v0) * float(sampler.height) < kLeast * (maxY - minY))
+        return false;
+    if (maxX - minX > 4096 || maxY - minY > 4096 || std::fabs(minX) > 1e6f || std::fabs(minY) > 1e6f) return false;
+    // The pixels whose centres lie in the rectangle.
+    out.left = static_cast<int>(std::ceil(minX - 0.5f));
+    out.top = static_cast<int>(std::ceil(minY - 0.5f));
+    out.width = static_cast<int>(std::ceil(maxX - 0.5f)) - out.left;
+    out.height = static_cast<int>(std::ceil(maxY - 0.5f)) - out.top;
+    if (out.width <= 0 || out.height <= 0) return false;
+    CopyKey key;
+    key.version = version;
+    key.clampX0 = sampler.x0;
+    key.clampY0 = sampler.y0;
+    key.clampX1 = sampler.x1;
+    key.clampY1 = sampler.y1;
+    key.u0 = u0;
+    key.u1 = u1;
+    key.v0 = v0;
+    key.v1 = v1;
+    key.width = out.width;
+    key.height = out.height;
+    out.texels = Copies().Get(key, sampler).data();
+    return true;
+}
 
 ENGINE_PIXEL_INLINE void TintFactors(float r, float g, float b, float a, std::uint32_t out[4]) {
     a = Mathf::Clamp01(a);
@@ -232,6 +362,19 @@ struct FlatBlend {
     ENGINE_PIXEL_INLINE __m128i Unpack(std::uint32_t texel) const {
         return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(texel)), zero);
     }
+
+    // Two pixels at once, the first in the low lanes, as Tinted and Over give them. A clear
+    // sample (alpha 0) is all zero, premultiplied, and leaves its pixel as it was.
+    ENGINE_PIXEL_INLINE __m128i Tinted2(__m128i src) const {
+        return white ? src : _mm_srli_epi16(_mm_mullo_epi16(src, _mm_unpacklo_epi64(tint, tint)), 8);
+    }
+    ENGINE_PIXEL_INLINE void Over2(__m128i src, std::uint32_t* pixels) const {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), zero);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, alpha)), c128);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(_mm_add_epi16(src, t), zero));
+    }
 };
 
 // The four texels around a sample blended by its weights: rows by wy, then columns by wx.
@@ -247,6 +390,36 @@ ENGINE_PIXEL_INLINE __m128i BilinearTexel(std::uint32_t a, std::uint32_t b, std:
     __m128i mixed = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
     mixed = _mm_add_epi16(mixed, _mm_srli_si128(mixed, 8));
     return _mm_srli_epi16(mixed, 8);
+}
+
+// Two samples side by side, as BilinearTexel gives each: their texel pairs (the left texel low) in
+// the upper and lower rows, each sample's row weights and the column weight of each.
+ENGINE_PIXEL_INLINE __m128i BilinearPair(const std::uint32_t* top0, const std::uint32_t* bottom0,
+                                         const std::uint32_t* top1, const std::uint32_t* bottom1, __m128i topWeight0,
+                                         __m128i bottomWeight0, __m128i topWeight1, __m128i bottomWeight1, int wx0,
+                                         int wx1, __m128i zero, bool& clear) {
+    const __m128i t0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top0));
+    const __m128i b0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom0));
+    const __m128i t1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top1));
+    const __m128i b1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom1));
+    const __m128i any = _mm_or_si128(_mm_or_si128(t0, b0), _mm_or_si128(t1, b1));
+    clear = _mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF;
+    if (clear) return zero;
+    // Rows by wy: each sample's two columns.
+    const __m128i columns0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t0, zero), topWeight0),
+                                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b0, zero), bottomWeight0)),
+                                            8);
+    const __m128i columns1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t1, zero), topWeight1),
+                                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b1, zero), bottomWeight1)),
+                                            8);
+    // Columns by wx: the left columns of both samples, then the right ones.
+    const __m128i lefts = _mm_unpacklo_epi64(columns0, columns1);
+    const __m128i rights = _mm_unpackhi_epi64(columns0, columns1);
+    __m128i right = _mm_cvtsi32_si128(wx0 | (wx1 << 16));
+    right = _mm_unpacklo_epi16(right, right);
+    right = _mm_unpacklo_epi32(right, right);
+    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(256), right);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lefts, left), _mm_mullo_epi16(rights, right)), 8);
 }
 
 // Whether the span shortcuts are taken (they draw the same pixels as the general path).
@@ -279,25 +452,44 @@ void FillSpanBilinearRow(const SpanSetup& s, const Sampler& sampler, std::int32_
         return;
     }
     const bool onTexels = wy == 0 && (dfu & 0xFFFF) == 0 && ((fu >> 8) & 255) == 0;
-    for (int x = s.x0; x < s.x1; ++x, fu += dfu) {
+    auto pixel = [&](int x, std::int32_t at) __attribute__((always_inline)) {
         if constexpr (Stencil == StencilMode::Test) {
-            if (s.stencilRow[x] != s.ref) continue;
+            if (s.stencilRow[x] != s.ref) return;
         }
-        const int ix = fu >> 16;
+        const int ix = at >> 16;
         const int xa = std::clamp(ix, sampler.x0, sampler.x1);
         if (onTexels) {
             // Both weights are zero: the sample is its first texel.
             const std::uint32_t a = ra[xa];
-            if (a == 0) continue;
+            if (a == 0) return;
             blend.Over(blend.Tinted(blend.Unpack(a)), s.row[x]);
-            continue;
+            return;
         }
         const int xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
         const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
-        if ((a | b | c | d) == 0) continue;  // transparent around a shape
-        blend.Over(blend.Tinted(BilinearTexel(a, b, c, d, (fu >> 8) & 255, topWeight, bottomWeight, blend.zero)),
+        if ((a | b | c | d) == 0) return;  // transparent around a shape
+        blend.Over(blend.Tinted(BilinearTexel(a, b, c, d, (at >> 8) & 255, topWeight, bottomWeight, blend.zero)),
                    s.row[x]);
+    };
+    int x = s.x0;
+    if (Stencil == StencilMode::Off && !onTexels) {
+        // Two pixels at a time where both samples' texel pairs lie inside the clamp (each pair
+        // is then side by side in its row), with the same arithmetic as one at a time.
+        for (; x + 2 <= s.x1; x += 2, fu = Advance(fu, dfu, 2)) {
+            const std::int32_t next = Advance(fu, dfu, 1);
+            const int i0 = fu >> 16, i1 = next >> 16;
+            if (i0 < sampler.x0 || i0 >= sampler.x1 || i1 < sampler.x0 || i1 >= sampler.x1) {
+                pixel(x, fu);
+                pixel(x + 1, next);
+                continue;
+            }
+            bool clear;
+            const __m128i src = BilinearPair(ra + i0, rb + i0, ra + i1, rb + i1, topWeight, bottomWeight, topWeight,
+                                             bottomWeight, (fu >> 8) & 255, (next >> 8) & 255, blend.zero, clear);
+            if (!clear) blend.Over2(blend.Tinted2(src), s.row + x);
+        }
     }
+    for (; x < s.x1; ++x, fu = Advance(fu, dfu, 1)) pixel(x, fu);
 }
 
 // The common case, sprites and images: bilinear texels times one tint, blended over. Channels
@@ -313,22 +505,46 @@ void FillSpanBilinearFlat(SpanSetup s, const Sampler& sampler) {
         return;
     }
     const FlatBlend blend(s);
-    for (int x = s.x0; x < s.x1; ++x, fu += dfu, fv += dfv) {
+    auto pixel = [&](int x, std::int32_t atU, std::int32_t atV) __attribute__((always_inline)) {
         if constexpr (Stencil == StencilMode::Test) {
-            if (s.stencilRow[x] != s.ref) continue;
+            if (s.stencilRow[x] != s.ref) return;
         }
-        const int ix = fu >> 16, iy = fv >> 16;
+        const int ix = atU >> 16, iy = atV >> 16;
         const int xa = std::clamp(ix, sampler.x0, sampler.x1), xb = std::clamp(ix + 1, sampler.x0, sampler.x1);
         const int ya = std::clamp(iy, sampler.y0, sampler.y1), yb = std::clamp(iy + 1, sampler.y0, sampler.y1);
         const std::uint32_t* ra = sampler.texels + static_cast<std::size_t>(ya) * sampler.width;
         const std::uint32_t* rb = sampler.texels + static_cast<std::size_t>(yb) * sampler.width;
         const std::uint32_t a = ra[xa], b = ra[xb], c = rb[xa], d = rb[xb];
-        if ((a | b | c | d) == 0) continue;  // transparent around a shape
-        const int wy = (fv >> 8) & 255;
-        const __m128i src = BilinearTexel(a, b, c, d, (fu >> 8) & 255, _mm_set1_epi16(short(256 - wy)),
+        if ((a | b | c | d) == 0) return;  // transparent around a shape
+        const int wy = (atV >> 8) & 255;
+        const __m128i src = BilinearTexel(a, b, c, d, (atU >> 8) & 255, _mm_set1_epi16(short(256 - wy)),
                                           _mm_set1_epi16(short(wy)), blend.zero);
         blend.Over(blend.Tinted(src), s.row[x]);
+    };
+    int x = s.x0;
+    if (Stencil == StencilMode::Off && g_spanShortcuts) {
+        // Two pixels at a time where both samples' texels lie inside the clamp (a rotated sprite).
+        for (; x + 2 <= s.x1; x += 2, fu = Advance(fu, dfu, 2), fv = Advance(fv, dfv, 2)) {
+            const std::int32_t nextU = Advance(fu, dfu, 1), nextV = Advance(fv, dfv, 1);
+            const int i0 = fu >> 16, i1 = nextU >> 16, j0 = fv >> 16, j1 = nextV >> 16;
+            if (i0 < sampler.x0 || i0 >= sampler.x1 || i1 < sampler.x0 || i1 >= sampler.x1 || j0 < sampler.y0 ||
+                j0 >= sampler.y1 || j1 < sampler.y0 || j1 >= sampler.y1) {
+                pixel(x, fu, fv);
+                pixel(x + 1, nextU, nextV);
+                continue;
+            }
+            const std::uint32_t* r0 = sampler.texels + static_cast<std::size_t>(j0) * sampler.width + i0;
+            const std::uint32_t* r1 = sampler.texels + static_cast<std::size_t>(j1) * sampler.width + i1;
+            const int wy0 = (fv >> 8) & 255, wy1 = (nextV >> 8) & 255;
+            bool clear;
+            const __m128i src =
+                BilinearPair(r0, r0 + sampler.width, r1, r1 + sampler.width, _mm_set1_epi16(short(256 - wy0)),
+                             _mm_set1_epi16(short(wy0)), _mm_set1_epi16(short(256 - wy1)), _mm_set1_epi16(short(wy1)),
+                             (fu >> 8) & 255, (nextU >> 8) & 255, blend.zero, clear);
+            if (!clear) blend.Over2(blend.Tinted2(src), s.row + x);
+        }
     }
+    for (; x < s.x1; ++x, fu = Advance(fu, dfu, 1), fv = Advance(fv, dfv, 1)) pixel(x, fu, fv);
 }
 #endif
 
@@ -339,6 +555,45 @@ void FillSpanSolid(SpanSetup s, const Sampler&) {
         return;
     }
     for (int x = s.x0; x < s.x1; ++x) s.row[x] = BlendOver(s.flatColor, s.row[x]);
+}
+
+// A span drawn from a scaled copy's row: one texel a pixel, tinted, blended over; four pixels at
+// a time, skipped when all four are clear (and copied when all four are opaque and untinted).
+template <StencilMode Stencil>
+ENGINE_PIXEL_INLINE void CopyPixel(const SpanSetup& s, const std::uint32_t* row, int left, int width, bool white,
+                                   int x) {
+    if constexpr (Stencil == StencilMode::Test) {
+        if (s.stencilRow[x] != s.ref) return;
+    }
+    std::uint32_t texel = row[std::clamp(x - left, 0, width - 1)];
+    if (texel == 0) return;
+    if (!white) texel = Modulate(texel, s.flatTint);
+    s.row[x] = BlendOver(texel, s.row[x]);
+}
+
+template <StencilMode Stencil>
+void FillSpanFromCopy(const SpanSetup& s, const std::uint32_t* row, int left, int width) {
+    const bool white = s.flatTint[0] == 256 && s.flatTint[1] == 256 && s.flatTint[2] == 256 && s.flatTint[3] == 256;
+    int x = s.x0;
+#if defined(__SSE2__)
+    if constexpr (Stencil == StencilMode::Off) {
+        const FlatBlend blend(s);
+        for (; x < s.x1 && x < left; ++x) CopyPixel<Stencil>(s, row, left, width, white, x);
+        const int end = std::min(s.x1, left + width);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 4 <= end; x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x - left)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, blend.zero)) == 0xFFFF) continue;
+            if (white && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, opaque), opaque)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(s.row + x), four);
+                continue;
+            }
+            blend.Over2(blend.Tinted2(_mm_unpacklo_epi8(four, blend.zero)), s.row + x);
+            blend.Over2(blend.Tinted2(_mm_unpackhi_epi8(four, blend.zero)), s.row + x + 2);
+        }
+    }
+#endif
+    for (; x < s.x1; ++x) CopyPixel<Stencil>(s, row, left, width, white, x);
 }
 
 using SpanFn = void (*)(SpanSetup, const Sampler&);
@@ -581,6 +836,10 @@ void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex
         sampler.y1 = std::clamp(c.y1 - 1, sampler.y0, tex->height() - 1);
     }
     const SpanFn span = PickSpan(textured, state.filter == FilterMode::Bilinear, gouraud, state.stencil);
+    CopyPlacement copy;
+    if (textured && tex->scaledCopies() && !gouraud && state.filter == FilterMode::Bilinear &&
+        (state.stencil == StencilMode::Off || state.stencil == StencilMode::Test))
+        PlaceCopy(v0, v1, v2, sampler, tex->version(), copy);
 
     const Plane pu = MakePlane(v0.u, v1.u, v2.u, v0, v1, v2, invArea);
     const Plane pv = MakePlane(v0.v, v1.v, v2.v, v0, v1, v2, invArea);
@@ -635,6 +894,15 @@ void SoftwareRenderer::RasterTriangle(const RenderVertex& v0, const RenderVertex
         s.u = pu.base + pu.dx * ox + pu.dy * oy;
         s.v = pv.base + pv.dx * ox + pv.dy * oy;
         for (int k = 0; k < 4; ++k) s.c[k] = pc[k].base + pc[k].dx * ox + pc[k].dy * oy;
+        if (copy.texels) {
+            const std::uint32_t* texels =
+                copy.texels + static_cast<std::size_t>(std::clamp(row - copy.top, 0, copy.height - 1)) * copy.width;
+            if (state.stencil == StencilMode::Test)
+                FillSpanFromCopy<StencilMode::Test>(s, texels, copy.left, copy.width);
+            else
+                FillSpanFromCopy<StencilMode::Off>(s, texels, copy.left, copy.width);
+            continue;
+        }
         span(s, sampler);
     }
 }

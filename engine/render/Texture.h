@@ -42,6 +42,16 @@ public:
         SceneChanges::MarkDrawing();
     }
 
+    // A texture drawn smaller than it is (by at least a quarter, on an axis-aligned quad) may be
+    // drawn from a copy resampled once to the drawn size in whole pixels: each pixel then takes
+    // one texel of the copy, and the picture lands on whole pixels (shifted by under half a
+    // pixel). Off by default; for art drawn at one size many times over (the pieces).
+    bool scaledCopies() const { return scaledCopies_; }
+    void SetScaledCopies(bool on) {
+        scaledCopies_ = on;
+        SceneChanges::MarkDrawing();
+    }
+
     // Raw bytes in the texture's format, bottom row first; a size mismatch logs an error and
     // leaves the texture as it was. The pixels take effect at once.
     bool LoadRawTextureData(const std::uint8_t* data, std::size_t size);
@@ -84,6 +94,7 @@ private:
     int height_;
     TextureFormat format_;
     FilterMode filterMode_ = FilterMode::Bilinear;
+    bool scaledCopies_ = false;
     std::string name_;
     // Pixels are made on first use: the memory and the drawing are the texture's own business, so
     // reading them stays a const operation.

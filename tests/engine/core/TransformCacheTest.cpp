@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Transform.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -53,6 +54,37 @@ TEST_F(TransformCacheTest, ACachedWorldPositionFollowsItsParents) {
     other->Translate({1, 0, 0});
     ExpectNear(leaf->position(), {-3, -3, 0});
     ExpectNear(leaf->TransformPoint({1, 0, 0}), {-2, -3, 0});
+}
+
+}  // namespace
+
+namespace {
+
+// Setting a transform to the pose it has changes nothing that is drawn (an animation holding a
+// pose writes it every frame, and a frame in which nothing changed is not drawn); a new value
+// still shows, and through the children.
+TEST_F(TransformCacheTest, SettingThePoseItHasChangesNothingAndANewOneShows) {
+    mid->SetLocalScale({2, 2, 1});
+    mid->SetLocalRotationZ(30);
+    ExpectNear(leaf->position(), mid->localToWorldMatrix().Apply(leaf->localPosition()));
+    const auto drawing = SceneChanges::drawing();
+    mid->SetLocalPosition({10, 0, 0});
+    mid->SetLocalScale({2, 2, 1});
+    mid->SetLocalRotationZ(30 + 360);
+    mid->SetPosition(mid->position());
+    EXPECT_EQ(SceneChanges::drawing(), drawing);
+
+    const Vector3 before = leaf->position();
+    mid->SetLocalPosition({12, 0, 0});
+    EXPECT_GT(SceneChanges::drawing(), drawing);
+    ExpectNear(leaf->position(), before + Vector3(2, 0, 0));
+    const auto moved = SceneChanges::drawing();
+    mid->SetLocalScale({1, 1, 1});
+    EXPECT_GT(SceneChanges::drawing(), moved);
+    const auto scaled = SceneChanges::drawing();
+    mid->SetLocalRotationZ(0);
+    EXPECT_GT(SceneChanges::drawing(), scaled);
+    ExpectNear(leaf->position(), {13, 2, 0});
 }
 
 }  // namespace

@@ -222,3 +222,121 @@ TEST(SpanShortcutsTest, DrawTheSamePixelsAsTheGeneralPath) {
         EXPECT_NE(std::count(general.begin(), general.end(), general[0]), 400) << c.what << " drew something";
     }
 }
+
+namespace {
+
+// Twelve texels square in four solid quadrants: blue and white above (rows run up), red and
+// green below.
+std::shared_ptr<Texture> QuadrantTexture(bool copies) {
+    auto texture = Texture::Create(12, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            texture->SetPixel(
+                x, y, y >= 6 ? (x < 6 ? Color::blue() : Color::white()) : (x < 6 ? Color::red() : Color::green()));
+    texture->Apply();
+    texture->SetScaledCopies(copies);
+    return texture;
+}
+
+void DrawSprite(SoftwareRenderer& r, const Texture& texture, float x, float y, float size, float degrees = 0,
+                Color tint = Color::white(), const DrawState& base = {}) {
+    DrawState state = base;
+    state.texture = &texture;
+    const float rad = degrees * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    auto at = [&](float u, float v) {
+        const float dx = (u - 0.5f) * size, dy = (0.5f - v) * size;
+        return V(x + size / 2 + dx * cs - dy * sn, y + size / 2 + dx * sn + dy * cs, tint, u, v);
+    };
+    const RenderVertex quad[4] = {at(0, 1), at(1, 1), at(1, 0), at(0, 0)};
+    r.DrawQuad(quad, state);
+}
+
+}  // namespace
+
+TEST(ScaledCopiesTest, MinifiedArtIsDrawnOnWholePixelsFromACopyOfItsDrawnSize) {
+    // Drawn three times smaller, each pixel of the sprite is one quadrant's colour exactly, in
+    // the whole pixels whose centres the sprite covers, wherever it sits between them.
+    const auto texture = QuadrantTexture(true);
+    struct Case {
+        const char* what;
+        float x, y;
+        Color tint;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"on the pixel grid", 2, 2, Color::white(), false},
+        {"off the grid", 2.3f, 1.6f, Color::white(), false},
+        {"off the grid the other way", 1.9f, 2.45f, Color::white(), false},
+        {"tinted and translucent", 3.2f, 2.2f, Color(1, 0.5f, 0.25f, 0.6f), false},
+        {"under a mask", 2, 2, Color::white(), true},
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer r;
+        r.Resize(10, 10);
+        r.Clear(Color::black());
+        DrawState state;
+        if (c.masked) {
+            // Only the left column of the sprite is open.
+            DrawState opening;
+            opening.stencil = StencilMode::Increment;
+            opening.colorWrite = false;
+            const RenderVertex open[4] = {V(0, 0), V(3, 0), V(3, 10), V(0, 10)};
+            r.DrawQuad(open, opening);
+            state.stencil = StencilMode::Test;
+            state.stencilRef = 1;
+        }
+        DrawSprite(r, *texture, c.x, c.y, 4, 0, c.tint, state);
+        const int left = static_cast<int>(std::ceil(c.x - 0.5f)), top = static_cast<int>(std::ceil(c.y - 0.5f));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool inside = x >= left && x < left + 4 && y >= top && y < top + 4 && (!c.masked || x < 3);
+                if (!inside) {
+                    ExpectColor(r, x, y, Color::black(), 0.001f);
+                    continue;
+                }
+                const bool leftHalf = x - left < 2, upperHalf = y - top < 2;
+                const Color q = upperHalf ? (leftHalf ? Color::blue() : Color::white())
+                                          : (leftHalf ? Color::red() : Color::green());
+                SCOPED_TRACE(c.what);
+                // Over opaque black.
+                const float a = c.tint.a;
+                ExpectColor(r, x, y, Color(q.r * c.tint.r * a, q.g * c.tint.g * a, q.b * c.tint.b * a, 1), 0.01f);
+            }
+    }
+}
+
+TEST(ScaledCopiesTest, OtherDrawsAndClippedDrawsAreAsWithoutCopies) {
+    const auto withCopies = QuadrantTexture(true);
+    const auto without = QuadrantTexture(false);
+    struct Case {
+        const char* what;
+        float x, y, size, degrees;
+    };
+    const Case cases[] = {
+        {"near its own size (an animated scale)", 1.3f, 0.6f, 11, 0},
+        {"magnified", 0.2f, 0.4f, 19, 0},
+        {"rotated and minified", 3, 3, 5, 20},
+    };
+    auto draw = [](const Texture& texture, const Case& c, const PixelRect& clip) {
+        SoftwareRenderer r;
+        r.Resize(20, 20);
+        r.Clear(Color::black());
+        r.SetClip(clip);
+        DrawSprite(r, texture, c.x, c.y, c.size, c.degrees);
+        return std::vector<std::uint32_t>(r.pixels(), r.pixels() + 20 * 20);
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(draw(*withCopies, c, {0, 0, 20, 20}), draw(*without, c, {0, 0, 20, 20})) << c.what;
+
+    // A minified sprite drawn within a clip draws there what it draws whole.
+    const Case minified{"minified", 2.7f, 3.4f, 5, 0};
+    const PixelRect clip{4, 2, 7, 9};
+    const auto whole = draw(*withCopies, minified, {0, 0, 20, 20});
+    const auto clipped = draw(*withCopies, minified, clip);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool in = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1;
+            const std::uint32_t black = 0xFF000000u;
+            EXPECT_EQ(clipped[y * 20 + x], in ? whole[y * 20 + x] : black) << x << "," << y;
+        }
+}
