@@ -10,6 +10,7 @@
 #include "content/UiBuild.h"
 #include "content/art/ContentArt.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/TemplateRegistry.h"
@@ -35,6 +36,28 @@ using Olmo::UIModule::LevelGridItem;
 using Olmo::UIModule::LevelGridView;
 
 namespace {
+
+// In a window, draws the art the next scenes show, a sprite a frame, while the first scenes wait
+// (headless nothing is drawn, so nothing is drawn ahead either). The scene's own first frames,
+// which draw its own art, are left alone.
+class DrawsStartArtAhead : public Component {
+public:
+    void Update() override {
+        if (Engine::Get().headless()) {
+            SetEnabled(false);
+            return;
+        }
+        if (framesSeen_ < kFirstFramesLeftAlone) {
+            ++framesSeen_;
+            return;
+        }
+        if (!ContentArt::DrawNextStartArt()) SetEnabled(false);
+    }
+
+private:
+    static constexpr int kFirstFramesLeftAlone = 2;
+    int framesSeen_ = 0;
+};
 constexpr float kSplashTime = 1.5f;
 constexpr float kLogoStartScale = 0.3f;
 constexpr float kCell = 140;
@@ -59,6 +82,7 @@ void BuildFirstLoad() {
     RectTransform* made = UiObject("TextMaker", canvas);
     Place(made, {0.5f, 0}, {0, 120}, {600, 60});
     Label(made, "An original puzzle game", 30, Color(0.45f, 0.25f, 0.2f, 1));
+    root->AddComponent<DrawsStartArtAhead>();
     auto* splash = root->AddComponent<SplashScreen>();
     splash->_animationTime = kSplashTime;
     splash->_canvas = canvas->gameObject();
@@ -68,6 +92,7 @@ void BuildFirstLoad() {
 void BuildTitle() {
     auto* root = GameObject::Create("Title");
     auto* scene = root->AddComponent<SceneTitle>();
+    root->AddComponent<DrawsStartArtAhead>();
     RectTransform* canvas = OverlayCanvas("TitleCanvas", 0, root->transform());
     Image* back = Backdrop(canvas, "title_back");
     // A square of the larger screen side, centred.

@@ -20,6 +20,7 @@
 #include "content/art/UiArt.h"
 #include "content/art/WallArt.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Texture.h"
 
 namespace content {
 namespace {
@@ -117,6 +118,34 @@ std::vector<std::string> ContentArt::names() {
     for (const auto& [name, sprite] : Catalogue()) out.push_back(name);
     std::sort(out.begin(), out.end());
     return out;
+}
+
+bool ContentArt::DrawNextStartArt() {
+    static const std::vector<std::string> art = [] {
+        std::vector<std::string> n = {
+            "title_back", "title_logo", "lobby_back", "panel_dark", "level_cell", "level_cell_current",
+            "level_cell_shade", "icon_lock", "level_reward_box", "icon_spin", "icon_gear", "icon_promo",
+            "counter_bar", "icon_coin", "icon_plus", "icon_heart", "panel", "spin_wheel", "spin_pointer",
+            "button_green", "button_blue", "icon_close", "icon_candy_pack", "icon_bomb_pair", "icon_line_pair",
+            "icon_hbomb", "icon_vbomb", "icon_hammer", "icon_shuffle", "icon_plus_move", "star_empty",
+            "booster_plate", "badge_count", "board_back", "slot_light", "slot_dark", "gauge_back"};
+        for (const char* outline : {"RoundLB", "VL", "RoundLT", "HB", "HT", "RoundRB", "VR", "RoundRT"})
+            n.push_back(std::string("outline_") + outline);
+        for (const std::string& color : pieceColors()) n.push_back("piece_" + color);
+        return n;
+    }();
+    static std::size_t next = 0;
+    Initialize();
+    for (; next < art.size(); ++next) {
+        auto it = Catalogue().find(art[next]);
+        if (it == Catalogue().end() || !it->second || !it->second->texture()) continue;
+        const engine::Texture& texture = *it->second->texture();
+        if (texture.drawn()) continue;
+        texture.GetRawTextureData();
+        ++next;
+        return next < art.size();
+    }
+    return false;
 }
 
 const std::vector<std::string>& ContentArt::pieceColors() {

@@ -20,6 +20,10 @@ public:
     // The names of the catalogue (without the obstacle tiles), sorted.
     static std::vector<std::string> names();
     static const std::vector<std::string>& pieceColors();
+    // Draws the next sprite still waiting to be drawn of the art a start shows after its first
+    // scene (the title, the lobby and its first popups, a level's board), so that the frames
+    // showing it do not draw it as well. False once all of it is drawn.
+    static bool DrawNextStartArt();
 };
 
 }  // namespace content
