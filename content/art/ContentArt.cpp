@@ -122,13 +122,19 @@ std::vector<std::string> ContentArt::names() {
 
 bool ContentArt::DrawNextStartArt() {
     static const std::vector<std::string> art = [] {
-        std::vector<std::string> n = {
-            "title_back", "title_logo", "lobby_back", "panel_dark", "level_cell", "level_cell_current",
-            "level_cell_shade", "icon_lock", "level_reward_box", "icon_spin", "icon_gear", "icon_promo",
-            "counter_bar", "icon_coin", "icon_plus", "icon_heart", "panel", "spin_wheel", "spin_pointer",
-            "button_green", "button_blue", "icon_close", "icon_candy_pack", "icon_bomb_pair", "icon_line_pair",
-            "icon_hbomb", "icon_vbomb", "icon_hammer", "icon_shuffle", "icon_plus_move", "star_empty",
-            "booster_plate", "badge_count", "board_back", "slot_light", "slot_dark", "gauge_back"};
+        std::vector<std::string> n = {"title_back",       "title_logo",      "lobby_back",
+                                      "panel_dark",       "level_cell",      "level_cell_current",
+                                      "level_cell_shade", "icon_lock",       "level_reward_box",
+                                      "icon_spin",        "icon_gear",       "icon_promo",
+                                      "counter_bar",      "icon_coin",       "icon_plus",
+                                      "icon_heart",       "panel",           "spin_wheel",
+                                      "spin_pointer",     "button_green",    "button_blue",
+                                      "icon_close",       "icon_candy_pack", "icon_bomb_pair",
+                                      "icon_line_pair",   "icon_hbomb",      "icon_vbomb",
+                                      "icon_hammer",      "icon_shuffle",    "icon_plus_move",
+                                      "star_empty",       "booster_plate",   "badge_count",
+                                      "board_back",       "slot_light",      "slot_dark",
+                                      "gauge_back"};
         for (const char* outline : {"RoundLB", "VL", "RoundLT", "HB", "HT", "RoundRB", "VR", "RoundRT"})
             n.push_back(std::string("outline_") + outline);
         for (const std::string& color : pieceColors()) n.push_back("piece_" + color);

@@ -234,9 +234,11 @@ std::size_t RenderSystem::UpdateLayer(std::size_t still) {
             ++lasting;
         }
         if (lasting > 0) {
+            // Its stale tiles get the held runs again first (only those), so that the runs joining
+            // it land on them as on the rest and the layer comes out whole: no tile of it is
+            // drawn again later in the frame.
+            RepairLayer(target_.bounds(), end(held));
             if (lasting > held) layer_.Replay(target_, layer_.bounds(), end(held), end(lasting));
-            // Drawn from its first run, the layer is drawn whole.
-            if (held == 0) std::fill(stale_.begin(), stale_.end(), std::uint8_t{0});
             layerItems_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(lasting));
             return lasting;
         }
@@ -457,7 +459,10 @@ std::size_t RenderSystem::DiffWithLastFrame(bool whole) {
             const std::size_t at = find(key);
             if (at == drawn_.size()) {
                 AddChanged(item.bounds);
-                if (auto [it, added] = history_.try_emplace(key); added) it->second = {frame, frame, false};
+                // Not drawn last frame, the run starts its history afresh: what is left under
+                // its key may be an earlier object's that lived at the same address (a scene's
+                // moving background, say), which would keep the new one out of the layer.
+                history_[key] = {frame, frame, false};
                 continue;
             }
             const DrawnItem& old = drawn_[at];

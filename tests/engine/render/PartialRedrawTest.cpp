@@ -218,3 +218,25 @@ TEST_F(PartialRedrawTest, StillFramesDrawNothingAndSteppedChangesDrawOnlyWhereTh
     Step();
     ExpectFrameAsDrawnAfresh("the settled background changed");
 }
+
+TEST_F(PartialRedrawTest, AFadeOverTheWholeScreenAfterALocalChangeDrawsAsAFreshFrame) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.SetRenderEveryFrame(true);
+    // Everything settles into the layer; then a settled sprite low in the order moves, which leaves
+    // the layer stale where it was, and a curtain over the whole screen fades in and out while the
+    // sprite keeps still and while it moves again.
+    Step(60);
+    pieces[0]->transform()->Translate({30, -20, 0});
+    Step();
+    ExpectFrameAsDrawnAfresh("a settled sprite moved");
+    Image* curtain =
+        MakeImage("Curtain", canvas->transform(), 0, 0, float(rs.width()), float(rs.height()), Color(0, 0, 0, 0.05f));
+    for (int frame = 0; frame < 16; ++frame) {
+        const float alpha = frame < 8 ? 0.1f * float(frame + 1) : 0.1f * float(16 - frame);
+        curtain->SetColor(Color(0.1f, 0.05f, 0.2f, alpha));
+        if (frame == 5) pieces[1]->transform()->Translate({-12, 8, 0});
+        if (frame == 11) panel->SetColor(Color(0.3f, 0.9f, 0.2f, 0.6f));
+        Step();
+        ExpectFrameAsDrawnAfresh("frame " + std::to_string(frame) + " of the fade");
+    }
+}
