@@ -6,6 +6,7 @@
 
 #include "board/ContentAssistant.h"
 #include "board/DropFrame.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SlotGenerator.h"
 #include "board/SlotTeleport.h"
@@ -288,6 +289,7 @@ void BoardManager::SetSlotEntry(int key, Slot* slot) {
         slots.erase(key);
     slotGrid_[static_cast<std::size_t>(key)] = slot;
     Slot::RoadChanged();
+    MatchRunGrid::PiecesChanged();
 }
 
 void BoardManager::PlaceBringDownMark(Slot* slot, const char* name, bool isExit) {

@@ -5,6 +5,7 @@
 
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SlotGravity.h"
 #include "engine/core/Debug.h"
@@ -139,6 +140,7 @@ void BoardManager::CompatibleCreateBlock(int x, int y, IBlockType type, int, int
         auto* b = MakeBlock<DigBlank>(slot, "Obstacle_D_Blank", "DigBlank_");
         if ((made = b)) {
             slot->canBeCrush = false;
+            MatchRunGrid::PiecesChanged();
             slot->canBeControl = false;
             for (Side side : {Side::Top, Side::Bottom, Side::Left, Side::Right}) slot->SetWall(side);
             LinkSlotFirst(slot, b);

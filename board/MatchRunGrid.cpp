@@ -5,6 +5,23 @@
 #include "level/MapBoardData.h"
 #include "pieces/Chip.h"
 
+namespace {
+std::uint64_t piecesVersion = 0;
+std::uint64_t reads = 0;
+}  // namespace
+
+std::uint64_t MatchRunGrid::PiecesVersion() {
+    return piecesVersion;
+}
+
+void MatchRunGrid::PiecesChanged() {
+    ++piecesVersion;
+}
+
+std::uint64_t MatchRunGrid::Reads() {
+    return reads;
+}
+
 const Chip* MatchRunGrid::RunPiece(const BoardManager& board, int x, int y) {
     const Slot* cell = board.GetSlot(x, y);
     const Chip* piece = cell && cell->canBeCrush ? cell->GetChip() : nullptr;
@@ -12,6 +29,7 @@ const Chip* MatchRunGrid::RunPiece(const BoardManager& board, int x, int y) {
 }
 
 void MatchRunGrid::Fill() {
+    ++reads;
     pieces_.fill(nullptr);
     read_.fill(0);
     width_ = height_ = 0;

@@ -4,6 +4,7 @@
 // of it (whether it counts in runs, whether its own piece can match, colour and potential), so
 // that two grids that read the same give the same matches.
 #include <array>
+#include <cstdint>
 
 #include "level/BoardGrid.h"
 
@@ -21,6 +22,15 @@ public:
 
     // The piece a run through cell (x, y) of the board counts, read from the board itself.
     static const Chip* RunPiece(const BoardManager& board, int x, int y);
+
+    // Moves with every change of what Fill reads of a settled board (no piece falling): a cell's
+    // piece or crushability, and a piece's colour, destruction, bomb combination, movability,
+    // invulnerability or pool state. The cells of the board themselves move Slot::RoadVersion.
+    // Writes of these call PiecesChanged().
+    static std::uint64_t PiecesVersion();
+    static void PiecesChanged();
+    // How many grids were read (Fill calls) so far.
+    static std::uint64_t Reads();
 
 private:
     std::array<const Chip*, kBoardSize * kBoardSize> pieces_{};

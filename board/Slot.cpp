@@ -5,6 +5,7 @@
 #include "board/BoardManager.h"
 #include "board/ContentAssistant.h"
 #include "board/DropFrame.h"
+#include "board/MatchRunGrid.h"
 #include "board/RockCandy.h"
 #include "board/SlotForChip.h"
 #include "board/SlotGravity.h"
@@ -61,12 +62,18 @@ void Slot::Recycle(const SlotState& fresh) {
     gameObject()->Renew();
     static_cast<SlotState&>(*this) = fresh;
     RoadChanged();
+    MatchRunGrid::PiecesChanged();
     // The links to the object's own components, which a new identity left stale.
     slotForChip = holder;
     slotGravity = fall;
     SlotSpriteRenderer = background;
     if (holder) holder->Recycle(this);
     if (fall) fall->Recycle(this, holder);
+}
+
+void Slot::OnDestroy() {
+    RoadChanged();
+    MatchRunGrid::PiecesChanged();
 }
 
 // ---- links and walls -----------------------------------------------------------------------
@@ -204,6 +211,7 @@ void Slot::SetChip(Chip* c) {
     } else {
         if (model) model->chips[x][y] = -1;
         holder->chip.reset();
+        MatchRunGrid::PiecesChanged();
         SlotGravity::WakeAround(this);
     }
 }

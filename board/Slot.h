@@ -90,6 +90,8 @@ public:
     // as its template made it, for a cell of another board: a new identity (GameObject::Renew),
     // the state fresh (a fresh cell's state of the same template), no piece.
     void Recycle(const SlotState& fresh);
+    // A destroyed cell leaves the board's links to it empty.
+    void OnDestroy() override;
 
     // Links and walls.
     void Initialize();

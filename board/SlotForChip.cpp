@@ -21,6 +21,7 @@ void SlotForChip::Awake() {
 
 void SlotForChip::Recycle(Slot* cell) {
     chip.reset();
+    MatchRunGrid::PiecesChanged();
     slot = cell;
 }
 
@@ -39,6 +40,7 @@ int SlotForChip::GridValue(const Chip* c) {
 
 void SlotForChip::SetChip(Chip* c) {
     if (!c) return;
+    MatchRunGrid::PiecesChanged();
     c->WakeUp();
     if (Chip* old = chip.get(); old && old != c) {
         old->parentSlot.reset();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/BoardManager.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "board/SpawnStringBlock.h"
@@ -73,6 +74,7 @@ void BombMixEffect::Mix(const BombPair& pair, SlotForChip* slot, SlotForChip* sl
     slot->SetChip(effect);
     effect->transform()->SetLocalPosition(engine::Vector3::zero());
     effect->id = targetId;
+    MatchRunGrid::PiecesChanged();
     effect->targetId = targetId;
     effect->subId = subId;
     effect->StartMixEffect();

@@ -1,6 +1,7 @@
 #include "pieces/BringDownChip.h"
 
 #include "board/AnimationAssistant.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/core/Debug.h"
@@ -23,6 +24,7 @@ void BringDownChip::Update() {
     Chip::Update();
     if (!StandsOnExit(true)) return;
     destroing = true;
+    MatchRunGrid::PiecesChanged();
     StartRoutine(CollectChip());
 }
 

@@ -1,6 +1,7 @@
 #include "pieces/CandyFactory.h"
 
 #include "board/BoardManager.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/animation/Animator.h"
@@ -123,6 +124,7 @@ engine::Routine CandyFactory::ThrowJamDrop(engine::Ref<Slot> targetSlot) {
         made->transform()->SetPosition(cell->transform()->position());
     if (Chip* was = old.get(); was && was != cell->GetChip() && was->gameObject()->activeSelf()) {
         was->parentSlot.reset();
+        MatchRunGrid::PiecesChanged();
         if (engine::SpawnPool* pool = GamePools::PoolGameBlocks(); pool && pool->IsSpawned(was->transform()))
             pool->Despawn(was->transform());
     }

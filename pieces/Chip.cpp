@@ -5,6 +5,7 @@
 
 #include "board/AnimationAssistant.h"
 #include "board/BoardManager.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "board/SlotForChip.h"
 #include "board/SlotGravity.h"
@@ -75,6 +76,7 @@ void Chip::SetMutekiTime(float sec) {
     mutekiDurationTime = 0;
     mutekiSetTime = sec;
     isMuteki = true;
+    MatchRunGrid::PiecesChanged();
     WakeUp();
 }
 
@@ -138,6 +140,7 @@ void Chip::ParentRemove() {
     if (SlotForChip* holder = parentSlot.get()) {
         SlotGravity::WakeAround(holder->slot.get());
         if (holder->chip.get() == this) holder->chip.reset();
+        MatchRunGrid::PiecesChanged();
         parentSlot.reset();
     }
 }
@@ -152,6 +155,7 @@ void Chip::CombineBomb(int toX, int toY) {
     if (!board) return;
     const engine::Vector3 target = board->GetSlotPosition(toX, toY);
     isCombineBomb = true;
+    MatchRunGrid::PiecesChanged();
     CommonCrush(true);
     engine::TransformTweens::DOMove(transform(), target, GameMain::BlockDropDelayTime);
     engine::Timing::RunCoroutine(WaitAndHide(this, GameMain::BlockDropDelayTime));
@@ -214,6 +218,7 @@ void Chip::DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush) {
         }
         default:
             destroing = true;
+            MatchRunGrid::PiecesChanged();
             CommonCrush(true);
             swapDirection = SwapDiagonalType::None;
             StartRoutine(DestroyChipFunction());
@@ -241,6 +246,7 @@ engine::Routine Chip::DelayedDestroy(engine::Ref<Chip> chip, float delayTime, bo
 void Chip::HideChip(bool enableCollect) {
     if (destroing) return;
     destroing = true;
+    MatchRunGrid::PiecesChanged();
     CommonCrush(enableCollect);
     ParentRemove();
     DespawnToBlocks();
@@ -403,14 +409,17 @@ void Chip::Update() {
     if (isMuteki) {
         if (mutekiDurationTime < mutekiSetTime && !GameMain::CanIMatch())
             mutekiDurationTime += engine::Time::deltaTime();
-        else
+        else {
             isMuteki = false;
+            MatchRunGrid::PiecesChanged();
+        }
     }
     SleepIfSettled();
 }
 
 void Chip::SetCanMove(bool value) {
     canMove = value;
+    MatchRunGrid::PiecesChanged();
     if (SlotForChip* holder = parentSlot.get()) SlotGravity::WakeAround(holder->slot.get());
 }
 
@@ -547,6 +556,7 @@ void Chip::OnSpawned(engine::SpawnPool*) {
     SetCanMove(true);
     transform()->SetLocalScale(engine::Vector3::one());
     destroing = isBouncePlaying = isCandyMix = isCombineBomb = isPlayingClickAnimation = isLockOnCrowMove = false;
+    MatchRunGrid::PiecesChanged();
     targetAttakMagicCrow.reset();
     impulse = engine::Vector3::zero();
     if (GameMain* game = GameMain::main.get()) ++game->gravity;
@@ -554,7 +564,12 @@ void Chip::OnSpawned(engine::SpawnPool*) {
     QbUtils::EnableAllSpriteRenderer(gameObject());
 }
 
+void Chip::OnDestroy() {
+    MatchRunGrid::PiecesChanged();
+}
+
 void Chip::OnDespawned(engine::SpawnPool*) {
+    MatchRunGrid::PiecesChanged();
     // A piece back in the pool belongs to no cell: a stale link would make its next holder
     // clear a cell of the next board's chip grid.
     ParentRemove();

@@ -118,6 +118,8 @@ public:
     void OnWatchedTransformChanged() override { WakeUp(); }
     void OnSpawned(engine::SpawnPool* pool) override;
     void OnDespawned(engine::SpawnPool* pool) override;
+    // A destroyed piece leaves its holder's link to it empty.
+    void OnDestroy() override;
 
 protected:
     // The per-frame fall: the push response, or the fall toward the holder.

@@ -1,5 +1,6 @@
 #include "pieces/NumberChocolateChip.h"
 
+#include "board/MatchRunGrid.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +20,7 @@ void NumberChocolateChip::Initialize(int newId, int order) {
         return;
     }
     id = newId;
+    MatchRunGrid::PiecesChanged();
     colorID = newId;
     inOrder = order;
     if (engine::SpriteRenderer* r = spriteRenderer.get())

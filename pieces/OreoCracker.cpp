@@ -1,6 +1,7 @@
 #include "pieces/OreoCracker.h"
 
 #include "board/AnimationAssistant.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ void OreoCracker::Update() {
     Chip::Update();
     if (!StandsOnExit(false)) return;
     destroing = true;
+    MatchRunGrid::PiecesChanged();
     StartRoutine(CollectChip());
 }
 

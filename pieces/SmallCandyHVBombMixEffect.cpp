@@ -1,5 +1,6 @@
 #include "pieces/SmallCandyHVBombMixEffect.h"
 
+#include "board/MatchRunGrid.h"
 #include "board/SpawnStringBlock.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@ engine::GameObject* SmallCandyHVBombMixEffect::GetAfterChipEffect() {
     if (auto* effect = go ? go->GetComponent<HVBombMixEffect>() : nullptr) {
         effect->isCandyMix = true;
         effect->id = id;
+        MatchRunGrid::PiecesChanged();
     }
     return go;
 }

@@ -1,5 +1,6 @@
 #include "pieces/SmallCandySimpleBombMixEffect.h"
 
+#include "board/MatchRunGrid.h"
 #include "board/SpawnStringBlock.h"
 #include "board/SpawnStringEffect.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@ engine::GameObject* SmallCandySimpleBombMixEffect::GetAfterChipEffect() {
     if (auto* bomb = go ? go->GetComponent<SimpleBomb>() : nullptr) {
         bomb->isCandyMix = true;
         bomb->id = id;
+        MatchRunGrid::PiecesChanged();
     }
     return go;
 }

@@ -326,7 +326,9 @@ public:
     bool NeedsMatchEndProcess() const;
 
     // Match resolution: each frame the match of highest potential (the first found on ties) is
-    // resolved. A routine of the second scheduler, reading GameMain::main every frame.
+    // resolved. A routine of the second scheduler, reading GameMain::main every frame. A still
+    // board found without a match is not read again until a cell, a piece or the board changes
+    // (Slot::RoadVersion, MatchRunGrid::PiecesVersion) or something on it moves.
     static engine::Routine FindingSolutionsRoutine();
     // Every match on the board now, in column order from the bottom-left cell.
     std::vector<Solution> FindSolutions() const;

@@ -232,22 +232,47 @@ engine::Routine GameMain::FindingSolutionsRoutine() {
     MatchRunGrid runs;
     MatchRunGrid lastQuiet;
     bool quiet = false;
+    // What the last grid read that found the board quiet was made on: while all of it stands
+    // and nothing on the board moves, a new read would read the same.
+    struct ReadOn {
+        const BoardManager* board = nullptr;
+        const MapBoardData* model = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t cells = 0;
+        std::uint64_t pieces = 0;
+        // Nothing fell or moved: a falling board's pieces read by their positions and speeds.
+        bool settled = false;
+        bool operator==(const ReadOn&) const = default;
+    };
+    ReadOn quietOn;
     for (;;) {
         GameMain* game = main.get();
         BoardManager* board = BoardManager::main.get();
         if (game && board && board->slotGroup && (game->isPlaying || game->isBonusTime)) {
-            // A board that reads as it did at the last scan that found nothing has no match now.
-            runs.Fill();
-            if (!quiet || !runs.ReadsAs(lastQuiet)) {
-                const std::vector<Solution> solutions = game->FindSolutions(runs);
-                quiet = solutions.empty();
-                if (quiet) lastQuiet = runs;
-                if (!solutions.empty()) {
-                    const Solution* best = &solutions.front();
-                    for (const Solution& s : solutions)
-                        if (s.potential > best->potential) best = &s;
-                    game->MatchSolution(*best);
+            const MapBoardData* model = board->boardData;
+            const ReadOn now{board,
+                             model,
+                             model ? model->width : 0,
+                             model ? model->height : 0,
+                             Slot::RoadVersion(),
+                             MatchRunGrid::PiecesVersion(),
+                             CanIWait()};
+            if (!quiet || !now.settled || now != quietOn) {
+                // A board that reads as it did at the last scan that found nothing has no match now.
+                runs.Fill();
+                if (!quiet || !runs.ReadsAs(lastQuiet)) {
+                    const std::vector<Solution> solutions = game->FindSolutions(runs);
+                    quiet = solutions.empty();
+                    if (quiet) lastQuiet = runs;
+                    if (!solutions.empty()) {
+                        const Solution* best = &solutions.front();
+                        for (const Solution& s : solutions)
+                            if (s.potential > best->potential) best = &s;
+                        game->MatchSolution(*best);
+                    }
                 }
+                quietOn = now;
             }
         } else {
             quiet = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardManager.h"
+#include "board/MatchRunGrid.h"
 #include "board/Slot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timing.h"
@@ -18,6 +19,18 @@ using testing_support::BoardRecord;
 class MatchResolution : public testing_support::BoardFixture {
 protected:
     bool Gone(const Chip* chip) const { return chip->destroing || !chip->gameObject()->activeSelf(); }
+    // How many times the resolution reads the board's grid over a second of frames.
+    std::uint64_t ReadsInASecond() {
+        const std::uint64_t before = MatchRunGrid::Reads();
+        StepSeconds(1);
+        return MatchRunGrid::Reads() - before;
+    }
+    // Steps until the board has stayed idle for half a second: a refill comes a frame or two
+    // after the last fall.
+    bool SettleFully() {
+        int idle = 0;
+        return RunUntil([&] { return (idle = GameMain::CanIWait() ? idle + 1 : 0) >= FPS / 2; }, 1500);
+    }
 };
 
 struct SpecialCase {
@@ -131,6 +144,51 @@ TEST_F(MatchResolution, ABombBlastsEveryCellWithinTwoSteps) {
         crushed += Gone(chip);
     }
     EXPECT_EQ(crushed, 13);
+}
+
+// The resolution reads a still board once, then not again until something on it changes.
+TEST_F(MatchResolution, AStillBoardIsReadAgainOnlyOnceItChanged) {
+    // Moving (0, 2) right makes a column of N1 at x = 1.
+    BuildBoard(BoardRecord({"N1 N2 N1", "N2 N1 N3", "N3 N1 N2"}));
+    ASSERT_TRUE(Settle());
+    StartMatchResolution();
+    Step();
+    EXPECT_EQ(ReadsInASecond(), 0u);
+
+    // A swap: the board is read while it moves and its new line is matched.
+    const std::uint64_t beforeSwap = MatchRunGrid::Reads();
+    Chip* moved = ChipAt(0, 2);
+    DragToward(0, 2, Side::Right);
+    ASSERT_TRUE(RunUntil([&] { return Gone(moved); }, 100));
+    ASSERT_TRUE(SettleFully());
+    EXPECT_GT(MatchRunGrid::Reads(), beforeSwap);
+    EXPECT_GT(game().Score(), 0);
+    EXPECT_EQ(ReadsInASecond(), 0u);
+
+    // A crush of one cell, as a hammer gives: the pieces above fall and the board is read again.
+    const int scored = game().Score();
+    const std::uint64_t beforeCrush = MatchRunGrid::Reads();
+    board().SlotCrush(1, 0, false, ScoreType::None, true, 0, -1, Side::Null, false, -1);
+    ASSERT_TRUE(SettleFully());
+    EXPECT_GT(MatchRunGrid::Reads(), beforeCrush);
+    EXPECT_GE(game().Score(), scored);
+    EXPECT_EQ(ReadsInASecond(), 0u);
+}
+
+// A piece freed where it stands moves nothing on the board: its line is still matched on the
+// next frame.
+TEST_F(MatchResolution, ALockedPieceFreedInPlaceIsMatchedOnTheNextFrame) {
+    BuildBoard(BoardRecord({"N2 N3 N2", "N1 N1 N1"}));
+    ASSERT_TRUE(Settle());
+    Chip* middle = ChipAt(1, 0);
+    middle->SetCanMove(false);
+    StartMatchResolution();
+    Step();
+    EXPECT_EQ(ReadsInASecond(), 0u);
+    EXPECT_FALSE(Gone(ChipAt(0, 0)));
+    middle->SetCanMove(true);
+    Step();
+    for (int x = 0; x < 3; ++x) EXPECT_TRUE(ChipAt(x, 0) == nullptr || Gone(ChipAt(x, 0))) << x;
 }
 
 }  // namespace
