@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/MapData.h"
+#include "play/CPanelGameUI.h"
+#include "ui/ResourceSprites.h"
 
 namespace content {
 using namespace engine;
@@ -34,6 +36,13 @@ using oxbrite::gt::maptool::MapToolTopMenu;
 using oxbrite::gt::maptool::ProbabilityGraph;
 
 namespace {
+
+// The picture of a goal's code: the cell content's, or for a goal that is no cell content (a made
+// special, a digging treasure) the goals' own icon; null when there is neither.
+std::shared_ptr<Sprite> GoalPicture(const MapToolManager* manager, const std::string& code) {
+    if (manager->dicSpriteBlockList.count(code)) return manager->GetBlockSprite(code);
+    return ResourceSprites::Load(CPanelGameUI::GetCollectIconNormalBlockName(code));
+}
 const Color kInk = Color::white();
 
 // The texts of every panel, written from the menu components.
@@ -115,7 +124,7 @@ void MapToolPanelView::Show() {
             const auto& shown = top->CollectSummary()[i];
             const std::string& code = data.collectBlocks[i].blockType;
             if (Image* picture = summaryPictures[i].get()) {
-                picture->SetSprite(shown ? manager->GetBlockSprite(code) : nullptr);
+                picture->SetSprite(shown ? GoalPicture(manager, code) : nullptr);
                 picture->SetEnabled(shown.has_value());
             }
             SetText(summaryCounts[i], shown ? std::to_string(*shown) : "");
@@ -126,7 +135,7 @@ void MapToolPanelView::Show() {
             const std::string& code = data.collectBlocks[i].blockType;
             SetText(slotCodes[i], code);
             if (Image* picture = slotPictures[i].get()) {
-                const auto sprite = code.empty() ? nullptr : manager->GetBlockSprite(code);
+                const auto sprite = code.empty() ? nullptr : GoalPicture(manager, code);
                 picture->SetSprite(sprite);
                 picture->SetEnabled(sprite != nullptr);
                 Color c = Color::white();
@@ -310,7 +319,7 @@ GameObject* BuildGoalPanel(RectTransform* menu, MapToolPanelView* view, MapToolM
         RectTransform* button = UiObject(code, codes);
         auto* image = button->gameObject()->AddComponent<Image>();
         const std::string key = code;
-        auto sprite = manager->GetBlockSprite(key == "X" ? "Eraser" : key);
+        auto sprite = GoalPicture(manager, key == "X" ? "Eraser" : key);
         image->SetSprite(sprite ? sprite : ContentArt::Get("slot_dark"));
         image->SetPreserveAspect(true);
         // A code without a picture of its own is named on its button.

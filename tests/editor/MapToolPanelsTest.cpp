@@ -160,6 +160,10 @@ TEST_F(MapToolPanelsTest, ALevelEditedThroughThePanelsIsSavedPlayedAndKept) {
     EXPECT_EQ(data.collectBlocks[0].blockType, "J");
     EXPECT_EQ(data.collectBlocks[0].count, count + 3);
     EXPECT_EQ(Shown("PaletteGoal/Count0"), std::to_string(count + 3));
+    // Goals that are no cell content (made specials, digging treasures) show the goals' icons.
+    for (const char* code : {"N0B", "N0H", "N0V", "O8", "O8.1", "O8.2", "O8.3"})
+        EXPECT_NE(At(std::string("PaletteGoal/GoalCodes/") + code)->GetComponent<engine::Image>()->sprite(), nullptr)
+            << code;
     Shoot("goal");
     Press("MainMenu/TabDrop");
     Press("PaletteDrop/Drop0R");
